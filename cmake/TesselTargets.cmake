@@ -1,0 +1,51 @@
+# Common compile settings and the helpers every folder uses.
+add_library(tessel_options INTERFACE)
+target_compile_options(tessel_options INTERFACE -Wall -Wextra)
+if(TESSEL_WERROR)
+  target_compile_options(tessel_options INTERFACE -Werror)
+endif()
+if(TESSEL_SANITIZE)
+  target_compile_options(tessel_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                  -fno-sanitize-recover=undefined)
+  target_link_options(tessel_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(tessel_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+# tessel_folder_library(NAME folder DEPS ...): one library from every non-test source under the
+# folder, and one test executable from every *_test.cpp under it.
+function(tessel_folder_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(lib_sources)
+  set(test_sources)
+  foreach(src IN LISTS sources)
+    set(skip FALSE)
+    foreach(pattern IN LISTS ARG_EXCLUDE)
+      if(src MATCHES "${pattern}")
+        set(skip TRUE)
+      endif()
+    endforeach()
+    if(skip)
+      continue()
+    endif()
+    if(src MATCHES "_test\\.cpp$")
+      list(APPEND test_sources ${src})
+    elseif(src MATCHES "/testing/")
+      list(APPEND test_support ${src})
+    else()
+      list(APPEND lib_sources ${src})
+    endif()
+  endforeach()
+
+  add_library(${name} STATIC ${lib_sources})
+  target_link_libraries(${name} PUBLIC tessel_options ${ARG_DEPS})
+
+  if(TESSEL_BUILD_TESTS AND test_sources)
+    add_executable(${name}_tests ${test_sources} ${test_support})
+    target_link_libraries(${name}_tests PRIVATE ${name} tessel_testing ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}_tests
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "TESSEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1"
+                 TIMEOUT 300)
+  endif()
+endfunction()
