@@ -8,6 +8,12 @@
 #include "platform/core/Entity.h"
 #include "platform/log/Log.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/storage/FileRoots.h"
+#include "platform/storage/ProtectedStore.h"
+#include "platform/storage/SettingsStore.h"
+
+#include <cstdlib>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -16,6 +22,13 @@ constexpr double kTimeEpsilon = 1e-9;
 constexpr int kMaxFixedStepsPerFrame = 20;
 
 thread_local Device* t_Current = nullptr;
+
+std::filesystem::path DefaultResourcesDir() {
+    if (const char* overridden = std::getenv("TESSEL_ASSETS_DIR")) {
+        return overridden;
+    }
+    return TESSEL_DEFAULT_ASSETS_DIR;
+}
 
 std::mutex& DevicesMutex() {
     static std::mutex mutex;
@@ -57,7 +70,71 @@ Device::Device(Options options)
     }
     DeviceScope scope(this);
     m_Scenes = std::make_unique<SceneManager>(*this);
+    if (!m_Options.dataDir.empty() && m_Options.writeLogFile) {
+        OpenLogFile();
+    }
 }
+
+void Device::OpenLogFile() {
+    std::error_code error;
+    std::filesystem::create_directories(m_Options.dataDir, error);
+    auto file = std::make_shared<std::ofstream>(m_Options.dataDir / "log.txt", std::ios::app);
+    if (!*file) {
+        Log::Warning("Cannot open the log file in " + m_Options.dataDir.string());
+        return;
+    }
+    m_LogSink = Log::AddSink([this, file](LogLevel level, std::string_view text) {
+        if (t_Current == this || (!t_Current && Device::Current() == this)) {
+            *file << "[" << Log::LevelName(level) << "] " << text << '\n';
+            file->flush();
+        }
+    });
+}
+
+const std::filesystem::path& Device::DataDir() {
+    if (m_Options.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tessel-device-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) {
+            m_Options.dataDir = made;
+            m_OwnsDataDir = true;
+        } else {
+            Log::Error("Cannot create a temporary data folder");
+        }
+    }
+    return m_Options.dataDir;
+}
+
+FileRoots& Device::Files() {
+    if (!m_Files) {
+        FileRootsConfig config;
+        config.dataFolder = DataDir();
+        config.sharedStorageRoot =
+            m_Options.sharedStorageDir.empty() ? DataDir() / "shared-storage" : m_Options.sharedStorageDir;
+        config.streamingAssetsFolder =
+            m_Options.streamingAssetsDir.empty() ? DataDir() / "StreamingAssets" : m_Options.streamingAssetsDir;
+        config.resourcesRoot = m_Options.resourcesDir.empty() ? DefaultResourcesDir() : m_Options.resourcesDir;
+        m_Files = std::make_unique<FileRoots>(config);
+    }
+    return *m_Files;
+}
+
+SettingsStore& Device::Settings() {
+    if (!m_Settings) {
+        m_Settings = std::make_unique<SettingsStore>(DataDir());
+    }
+    return *m_Settings;
+}
+
+ProtectedStore& Device::Protected() {
+    if (!m_Protected) {
+        m_Protected = std::make_unique<ProtectedStore>(DataDir());
+    }
+    return *m_Protected;
+}
+
+SettingsStore& Settings() { return Device::Current()->Settings(); }
+ProtectedStore& Protected() { return Device::Current()->Protected(); }
+FileRoots& Files() { return Device::Current()->Files(); }
 
 Device::~Device() {
     {
@@ -81,6 +158,16 @@ Device::~Device() {
         m_Scenes.reset();
         m_Hooks.clear();
         m_Statics.Clear();
+        m_Settings.reset();
+        m_Protected.reset();
+        m_Files.reset();
+    }
+    if (m_LogSink) {
+        Log::RemoveSink(m_LogSink);
+    }
+    if (m_OwnsDataDir) {
+        std::error_code error;
+        std::filesystem::remove_all(m_Options.dataDir, error);
     }
     std::lock_guard lock(DevicesMutex());
     std::erase(LiveDevices(), this);

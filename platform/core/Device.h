@@ -22,6 +22,9 @@ class Component;
 class Behaviour;
 class SceneManager;
 struct SceneData;
+class SettingsStore;
+class ProtectedStore;
+class FileRoots;
 
 // Points in a frame where other layers of the platform hook in (input, physics, tweens, ...).
 enum class FramePhase {
@@ -58,8 +61,13 @@ class Device {
 public:
     struct Options {
         std::string name = "device";
-        std::filesystem::path dataDir;           // persistent data folder (created when missing)
-        std::filesystem::path sharedStorageDir;  // host folder behind "/storage/emulated/0/"
+        // Persistent data folder (created when missing). Left empty, a temporary folder is made on first
+        // use and removed with the device.
+        std::filesystem::path dataDir;
+        std::filesystem::path sharedStorageDir;    // host folder behind "/storage/emulated/0/"
+        std::filesystem::path streamingAssetsDir;  // defaults to <data>/StreamingAssets
+        std::filesystem::path resourcesDir;        // defaults to the repository's assets/ folder
+        bool writeLogFile = true;                  // "log.txt" in the data folder, when dataDir is given
         ApplicationInfo application;
     };
 
@@ -92,6 +100,11 @@ public:
     MainThreadQueue& MainQueue() { return *m_MainQueue; }
     const MainThreadQueuePtr& MainQueuePtr() const { return m_MainQueue; }
     SceneManager& Scenes() { return *m_Scenes; }
+    // The device's key-value settings, token store and file roots (created on first use).
+    SettingsStore& Settings();
+    ProtectedStore& Protected();
+    FileRoots& Files();
+    const std::filesystem::path& DataDir();
 
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int token);
@@ -179,7 +192,14 @@ private:
     std::unique_ptr<Entity> TakeEntity(Entity* entity);
     void ForEachActiveBehaviour(const std::function<void(Behaviour&)>& visit);
 
+    void OpenLogFile();
+
     Options m_Options;
+    bool m_OwnsDataDir = false;
+    int m_LogSink = 0;
+    std::unique_ptr<SettingsStore> m_Settings;
+    std::unique_ptr<ProtectedStore> m_Protected;
+    std::unique_ptr<FileRoots> m_Files;
     Clock m_Clock;
     DeviceStatics m_Statics;
     MainThreadQueuePtr m_MainQueue;
@@ -211,6 +231,11 @@ private:
     std::vector<Hook> m_Hooks;
     int m_NextHookToken = 1;
 };
+
+// The current device's services.
+SettingsStore& Settings();
+ProtectedStore& Protected();
+FileRoots& Files();
 
 // Scoped switch of the current device for this thread.
 class DeviceScope {
