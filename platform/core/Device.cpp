@@ -110,9 +110,10 @@ FileRoots& Device::Files() {
         config.dataFolder = DataDir();
         config.sharedStorageRoot =
             m_Options.sharedStorageDir.empty() ? DataDir() / "shared-storage" : m_Options.sharedStorageDir;
-        config.streamingAssetsFolder =
-            m_Options.streamingAssetsDir.empty() ? DataDir() / "StreamingAssets" : m_Options.streamingAssetsDir;
-        config.resourcesRoot = m_Options.resourcesDir.empty() ? DefaultResourcesDir() : m_Options.resourcesDir;
+        config.streamingAssetsFolder = m_Options.streamingAssetsDir.empty() ? DataDir() / "StreamingAssets"
+                                                                            : m_Options.streamingAssetsDir;
+        config.resourcesRoot =
+            m_Options.resourcesDir.empty() ? DefaultResourcesDir() : m_Options.resourcesDir;
         m_Files = std::make_unique<FileRoots>(config);
     }
     return *m_Files;
@@ -132,9 +133,15 @@ ProtectedStore& Device::Protected() {
     return *m_Protected;
 }
 
-SettingsStore& Settings() { return Device::Current()->Settings(); }
-ProtectedStore& Protected() { return Device::Current()->Protected(); }
-FileRoots& Files() { return Device::Current()->Files(); }
+SettingsStore& Settings() {
+    return Device::Current()->Settings();
+}
+ProtectedStore& Protected() {
+    return Device::Current()->Protected();
+}
+FileRoots& Files() {
+    return Device::Current()->Files();
+}
 
 Device::~Device() {
     {
