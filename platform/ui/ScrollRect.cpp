@@ -169,7 +169,9 @@ void ScrollRect::OnBeginDrag(events::PointerEventData& eventData) {
         return;
     }
     m_Dragging = true;
-    m_DragStartPointer = *local;
+    // Measured from where the press began, so the content follows the pointer exactly.
+    const events::RaycastResult& press = eventData.pointerPressRaycast;
+    m_DragStartPointer = press.IsValid() ? view->WorldToLocal(press.worldPosition) : *local;
     m_DragStartContent = glm::vec2(m_Content->entity()->LocalPosition());
 }
 
