@@ -2,27 +2,18 @@
 
 #include <chrono>
 #include <cmath>
-#include <cxxabi.h>
 #include <ostream>
 #include <sstream>
 #include <thread>
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/TypeName.h"
 #include "platform/log/Log.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace tessel::runner {
 namespace {
-
-std::string TypeName(const platform::Component& component) {
-    const char* mangled = typeid(component).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    return name;
-}
 
 void PrintEntity(const platform::Entity& entity, int depth, std::ostream& out) {
     out << std::string(static_cast<size_t>(depth) * 2 + 2, ' ') << entity.Name();
@@ -33,7 +24,7 @@ void PrintEntity(const platform::Entity& entity, int depth, std::ostream& out) {
     if (!components.empty()) {
         out << " (";
         for (size_t i = 0; i < components.size(); ++i) {
-            out << (i ? ", " : "") << TypeName(*components[i]);
+            out << (i ? ", " : "") << platform::TypeFullName(typeid(*components[i]));
         }
         out << ")";
     }
@@ -63,17 +54,20 @@ ScriptRunner::ScriptRunner(platform::Device& device, std::ostream& out, double f
     RegisterBuiltins();
 }
 
-void ScriptRunner::Register(const std::string& name, Command command) { m_Commands[name] = std::move(command); }
+void ScriptRunner::Register(const std::string& name, Command command) {
+    m_Commands[name] = std::move(command);
+}
 
 void ScriptRunner::RegisterBuiltins() {
-    Register("wait", {1, 1, "wait SECONDS", [this](platform::Device&, const ScriptLine& line) {
-                          auto seconds = ParseSeconds(line.args[0]);
-                          if (!seconds) {
-                              return std::optional<std::string>("not a number of seconds: '" + line.args[0] + "'");
-                          }
-                          AdvanceTime(*seconds);
-                          return std::optional<std::string>();
-                      }});
+    Register("wait",
+             {1, 1, "wait SECONDS", [this](platform::Device&, const ScriptLine& line) {
+                  auto seconds = ParseSeconds(line.args[0]);
+                  if (!seconds) {
+                      return std::optional<std::string>("not a number of seconds: '" + line.args[0] + "'");
+                  }
+                  AdvanceTime(*seconds);
+                  return std::optional<std::string>();
+              }});
     Register("log", {0, 1000, "log TEXT", [](platform::Device& device, const ScriptLine& line) {
                          device.Run([&line] { platform::Log::Info(line.rest); });
                          return std::optional<std::string>();
@@ -120,7 +114,8 @@ std::optional<std::string> ScriptRunner::Load(const std::string& text, const std
         auto start = content.find(line.command) + line.command.size();
         auto first = content.find_first_not_of(" \t", start);
         line.rest = first == std::string::npos ? "" : content.substr(first);
-        while (!line.rest.empty() && (line.rest.back() == ' ' || line.rest.back() == '\t' || line.rest.back() == '\r')) {
+        while (!line.rest.empty() &&
+               (line.rest.back() == ' ' || line.rest.back() == '\t' || line.rest.back() == '\r')) {
             line.rest.pop_back();
         }
 

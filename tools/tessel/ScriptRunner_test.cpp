@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
@@ -35,12 +35,13 @@ TEST(ScriptRunner, RunsCommandsInOrderAndAdvancesSimulatedTime) {
     });
     std::ostringstream out;
     ScriptRunner runner(device, out);
-    ASSERT_FALSE(runner.Load("# a comment\nwait 1.5\nlog hello   world \npause\nresume\ntree\nquit\nwait 10\n", "s.txt"));
+    ASSERT_FALSE(runner.Load(
+        "# a comment\nwait 1.5\nlog hello   world \npause\nresume\ntree\nquit\nwait 10\n", "s.txt"));
     EXPECT_FALSE(runner.Run());
     EXPECT_EQ(device.GetClock().frameCount, 108);
     EXPECT_TRUE(capture.Contains("hello   world"));
     EXPECT_EQ(probe->pauses, (std::vector<bool>{false, true, false}));
-    EXPECT_THAT(out.str(), HasSubstr("  Rig (tessel::runner::(anonymous namespace)::PauseProbe)\n"));
+    EXPECT_THAT(out.str(), HasSubstr("  Rig (runner.(anonymous namespace).PauseProbe)\n"));
     EXPECT_THAT(out.str(), HasSubstr("    CenterEyeAnchor [inactive]\n"));
     EXPECT_TRUE(device.QuitRequested());
 }

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -5,7 +6,6 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/core/Device.h"
 #include "platform/log/Log.h"
@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--realtime") {
             options.realtime = true;
-        } else if (arg == "--data-dir" || arg == "--shared-storage" || arg == "--seconds" || arg == "--script") {
+        } else if (arg == "--data-dir" || arg == "--shared-storage" || arg == "--seconds" ||
+                   arg == "--script") {
             auto v = value(arg.c_str());
             if (!v) {
                 return Fail(arg + " needs a value\n" + kUsage);
@@ -127,8 +128,9 @@ int main(int argc, char** argv) {
     }
 
     device.Run([&] {
-        platform::Log::Info("tessel: starting device '" + device.Name() + "' (data " + options.dataDir.string() +
-                            ", shared storage " + options.sharedStorage.string() + ")");
+        platform::Log::Info("tessel: starting device '" + device.Name() + "' (data " +
+                            options.dataDir.string() + ", shared storage " + options.sharedStorage.string() +
+                            ")");
         tessel::RegisterAppScenes();
         if (auto start = platform::SceneRegistry::StartScene()) {
             platform::Log::Info("tessel: loading start scene '" + start->name + "'");
