@@ -46,27 +46,23 @@ glm::vec3 QuaternionToEuler(glm::quat rotation) {
     glm::quat q = Normalized(rotation);
     double w = q.w, x = q.x, y = q.y, z = q.z;
     // Elements of the rotation matrix R = Ry * Rx * Rz that the angles are read from.
-    double r02 = 2 * (x * z + w * y);
-    double r22 = 1 - 2 * (x * x + y * y);
+    double r00 = 1 - 2 * (y * y + z * z);
+    double r01 = 2 * (x * y - w * z);
     double r10 = 2 * (x * y + w * z);
     double r11 = 1 - 2 * (x * x + z * z);
     double r12 = 2 * (y * z - w * x);
-    double r00 = 1 - 2 * (y * y + z * z);
-    double r01 = 2 * (x * y - w * z);
+    double r20 = 2 * (x * z - w * y);
+    double r21 = 2 * (y * z + w * x);
 
     double sinPitch = std::clamp(-r12, -1.0, 1.0);
     double cosPitch = std::hypot(r10, r11);
     double pitch = std::atan2(sinPitch, cosPitch);
-    double yaw = 0;
-    double roll = 0;
-    if (cosPitch > 1e-6) {
-        yaw = std::atan2(r02, r22);
-        roll = std::atan2(r10, r11);
-    } else if (sinPitch > 0) {
-        yaw = std::atan2(r01, r00);  // looking straight down: only yaw - roll is defined
-    } else {
-        yaw = std::atan2(-r01, r00);  // straight up: only yaw + roll is defined
-    }
+    // Near pitch +-90 the roll is barely determined; reading the yaw for the chosen roll from elements of
+    // size ~1 keeps the rebuilt rotation exact, and at +-90 itself the roll is set to 0.
+    double roll = cosPitch > 1e-6 ? std::atan2(r10, r11) : 0.0;
+    double cosRoll = std::cos(roll);
+    double sinRoll = std::sin(roll);
+    double yaw = std::atan2(r21 * sinRoll - r20 * cosRoll, r00 * cosRoll - r01 * sinRoll);
     return {WrapDegrees(pitch * kRadToDeg), WrapDegrees(yaw * kRadToDeg), WrapDegrees(roll * kRadToDeg)};
 }
 
@@ -105,11 +101,18 @@ glm::quat FromToRotation(glm::vec3 from, glm::vec3 to) {
 }
 
 float Angle(glm::quat a, glm::quat b) {
-    float d = std::min(std::fabs(glm::dot(Normalized(a), Normalized(b))), 1.0f);
-    if (d > 1.0f - 1e-7f) {
+    // In double and through atan2: acos of a float dot product cannot resolve angles below ~0.05 degrees.
+    glm::dquat da(a.w, a.x, a.y, a.z);
+    glm::dquat db(b.w, b.x, b.y, b.z);
+    double la = glm::length(da);
+    double lb = glm::length(db);
+    if (la == 0 || lb == 0) {
         return 0;
     }
-    return static_cast<float>(2.0 * std::acos(static_cast<double>(d)) * kRadToDeg);
+    glm::dquat relative = glm::conjugate(da / la) * (db / lb);
+    double vectorLength =
+        std::sqrt(relative.x * relative.x + relative.y * relative.y + relative.z * relative.z);
+    return static_cast<float>(2.0 * std::atan2(vectorLength, std::fabs(relative.w)) * kRadToDeg);
 }
 
 glm::quat SlerpUnclamped(glm::quat a, glm::quat b, float t) {

@@ -6,8 +6,9 @@
 namespace platform::math {
 
 // Rotations in the layer's fixed frame: left-handed, +x right, +y up, +z forward. A positive angle
-// about an axis turns clockwise when looking along the axis, so 90 degrees about +y takes forward
-// (0, 0, 1) to right (1, 0, 0), and 90 degrees about +x takes forward to down (0, -1, 0).
+// about an axis turns clockwise as seen from the axis' positive end looking towards the origin, so 90
+// degrees about +y takes forward (0, 0, 1) to right (1, 0, 0), 90 degrees about +x takes forward to
+// down (0, -1, 0) and 90 degrees about +z takes right to up.
 // Rotations are glm quaternions applied as q * v; q1 * q2 applies q2 first.
 //
 // Euler angles are degrees (x, y, z) applied z first, then x, then y: q = qy * qx * qz.

@@ -4,7 +4,7 @@
 
 namespace platform::math {
 
-// Vector helpers in the frame of Transform.h (left-handed, +x right, +y up, +z forward).
+// Vector helpers in the frame of Rotation.h (left-handed, +x right, +y up, +z forward).
 
 inline constexpr glm::vec3 kRight{1, 0, 0};
 inline constexpr glm::vec3 kUp{0, 1, 0};
@@ -16,7 +16,7 @@ glm::vec3 SafeNormalize(glm::vec3 v);
 // Unsigned angle between two directions in degrees (0..180); 0 when either is zero.
 float Angle(glm::vec3 from, glm::vec3 to);
 // The angle from `from` to `to` seen around `axis`: positive when turning from `from` to `to` is a
-// positive (clockwise, looking along the axis) rotation about it. SignedAngle(forward, right, up) = 90.
+// positive rotation about the axis (see Rotation.h). SignedAngle(forward, right, up) = 90.
 float SignedAngle(glm::vec3 from, glm::vec3 to, glm::vec3 axis);
 
 glm::vec3 Project(glm::vec3 v, glm::vec3 onNormal);

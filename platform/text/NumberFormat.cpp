@@ -56,11 +56,11 @@ Digits IntegerDigits(uint64_t magnitude, bool negative) {
 
 Digits FloatingDigits(double value, int precision) {
     Digits d;
-    d.negative = std::signbit(value);
-    value = std::fabs(value);
     if (value == 0) {
-        return d;
+        return d;  // negative zero prints as "0"
     }
+    d.negative = value < 0;
+    value = std::fabs(value);
     char buffer[64];
     auto end =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1)

@@ -60,8 +60,8 @@ private:
 // 'text' or "text" literals, "\" escape, and up to three sections "positive;negative;zero".
 //
 // A floating value is first taken to 15 significant digits (float: 7), then rounded to what the
-// format shows, halves away from zero on those digits: so 2.675 "F2" gives "2.68" and 0.125 "0.00"
-// gives "0.13", while Math-style rounding (RoundToEven) of the stored value gives 2.67. A result that
+// format shows, halves away from zero on those digits: so 1.005 "F2" gives "1.01" and 0.125 "0.00"
+// gives "0.13", while RoundAwayFromZero(1.005, 2) of the stored value gives 1.0. A result that
 // rounds to zero carries no minus sign (-0.001 "F2" -> "0.00", -0.0 -> "0").
 //
 // Returns no value for an unknown standard format or one that does not fit the number (D on a float).

@@ -14,9 +14,10 @@ double RoundAwayFromZero(double value);
 
 // Rounds to `decimals` places by scaling with a power of ten, rounding and scaling back, in the
 // value's own precision. The scaling is binary arithmetic, so a decimal text that is not exactly
-// representable rounds by its stored value: RoundToEven(2.675, 2) is 2.67 because 2.675 is stored as
-// 2.67499999.... Decimals are clamped to 0..15 for double and 0..6 for float; values too large to have
-// those decimals (|value| >= 1e16, or >= 1e8 for float) come back unchanged.
+// representable rounds by its stored value: RoundAwayFromZero(1.005, 2) is 1.0 because 1.005 is stored
+// as 1.00499999... (while 2.675 * 100 happens to come out as exactly 267.5). Decimals are clamped to 0..15
+// for double and 0..6 for float; values too large to have those decimals (|value| >= 1e16, or >= 1e8 for
+// float) come back unchanged.
 float RoundToEven(float value, int decimals);
 double RoundToEven(double value, int decimals);
 float RoundAwayFromZero(float value, int decimals);
