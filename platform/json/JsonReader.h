@@ -42,7 +42,9 @@ namespace platform::json {
 // throws. A JSON value that is not an object reads as having no members.
 class JsonReader {
 public:
+    // The reader views the value: it must outlive the reader (a temporary is refused).
     explicit JsonReader(const Json& value) : m_Object(value.is_object() ? &value : nullptr) {}
+    explicit JsonReader(Json&&) = delete;
 
     // The member's value, or null when there is none.
     const Json* Find(std::string_view name) const;

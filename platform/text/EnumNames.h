@@ -25,7 +25,9 @@ struct EnumEntry {
 //           {tessel::ContentType::VrVideo, "VrVideo"}, {tessel::ContentType::App, "App"}};
 //   };
 //
-// When two entries share a value, the first one names it.
+// When two entries share a value, the first one names it. Put the specialisation directly after the
+// enum, before any code that formats, reads or writes it: code compiled before it treats the enum as
+// having no names.
 template <class E>
 struct EnumNames;
 
