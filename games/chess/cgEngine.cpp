@@ -5,10 +5,15 @@
 #include <limits>
 
 #include "games/chess/cgValueModifiers.h"
+#include "platform/core/Behaviour.h"
 
 namespace tessel {
 
 cgEngine::cgEngine(uint8_t weak, uint8_t strong) : searchDepthWeak(weak), searchDepthStrong(strong) {}
+
+cgEngine::~cgEngine() {
+    *_alive = false;
+}
 
 void cgEngine::_prepare(std::shared_ptr<cgBoard> board, bool moveAsWhiteP, CompletionCallback completion,
                         ProgressCallback progress) {
@@ -33,7 +38,27 @@ void cgEngine::makeMove(std::shared_ptr<cgBoard> board, bool moveAsWhiteP, Compl
 void cgEngine::makeMoveMono(const RoutineStarter& startRoutine, std::shared_ptr<cgBoard> board,
                             bool moveAsWhiteP, CompletionCallback completion, ProgressCallback progress) {
     _prepare(std::move(board), moveAsWhiteP, std::move(completion), std::move(progress));
-    startRoutine([this] { return _step(); });
+    startRoutine([this, alive = _alive] { return *alive && _step(); });
+}
+
+void cgEngine::makeMoveMono(platform::Behaviour& owner, std::shared_ptr<cgBoard> board, bool moveAsWhiteP,
+                            CompletionCallback completion, ProgressCallback progress) {
+    bool started = false;
+    makeMoveMono(
+        [&](AnalysisStep step) {
+            started = static_cast<bool>(owner.StartRoutine(_runAnalysis(std::move(step))));
+        },
+        std::move(board), moveAsWhiteP, std::move(completion), std::move(progress));
+    if (!started) {
+        _stage = Stage::Done;
+        finished = true;
+    }
+}
+
+platform::Routine cgEngine::_runAnalysis(AnalysisStep step) {
+    while (step()) {
+        co_await platform::NextFrame{};
+    }
 }
 
 void cgEngine::Update() {

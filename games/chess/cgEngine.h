@@ -9,6 +9,11 @@
 
 #include "games/chess/cgBoard.h"
 #include "games/chess/cgSimpleMove.h"
+#include "platform/routines/Routine.h"
+
+namespace platform {
+class Behaviour;
+}
 
 namespace tessel {
 
@@ -36,12 +41,19 @@ public:
     int32_t totalMovesToAnalyze = 0;
 
     explicit cgEngine(uint8_t searchDepthWeak = 4, uint8_t searchDepthStrong = 4);
+    ~cgEngine();
+    cgEngine(const cgEngine&) = delete;
+    cgEngine& operator=(const cgEngine&) = delete;
 
     // The board must be a copy nothing else touches during the search (cgBoard::duplicate); the
     // search leaves it in the position it received.
     void makeMove(std::shared_ptr<cgBoard> board, bool moveAsWhiteP, CompletionCallback completion,
                   ProgressCallback progress = {});
     void makeMoveMono(const RoutineStarter& startRoutine, std::shared_ptr<cgBoard> board, bool moveAsWhiteP,
+                      CompletionCallback completion, ProgressCallback progress = {});
+    // The same as a routine of `owner`: one step per frame on the main thread. When the routine cannot
+    // start (the owner is inactive) the search ends at once without a completion call.
+    void makeMoveMono(platform::Behaviour& owner, std::shared_ptr<cgBoard> board, bool moveAsWhiteP,
                       CompletionCallback completion, ProgressCallback progress = {});
 
     // Asks a running search to stop after its current candidate; a stopped search makes no completion
@@ -64,6 +76,7 @@ private:
     void _sortMovesOnBoardValue(std::vector<cgSimpleMove>& list, bool white) const;
     void _analysisComplete();
     int _depthFor(const cgSimpleMove& candidate, size_t count) const;
+    static platform::Routine _runAnalysis(AnalysisStep step);
 
     std::shared_ptr<cgBoard> _board;
     CompletionCallback _callback;
@@ -75,6 +88,8 @@ private:
     int32_t _alpha = 0;
     int32_t _beta = 0;
     std::atomic<bool> _cancelRequested{false};
+    // Cleared when the engine goes, so a routine that outlives it stops instead of touching it.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace tessel

@@ -7,6 +7,8 @@
 
 #include "games/chess/cgPerft.h"
 #include "games/chess/testing/ChessTesting.h"
+#include "platform/core/World.h"
+#include "platform/testing/LogCapture.h"
 
 namespace tessel {
 namespace {
@@ -195,6 +197,50 @@ TEST(cgEngine, CancelledSearch_EndsWithoutCompletion) {
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(engine.finished);
+}
+
+}  // namespace
+}  // namespace tessel
+
+namespace tessel {
+namespace {
+
+class EngineHost : public platform::Behaviour {};
+
+TEST(cgEngine, MakeMoveMono_RunsAsARoutineOfItsOwnerOneCandidatePerFrame) {
+    platform::Device device;
+    auto* host = platform::Entity::Create("ChessTable")->AddComponent<EngineHost>();
+    cgEngine engine(1, 1);
+    engine.searchDepthEndGame = 1;
+    std::vector<cgSimpleMove> result;
+    std::vector<int64_t> progressFrames;
+    testing::internal::CaptureStdout();
+    engine.makeMoveMono(
+        *host, std::make_shared<cgBoard>(), true, [&](std::vector<cgSimpleMove>& ranked) { result = ranked; },
+        [&](float) { progressFrames.push_back(platform::Time::FrameCount()); });
+    for (int frame = 0; frame < 30 && !engine.finished; ++frame)
+        device.Step(1.0 / 72.0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(engine.finished);
+    EXPECT_EQ(result.size(), 20u);
+    ASSERT_EQ(progressFrames.size(), 20u);
+    for (size_t i = 1; i < progressFrames.size(); ++i)
+        EXPECT_EQ(progressFrames[i], progressFrames[i - 1] + 1);
+}
+
+TEST(cgEngine, MakeMoveMono_OnAnInactiveOwnerEndsWithoutCompletion) {
+    platform::Device device;
+    platform::testing::LogCapture log;
+    auto* entity = platform::Entity::Create("ChessTable");
+    auto* host = entity->AddComponent<EngineHost>();
+    entity->SetActive(false);
+    cgEngine engine;
+    int completions = 0;
+    engine.makeMoveMono(*host, std::make_shared<cgBoard>(), true,
+                        [&](std::vector<cgSimpleMove>&) { ++completions; });
+    device.StepFrames(3);
+    EXPECT_TRUE(engine.finished);
+    EXPECT_EQ(completions, 0);
 }
 
 }  // namespace
