@@ -1,7 +1,11 @@
 #include "platform/http/HttpClient.h"
 
+#include "platform/core/Device.h"
+#include "platform/core/PerDevice.h"
 #include "platform/http/HttpWorker.h"
 #include "platform/http/UrlEncoding.h"
+#include "platform/log/Log.h"
+#include "platform/storage/FileRoots.h"
 
 namespace platform {
 
@@ -9,6 +13,29 @@ HttpClient::HttpClient(MainThreadQueuePtr queue) : m_Queue(std::move(queue)) {}
 
 HttpClient::~HttpClient() {
     AbortAll();
+}
+
+HttpClient& HttpClient::ForCurrentDevice() {
+    static PerDevice<std::shared_ptr<HttpClient>> clients;
+    std::shared_ptr<HttpClient>& client = clients.Get();
+    if (!client) {
+        Device* device = Device::Current();
+        if (!device) {
+            // Handlers of this client only run where someone drains its queue.
+            Log::Warning("HTTP client used outside any device");
+            client = std::make_shared<HttpClient>(std::make_shared<MainThreadQueue>());
+            return *client;
+        }
+        client = std::make_shared<HttpClient>(device->MainQueuePtr());
+        client->SetFilePathResolver([device](const std::string& path) {
+            if (path.rfind(FileRoots::kSharedStorageDevicePrefix, 0) != 0) {
+                return path;
+            }
+            auto mapped = device->Files().MapDevicePath(path);
+            return mapped ? mapped->string() : std::string();  // a refused path reads as a missing file
+        });
+    }
+    return *client;
 }
 
 HttpOperationPtr HttpClient::Send(HttpRequest request, HttpCallbacks callbacks) {

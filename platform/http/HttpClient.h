@@ -19,6 +19,9 @@ public:
     using FilePathResolver = std::function<std::string(const std::string& path)>;
 
     explicit HttpClient(MainThreadQueuePtr queue);
+    // The client of the current device (made on first use): handlers run on that device's frame and
+    // file:// paths under "/storage/emulated/0/" map to its shared storage.
+    static HttpClient& ForCurrentDevice();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;

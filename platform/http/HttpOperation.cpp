@@ -13,7 +13,7 @@ HttpOperation::HttpOperation(HttpRequest request, HttpCallbacks callbacks,
       m_Queue(std::move(queue)) {}
 
 void HttpOperation::Abort() {
-    if (m_Done || m_Aborted.exchange(true)) {
+    if (IsDone() || m_Aborted.exchange(true)) {
         return;
     }
     ClearCallbacks();
@@ -26,15 +26,12 @@ void HttpOperation::ClearCallbacks() {
     m_Callbacks = HttpCallbacks{};
 }
 
-float HttpOperation::Progress() const {
-    if (m_Done) {
-        return 1.0f;
-    }
+void HttpOperation::UpdateProgress() {
     int64_t expected = m_Expected.load();
-    if (expected <= 0) {
-        return 0.0f;
+    if (expected > 0) {
+        SetProgress(
+            static_cast<float>(static_cast<double>(m_Received.load()) / static_cast<double>(expected)));
     }
-    return static_cast<float>(static_cast<double>(m_Received.load()) / static_cast<double>(expected));
 }
 
 void HttpOperation::Post(std::function<void()> work) {
@@ -63,7 +60,11 @@ void HttpOperation::PostCompletion(HttpResponse response) {
 
 void HttpOperation::DeliverProgress() {
     m_ProgressPending = false;
-    if (m_Aborted || m_Done || !m_Callbacks.onProgress) {
+    if (m_Aborted || IsDone()) {
+        return;
+    }
+    UpdateProgress();
+    if (!m_Callbacks.onProgress) {
         return;
     }
     int64_t received = m_Received.load();
@@ -76,7 +77,7 @@ void HttpOperation::DeliverProgress() {
 }
 
 void HttpOperation::DeliverFragment(const std::string& fragment) {
-    if (m_Aborted || m_Done || !m_Callbacks.onFragment) {
+    if (m_Aborted || IsDone() || !m_Callbacks.onFragment) {
         return;
     }
     auto handler = m_Callbacks.onFragment;
@@ -84,7 +85,7 @@ void HttpOperation::DeliverFragment(const std::string& fragment) {
 }
 
 void HttpOperation::DeliverCompletion(HttpResponse response) {
-    if (m_Aborted || m_Done) {
+    if (m_Aborted || IsDone()) {
         return;
     }
     m_Response = std::move(response);
@@ -97,9 +98,9 @@ void HttpOperation::DeliverCompletion(HttpResponse response) {
             return;
         }
     }
-    m_Done = true;
     auto onComplete = std::move(m_Callbacks.onComplete);
     m_Callbacks = HttpCallbacks{};
+    Complete();
     if (onComplete) {
         onComplete(m_Response);
     }

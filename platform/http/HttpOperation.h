@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/core/AsyncOperation.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/http/HttpResponse.h"
@@ -24,8 +25,9 @@ struct HttpCallbacks {
 };
 
 // One request in flight or finished. Created by HttpClient::Send; the caller may keep it to abort the
-// request, poll its progress or wait for IsDone in a routine.
-class HttpOperation {
+// request, poll its progress, or wait for it in a routine (WaitForOperation). It is done on the frame
+// its completion handler runs; an aborted operation never becomes done.
+class HttpOperation : public AsyncOperation {
 public:
     HttpOperation(HttpRequest request, HttpCallbacks callbacks, std::weak_ptr<MainThreadQueue> queue);
     HttpOperation(const HttpOperation&) = delete;
@@ -36,16 +38,15 @@ public:
     // Drops the handlers without stopping the exchange.
     void ClearCallbacks();
 
-    bool IsDone() const { return m_Done; }
     bool IsAborted() const { return m_Aborted.load(); }
     // Valid once IsDone.
     const HttpResponse& Response() const { return m_Response; }
     const HttpRequest& Request() const { return m_Request; }
 
+    // Live counts, updated by the worker as data arrives. Progress() (0..1, 1 once done) follows them on
+    // each frame that delivers news of the exchange.
     int64_t BytesReceived() const { return m_Received.load(); }
     int64_t BytesExpected() const { return m_Expected.load(); }
-    // 0..1; 0 while the total is unknown, 1 once done.
-    float Progress() const;
     // The status of the answer as soon as its headers arrived, 0 before.
     int32_t StatusSoFar() const { return m_StatusSoFar.load(); }
 
@@ -79,8 +80,9 @@ private:
     std::weak_ptr<MainThreadQueue> m_Queue;
     std::weak_ptr<HttpOperation> m_Self;
 
+    void UpdateProgress();
+
     HttpResponse m_Response;
-    bool m_Done = false;
     std::atomic<bool> m_Aborted{false};
     std::atomic<int64_t> m_Received{0};
     std::atomic<int64_t> m_Expected{-1};

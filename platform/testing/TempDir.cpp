@@ -1,46 +1,74 @@
 #include "platform/testing/TempDir.h"
 
+#include <stdlib.h>
+
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <stdexcept>
+#include <system_error>
+#include <vector>
 
 namespace platform::testing {
 
-TempDir::TempDir() {
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = std::filesystem::temp_directory_path() / ("tessel-test-" + std::to_string(random()));
-        if (std::filesystem::create_directory(candidate)) {
-            m_Path = candidate;
-            return;
-        }
+TempDir::TempDir(std::string_view prefix) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (::mkdtemp(name.data()) == nullptr) {
+        throw std::runtime_error("Could not create a temporary folder from " + pattern);
     }
-    throw std::runtime_error("cannot create a temporary folder");
+    m_Path = name.data();
 }
 
 TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
+    Remove();
 }
 
-void TempDir::Write(const std::string& name, const std::string& contents) const {
-    std::filesystem::create_directories((m_Path / name).parent_path());
-    std::ofstream out(m_Path / name, std::ios::binary | std::ios::trunc);
-    out << contents;
+TempDir::TempDir(TempDir&& other) noexcept : m_Path(std::move(other.m_Path)) {
+    other.m_Path.clear();
 }
 
-void TempDir::Write(const std::string& name, const std::vector<uint8_t>& contents) const {
-    Write(name, std::string(contents.begin(), contents.end()));
+TempDir& TempDir::operator=(TempDir&& other) noexcept {
+    if (this != &other) {
+        Remove();
+        m_Path = std::move(other.m_Path);
+        other.m_Path.clear();
+    }
+    return *this;
 }
 
-std::string TempDir::Read(const std::string& name) const {
-    std::ifstream in(m_Path / name, std::ios::binary);
+std::filesystem::path TempDir::WriteFile(const std::filesystem::path& relative,
+                                         std::string_view content) const {
+    auto path = m_Path / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out) {
+        throw std::runtime_error("Could not write test file " + path.string());
+    }
+    return path;
+}
+
+void TempDir::Write(const std::string& relative, const std::vector<uint8_t>& content) const {
+    WriteFile(relative, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+}
+
+std::string TempDir::Read(const std::string& relative) const {
+    std::ifstream in(m_Path / relative, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-bool TempDir::Exists(const std::string& name) const {
-    return std::filesystem::exists(m_Path / name);
+void TempDir::Remove() {
+    if (m_Path.empty()) {
+        return;
+    }
+    std::error_code ignored;
+    // Restore write access first, so folders a test made read-only can be emptied.
+    std::filesystem::permissions(m_Path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(m_Path, ignored);
+    m_Path.clear();
 }
 
 }  // namespace platform::testing
