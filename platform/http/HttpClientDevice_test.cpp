@@ -4,6 +4,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/routines/Routine.h"
 #include "platform/testing/LoopbackServer.h"
+#include "platform/testing/QueuePump.h"
 #include "platform/testing/TempDir.h"
 
 namespace platform {
@@ -11,18 +12,7 @@ namespace {
 
 using testing::LoopbackServer;
 
-// Steps the device in real time until the condition holds (the exchange runs on the HTTP worker).
-bool StepUntil(Device& device, const std::function<bool()>& condition, double limitSeconds = 10) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        device.Step(1.0 / 72.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+using testing::StepUntil;
 
 class Fetcher : public Behaviour {
 public:

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/core/Device.h"
+
 namespace platform::testing {
 
 bool PumpUntil(MainThreadQueue& queue, const std::function<bool()>& condition, double limitSeconds) {
@@ -22,6 +24,18 @@ bool PumpUntil(MainThreadQueue& queue, const std::function<bool()>& condition, d
 void PumpFor(MainThreadQueue& queue, double seconds) {
     PumpUntil(
         queue, [] { return false; }, seconds);
+}
+
+bool StepUntil(Device& device, const std::function<bool()>& condition, double limitSeconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        device.Step(1.0 / 72.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 }  // namespace platform::testing

@@ -4,6 +4,10 @@
 
 #include "platform/core/MainThreadQueue.h"
 
+namespace platform {
+class Device;
+}
+
 namespace platform::testing {
 
 // Drains the queue (as a device's frame would) until the condition holds or the real-time limit passes.
@@ -12,5 +16,9 @@ bool PumpUntil(MainThreadQueue& queue, const std::function<bool()>& condition, d
 
 // Drains the queue for the given real time.
 void PumpFor(MainThreadQueue& queue, double seconds);
+
+// Steps the device frame by frame (1/72 s of simulated time each, a few real milliseconds apart) until
+// the condition holds or the real-time limit passes, for work done on the HTTP worker.
+bool StepUntil(Device& device, const std::function<bool()>& condition, double limitSeconds = 10.0);
 
 }  // namespace platform::testing
