@@ -8,7 +8,9 @@ AudioController::~AudioController() {
     }
 }
 
-void AudioController::Awake() { s_Instance = this; }
+void AudioController::Awake() {
+    s_Instance = this;
+}
 
 void AudioController::PlayOneShotAudio(AudioType type, glm::vec3 soundLocation) {
     switch (type) {

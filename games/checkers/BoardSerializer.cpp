@@ -81,10 +81,10 @@ std::shared_ptr<Square> SquareFromJson(const Json& json, const std::string& owne
         throw FieldError{owner + " has a \"Position\" that is not an object"};
     }
     const std::string positionOwner = owner + "'s position";
-    return std::make_shared<Square>(IntMember(json, "Id", owner),
-                                    Position(IntMember(position, "X", positionOwner),
-                                             IntMember(position, "Y", positionOwner)),
-                                    EnumMember<SquareColor>(json, "Color", owner));
+    return std::make_shared<Square>(
+        IntMember(json, "Id", owner),
+        Position(IntMember(position, "X", positionOwner), IntMember(position, "Y", positionOwner)),
+        EnumMember<SquareColor>(json, "Color", owner));
 }
 
 Json ParseObject(const std::string& text, const char* what) {
@@ -130,16 +130,19 @@ std::string BoardSerializer::CheckersToJson(const CheckersData& checkers) {
     return json.dump();
 }
 
-BoardSerializer::ParsedBoard BoardSerializer::Parse(const std::string& squaresJson, const std::string& checkersJson) {
+BoardSerializer::ParsedBoard BoardSerializer::Parse(const std::string& squaresJson,
+                                                    const std::string& checkersJson) {
     ParsedBoard board;
     try {
-        for (const auto& [key, value] : ParseObject(squaresJson, "squares").items()) {
+        const Json squares = ParseObject(squaresJson, "squares");
+        const Json checkers = ParseObject(checkersJson, "pieces");
+        for (const auto& [key, value] : squares.items()) {
             int32_t id = KeyOf(key, "squares");
             if (!board.Squares.Insert(id, SquareFromJson(value, "square " + key))) {
                 throw FieldError{"the squares hold the key " + key + " twice"};
             }
         }
-        for (const auto& [key, value] : ParseObject(checkersJson, "pieces").items()) {
+        for (const auto& [key, value] : checkers.items()) {
             int32_t id = KeyOf(key, "pieces");
             const std::string owner = "piece " + key;
             if (!value.is_object()) {

@@ -26,7 +26,9 @@ void BotMoveRoutine::Stop() {
     m_Running = false;
 }
 
-void BotMoveRoutine::Finish() { m_Running = false; }
+void BotMoveRoutine::Finish() {
+    m_Running = false;
+}
 
 void BotMoveRoutine::Loop() {
     if (m_Core.CurrentMoveColor() != CheckerColor::Black) {

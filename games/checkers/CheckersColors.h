@@ -14,7 +14,9 @@ inline CheckerColor OtherColor(CheckerColor color) {
     return color == CheckerColor::White ? CheckerColor::Black : CheckerColor::White;
 }
 
-inline const char* ColorName(CheckerColor color) { return color == CheckerColor::White ? "White" : "Black"; }
+inline const char* ColorName(CheckerColor color) {
+    return color == CheckerColor::White ? "White" : "Black";
+}
 
 // The side a seat plays for, or none for a spectator.
 inline std::optional<CheckerColor> CheckerColorOf(UserColor user) {

@@ -22,15 +22,23 @@ std::string PositionText(const Position& position) {
     return "(" + std::to_string(position.X) + ", " + std::to_string(position.Y) + ")";
 }
 
-bool IsKnownColor(CheckerColor color) { return color == CheckerColor::White || color == CheckerColor::Black; }
-bool IsKnownColor(SquareColor color) { return color == SquareColor::White || color == SquareColor::Black; }
+bool IsKnownColor(CheckerColor color) {
+    return color == CheckerColor::White || color == CheckerColor::Black;
+}
+bool IsKnownColor(SquareColor color) {
+    return color == SquareColor::White || color == SquareColor::Black;
+}
 
 }  // namespace
 
 Core::Core(Checkers::GameController* gameController) : GameController(gameController) {}
 
-const std::array<int32_t, 12>& Core::BlackStartIds() { return kBlackStartIds; }
-const std::array<int32_t, 12>& Core::WhiteStartIds() { return kWhiteStartIds; }
+const std::array<int32_t, 12>& Core::BlackStartIds() {
+    return kBlackStartIds;
+}
+const std::array<int32_t, 12>& Core::WhiteStartIds() {
+    return kWhiteStartIds;
+}
 
 std::optional<CheckerColor> Core::StartColorOf(int32_t checkerId) {
     if (std::find(kBlackStartIds.begin(), kBlackStartIds.end(), checkerId) != kBlackStartIds.end()) {
@@ -42,8 +50,12 @@ std::optional<CheckerColor> Core::StartColorOf(int32_t checkerId) {
     return std::nullopt;
 }
 
-BoardView* Core::View() const { return GameController ? GameController->BoardViewCompoennt : nullptr; }
-TableUi* Core::Ui() const { return GameController ? GameController->UiViewComponent : nullptr; }
+BoardView* Core::View() const {
+    return GameController ? GameController->BoardViewCompoennt : nullptr;
+}
+TableUi* Core::Ui() const {
+    return GameController ? GameController->UiViewComponent : nullptr;
+}
 
 bool Core::IsThisClientsUser(UserColor userColor) const {
     return GameController != nullptr && userColor == GameController->CurrentUserColor;
@@ -100,7 +112,8 @@ std::optional<std::string> Core::ValidateBoard(const SquaresData& squares, const
         if (!IsOnBoard(square->Position) || Square::IdOf(square->Position.X, square->Position.Y) != key) {
             return "square " + std::to_string(key) + " has position " + PositionText(square->Position);
         }
-        if (!IsKnownColor(square->Color) || square->Color != Square::ColorOf(square->Position.X, square->Position.Y)) {
+        if (!IsKnownColor(square->Color) ||
+            square->Color != Square::ColorOf(square->Position.X, square->Position.Y)) {
             return "square " + std::to_string(key) + " has the wrong colour " +
                    std::to_string(static_cast<int32_t>(square->Color));
         }
@@ -120,8 +133,8 @@ std::optional<std::string> Core::ValidateBoard(const SquaresData& squares, const
             return name + " is not the start square of any piece";
         }
         if (!IsKnownColor(checker->Color) || checker->Color != *startColor) {
-            return name + " has colour " + std::to_string(static_cast<int32_t>(checker->Color)) + " but starts as " +
-                   ColorName(*startColor);
+            return name + " has colour " + std::to_string(static_cast<int32_t>(checker->Color)) +
+                   " but starts as " + ColorName(*startColor);
         }
         if (checker->IsBeat) {
             return name + " is marked captured but is still on the board";
@@ -131,18 +144,20 @@ std::optional<std::string> Core::ValidateBoard(const SquaresData& squares, const
         }
         auto square = squares.Get(checker->Square->Id);
         if (!square) {
-            return name + " stands on square " + std::to_string(checker->Square->Id) + " that the board does not have";
+            return name + " stands on square " + std::to_string(checker->Square->Id) +
+                   " that the board does not have";
         }
         if (checker->Square->Position != square->Position || checker->Square->Color != square->Color) {
-            return name + " records square " + std::to_string(square->Id) + " with another position or colour";
+            return name + " records square " + std::to_string(square->Id) +
+                   " with another position or colour";
         }
         if (square->Color != SquareColor::Black) {
             return name + " stands on the light square " + std::to_string(square->Id);
         }
         int32_t& other = occupant[static_cast<size_t>(square->Id)];
         if (other >= 0) {
-            return "pieces " + std::to_string(other) + " and " + std::to_string(checker->Id) + " stand on square " +
-                   std::to_string(square->Id);
+            return "pieces " + std::to_string(other) + " and " + std::to_string(checker->Id) +
+                   " stand on square " + std::to_string(square->Id);
         }
         other = checker->Id;
     }
@@ -229,7 +244,9 @@ const std::shared_ptr<Square>& Core::SquareAt(const Position& position) const {
     return IsOnBoard(position) ? _boardSquares[position.X][position.Y] : offBoard;
 }
 
-std::shared_ptr<Square> Core::GetSquare(const Position& position) const { return SquareAt(position); }
+std::shared_ptr<Square> Core::GetSquare(const Position& position) const {
+    return SquareAt(position);
+}
 
 std::shared_ptr<Square> Core::GetSquare(int32_t id) const {
     if (id < 0 || id >= _boardSize * _boardSize) {
@@ -314,7 +331,8 @@ bool Core::IsSafeForMovingSquare(int32_t squareId) const {
         }
         bool canReach = enemy->IsSuperChecker || offset.Y == enemy->ForwardStep();
         auto landing = GetSquare(square->Position + offset);
-        const bool landingFree = landing && (!landing->HasChecker() || (_currentChecker && landing == _currentChecker->Square));
+        const bool landingFree =
+            landing && (!landing->HasChecker() || (_currentChecker && landing == _currentChecker->Square));
         if (canReach && landingFree) {
             return false;
         }
@@ -524,7 +542,8 @@ void Core::FindAvailableSquaresForColor() {
     AvailableSquaresForWhite.clear();
     AvailableSquaresForBlack.clear();
     for (const auto& [id, checker] : _checkersData) {
-        auto& steps = checker->Color == CheckerColor::White ? AvailableSquaresForWhite : AvailableSquaresForBlack;
+        auto& steps =
+            checker->Color == CheckerColor::White ? AvailableSquaresForWhite : AvailableSquaresForBlack;
         for (const Position& position : checker->Square->Neighbours(false)) {
             const auto& square = SquareAt(position);
             if (square && !square->HasChecker()) {

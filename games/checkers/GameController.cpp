@@ -8,7 +8,9 @@ namespace Checkers {
 
 GameController::GameController() : m_Random(std::random_device{}()) {}
 
-GameController::~GameController() { StopBot(); }
+GameController::~GameController() {
+    StopBot();
+}
 
 void GameController::StartGame() {
     if (CurrentUserColor != UserColor::White && UiViewComponent) {
@@ -47,7 +49,8 @@ bool GameController::StartGameFromBoardData(const std::string& squaresJson, cons
     if (CoreInstance) {
         platform::Log::Error("[Checkers] Refused the stored board, keeping the current one: " + *error);
     } else {
-        platform::Log::Error("[Checkers] Refused the stored board, starting from the start position: " + *error);
+        platform::Log::Error("[Checkers] Refused the stored board, starting from the start position: " +
+                             *error);
         StartGame();
     }
     return false;
@@ -95,7 +98,9 @@ size_t GameController::RandomIndex(size_t count) {
     return std::uniform_int_distribution<size_t>(0, count - 1)(m_Random);
 }
 
-bool GameController::IsBotRunning() const { return _botMoveCoroutine && _botMoveCoroutine->IsRunning(); }
+bool GameController::IsBotRunning() const {
+    return _botMoveCoroutine && _botMoveCoroutine->IsRunning();
+}
 
 void GameController::StopBot() {
     if (_botMoveCoroutine) {

@@ -16,7 +16,9 @@ TEST(Perft, FromStartMatchesPublishedCountsToDepthSix) {
 }
 
 // The deepest figure on its own, so the test runner can run it beside the others.
-TEST(Perft, FromStartMatchesPublishedCountAtDepthSeven) { EXPECT_EQ(Perft::FromStart(7), kPublished[6]); }
+TEST(Perft, FromStartMatchesPublishedCountAtDepthSeven) {
+    EXPECT_EQ(Perft::FromStart(7), kPublished[6]);
+}
 
 }  // namespace
 }  // namespace Checkers
