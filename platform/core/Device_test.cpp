@@ -1,0 +1,136 @@
+#include "platform/core/Device.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "platform/core/Simulation.h"
+#include "platform/core/World.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/testing/TempDir.h"
+
+namespace platform {
+namespace {
+
+struct Counter {
+    static inline PerDevice<int> instances;
+    static inline PerDevice<std::vector<std::string>> names{std::vector<std::string>{"seed"}};
+};
+
+TEST(Device, TwoDevicesKeepSeparateStatics) {
+    Simulation simulation;
+    Device& a = simulation.AddDevice();
+    Device& b = simulation.AddDevice();
+    a.Run([] {
+        Counter::instances = 5;
+        Counter::names->push_back("a");
+    });
+    b.Run([] { Counter::instances.Get() += 1; });
+    a.Run([] {
+        EXPECT_EQ(*Counter::instances, 5);
+        EXPECT_EQ(Counter::names->size(), 2u);
+    });
+    b.Run([] {
+        EXPECT_EQ(*Counter::instances, 1);
+        EXPECT_EQ(Counter::names->size(), 1u) << "each device starts from the declared initial value";
+    });
+}
+
+TEST(Device, StepMakesTheSteppingDeviceCurrent) {
+    struct Probe : Behaviour {
+        Device* seen = nullptr;
+        void Update() override { seen = Device::Current(); }
+    };
+    Simulation simulation;
+    Device& a = simulation.AddDevice();
+    Device& b = simulation.AddDevice();
+    Probe* pa = nullptr;
+    Probe* pb = nullptr;
+    a.Run([&] { pa = Entity::Create("P")->AddComponent<Probe>(); });
+    b.Run([&] { pb = Entity::Create("P")->AddComponent<Probe>(); });
+    simulation.StepFrames(2);
+    EXPECT_EQ(pa->seen, &a);
+    EXPECT_EQ(pb->seen, &b);
+    a.Run([&] { EXPECT_EQ(FindAll<Probe>().size(), 1u); });
+}
+
+TEST(Device, TwoDevicesKeepSeparateSettingsStores) {
+    Simulation simulation;
+    Device& a = simulation.AddDevice();
+    Device& b = simulation.AddDevice();
+    a.Settings().SetInt("SeatedMode", 1);
+    EXPECT_TRUE(a.Settings().HasKey("SeatedMode"));
+    EXPECT_FALSE(b.Settings().HasKey("SeatedMode"));
+}
+
+TEST(Device, SettingSavedBeforeACrashIsReadBack) {
+    testing::TempDir dir("device-crash");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Device::Options options;
+        options.dataDir = dir.Path();
+        options.writeLogFile = false;
+        Device device(options);
+        device.Settings().SetString("username", "ada");
+        device.Settings().Save();
+        device.Settings().SetString("unsaved", "lost");
+        kill(getpid(), SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    Device::Options options;
+    options.dataDir = dir.Path();
+    Device device(options);
+    EXPECT_EQ(device.Settings().GetString("username"), "ada");
+    EXPECT_FALSE(device.Settings().HasKey("unsaved"));
+}
+
+TEST(Device, WorkPostedFromAnotherThreadRunsOnTheDevicesFrame) {
+    Device device;
+    std::thread::id ranOn;
+    int64_t frame = -1;
+    std::thread worker([&device, &ranOn, &frame] {
+        device.MainQueue().Post([&ranOn, &frame] {
+            ranOn = std::this_thread::get_id();
+            frame = Time::FrameCount();
+        });
+    });
+    worker.join();
+    EXPECT_EQ(frame, -1);
+    device.Step(1.0 / 72);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_EQ(frame, 1);
+}
+
+TEST(Device, ClockFollowsTimeScaleAndCountsFrames) {
+    Device device;
+    device.Advance(1.0);
+    EXPECT_EQ(device.GetClock().frameCount, 72);
+    EXPECT_NEAR(device.GetClock().time, 1.0, 1e-9);
+    device.Run([] { Time::SetTimeScale(0.5); });
+    device.Advance(1.0);
+    EXPECT_NEAR(device.GetClock().time, 1.5, 1e-9);
+    EXPECT_NEAR(device.GetClock().unscaledTime, 2.0, 1e-9);
+    EXPECT_NEAR(device.GetClock().fixedTime, 1.5, 0.02 + 1e-9);
+}
+
+TEST(Device, FixedStepsRunEveryFiftiethOfASecondOfScaledTime) {
+    struct Fixed : Behaviour {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    Device device;
+    auto* fixed = Entity::Create("F")->AddComponent<Fixed>();
+    device.Advance(1.0);
+    EXPECT_EQ(fixed->steps, 50);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,379 @@
+#include "platform/core/Entity.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <sstream>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Device.h"
+#include "platform/log/Log.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace platform {
+namespace {
+
+// Euler angles in degrees, applied z first, then x, then y.
+glm::quat EulerDegreesToQuat(const glm::vec3& degrees) {
+    glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+float WrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0) {
+        wrapped += 360.0f;
+    }
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+// Inverse of EulerDegreesToQuat for R = Ry * Rx * Rz; angles in [0, 360).
+glm::vec3 QuatToEulerDegrees(const glm::quat& q) {
+    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    // m[col][row]; the element (row 1, col 2) is -sin(x).
+    float sx = -m[2][1];
+    sx = std::clamp(sx, -1.0f, 1.0f);
+    float x = std::asin(sx);
+    float y, z;
+    if (std::abs(sx) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Gimbal lock: fold z into y.
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    glm::vec3 degrees = glm::degrees(glm::vec3(x, y, z));
+    return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
+}
+
+}  // namespace
+
+Entity* Entity::Create(std::string name, Entity* parent) {
+    Device* device = parent ? parent->GetDevice() : Device::Current();
+    if (!device) {
+        Log::Error("Entity::Create: no device is running");
+        return nullptr;
+    }
+    return device->CreateEntity(std::move(name), parent);
+}
+
+Entity::Entity(Device* device, std::string name) : m_Device(device), m_Name(std::move(name)) {}
+
+Entity::~Entity() = default;
+
+Scene Entity::GetScene() const {
+    return m_Device->Scenes().SceneOf(m_Scene);
+}
+
+void Entity::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->m_Entity = this;
+    m_Components.push_back(std::move(component));
+    m_Device->RegisterComponent(raw);
+    if (m_ActiveInHierarchy) {
+        m_Device->RequestWake(raw);
+    }
+}
+
+std::vector<Component*> Entity::AllComponents() const {
+    std::vector<Component*> result;
+    for (const auto& c : m_Components) {
+        if (!c->m_Removing) {
+            result.push_back(c.get());
+        }
+    }
+    return result;
+}
+
+// ---- activity ----
+
+void Entity::SetActive(bool active) {
+    if (m_ActiveSelf == active || m_Removing) {
+        return;
+    }
+    m_ActiveSelf = active;
+    UpdateActiveInHierarchy();
+}
+
+void Entity::UpdateActiveInHierarchy() {
+    bool now = m_ActiveSelf && (!m_Parent || m_Parent->m_ActiveInHierarchy);
+    if (now == m_ActiveInHierarchy) {
+        return;
+    }
+    m_ActiveInHierarchy = now;
+    Ref<Entity> self(this);
+    m_Device->OnActiveChanged(*this, now);
+    if (!self) {
+        return;
+    }
+    auto children = m_Children;  // hooks may reparent
+    for (Entity* child : children) {
+        Ref<Entity> guard(child);
+        if (guard && child->m_Parent == this) {
+            child->UpdateActiveInHierarchy();
+        }
+    }
+}
+
+// ---- hierarchy ----
+
+void Entity::LinkChild(Entity* child, int index) {
+    index = std::clamp(index, 0, ChildCount());
+    m_Children.insert(m_Children.begin() + index, child);
+    child->m_Parent = this;
+    OnChildrenChanged.Invoke();
+}
+
+void Entity::UnlinkChild(Entity* child) {
+    std::erase(m_Children, child);
+    child->m_Parent = nullptr;
+    OnChildrenChanged.Invoke();
+}
+
+void Entity::SetSceneRecursive(SceneData* scene) {
+    m_Scene = scene;
+    for (Entity* child : m_Children) {
+        child->SetSceneRecursive(scene);
+    }
+}
+
+void Entity::SetParent(Entity* parent, bool keepWorldPlacement) {
+    if (parent == m_Parent || m_Removing) {
+        return;
+    }
+    if (parent && (parent == this || parent->IsChildOf(this))) {
+        Log::Error("Cannot make '" + m_Name + "' a child of itself or of its own descendant");
+        return;
+    }
+    glm::vec3 worldPosition = Position();
+    glm::quat worldRotation = Rotation();
+    glm::vec3 worldScale = LossyScale();
+
+    if (m_Parent) {
+        m_Parent->UnlinkChild(this);
+    } else if (m_Scene) {
+        std::erase(m_Scene->roots, this);
+    }
+    if (parent) {
+        parent->LinkChild(this, parent->ChildCount());
+        SetSceneRecursive(parent->m_Scene);
+    } else if (m_Scene) {
+        m_Scene->roots.push_back(this);
+    }
+
+    if (keepWorldPlacement) {
+        SetPositionAndRotation(worldPosition, worldRotation);
+        glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
+        auto safeDivide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+        m_LocalScale = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+                        safeDivide(worldScale.z, parentScale.z)};
+    }
+    UpdateActiveInHierarchy();
+}
+
+Entity* Entity::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) {
+        return nullptr;
+    }
+    return m_Children[index];
+}
+
+int Entity::SiblingIndex() const {
+    const std::vector<Entity*>& siblings = m_Parent ? m_Parent->m_Children : m_Scene->roots;
+    auto it = std::find(siblings.begin(), siblings.end(), this);
+    return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
+}
+
+void Entity::SetSiblingIndex(int index) {
+    std::vector<Entity*>& siblings = m_Parent ? m_Parent->m_Children : m_Scene->roots;
+    std::erase(siblings, this);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+    if (m_Parent) {
+        m_Parent->OnChildrenChanged.Invoke();
+    }
+}
+
+void Entity::SetAsLastSibling() {
+    SetSiblingIndex(m_Parent ? m_Parent->ChildCount() : static_cast<int>(m_Scene->roots.size()));
+}
+
+Entity* Entity::Root() {
+    Entity* e = this;
+    while (e->m_Parent) {
+        e = e->m_Parent;
+    }
+    return e;
+}
+
+bool Entity::IsChildOf(const Entity* ancestor) const {
+    for (const Entity* e = this; e; e = e->m_Parent) {
+        if (e == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Entity* Entity::FindChild(const std::string& path) const {
+    const Entity* current = this;
+    std::stringstream segments(path);
+    std::string name;
+    while (std::getline(segments, name, '/')) {
+        if (name.empty()) {
+            continue;
+        }
+        auto it = std::find_if(current->m_Children.begin(), current->m_Children.end(),
+                               [&name](const Entity* c) { return c->m_Name == name; });
+        if (it == current->m_Children.end()) {
+            return nullptr;
+        }
+        current = *it;
+    }
+    return const_cast<Entity*>(current);
+}
+
+std::string Entity::Path() const {
+    std::string path = m_Name;
+    for (const Entity* e = m_Parent; e; e = e->m_Parent) {
+        path = e->m_Name + "/" + path;
+    }
+    return path;
+}
+
+// ---- transform ----
+
+glm::mat4 Entity::LocalToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                      glm::scale(glm::mat4(1.0f), m_LocalScale);
+    return m_Parent ? m_Parent->LocalToWorldMatrix() * local : local;
+}
+
+glm::mat4 Entity::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
+
+glm::vec3 Entity::Position() const {
+    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
+
+void Entity::SetPosition(const glm::vec3& position) {
+    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
+}
+
+glm::quat Entity::Rotation() const {
+    return m_Parent ? glm::normalize(m_Parent->Rotation() * m_LocalRotation) : m_LocalRotation;
+}
+
+void Entity::SetRotation(const glm::quat& rotation) {
+    m_LocalRotation =
+        m_Parent ? glm::normalize(glm::inverse(m_Parent->Rotation()) * rotation) : glm::normalize(rotation);
+}
+
+void Entity::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+glm::vec3 Entity::LocalEulerAngles() const {
+    return QuatToEulerDegrees(m_LocalRotation);
+}
+void Entity::SetLocalEulerAngles(const glm::vec3& degrees) {
+    m_LocalRotation = EulerDegreesToQuat(degrees);
+}
+glm::vec3 Entity::EulerAngles() const {
+    return QuatToEulerDegrees(Rotation());
+}
+void Entity::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerDegreesToQuat(degrees));
+}
+
+glm::vec3 Entity::LossyScale() const {
+    return m_Parent ? m_Parent->LossyScale() * m_LocalScale : m_LocalScale;
+}
+
+glm::vec3 Entity::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Entity::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Entity::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
+
+void Entity::SetForward(const glm::vec3& forward) {
+    if (glm::length(forward) < 1e-6f) {
+        return;
+    }
+    glm::vec3 f = glm::normalize(forward);
+    glm::vec3 up =
+        std::abs(glm::dot(f, glm::vec3(0, 1, 0))) > 0.9999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    glm::vec3 right = glm::normalize(glm::cross(up, f));
+    glm::vec3 realUp = glm::cross(f, right);
+    SetRotation(glm::quat_cast(glm::mat3(right, realUp, f)));
+}
+
+void Entity::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+    glm::vec3 direction = target - Position();
+    if (glm::length(direction) < 1e-6f) {
+        return;
+    }
+    glm::vec3 f = glm::normalize(direction);
+    glm::vec3 up = glm::normalize(worldUp);
+    if (std::abs(glm::dot(f, up)) > 0.9999f) {
+        up = std::abs(f.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
+    }
+    glm::vec3 right = glm::normalize(glm::cross(up, f));
+    glm::vec3 realUp = glm::cross(f, right);
+    SetRotation(glm::quat_cast(glm::mat3(right, realUp, f)));
+}
+
+void Entity::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
+    glm::quat delta = EulerDegreesToQuat(eulerDegrees);
+    if (relativeTo == Space::Self) {
+        m_LocalRotation = glm::normalize(m_LocalRotation * delta);
+    } else {
+        SetRotation(delta * Rotation());
+    }
+}
+
+void Entity::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+    if (glm::length(axis) < 1e-6f) {
+        return;
+    }
+    glm::quat delta = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+    SetPosition(point + delta * (Position() - point));
+    SetRotation(delta * Rotation());
+}
+
+void Entity::Translate(const glm::vec3& offset, Space relativeTo) {
+    SetPosition(Position() + (relativeTo == Space::Self ? TransformDirection(offset) : offset));
+}
+
+glm::vec3 Entity::TransformPoint(const glm::vec3& point) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Entity::InverseTransformPoint(const glm::vec3& point) const {
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Entity::TransformDirection(const glm::vec3& direction) const {
+    return Rotation() * direction;
+}
+
+glm::vec3 Entity::InverseTransformDirection(const glm::vec3& direction) const {
+    return glm::inverse(Rotation()) * direction;
+}
+
+glm::vec3 Entity::TransformVector(const glm::vec3& vector) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(vector, 0.0f));
+}
+
+glm::vec3 Entity::InverseTransformVector(const glm::vec3& vector) const {
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(vector, 0.0f));
+}
+
+}  // namespace platform

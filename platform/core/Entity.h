@@ -1,0 +1,233 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+
+namespace platform {
+
+class Device;
+struct SceneData;
+class Scene;
+
+enum class Space { Self, World };
+
+// A node of a device's world: name, tag, layer, active flag, a place in the hierarchy, a transform
+// and the components it owns.
+//
+// Transforms use a left-handed frame: +x right, +y up, +z forward. Rotations are quaternions; Euler
+// angles are degrees applied z first, then x, then y.
+class Entity : public Object {
+public:
+    // Creates an entity in the current device, under `parent` or as a root of the scene that receives
+    // new objects (the active scene, or the scene being built).
+    static Entity* Create(std::string name = "New Entity", Entity* parent = nullptr);
+
+    ~Entity() override;
+
+    Device* GetDevice() const { return m_Device; }
+    Scene GetScene() const;
+
+    const std::string& Name() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+    const std::string& Tag() const { return m_Tag; }
+    void SetTag(std::string tag) { m_Tag = std::move(tag); }
+    int32_t Layer() const { return m_Layer; }
+    void SetLayer(int32_t layer) { m_Layer = layer; }
+    bool CompareTag(const std::string& tag) const { return m_Tag == tag; }
+
+    bool ActiveSelf() const { return m_ActiveSelf; }
+    bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
+    void SetActive(bool active);
+    // True between a deferred destroy and the end-of-frame removal.
+    bool IsDestroyPending() const { return m_DestroyPending; }
+
+    // Hierarchy.
+    Entity* Parent() const { return m_Parent; }
+    void SetParent(Entity* parent, bool keepWorldPlacement = true);
+    const std::vector<Entity*>& Children() const { return m_Children; }
+    int ChildCount() const { return static_cast<int>(m_Children.size()); }
+    Entity* GetChild(int index) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    Entity* Root();
+    bool IsChildOf(const Entity* ancestor) const;
+    // Finds a descendant by a path of child names separated by '/'.
+    Entity* FindChild(const std::string& path) const;
+    // The path of names from the root, e.g. "TrackingSpace/CenterEyeAnchor".
+    std::string Path() const;
+    // Raised when children are added, removed or reordered.
+    Event<> OnChildrenChanged;
+
+    // Components.
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : m_Components) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && typed->IsAlive() && !typed->m_Removing) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : m_Components) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && typed->IsAlive() && !typed->m_Removing) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitSubtree(includeInactive, [&found](const Entity& e) {
+            found = e.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        VisitSubtree(includeInactive, [&found](const Entity& e) {
+            for (T* c : e.GetComponents<T>()) {
+                found.push_back(c);
+            }
+            return true;
+        });
+        return found;
+    }
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const Entity* e = this; e; e = e->m_Parent) {
+            if (T* c = e->GetComponent<T>()) {
+                return c;
+            }
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInParent() const {
+        std::vector<T*> found;
+        for (const Entity* e = this; e; e = e->m_Parent) {
+            for (T* c : e->GetComponents<T>()) {
+                found.push_back(c);
+            }
+        }
+        return found;
+    }
+    std::vector<Component*> AllComponents() const;
+
+    // Transform, local.
+    const glm::vec3& LocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(const glm::vec3& position) { m_LocalPosition = position; }
+    const glm::quat& LocalRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(const glm::quat& rotation) { m_LocalRotation = glm::normalize(rotation); }
+    const glm::vec3& LocalScale() const { return m_LocalScale; }
+    void SetLocalScale(const glm::vec3& scale) { m_LocalScale = scale; }
+    glm::vec3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    // Transform, world.
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& position);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& rotation);
+    void SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
+    glm::vec3 EulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    glm::vec3 LossyScale() const;
+    glm::vec3 Forward() const;
+    glm::vec3 Right() const;
+    glm::vec3 Up() const;
+    void SetForward(const glm::vec3& forward);
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const;
+
+    void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+    void Rotate(const glm::vec3& eulerDegrees, Space relativeTo = Space::Self);
+    void RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+    void Translate(const glm::vec3& offset, Space relativeTo = Space::Self);
+
+    glm::vec3 TransformPoint(const glm::vec3& point) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
+    glm::vec3 TransformDirection(const glm::vec3& direction) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& direction) const;
+    glm::vec3 TransformVector(const glm::vec3& vector) const;
+    glm::vec3 InverseTransformVector(const glm::vec3& vector) const;
+
+private:
+    friend class Device;
+    friend class Component;
+    friend class Behaviour;
+    friend class SceneManager;
+
+    Entity(Device* device, std::string name);
+
+    void Attach(std::unique_ptr<Component> component);
+    void LinkChild(Entity* child, int index);
+    void UnlinkChild(Entity* child);
+    void UpdateActiveInHierarchy();
+    void SetSceneRecursive(SceneData* scene);
+
+    // Calls visit(entity) pre-order over this entity and its descendants (active ones only unless
+    // includeInactive); stops when visit returns false.
+    template <typename F>
+    bool VisitSubtree(bool includeInactive, F&& visit) const {
+        if (!includeInactive && !m_ActiveInHierarchy) {
+            return true;
+        }
+        if (!visit(*this)) {
+            return false;
+        }
+        for (Entity* child : m_Children) {
+            if (!child->VisitSubtree(includeInactive, visit)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    Device* m_Device;
+    SceneData* m_Scene = nullptr;
+    std::string m_Name;
+    std::string m_Tag = "Untagged";
+    int32_t m_Layer = 0;
+    bool m_ActiveSelf = true;
+    bool m_ActiveInHierarchy = true;
+    bool m_DestroyPending = false;
+    bool m_Removing = false;
+    Entity* m_Parent = nullptr;
+    std::vector<Entity*> m_Children;
+    std::vector<std::unique_ptr<Component>> m_Components;
+    size_t m_DeviceIndex = 0;
+
+    glm::vec3 m_LocalPosition{0.0f};
+    glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 m_LocalScale{1.0f};
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+    return m_Entity->GetComponent<T>();
+}
+
+}  // namespace platform

@@ -1,0 +1,392 @@
+#include "platform/scenes/SceneManager.h"
+
+#include <algorithm>
+
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/log/Log.h"
+#include "platform/scenes/SceneRegistry.h"
+
+namespace platform {
+
+std::vector<Entity*> Scene::RootEntities() const {
+    return m_Data ? m_Data->roots : std::vector<Entity*>{};
+}
+
+SceneManager::SceneManager(Device& device) : m_Device(device) {}
+
+SceneManager::~SceneManager() = default;
+
+SceneManager& Scenes() {
+    return Device::Current()->Scenes();
+}
+
+// ---- look-ups ----
+
+std::optional<SceneManager::PendingLoad> SceneManager::Resolve(const std::string& name) const {
+    if (auto entry = SceneRegistry::FindByName(name)) {
+        return PendingLoad{entry->name, entry->buildIndex, LoadSceneMode::Single};
+    }
+    Log::Error("Scene '" + name + "' is not registered and cannot be loaded");
+    return std::nullopt;
+}
+
+std::optional<SceneManager::PendingLoad> SceneManager::Resolve(int buildIndex) const {
+    if (auto entry = SceneRegistry::FindByIndex(buildIndex)) {
+        return PendingLoad{entry->name, entry->buildIndex, LoadSceneMode::Single};
+    }
+    Log::Error("Scene with build index " + std::to_string(buildIndex) +
+               " is not registered and cannot be loaded");
+    return std::nullopt;
+}
+
+Scene SceneManager::ActiveScene() const {
+    return Scene(m_Active);
+}
+
+bool SceneManager::SetActiveScene(const Scene& scene) {
+    if (!scene.IsLoaded() || scene.Data()->keptAcrossLoads) {
+        return false;
+    }
+    for (auto& s : m_Scenes) {
+        if (s.get() == scene.Data()) {
+            Scene previous(m_Active);
+            m_Active = s;
+            if (!(previous == scene)) {
+                OnActiveSceneChanged.Invoke(previous, scene);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+int SceneManager::SceneCount() const {
+    return static_cast<int>(m_Scenes.size());
+}
+
+Scene SceneManager::GetSceneAt(int index) const {
+    if (index < 0 || index >= SceneCount()) {
+        return {};
+    }
+    return Scene(m_Scenes[index]);
+}
+
+Scene SceneManager::GetSceneByName(const std::string& name) const {
+    for (const auto& s : m_Scenes) {
+        if (s->name == name) {
+            return Scene(s);
+        }
+    }
+    return {};
+}
+
+std::vector<Scene> SceneManager::LoadedScenes() const {
+    std::vector<Scene> scenes;
+    for (const auto& s : m_Scenes) {
+        scenes.emplace_back(s);
+    }
+    return scenes;
+}
+
+Scene SceneManager::SceneOf(const SceneData* data) const {
+    if (m_Kept && m_Kept.get() == data) {
+        return Scene(m_Kept);
+    }
+    for (const auto& s : m_Scenes) {
+        if (s.get() == data) {
+            return Scene(s);
+        }
+    }
+    return {};
+}
+
+std::vector<SceneData*> SceneManager::SearchOrder() const {
+    std::vector<SceneData*> order;
+    for (const auto& s : m_Scenes) {
+        order.push_back(s.get());
+    }
+    if (m_Kept) {
+        order.push_back(m_Kept.get());
+    }
+    return order;
+}
+
+SceneData* SceneManager::SceneForNewEntities() {
+    if (m_Building) {
+        return m_Building;
+    }
+    if (!m_Active) {
+        auto untitled = std::make_shared<SceneData>();
+        untitled->handle = m_NextHandle++;
+        untitled->name = "Untitled";
+        untitled->loaded = true;
+        m_Scenes.push_back(untitled);
+        m_Active = untitled;
+    }
+    return m_Active.get();
+}
+
+SceneData* SceneManager::KeptScene() {
+    if (!m_Kept) {
+        m_Kept = std::make_shared<SceneData>();
+        m_Kept->handle = m_NextHandle++;
+        m_Kept->name = "KeptAcrossLoads";
+        m_Kept->loaded = true;
+        m_Kept->keptAcrossLoads = true;
+    }
+    return m_Kept.get();
+}
+
+void SceneManager::KeepAcrossLoads(Entity* entity) {
+    if (!entity || !entity->IsAlive()) {
+        return;
+    }
+    Entity* root = entity->Root();
+    SceneData* kept = KeptScene();
+    if (root->m_Scene == kept) {
+        return;
+    }
+    if (root->m_Scene) {
+        std::erase(root->m_Scene->roots, root);
+    }
+    kept->roots.push_back(root);
+    root->SetSceneRecursive(kept);
+}
+
+// ---- loading ----
+
+bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    auto load = Resolve(name);
+    if (!load) {
+        return false;
+    }
+    load->mode = mode;
+    if (m_Device.InFrame()) {
+        m_QueuedLoads.push_back(*load);
+    } else {
+        DeviceScope scope(&m_Device);
+        PerformLoad(load->name, load->buildIndex, mode);
+    }
+    return true;
+}
+
+bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    auto load = Resolve(buildIndex);
+    return load && LoadScene(load->name, mode);
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    auto load = Resolve(name);
+    if (!load) {
+        return nullptr;
+    }
+    load->mode = mode;
+    return StartAsyncLoad(*load);
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    auto load = Resolve(buildIndex);
+    if (!load) {
+        return nullptr;
+    }
+    load->mode = mode;
+    return StartAsyncLoad(*load);
+}
+
+std::shared_ptr<SceneOperation> SceneManager::StartAsyncLoad(const PendingLoad& load) {
+    auto op = std::make_shared<SceneOperation>();
+    op->m_SceneName = load.name;
+    op->m_BuildIndex = load.buildIndex;
+    op->m_Mode = load.mode;
+    op->SetPriority(m_Priority);
+    m_Operations.push_back(op);
+    return op;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+    auto it = std::find_if(m_Scenes.begin(), m_Scenes.end(), [&](const auto& s) { return s->name == name; });
+    if (it == m_Scenes.end()) {
+        Log::Error("Cannot unload scene '" + name + "': it is not loaded");
+        return nullptr;
+    }
+    if (m_Scenes.size() == 1) {
+        Log::Error("Cannot unload scene '" + name + "': it is the only loaded scene");
+        return nullptr;
+    }
+    auto op = std::make_shared<SceneOperation>();
+    op->m_SceneName = name;
+    op->m_IsUnload = true;
+    op->m_FramesLeft = 2;
+    op->m_UnloadTarget = *it;
+    m_Operations.push_back(op);
+    return op;
+}
+
+float SceneManager::ProgressStep() const {
+    switch (m_Priority) {
+        case LoadPriority::Low:
+            return 0.1f;
+        case LoadPriority::BelowNormal:
+            return 0.2f;
+        case LoadPriority::Normal:
+            return 0.3f;
+        case LoadPriority::High:
+            return 0.45f;
+    }
+    return 0.3f;
+}
+
+void SceneManager::StepOperations() {
+    auto queued = std::move(m_QueuedLoads);
+    m_QueuedLoads.clear();
+    for (const auto& load : queued) {
+        PerformLoad(load.name, load.buildIndex, load.mode);
+    }
+
+    bool earlierLoadPending = false;  // loads activate in the order they were started
+    auto operations = m_Operations;
+    for (auto& op : operations) {
+        if (op->m_IsUnload) {
+            if (--op->m_FramesLeft <= 0) {
+                PerformUnload(op->m_UnloadTarget);
+                op->Complete();
+            }
+            continue;
+        }
+        if (op->Progress() < 0.9f) {
+            op->SetProgress(std::min(0.9f, op->Progress() + ProgressStep()));
+        }
+        bool ready = op->Progress() >= 0.9f && op->m_AllowActivation && !earlierLoadPending;
+        if (ready) {
+            PerformLoad(op->m_SceneName, op->m_BuildIndex, op->m_Mode);
+            op->Complete();
+        } else {
+            earlierLoadPending = true;
+        }
+    }
+    std::erase_if(m_Operations, [](const auto& op) { return op->IsDone(); });
+}
+
+void SceneManager::PerformLoad(const std::string& name, int buildIndex, LoadSceneMode mode) {
+    auto entry = SceneRegistry::FindByName(name);
+    if (!entry) {
+        Log::Error("Scene '" + name + "' is not registered and cannot be loaded");
+        return;
+    }
+    Scene previousActive(m_Active);
+    if (mode == LoadSceneMode::Single) {
+        auto closing = m_Scenes;
+        for (auto& scene : closing) {
+            while (!scene->roots.empty()) {
+                m_Device.DestroyEntityNow(scene->roots.back(), true);
+            }
+        }
+        for (auto& scene : closing) {
+            scene->loaded = false;
+            std::erase(m_Scenes, scene);
+            OnSceneUnloaded.Invoke(Scene(scene));
+        }
+        m_Active.reset();
+    }
+
+    auto data = std::make_shared<SceneData>();
+    data->handle = m_NextHandle++;
+    data->name = name;
+    data->buildIndex = buildIndex;
+    data->loaded = true;
+    m_Scenes.push_back(data);
+    if (mode == LoadSceneMode::Single) {
+        m_Active = data;
+    }
+
+    SceneData* outerBuilding = m_Building;
+    m_Building = data.get();
+    m_Device.SuspendWake();
+    entry->builder();
+    m_Device.ResumeWake();
+    m_Building = outerBuilding;
+
+    if (mode == LoadSceneMode::Single) {
+        OnActiveSceneChanged.Invoke(previousActive, Scene(data));
+    }
+    OnSceneLoaded.Invoke(Scene(data), mode);
+}
+
+void SceneManager::PerformUnload(const std::shared_ptr<SceneData>& scene) {
+    if (!scene->loaded) {
+        return;
+    }
+    while (!scene->roots.empty()) {
+        m_Device.DestroyEntityNow(scene->roots.back(), true);
+    }
+    scene->loaded = false;
+    std::erase(m_Scenes, scene);
+    if (m_Active == scene) {
+        m_Active = m_Scenes.empty() ? nullptr : m_Scenes.front();
+        OnActiveSceneChanged.Invoke(Scene(scene), Scene(m_Active));
+    }
+    OnSceneUnloaded.Invoke(Scene(scene));
+}
+
+void SceneManager::DestroyAll() {
+    auto scenes = m_Scenes;
+    if (m_Kept) {
+        scenes.push_back(m_Kept);
+    }
+    for (auto& scene : scenes) {
+        while (!scene->roots.empty()) {
+            m_Device.DestroyEntityNow(scene->roots.back(), true);
+        }
+    }
+}
+
+// ---- templates ----
+
+namespace {
+
+// Builds a copy of a template with waking suspended; the caller places it, then ResumeWake wakes it.
+Entity* BuildClone(const std::string& templateName) {
+    auto builder = TemplateRegistry::Find(templateName);
+    if (!builder) {
+        Log::Error("Template '" + templateName + "' is not registered");
+        return nullptr;
+    }
+    Entity* root = (*builder)();
+    if (root) {
+        root->SetName(root->Name() + " (Clone)");
+    }
+    return root;
+}
+
+}  // namespace
+
+Entity* Instantiate(const std::string& templateName, Entity* parent, bool keepWorldPlacement) {
+    Device* device = parent ? parent->GetDevice() : Device::Current();
+    DeviceScope scope(device);
+    device->SuspendWake();
+    Entity* root = BuildClone(templateName);
+    if (root && parent) {
+        root->SetParent(parent, keepWorldPlacement);
+    }
+    device->ResumeWake();
+    return root;
+}
+
+Entity* Instantiate(const std::string& templateName, const glm::vec3& position, const glm::quat& rotation,
+                    Entity* parent) {
+    Device* device = parent ? parent->GetDevice() : Device::Current();
+    DeviceScope scope(device);
+    device->SuspendWake();
+    Entity* root = BuildClone(templateName);
+    if (root) {
+        if (parent) {
+            root->SetParent(parent, false);
+        }
+        root->SetPositionAndRotation(position, rotation);
+    }
+    device->ResumeWake();
+    return root;
+}
+
+}  // namespace platform
