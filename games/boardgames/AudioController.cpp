@@ -2,14 +2,8 @@
 
 namespace tessel {
 
-AudioController::~AudioController() {
-    if (s_Instance == this) {
-        s_Instance = nullptr;
-    }
-}
-
 void AudioController::Awake() {
-    s_Instance = this;
+    s_Instance = platform::Ref<AudioController>(this);
 }
 
 void AudioController::PlayOneShotAudio(AudioType type, glm::vec3 soundLocation) {

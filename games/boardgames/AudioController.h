@@ -6,12 +6,15 @@
 #include <glm/vec3.hpp>
 
 #include "games/boardgames/AudioClip.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/PerDevice.h"
+#include "platform/core/Ref.h"
 
 namespace tessel {
 
 // The board games' sound player: seven named one-shot sounds, some at a point on the table, some on the
 // table's SFX source wherever the player stands.
-class AudioController {
+class AudioController : public platform::Behaviour {
 public:
     enum class AudioType : int32_t {
         Move = 0,
@@ -25,7 +28,7 @@ public:
     static constexpr float ExplosionVolume = 0.15f;
 
     // The controller that woke last; none before any woke.
-    static AudioController* Instance() { return s_Instance; }
+    static AudioController* Instance() { return s_Instance->Get(); }
 
     OneShotAudioSource* SFXAudioSource = nullptr;
     PositionalAudio* PointAudio = nullptr;
@@ -37,22 +40,18 @@ public:
     std::optional<AudioClip> SuperCheckerAudioClip;
     std::optional<AudioClip> ExplosionAudioClip;
 
-    AudioController() = default;
-    AudioController(const AudioController&) = delete;
-    AudioController& operator=(const AudioController&) = delete;
-    ~AudioController();
-
-    void Awake();
     void PlayOneShotAudio(AudioType type, glm::vec3 soundLocation);
     // For values that arrive as numbers (scene events); unknown values play nothing.
     void PlayOneShotAudio(int32_t type, glm::vec3 soundLocation);
+
+protected:
+    void Awake() override;
 
 private:
     void PlayOnSfxSource(const std::optional<AudioClip>& clip);
     void PlayAtPoint(const std::optional<AudioClip>& clip, glm::vec3 position, float volume);
 
-    // Per device once the platform's per-device holder exists.
-    static inline AudioController* s_Instance = nullptr;
+    static inline platform::PerDevice<platform::Ref<AudioController>> s_Instance;
 };
 
 }  // namespace tessel

@@ -9,6 +9,7 @@
 #include "games/testing/FakeAudio.h"
 #include "games/testing/FakeDelayedCalls.h"
 #include "games/testing/RecordingBoardView.h"
+#include "platform/core/World.h"
 
 namespace Checkers::testing {
 
@@ -53,9 +54,10 @@ inline int32_t At(int32_t x, int32_t y) {
 // clock and the sound player.
 struct CheckersTable {
     // Declared first so that they outlive the controller, which cancels its waits when it goes.
+    platform::Device device;
     tessel::testing::FakeDelayedCalls timer;
     tessel::testing::FakeAudio audio;
-    tessel::AudioController sounds;
+    tessel::AudioController* sounds = nullptr;
     GameController controller;
     LocalTurnRelay relay{controller};
     RecordingBoardView view{controller};
@@ -70,15 +72,19 @@ struct CheckersTable {
         controller.IsMultiplayerGame = multiplayer;
         controller.SetRandomSeed(7);
         ui.viewEvents = &view.events;
-        audio.now = nullptr;
-        sounds.SFXAudioSource = &audio;
-        sounds.PointAudio = &audio;
-        sounds.MoveAudioClip = tessel::AudioClip{"Move", 0.2f};
-        sounds.ClickAudioClip = tessel::AudioClip{"Click", 0.1f};
-        sounds.SuperCheckerAudioClip = tessel::AudioClip{"SuperChecker", 0.5f};
-        sounds.WinAudioClip = tessel::AudioClip{"Win", 1.0f};
-        sounds.LoseAudioClip = tessel::AudioClip{"Lose", 1.0f};
-        sounds.Awake();
+        device.Run([this] {
+            platform::Entity* holder = platform::Entity::Create("Sounds");
+            holder->SetActive(false);
+            sounds = holder->AddComponent<tessel::AudioController>();
+            sounds->SFXAudioSource = &audio;
+            sounds->PointAudio = &audio;
+            sounds->MoveAudioClip = tessel::AudioClip{"Move", 0.2f};
+            sounds->ClickAudioClip = tessel::AudioClip{"Click", 0.1f};
+            sounds->SuperCheckerAudioClip = tessel::AudioClip{"SuperChecker", 0.5f};
+            sounds->WinAudioClip = tessel::AudioClip{"Win", 1.0f};
+            sounds->LoseAudioClip = tessel::AudioClip{"Lose", 1.0f};
+            holder->SetActive(true);
+        });
     }
 
     Core& core() { return *controller.CoreInstance; }

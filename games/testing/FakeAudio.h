@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,13 @@ class FakeAudio : public OneShotAudioSource, public PositionalAudio {
 public:
     std::vector<PlayedSound> played;
     // The clock of the recorded times, when the test has one.
-    const double* now = nullptr;
+    std::function<double()> clock;
 
     void PlayOneShot(const AudioClip& clip, float volume) override {
-        played.push_back({clip.Name, false, glm::vec3(0.0f), volume, now ? *now : 0.0});
+        played.push_back({clip.Name, false, glm::vec3(0.0f), volume, clock ? clock() : 0.0});
     }
     void PlayClipAtPoint(const AudioClip& clip, glm::vec3 position, float volume) override {
-        played.push_back({clip.Name, true, position, volume, now ? *now : 0.0});
+        played.push_back({clip.Name, true, position, volume, clock ? clock() : 0.0});
     }
 
     std::vector<std::string> Names() const {
