@@ -1,17 +1,22 @@
-// Developer tool for the checkers rules: `checkers perft DEPTH` counts the positions reached from the
-// start after DEPTH whole turns (a multi-capture is one turn).
+// Developer tool for the checkers rules and the board games' assets:
+//   checkers perft DEPTH        counts the positions reached from the start after DEPTH whole turns
+//                               (a multi-capture is one turn)
+//   checkers write-sounds DIR   writes the board games' seven sounds as WAV files into DIR
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "games/boardgames/BoardGameClips.h"
 #include "games/checkers/Perft.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: checkers perft DEPTH   (DEPTH from 1 to 12)\n");
+    std::fprintf(stderr,
+                 "usage: checkers perft DEPTH   (DEPTH from 1 to 12)\n"
+                 "       checkers write-sounds DIR\n");
     return 2;
 }
 
@@ -36,6 +41,9 @@ int RunPerft(const char* depthText) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "perft") {
         return RunPerft(argv[2]);
+    }
+    if (argc == 3 && std::string(argv[1]) == "write-sounds") {
+        return tessel::BoardGameClips::WriteAll(argv[2]) ? 0 : 1;
     }
     return Usage();
 }
