@@ -630,6 +630,39 @@ std::optional<Core::BotChoice> Core::ChooseBotMove(const std::function<size_t(si
     return BotChoice{chosen.CheckerId, target->Id};
 }
 
+platform::Routine Core::BotMove() {
+    if (!GameController || GameController->CurrentUserColor != UserColor::White) {
+        co_return;
+    }
+    _botMove = true;
+    while (true) {
+        if (_currentMoveColor != CheckerColor::Black) {
+            _botMove = false;
+            m_IsBeatProcessActive = false;
+            co_return;
+        }
+        if (GameEnd) {
+            co_return;
+        }
+        auto* view = View();
+        co_await platform::WaitForSeconds(view ? view->AIMoveTime() : 1.0f);
+        // A concession may have ended the game during the wait.
+        if (GameEnd) {
+            co_return;
+        }
+        if (_currentMoveColor != CheckerColor::Black) {
+            continue;
+        }
+        auto choice = ChooseBotMove([this](size_t count) { return GameController->RandomIndex(count); });
+        if (!choice || !GameController->Relay) {
+            co_return;
+        }
+        // Passing the turn replaces this routine; it then ends at the top of the loop.
+        GameController->Relay->ClickChecker(choice->CheckerId, UserColor::Black);
+        GameController->Relay->ClickSquare(choice->SquareId, UserColor::Black);
+    }
+}
+
 void Core::PlaySoundAt(tessel::AudioController::AudioType type, int32_t checkerId) const {
     auto* audio = tessel::AudioController::Instance();
     auto* view = View();

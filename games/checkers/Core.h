@@ -13,6 +13,7 @@
 #include "games/checkers/CheckersColors.h"
 #include "games/checkers/IdMap.h"
 #include "games/checkers/Square.h"
+#include "platform/routines/Routine.h"
 
 namespace Checkers {
 
@@ -79,6 +80,10 @@ public:
         int32_t SquareId = 0;
     };
     std::optional<BotChoice> ChooseBotMove(const std::function<size_t(size_t)>& random);
+    // The bot's turn loop, run by the controller on the client of the White seat only: while Black is to
+    // move and the game goes on, wait the bot's move time, then play one move through the relay (a
+    // continued capture loops again).
+    platform::Routine BotMove();
     bool BotMoveActive() const { return _botMove; }
     void SetBotMoveActive(bool active) { _botMove = active; }
 

@@ -241,7 +241,7 @@ TEST(CoreEnd, TheSideToMoveIsJudgedAfterTheTurnPasses) {
             EXPECT_EQ(table.ui.results[0].type, 0);
             // The bot of the White seat never acts on a finished game.
             EXPECT_FALSE(table.controller.IsBotRunning());
-            table.timer.Advance(5.0);
+            table.RunFor(5.0);
             EXPECT_EQ(table.relay.GetTurnColor(), CheckerColor::Black);
         } else {
             EXPECT_THAT(table.ui.results, IsEmpty());

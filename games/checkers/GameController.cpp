@@ -1,16 +1,11 @@
 #include "games/checkers/GameController.h"
 
 #include "games/checkers/BoardSerializer.h"
-#include "games/checkers/BotMoveRoutine.h"
 #include "platform/log/Log.h"
 
 namespace Checkers {
 
 GameController::GameController() : m_Random(std::random_device{}()) {}
-
-GameController::~GameController() {
-    StopBot();
-}
 
 void GameController::StartGame() {
     if (CurrentUserColor != UserColor::White && UiViewComponent) {
@@ -61,11 +56,9 @@ void GameController::MovesAction() {
         return;
     }
     StopBot();
-    if (!Timer || !CoreInstance) {
-        return;
+    if (CoreInstance) {
+        _botMoveCoroutine = StartRoutine(CoreInstance->BotMove());
     }
-    _botMoveCoroutine = std::make_shared<BotMoveRoutine>(*this, *CoreInstance, *Timer);
-    _botMoveCoroutine->Start();
 }
 
 void GameController::Restart() {
@@ -99,13 +92,13 @@ size_t GameController::RandomIndex(size_t count) {
 }
 
 bool GameController::IsBotRunning() const {
-    return _botMoveCoroutine && _botMoveCoroutine->IsRunning();
+    return _botMoveCoroutine.IsRunning();
 }
 
 void GameController::StopBot() {
     if (_botMoveCoroutine) {
-        _botMoveCoroutine->Stop();
-        _botMoveCoroutine.reset();
+        StopRoutine(_botMoveCoroutine);
+        _botMoveCoroutine = {};
     }
 }
 

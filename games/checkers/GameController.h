@@ -8,19 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "games/boardgames/DelayedCalls.h"
 #include "games/checkers/BoardView.h"
 #include "games/checkers/CheckersColors.h"
 #include "games/checkers/Core.h"
 #include "games/checkers/TableUi.h"
 #include "games/checkers/TurnRelay.h"
+#include "platform/core/Behaviour.h"
+#include "platform/routines/Routine.h"
 
 namespace Checkers {
 
-class BotMoveRoutine;
-
 // Creates the rules model of each game and drives the bot that plays Black against the White seat.
-class GameController {
+class GameController : public platform::Behaviour {
 public:
     // Raised after each new model has been prepared.
     std::vector<std::function<void()>> StartNewGameEvent;
@@ -28,8 +27,6 @@ public:
     TableUi* UiViewComponent = nullptr;
     // The room's turn and the clicks sent to every client.
     TurnRelay* Relay = nullptr;
-    // The waits of the bot.
-    tessel::DelayedCalls* Timer = nullptr;
     bool IsGameStart = false;
     // False: the White seat plays against the bot.
     bool IsMultiplayerGame = false;
@@ -38,9 +35,6 @@ public:
     std::unique_ptr<Core> CoreInstance;
 
     GameController();
-    GameController(const GameController&) = delete;
-    GameController& operator=(const GameController&) = delete;
-    ~GameController();
 
     void StartGame();
     // A rebuilt game. A board that cannot be played is refused with the reason; the running game stays.
@@ -64,7 +58,7 @@ private:
     void StopBot();
     void RaiseStartNewGame();
 
-    std::shared_ptr<BotMoveRoutine> _botMoveCoroutine;
+    platform::RoutineHandle _botMoveCoroutine;
     std::mt19937 m_Random;
 };
 

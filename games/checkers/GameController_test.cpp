@@ -43,7 +43,7 @@ TEST(GameController, AGameBetweenTwoPlayersRunsNoBot) {
     table.Start();
     table.Play(42, 35, UserColor::White);
     EXPECT_FALSE(table.controller.IsBotRunning());
-    table.timer.Advance(5.0);
+    table.RunFor(5.0);
     EXPECT_EQ(table.relay.GetTurnColor(), CheckerColor::Black);
 }
 

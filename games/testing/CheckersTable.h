@@ -7,7 +7,6 @@
 #include "games/checkers/GameController.h"
 #include "games/checkers/LocalTurnRelay.h"
 #include "games/testing/FakeAudio.h"
-#include "games/testing/FakeDelayedCalls.h"
 #include "games/testing/RecordingBoardView.h"
 #include "platform/core/World.h"
 
@@ -55,19 +54,18 @@ inline int32_t At(int32_t x, int32_t y) {
 struct CheckersTable {
     // Declared first so that they outlive the controller, which cancels its waits when it goes.
     platform::Device device;
-    tessel::testing::FakeDelayedCalls timer;
     tessel::testing::FakeAudio audio;
     tessel::AudioController* sounds = nullptr;
-    GameController controller;
+    GameController& controller;
     LocalTurnRelay relay{controller};
     RecordingBoardView view{controller};
     RecordingTableUi ui{controller};
 
-    explicit CheckersTable(UserColor user = UserColor::White, bool multiplayer = false) {
+    explicit CheckersTable(UserColor user = UserColor::White, bool multiplayer = false)
+        : controller(CreateController(device)) {
         controller.Relay = &relay;
         controller.BoardViewCompoennt = &view;
         controller.UiViewComponent = &ui;
-        controller.Timer = &timer;
         controller.CurrentUserColor = user;
         controller.IsMultiplayerGame = multiplayer;
         controller.SetRandomSeed(7);
@@ -87,7 +85,22 @@ struct CheckersTable {
         });
     }
 
+    static GameController& CreateController(platform::Device& device) {
+        GameController* created = nullptr;
+        device.Run(
+            [&created] { created = platform::Entity::Create("Checkers")->AddComponent<GameController>(); });
+        return *created;
+    }
+
     Core& core() { return *controller.CoreInstance; }
+
+    // Runs frames of 5 ms for `seconds`.
+    void RunFor(double seconds) {
+        const int frames = static_cast<int>(seconds / 0.005 + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            device.Step(0.005);
+        }
+    }
 
     void Start() { controller.StartGame(); }
     // Sets up a position with `toMove` to move.

@@ -1,5 +1,3 @@
-#include "games/checkers/BotMoveRoutine.h"
-
 #include <array>
 #include <optional>
 #include <random>
@@ -28,11 +26,11 @@ TEST(Bot, PlaysBlackOnlyOnTheWhiteSeatsClientAfterItsMoveTime) {
         table.Start();
         table.Play(42, At(3, 4), UserColor::White);
         ASSERT_EQ(table.relay.GetTurnColor(), CheckerColor::Black);
-        table.timer.Advance(0.99);
+        table.RunFor(0.99);
         EXPECT_EQ(table.relay.GetTurnColor(), CheckerColor::Black);
-        table.timer.Advance(0.01);
+        table.RunFor(0.02);
         EXPECT_EQ(table.relay.GetTurnColor(), c.plays ? CheckerColor::White : CheckerColor::Black);
-        table.timer.Advance(5.0);
+        table.RunFor(5.0);
         EXPECT_EQ(table.relay.GetTurnColor(), c.plays ? CheckerColor::White : CheckerColor::Black);
     }
 }
@@ -44,14 +42,15 @@ TEST(Bot, WaitsBeforeEachCaptureOfAContinuedCapture) {
     table.Start(MakeBoard({{1, At(1, 2)}, {44, At(2, 3)}, {46, At(4, 5)}, {62, At(7, 6)}}),
                 CheckerColor::Black);
     table.controller.MovesAction();
-    table.timer.Advance(1.49);
+    table.RunFor(1.49);
     EXPECT_EQ(table.SquareOf(1), At(1, 2));
-    table.timer.Advance(0.01);
+    table.RunFor(0.02);
     EXPECT_EQ(table.SquareOf(1), At(3, 4));
     EXPECT_EQ(table.relay.GetTurnColor(), CheckerColor::Black);
-    table.timer.Advance(1.49);
+    // The next wait began when the first capture was made, 1.5 s in.
+    table.RunFor(1.47);
     EXPECT_EQ(table.SquareOf(1), At(3, 4));
-    table.timer.Advance(0.01);
+    table.RunFor(0.04);
     EXPECT_EQ(table.SquareOf(1), At(5, 6));
     EXPECT_EQ(table.relay.GetTurnColor(), CheckerColor::White);
     // Nothing is shaken or prompted while the bot probes its pieces.
@@ -66,9 +65,9 @@ TEST(Bot, ANewGameStopsTheBotOfThePreviousOne) {
     ASSERT_TRUE(table.controller.IsBotRunning());
     table.relay.SetTurnColor(CheckerColor::White);
     table.controller.Restart();
-    table.timer.Advance(3.0);
+    table.RunFor(3.0);
     EXPECT_EQ(table.relay.GetTurnColor(), CheckerColor::White);
-    EXPECT_EQ(table.timer.PendingCount(), 0u);
+    EXPECT_FALSE(table.controller.IsBotRunning());
     EXPECT_EQ(table.core().CheckersMap().size(), 24u);
 }
 
@@ -77,7 +76,7 @@ TEST(Bot, AConcessionDuringTheWaitStopsIt) {
     table.Start();
     table.Play(42, At(3, 4), UserColor::White);
     table.ui.GameEnd(true, 2);
-    table.timer.Advance(2.0);
+    table.RunFor(2.0);
     EXPECT_EQ(table.relay.GetTurnColor(), CheckerColor::Black);
 }
 
@@ -186,7 +185,7 @@ TEST(Bot, NeverMakesAMoveTheRulesRefuse) {
             if (core.IsContinuingCapture()) {
                 continuing = core.SelectedChecker()->Square->Id;
             }
-            table.timer.Advance(1.0);
+            table.RunFor(1.01);
             Grid after = GridOf(table.core());
             int from = -1, to = -1;
             for (int square = 0; square < 64; ++square) {
