@@ -12,7 +12,7 @@ namespace Mindloft::REST {
 class LocalService : public RestService {
 public:
     // The games offered offline; absent or empty means every game.
-    std::optional<std::vector<tessel::AppConfig::LocalGameConfig>> AvailableGames;
+    std::optional<std::vector<tessel::training::AppConfig::LocalGameConfig>> AvailableGames;
 };
 
 }  // namespace Mindloft::REST

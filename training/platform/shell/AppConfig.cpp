@@ -2,7 +2,7 @@
 
 #include "platform/core/Device.h"
 
-namespace tessel {
+namespace tessel::training {
 
 bool AppConfig::IsDebugBuild() {
     platform::Device* device = platform::Device::Current();
@@ -15,4 +15,4 @@ void AppConfig::Awake() {
     s_AvailableGames = std::optional<std::vector<LocalGameConfig>>(_availableGames);
 }
 
-}  // namespace tessel
+}  // namespace tessel::training

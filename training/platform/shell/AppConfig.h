@@ -8,7 +8,7 @@
 #include "platform/core/PerDevice.h"
 #include "training/platform/shell/GameType.h"
 
-namespace tessel {
+namespace tessel::training {
 
 // The training programme's configuration, set in its first scene. When it wakes it publishes its
 // fields as the device's values; before that they read false, false and none.
@@ -46,4 +46,4 @@ private:
     static inline platform::PerDevice<std::optional<std::vector<LocalGameConfig>>> s_AvailableGames;
 };
 
-}  // namespace tessel
+}  // namespace tessel::training

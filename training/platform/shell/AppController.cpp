@@ -53,7 +53,7 @@ void AppController::Awake() {
 
 void AppController::Start() {
     ResetSettingsOnce();
-    ServerConfig::Setup(AppConfig::IsDebugBuild());
+    ServerConfig::Setup(training::AppConfig::IsDebugBuild());
     if (platform::FindFirst<AppSessionController>() != nullptr) {
         StartLoadedSession();
         return;

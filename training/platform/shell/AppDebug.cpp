@@ -7,7 +7,7 @@
 namespace tessel {
 
 void AppDebug::Awake() {
-    if (!AppConfig::IsDebugBuild()) {
+    if (!training::AppConfig::IsDebugBuild()) {
         entity()->SetActive(false);
         return;
     }

@@ -14,11 +14,11 @@ REST::RestService* DataManager::Service() {
     if (m_Service) {
         return m_Service.Get();
     }
-    if (!tessel::AppConfig::IsLocal()) {
+    if (!tessel::training::AppConfig::IsLocal()) {
         m_Service = entity()->AddComponent<REST::RestService>();
     } else {
         auto* local = entity()->AddComponent<REST::LocalService>();
-        local->AvailableGames = tessel::AppConfig::AvailableGames();
+        local->AvailableGames = tessel::training::AppConfig::AvailableGames();
         m_Service = local;
     }
     return m_Service.Get();

@@ -211,26 +211,26 @@ TEST(AppController, LoadsOnboardingBesideTheCurrentSceneWhenNoSessionIsLoaded) {
     EXPECT_EQ(session->started, 1);
 }
 
-TEST(AppConfig, PublishesItsFieldsWhenItWakes) {
+TEST(TrainingAppConfig, PublishesItsFieldsWhenItWakes) {
     platform::Device device;
-    EXPECT_FALSE(AppConfig::IsLocal());
-    EXPECT_FALSE(AppConfig::AllowQuit());
-    EXPECT_FALSE(AppConfig::AvailableGames().has_value());
+    EXPECT_FALSE(training::AppConfig::IsLocal());
+    EXPECT_FALSE(training::AppConfig::AllowQuit());
+    EXPECT_FALSE(training::AppConfig::AvailableGames().has_value());
 
     platform::Entity* entity = platform::Entity::Create("Config");
     entity->SetActive(false);
-    auto* config = entity->AddComponent<AppConfig>();
+    auto* config = entity->AddComponent<training::AppConfig>();
     config->_isLocal = true;
     config->_allowQuit = true;
-    AppConfig::LocalGameConfig memoryWall;
+    training::AppConfig::LocalGameConfig memoryWall;
     memoryWall.GameType = GameType::MemoryWall;
     memoryWall._overrideGameProperties = true;
     config->_availableGames = {memoryWall};
     entity->SetActive(true);
-    EXPECT_TRUE(AppConfig::IsLocal());
-    EXPECT_TRUE(AppConfig::AllowQuit());
-    ASSERT_EQ(AppConfig::AvailableGames()->size(), 1u);
-    EXPECT_FALSE(AppConfig::AvailableGames()->at(0).OverrideGameProperties());
+    EXPECT_TRUE(training::AppConfig::IsLocal());
+    EXPECT_TRUE(training::AppConfig::AllowQuit());
+    ASSERT_EQ(training::AppConfig::AvailableGames()->size(), 1u);
+    EXPECT_FALSE(training::AppConfig::AvailableGames()->at(0).OverrideGameProperties());
 }
 
 TEST(DataManager, ChoosesTheServiceOnceByOfflineMode) {
@@ -243,7 +243,7 @@ TEST(DataManager, ChoosesTheServiceOnceByOfflineMode) {
 
     platform::Entity* configEntity = platform::Entity::Create("Config");
     configEntity->SetActive(false);
-    configEntity->AddComponent<AppConfig>()->_isLocal = true;
+    configEntity->AddComponent<training::AppConfig>()->_isLocal = true;
     configEntity->SetActive(true);
     EXPECT_EQ(online->Service(), rest);  // kept, whatever the mode says now
 
