@@ -24,11 +24,21 @@ Entity* HeadsetRig::Create(const std::string& name, Entity* parent) {
     return root;
 }
 
-Entity* HeadsetRig::Anchor(const std::string& path) const { return entity()->FindChild(path); }
-Entity* HeadsetRig::TrackingSpace() const { return Anchor("TrackingSpace"); }
-Entity* HeadsetRig::CenterEyeAnchor() const { return Anchor("TrackingSpace/CenterEyeAnchor"); }
-Entity* HeadsetRig::LeftHandAnchor() const { return Anchor("TrackingSpace/LeftHandAnchor"); }
-Entity* HeadsetRig::RightHandAnchor() const { return Anchor("TrackingSpace/RightHandAnchor"); }
+Entity* HeadsetRig::Anchor(const std::string& path) const {
+    return entity()->FindChild(path);
+}
+Entity* HeadsetRig::TrackingSpace() const {
+    return Anchor("TrackingSpace");
+}
+Entity* HeadsetRig::CenterEyeAnchor() const {
+    return Anchor("TrackingSpace/CenterEyeAnchor");
+}
+Entity* HeadsetRig::LeftHandAnchor() const {
+    return Anchor("TrackingSpace/LeftHandAnchor");
+}
+Entity* HeadsetRig::RightHandAnchor() const {
+    return Anchor("TrackingSpace/RightHandAnchor");
+}
 
 void HeadsetRig::Awake() {
     if (Device* device = GetDevice()) {

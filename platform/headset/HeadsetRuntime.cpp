@@ -20,12 +20,14 @@ size_t RuntimeSlot() {
 
 // Controllers that have buttons, each with its own state.
 constexpr std::array<ControllerKind, 7> kButtonControllers{
-    ControllerKind::LeftTouch,         ControllerKind::RightTouch,          ControllerKind::Remote,
-    ControllerKind::Gamepad,           ControllerKind::LeftTrackedRemote,   ControllerKind::RightTrackedRemote,
+    ControllerKind::LeftTouch, ControllerKind::RightTouch,        ControllerKind::Remote,
+    ControllerKind::Gamepad,   ControllerKind::LeftTrackedRemote, ControllerKind::RightTrackedRemote,
     ControllerKind::Touchpad,
 };
 
-size_t HandIndex(Handedness hand) { return hand == Handedness::Left ? 0 : 1; }
+size_t HandIndex(Handedness hand) {
+    return hand == Handedness::Left ? 0 : 1;
+}
 
 glm::quat LookRotation(const glm::vec3& direction) {
     glm::vec3 forward = glm::normalize(direction);
@@ -43,17 +45,27 @@ HeadsetRuntime& HeadsetRuntime::Of(Device& device) {
     return *slot;
 }
 
-HeadsetRuntime& HeadsetRuntime::Current() { return Of(*Device::Current()); }
+HeadsetRuntime& HeadsetRuntime::Current() {
+    return Of(*Device::Current());
+}
 
 std::string HeadsetRuntime::HeadsetTypeName(int32_t code) {
-    if (code == 0) return "None";
-    if (code >= 1 && code <= 6) return "GearVR_R32" + std::to_string(code - 1);
-    if (code == 7) return "Oculus_Go";
-    if (code == 8) return "Oculus_Quest";
-    if (code >= 9 && code <= 14) return "Placeholder_" + std::to_string(code);
-    static const char* const kPc[] = {"Rift_DK1", "Rift_DK2", "Rift_CV1", "Rift_CB", "Rift_S", "Oculus_Link_Quest"};
-    if (code >= 4096 && code <= 4101) return kPc[code - 4096];
-    if (code >= 4102 && code <= 4107) return "PC_Placeholder_" + std::to_string(code);
+    if (code == 0)
+        return "None";
+    if (code >= 1 && code <= 6)
+        return "GearVR_R32" + std::to_string(code - 1);
+    if (code == 7)
+        return "Oculus_Go";
+    if (code == 8)
+        return "Oculus_Quest";
+    if (code >= 9 && code <= 14)
+        return "Placeholder_" + std::to_string(code);
+    static const char* const kPc[] = {"Rift_DK1", "Rift_DK2", "Rift_CV1",
+                                      "Rift_CB",  "Rift_S",   "Oculus_Link_Quest"};
+    if (code >= 4096 && code <= 4101)
+        return kPc[code - 4096];
+    if (code >= 4102 && code <= 4107)
+        return "PC_Placeholder_" + std::to_string(code);
     return "";
 }
 
@@ -69,7 +81,9 @@ HeadsetRuntime::HeadsetRuntime(Device& device) : m_Device(&device) {
     m_HookToken = device.AddFrameHook(FramePhase::Input, [this] { BeginFrame(); });
 }
 
-HeadsetRuntime::~HeadsetRuntime() { m_Device->RemoveFrameHook(m_HookToken); }
+HeadsetRuntime::~HeadsetRuntime() {
+    m_Device->RemoveFrameHook(m_HookToken);
+}
 
 void HeadsetRuntime::BeginFrame() {
     m_Previous = std::move(m_Frame);
@@ -80,9 +94,15 @@ void HeadsetRuntime::BeginFrame() {
             continue;
         }
         switch (release.what) {
-            case TimedRelease::What::Button: Release(release.controller, release.button); break;
-            case TimedRelease::What::Key: m_Wanted.keys.erase(release.key); break;
-            case TimedRelease::What::Mouse: m_Wanted.mouseButtons[release.mouseButton] = false; break;
+            case TimedRelease::What::Button:
+                Release(release.controller, release.button);
+                break;
+            case TimedRelease::What::Key:
+                m_Wanted.keys.erase(release.key);
+                break;
+            case TimedRelease::What::Mouse:
+                m_Wanted.mouseButtons[release.mouseButton] = false;
+                break;
         }
     }
     std::erase_if(m_TimedReleases, [](const TimedRelease& r) { return r.framesLeft <= 0; });
@@ -113,7 +133,8 @@ const HeadsetRuntime::ControllerState& HeadsetRuntime::Empty() {
     return empty;
 }
 
-const HeadsetRuntime::ControllerState& HeadsetRuntime::FrameController(const State& state, ControllerKind single) const {
+const HeadsetRuntime::ControllerState& HeadsetRuntime::FrameController(const State& state,
+                                                                       ControllerKind single) const {
     auto found = state.controllers.find(single);
     if (found == state.controllers.end() || !Includes(state.connected, single)) {
         return Empty();
@@ -132,55 +153,120 @@ bool HeadsetRuntime::IsControllerConnected(ControllerKind controller) const {
 
 bool HeadsetRuntime::ButtonIn(const State& state, Button button, ControllerKind mask) const {
     mask = mask == ControllerKind::Active ? state.active : mask;
-    auto pressed = [](const ControllerState& c, ControllerButton b) { return c.buttons[static_cast<size_t>(b)]; };
+    auto pressed = [](const ControllerState& c, ControllerButton b) {
+        return c.buttons[static_cast<size_t>(b)];
+    };
     bool both = Includes(mask, ControllerKind::BothTouch);
     if (both) {
         const ControllerState& left = FrameController(state, ControllerKind::LeftTouch);
         const ControllerState& right = FrameController(state, ControllerKind::RightTouch);
         bool value = false;
         switch (button) {
-            case Button::One: value = pressed(right, ControllerButton::One); break;
-            case Button::Two: value = pressed(right, ControllerButton::Two); break;
-            case Button::Three: value = pressed(left, ControllerButton::One); break;
-            case Button::Four: value = pressed(left, ControllerButton::Two); break;
-            case Button::PrimaryIndexTrigger: value = pressed(left, ControllerButton::IndexTrigger); break;
-            case Button::SecondaryIndexTrigger: value = pressed(right, ControllerButton::IndexTrigger); break;
-            case Button::PrimaryHandTrigger: value = pressed(left, ControllerButton::HandTrigger); break;
-            case Button::SecondaryHandTrigger: value = pressed(right, ControllerButton::HandTrigger); break;
-            case Button::PrimaryThumbstick: value = pressed(left, ControllerButton::Thumbstick); break;
-            case Button::SecondaryThumbstick: value = pressed(right, ControllerButton::Thumbstick); break;
-            case Button::PrimaryTouchpad: value = false; break;
-            case Button::Back: value = pressed(left, ControllerButton::Back) || pressed(right, ControllerButton::Back); break;
-            case Button::Start: value = pressed(left, ControllerButton::Start); break;
-            case Button::DpadUp: value = pressed(left, ControllerButton::DpadUp) || pressed(right, ControllerButton::DpadUp); break;
-            case Button::DpadDown: value = pressed(left, ControllerButton::DpadDown) || pressed(right, ControllerButton::DpadDown); break;
-            case Button::DpadLeft: value = pressed(left, ControllerButton::DpadLeft) || pressed(right, ControllerButton::DpadLeft); break;
-            case Button::DpadRight: value = pressed(left, ControllerButton::DpadRight) || pressed(right, ControllerButton::DpadRight); break;
+            case Button::One:
+                value = pressed(right, ControllerButton::One);
+                break;
+            case Button::Two:
+                value = pressed(right, ControllerButton::Two);
+                break;
+            case Button::Three:
+                value = pressed(left, ControllerButton::One);
+                break;
+            case Button::Four:
+                value = pressed(left, ControllerButton::Two);
+                break;
+            case Button::PrimaryIndexTrigger:
+                value = pressed(left, ControllerButton::IndexTrigger);
+                break;
+            case Button::SecondaryIndexTrigger:
+                value = pressed(right, ControllerButton::IndexTrigger);
+                break;
+            case Button::PrimaryHandTrigger:
+                value = pressed(left, ControllerButton::HandTrigger);
+                break;
+            case Button::SecondaryHandTrigger:
+                value = pressed(right, ControllerButton::HandTrigger);
+                break;
+            case Button::PrimaryThumbstick:
+                value = pressed(left, ControllerButton::Thumbstick);
+                break;
+            case Button::SecondaryThumbstick:
+                value = pressed(right, ControllerButton::Thumbstick);
+                break;
+            case Button::PrimaryTouchpad:
+                value = false;
+                break;
+            case Button::Back:
+                value = pressed(left, ControllerButton::Back) || pressed(right, ControllerButton::Back);
+                break;
+            case Button::Start:
+                value = pressed(left, ControllerButton::Start);
+                break;
+            case Button::DpadUp:
+                value = pressed(left, ControllerButton::DpadUp) || pressed(right, ControllerButton::DpadUp);
+                break;
+            case Button::DpadDown:
+                value =
+                    pressed(left, ControllerButton::DpadDown) || pressed(right, ControllerButton::DpadDown);
+                break;
+            case Button::DpadLeft:
+                value =
+                    pressed(left, ControllerButton::DpadLeft) || pressed(right, ControllerButton::DpadLeft);
+                break;
+            case Button::DpadRight:
+                value =
+                    pressed(left, ControllerButton::DpadRight) || pressed(right, ControllerButton::DpadRight);
+                break;
         }
         if (value) {
             return true;
         }
     }
     for (ControllerKind kind : kButtonControllers) {
-        if (!Includes(mask, kind) || (both && (kind == ControllerKind::LeftTouch || kind == ControllerKind::RightTouch))) {
+        if (!Includes(mask, kind) ||
+            (both && (kind == ControllerKind::LeftTouch || kind == ControllerKind::RightTouch))) {
             continue;
         }
         const ControllerState& c = FrameController(state, kind);
         bool value = false;
         switch (button) {
-            case Button::One: value = pressed(c, ControllerButton::One); break;
-            case Button::Two: value = pressed(c, ControllerButton::Two); break;
-            case Button::PrimaryIndexTrigger: value = pressed(c, ControllerButton::IndexTrigger); break;
-            case Button::PrimaryHandTrigger: value = pressed(c, ControllerButton::HandTrigger); break;
-            case Button::PrimaryThumbstick: value = pressed(c, ControllerButton::Thumbstick); break;
-            case Button::PrimaryTouchpad: value = pressed(c, ControllerButton::Touchpad); break;
-            case Button::Back: value = pressed(c, ControllerButton::Back); break;
-            case Button::Start: value = pressed(c, ControllerButton::Start); break;
-            case Button::DpadUp: value = pressed(c, ControllerButton::DpadUp); break;
-            case Button::DpadDown: value = pressed(c, ControllerButton::DpadDown); break;
-            case Button::DpadLeft: value = pressed(c, ControllerButton::DpadLeft); break;
-            case Button::DpadRight: value = pressed(c, ControllerButton::DpadRight); break;
-            default: break;  // secondary buttons and Three/Four exist only on the pair
+            case Button::One:
+                value = pressed(c, ControllerButton::One);
+                break;
+            case Button::Two:
+                value = pressed(c, ControllerButton::Two);
+                break;
+            case Button::PrimaryIndexTrigger:
+                value = pressed(c, ControllerButton::IndexTrigger);
+                break;
+            case Button::PrimaryHandTrigger:
+                value = pressed(c, ControllerButton::HandTrigger);
+                break;
+            case Button::PrimaryThumbstick:
+                value = pressed(c, ControllerButton::Thumbstick);
+                break;
+            case Button::PrimaryTouchpad:
+                value = pressed(c, ControllerButton::Touchpad);
+                break;
+            case Button::Back:
+                value = pressed(c, ControllerButton::Back);
+                break;
+            case Button::Start:
+                value = pressed(c, ControllerButton::Start);
+                break;
+            case Button::DpadUp:
+                value = pressed(c, ControllerButton::DpadUp);
+                break;
+            case Button::DpadDown:
+                value = pressed(c, ControllerButton::DpadDown);
+                break;
+            case Button::DpadLeft:
+                value = pressed(c, ControllerButton::DpadLeft);
+                break;
+            case Button::DpadRight:
+                value = pressed(c, ControllerButton::DpadRight);
+                break;
+            default:
+                break;  // secondary buttons and Three/Four exist only on the pair
         }
         if (value) {
             return true;
@@ -189,7 +275,9 @@ bool HeadsetRuntime::ButtonIn(const State& state, Button button, ControllerKind 
     return false;
 }
 
-bool HeadsetRuntime::Get(Button button, ControllerKind controller) const { return ButtonIn(m_Frame, button, controller); }
+bool HeadsetRuntime::Get(Button button, ControllerKind controller) const {
+    return ButtonIn(m_Frame, button, controller);
+}
 
 bool HeadsetRuntime::GetDown(Button button, ControllerKind controller) const {
     return ButtonIn(m_Frame, button, controller) && !ButtonIn(m_Previous, button, controller);
@@ -206,7 +294,8 @@ float HeadsetRuntime::Get(Axis1D axis, ControllerKind controller) const {
     bool index = axis == Axis1D::PrimaryIndexTrigger || axis == Axis1D::SecondaryIndexTrigger;
     auto read = [index](const ControllerState& c) { return index ? c.indexTrigger : c.handTrigger; };
     if (both) {
-        return read(FrameController(m_Frame, secondary ? ControllerKind::RightTouch : ControllerKind::LeftTouch));
+        return read(
+            FrameController(m_Frame, secondary ? ControllerKind::RightTouch : ControllerKind::LeftTouch));
     }
     if (secondary) {
         return 0.0f;
@@ -227,7 +316,8 @@ glm::vec2 HeadsetRuntime::Get(Axis2D axis, ControllerKind controller) const {
     bool stick = axis == Axis2D::PrimaryThumbstick || axis == Axis2D::SecondaryThumbstick;
     auto read = [stick](const ControllerState& c) { return stick ? c.thumbstick : c.touchpad; };
     if (both) {
-        return read(FrameController(m_Frame, secondary ? ControllerKind::RightTouch : ControllerKind::LeftTouch));
+        return read(
+            FrameController(m_Frame, secondary ? ControllerKind::RightTouch : ControllerKind::LeftTouch));
     }
     if (secondary) {
         return glm::vec2(0.0f);
@@ -254,8 +344,8 @@ TrackedPose HeadsetRuntime::ControllerPose(ControllerKind controller) const {
 bool HeadsetRuntime::IsControllerTracked(ControllerKind controller) const {
     controller = Resolve(controller);
     auto found = m_Frame.controllers.find(controller);
-    return found != m_Frame.controllers.end() && Includes(m_Frame.connected, controller) && found->second.tracked &&
-           m_Frame.tracking;
+    return found != m_Frame.controllers.end() && Includes(m_Frame.connected, controller) &&
+           found->second.tracked && m_Frame.tracking;
 }
 
 glm::vec3 HeadsetRuntime::ControllerVelocity(ControllerKind controller) const {
@@ -265,12 +355,15 @@ glm::vec3 HeadsetRuntime::ControllerVelocity(ControllerKind controller) const {
 
 glm::vec3 HeadsetRuntime::ControllerAngularVelocity(ControllerKind controller) const {
     controller = Resolve(controller);
-    return IsControllerTracked(controller) ? m_Frame.controllers.at(controller).angularVelocity : glm::vec3(0.0f);
+    return IsControllerTracked(controller) ? m_Frame.controllers.at(controller).angularVelocity
+                                           : glm::vec3(0.0f);
 }
 
 // ---- Hands ----
 
-bool HeadsetRuntime::IsHandTracked(Handedness hand) const { return m_Frame.hands[HandIndex(hand)].tracked; }
+bool HeadsetRuntime::IsHandTracked(Handedness hand) const {
+    return m_Frame.hands[HandIndex(hand)].tracked;
+}
 
 bool HeadsetRuntime::IsPinching(Handedness hand, HandFinger finger) const {
     return IsHandTracked(hand) && PinchStrength(hand, finger) >= 0.5f;
@@ -281,7 +374,9 @@ float HeadsetRuntime::PinchStrength(Handedness hand, HandFinger finger) const {
     return h.tracked ? h.pinch[static_cast<size_t>(finger)] : 0.0f;
 }
 
-TrackedPose HeadsetRuntime::PointerPose(Handedness hand) const { return m_Frame.hands[HandIndex(hand)].pointer; }
+TrackedPose HeadsetRuntime::PointerPose(Handedness hand) const {
+    return m_Frame.hands[HandIndex(hand)].pointer;
+}
 
 bool HeadsetRuntime::IsPointerPoseValid(Handedness hand) const {
     const HandState& h = m_Frame.hands[HandIndex(hand)];
@@ -299,7 +394,8 @@ bool HeadsetRuntime::IsSystemGestureInProgress(Handedness hand) const {
 
 // ---- Haptics ----
 
-void HeadsetRuntime::SetVibration(float frequency, float amplitude, ControllerKind controller, float duration) {
+void HeadsetRuntime::SetVibration(float frequency, float amplitude, ControllerKind controller,
+                                  float duration) {
     double now = m_Device->GetClock().unscaledTime;
     m_Vibrations.push_back({Resolve(controller), frequency, amplitude, duration, now});
 }
@@ -328,7 +424,8 @@ void HeadsetRuntime::Recenter() {
 }
 
 bool HeadsetRuntime::SetRefreshRate(float rate) {
-    if (std::find(m_Display.refreshRates.begin(), m_Display.refreshRates.end(), rate) == m_Display.refreshRates.end()) {
+    if (std::find(m_Display.refreshRates.begin(), m_Display.refreshRates.end(), rate) ==
+        m_Display.refreshRates.end()) {
         Log::Warning("Display refresh rate " + std::to_string(rate) + " is not offered");
         return false;
     }
@@ -358,8 +455,10 @@ void HeadsetRuntime::Press(ControllerKind controller, ControllerButton button, i
         return;
     }
     found->second.buttons[static_cast<size_t>(button)] = true;
-    if (button == ControllerButton::IndexTrigger) found->second.indexTrigger = 1.0f;
-    if (button == ControllerButton::HandTrigger) found->second.handTrigger = 1.0f;
+    if (button == ControllerButton::IndexTrigger)
+        found->second.indexTrigger = 1.0f;
+    if (button == ControllerButton::HandTrigger)
+        found->second.handTrigger = 1.0f;
     std::erase_if(m_TimedReleases, [&](const TimedRelease& r) {
         return r.what == TimedRelease::What::Button && r.controller == controller && r.button == button;
     });
@@ -375,8 +474,10 @@ void HeadsetRuntime::Release(ControllerKind controller, ControllerButton button)
         return;
     }
     found->second.buttons[static_cast<size_t>(button)] = false;
-    if (button == ControllerButton::IndexTrigger) found->second.indexTrigger = 0.0f;
-    if (button == ControllerButton::HandTrigger) found->second.handTrigger = 0.0f;
+    if (button == ControllerButton::IndexTrigger)
+        found->second.indexTrigger = 0.0f;
+    if (button == ControllerButton::HandTrigger)
+        found->second.handTrigger = 0.0f;
 }
 
 void HeadsetRuntime::SetTrigger(ControllerKind controller, float indexValue) {
@@ -399,9 +500,13 @@ void HeadsetRuntime::SetTouchpad(ControllerKind controller, const glm::vec2& val
     m_Wanted.controllers[controller].touchpad = glm::clamp(value, glm::vec2(-1.0f), glm::vec2(1.0f));
 }
 
-void HeadsetRuntime::SetConnectedControllers(ControllerKind connected) { m_Wanted.connected = connected; }
+void HeadsetRuntime::SetConnectedControllers(ControllerKind connected) {
+    m_Wanted.connected = connected;
+}
 
-void HeadsetRuntime::SetActiveController(ControllerKind active) { m_Wanted.active = active; }
+void HeadsetRuntime::SetActiveController(ControllerKind active) {
+    m_Wanted.active = active;
+}
 
 void HeadsetRuntime::SetControllerPose(ControllerKind controller, const TrackedPose& pose, bool tracked) {
     auto& c = m_Wanted.controllers[controller];
@@ -445,7 +550,9 @@ void HeadsetRuntime::Aim(ControllerKind controller, const glm::vec3& worldPoint)
     }
 }
 
-void HeadsetRuntime::SetHeadPose(const TrackedPose& pose) { m_Wanted.head = pose; }
+void HeadsetRuntime::SetHeadPose(const TrackedPose& pose) {
+    m_Wanted.head = pose;
+}
 
 void HeadsetRuntime::Look(const glm::vec3& worldPoint) {
     glm::vec3 direction = WorldToTracking(worldPoint) - m_Wanted.head.position;
@@ -454,7 +561,9 @@ void HeadsetRuntime::Look(const glm::vec3& worldPoint) {
     }
 }
 
-void HeadsetRuntime::SetHandTracked(Handedness hand, bool tracked) { m_Wanted.hands[HandIndex(hand)].tracked = tracked; }
+void HeadsetRuntime::SetHandTracked(Handedness hand, bool tracked) {
+    m_Wanted.hands[HandIndex(hand)].tracked = tracked;
+}
 
 void HeadsetRuntime::SetPinch(Handedness hand, HandFinger finger, float strength) {
     m_Wanted.hands[HandIndex(hand)].pinch[static_cast<size_t>(finger)] = std::clamp(strength, 0.0f, 1.0f);
@@ -484,21 +593,33 @@ void HeadsetRuntime::Unmount() {
     m_Wanted.userPresent = false;
 }
 
-void HeadsetRuntime::SetUserPresent(bool present) { m_Wanted.userPresent = present; }
-void HeadsetRuntime::SetInputFocus(bool focused) { m_Wanted.inputFocus = focused; }
-void HeadsetRuntime::SetTracking(bool tracking) { m_Wanted.tracking = tracking; }
+void HeadsetRuntime::SetUserPresent(bool present) {
+    m_Wanted.userPresent = present;
+}
+void HeadsetRuntime::SetInputFocus(bool focused) {
+    m_Wanted.inputFocus = focused;
+}
+void HeadsetRuntime::SetTracking(bool tracking) {
+    m_Wanted.tracking = tracking;
+}
 
 void HeadsetRuntime::PressKey(KeyCode key, int frames) {
     m_Wanted.keys.insert(key);
-    std::erase_if(m_TimedReleases, [&](const TimedRelease& r) { return r.what == TimedRelease::What::Key && r.key == key; });
+    std::erase_if(m_TimedReleases,
+                  [&](const TimedRelease& r) { return r.what == TimedRelease::What::Key && r.key == key; });
     if (frames > 0) {
-        m_TimedReleases.push_back({TimedRelease::What::Key, ControllerKind::None, ControllerButton::Count, key, 0, frames});
+        m_TimedReleases.push_back(
+            {TimedRelease::What::Key, ControllerKind::None, ControllerButton::Count, key, 0, frames});
     }
 }
 
-void HeadsetRuntime::ReleaseKey(KeyCode key) { m_Wanted.keys.erase(key); }
+void HeadsetRuntime::ReleaseKey(KeyCode key) {
+    m_Wanted.keys.erase(key);
+}
 
-void HeadsetRuntime::SetMousePosition(const glm::vec2& position) { m_Wanted.mousePosition = position; }
+void HeadsetRuntime::SetMousePosition(const glm::vec2& position) {
+    m_Wanted.mousePosition = position;
+}
 
 void HeadsetRuntime::PressMouseButton(int button, int frames) {
     if (button < 0 || button >= 3) {
@@ -509,7 +630,8 @@ void HeadsetRuntime::PressMouseButton(int button, int frames) {
         return r.what == TimedRelease::What::Mouse && r.mouseButton == button;
     });
     if (frames > 0) {
-        m_TimedReleases.push_back({TimedRelease::What::Mouse, ControllerKind::None, ControllerButton::Count, KeyCode::None, button, frames});
+        m_TimedReleases.push_back({TimedRelease::What::Mouse, ControllerKind::None, ControllerButton::Count,
+                                   KeyCode::None, button, frames});
     }
 }
 
@@ -519,7 +641,9 @@ void HeadsetRuntime::ReleaseMouseButton(int button) {
     }
 }
 
-void HeadsetRuntime::SetMouseScroll(float delta) { m_Wanted.mouseScroll = delta; }
+void HeadsetRuntime::SetMouseScroll(float delta) {
+    m_Wanted.mouseScroll = delta;
+}
 
 // ---- Rigs ----
 
@@ -549,7 +673,8 @@ void HeadsetRuntime::UpdateRigs() {
             bool left = hand == Handedness::Left;
             Entity* anchor = left ? rig->LeftHandAnchor() : rig->RightHandAnchor();
             ControllerKind touch = left ? ControllerKind::LeftTouch : ControllerKind::RightTouch;
-            ControllerKind remote = left ? ControllerKind::LeftTrackedRemote : ControllerKind::RightTrackedRemote;
+            ControllerKind remote =
+                left ? ControllerKind::LeftTrackedRemote : ControllerKind::RightTrackedRemote;
             TrackedPose pose;
             if (IsControllerTracked(touch)) {
                 pose = ControllerPose(touch);

@@ -41,8 +41,8 @@ public:
     // ---- Identity ----
     struct Identity {
         int32_t headsetType = 8;
-        std::string deviceName = "Oculus Quest";    // the system's device name
-        std::string deviceModel = "Oculus Quest";   // the system's model text
+        std::string deviceName = "Oculus Quest";   // the system's device name
+        std::string deviceModel = "Oculus Quest";  // the system's model text
         std::string uniqueIdentifier = "0000000000000000";
         DeviceKind deviceKind = DeviceKind::Handheld;
         std::string loadedDeviceName = "Oculus";    // the headset runtime's family name

@@ -61,14 +61,14 @@ enum class Button {
 
 // The physical buttons of one controller, as scripts press them.
 enum class ControllerButton {
-    One,           // lower face button (A / X), the remote's select
-    Two,           // upper face button (B / Y)
+    One,  // lower face button (A / X), the remote's select
+    Two,  // upper face button (B / Y)
     IndexTrigger,
-    HandTrigger,   // grip
-    Thumbstick,    // stick click
-    Touchpad,      // pad click
+    HandTrigger,  // grip
+    Thumbstick,   // stick click
+    Touchpad,     // pad click
     Back,
-    Start,         // menu button
+    Start,  // menu button
     DpadUp,
     DpadDown,
     DpadLeft,

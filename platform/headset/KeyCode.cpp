@@ -8,15 +8,17 @@ namespace platform {
 
 std::optional<KeyCode> KeyCodeFromName(const std::string& name) {
     std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower.size() == 1 && (std::isalpha(static_cast<unsigned char>(lower[0])) || std::isdigit(static_cast<unsigned char>(lower[0])))) {
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    if (lower.size() == 1 && (std::isalpha(static_cast<unsigned char>(lower[0])) ||
+                              std::isdigit(static_cast<unsigned char>(lower[0])))) {
         return static_cast<KeyCode>(lower[0]);
     }
     static const std::map<std::string, KeyCode> named{
-        {"space", KeyCode::Space},       {"return", KeyCode::Return},   {"enter", KeyCode::Return},
-        {"escape", KeyCode::Escape},     {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab},
-        {"delete", KeyCode::Delete},     {"up", KeyCode::UpArrow},      {"down", KeyCode::DownArrow},
-        {"left", KeyCode::LeftArrow},    {"right", KeyCode::RightArrow}, {"shift", KeyCode::LeftShift},
+        {"space", KeyCode::Space},         {"return", KeyCode::Return},       {"enter", KeyCode::Return},
+        {"escape", KeyCode::Escape},       {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab},
+        {"delete", KeyCode::Delete},       {"up", KeyCode::UpArrow},          {"down", KeyCode::DownArrow},
+        {"left", KeyCode::LeftArrow},      {"right", KeyCode::RightArrow},    {"shift", KeyCode::LeftShift},
         {"control", KeyCode::LeftControl}, {"alt", KeyCode::LeftAlt},
     };
     if (auto found = named.find(lower); found != named.end()) {
