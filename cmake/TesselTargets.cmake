@@ -1,6 +1,8 @@
 # Common compile settings and the helpers every folder uses.
 add_library(tessel_options INTERFACE)
 target_compile_options(tessel_options INTERFACE -Wall -Wextra)
+# g++ 12 reports -Wrestrict false positives inside std::string at -O2 (GCC bug 105329).
+target_compile_options(tessel_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(TESSEL_WERROR)
   target_compile_options(tessel_options INTERFACE -Werror)
 endif()

@@ -7,48 +7,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
 #include "platform/log/Log.h"
+#include "platform/math/Rotation.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace platform {
-namespace {
-
-// Euler angles in degrees, applied z first, then x, then y.
-glm::quat EulerDegreesToQuat(const glm::vec3& degrees) {
-    glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
-
-float WrapDegrees(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0) {
-        wrapped += 360.0f;
-    }
-    return wrapped >= 360.0f ? 0.0f : wrapped;
-}
-
-// Inverse of EulerDegreesToQuat for R = Ry * Rx * Rz; angles in [0, 360).
-glm::vec3 QuatToEulerDegrees(const glm::quat& q) {
-    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    // m[col][row]; the element (row 1, col 2) is -sin(x).
-    float sx = -m[2][1];
-    sx = std::clamp(sx, -1.0f, 1.0f);
-    float x = std::asin(sx);
-    float y, z;
-    if (std::abs(sx) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        // Gimbal lock: fold z into y.
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0;
-    }
-    glm::vec3 degrees = glm::degrees(glm::vec3(x, y, z));
-    return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
-}
-
-}  // namespace
-
 Entity* Entity::Create(std::string name, Entity* parent) {
     Device* device = parent ? parent->GetDevice() : Device::Current();
     if (!device) {
@@ -277,16 +239,16 @@ void Entity::SetPositionAndRotation(const glm::vec3& position, const glm::quat& 
 }
 
 glm::vec3 Entity::LocalEulerAngles() const {
-    return QuatToEulerDegrees(m_LocalRotation);
+    return math::QuaternionToEuler(m_LocalRotation);
 }
 void Entity::SetLocalEulerAngles(const glm::vec3& degrees) {
-    m_LocalRotation = EulerDegreesToQuat(degrees);
+    m_LocalRotation = math::EulerToQuaternion(degrees);
 }
 glm::vec3 Entity::EulerAngles() const {
-    return QuatToEulerDegrees(Rotation());
+    return math::QuaternionToEuler(Rotation());
 }
 void Entity::SetEulerAngles(const glm::vec3& degrees) {
-    SetRotation(EulerDegreesToQuat(degrees));
+    SetRotation(math::EulerToQuaternion(degrees));
 }
 
 glm::vec3 Entity::LossyScale() const {
@@ -304,34 +266,20 @@ glm::vec3 Entity::Up() const {
 }
 
 void Entity::SetForward(const glm::vec3& forward) {
-    if (glm::length(forward) < 1e-6f) {
-        return;
+    if (glm::length(forward) >= 1e-6f) {
+        SetRotation(math::LookRotation(forward));
     }
-    glm::vec3 f = glm::normalize(forward);
-    glm::vec3 up =
-        std::abs(glm::dot(f, glm::vec3(0, 1, 0))) > 0.9999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    glm::vec3 right = glm::normalize(glm::cross(up, f));
-    glm::vec3 realUp = glm::cross(f, right);
-    SetRotation(glm::quat_cast(glm::mat3(right, realUp, f)));
 }
 
 void Entity::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     glm::vec3 direction = target - Position();
-    if (glm::length(direction) < 1e-6f) {
-        return;
+    if (glm::length(direction) >= 1e-6f) {
+        SetRotation(math::LookRotation(direction, worldUp));
     }
-    glm::vec3 f = glm::normalize(direction);
-    glm::vec3 up = glm::normalize(worldUp);
-    if (std::abs(glm::dot(f, up)) > 0.9999f) {
-        up = std::abs(f.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
-    }
-    glm::vec3 right = glm::normalize(glm::cross(up, f));
-    glm::vec3 realUp = glm::cross(f, right);
-    SetRotation(glm::quat_cast(glm::mat3(right, realUp, f)));
 }
 
 void Entity::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
-    glm::quat delta = EulerDegreesToQuat(eulerDegrees);
+    glm::quat delta = math::EulerToQuaternion(eulerDegrees);
     if (relativeTo == Space::Self) {
         m_LocalRotation = glm::normalize(m_LocalRotation * delta);
     } else {
@@ -343,7 +291,7 @@ void Entity::RotateAround(const glm::vec3& point, const glm::vec3& axis, float d
     if (glm::length(axis) < 1e-6f) {
         return;
     }
-    glm::quat delta = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+    glm::quat delta = math::AngleAxis(degrees, axis);
     SetPosition(point + delta * (Position() - point));
     SetRotation(delta * Rotation());
 }

@@ -1,8 +1,173 @@
+#include <unistd.h>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
 
+#include "app/AppConfig.h"
+#include "platform/core/Device.h"
 #include "platform/log/Log.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "scenes/AppScenes.h"
+#include "tools/tessel/ScriptRunner.h"
 
-int main() {
-    platform::Log::Info("tessel: runner starting");
-    return 0;
+namespace {
+
+constexpr const char* kUsage = R"(usage: tessel [options]
+  --data-dir DIR        persistent data folder (default: a fresh folder under the build tree)
+  --shared-storage DIR  folder standing in for the headset's shared storage (default: samples/device)
+  --seconds N           stop after N seconds of simulated time (default 5 without a script)
+  --script FILE         run the commands in FILE, then stop
+  --realtime            pace frames by the wall clock
+  --set KEY=VALUE       override a configuration value (e.g. catalogue.host=http://127.0.0.1:8080)
+  --help                show this text
+Script commands: wait SECONDS, log TEXT, tree, pause, resume, focus, unfocus, quit.
+)";
+
+struct RunnerOptions {
+    std::filesystem::path dataDir;
+    std::filesystem::path sharedStorage = std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device";
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> script;
+    bool realtime = false;
+    std::map<std::string, std::string> overrides;
+};
+
+int Fail(const std::string& message) {
+    std::cerr << "tessel: " << message << "\n";
+    return 2;
+}
+
+std::optional<double> ParseNonNegative(const std::string& text) {
+    try {
+        size_t used = 0;
+        double value = std::stod(text, &used);
+        if (used == text.size() && value >= 0) {
+            return value;
+        }
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path FreshDataDir(const char* argv0) {
+    auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
+    std::filesystem::path exe = std::filesystem::weakly_canonical(std::filesystem::path(argv0));
+    return exe.parent_path() / "run-data" / (std::to_string(stamp) + "-" + std::to_string(getpid()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RunnerOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                return std::nullopt;
+            }
+            (void)name;
+            return std::string(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--realtime") {
+            options.realtime = true;
+        } else if (arg == "--set") {
+            auto v = value(arg.c_str());
+            auto equals = v ? v->find('=') : std::string::npos;
+            if (equals == std::string::npos || equals == 0) {
+                return Fail("--set needs KEY=VALUE");
+            }
+            options.overrides[v->substr(0, equals)] = v->substr(equals + 1);
+        } else if (arg == "--data-dir" || arg == "--shared-storage" || arg == "--seconds" ||
+                   arg == "--script") {
+            auto v = value(arg.c_str());
+            if (!v) {
+                return Fail(arg + " needs a value\n" + kUsage);
+            }
+            if (arg == "--data-dir") {
+                options.dataDir = *v;
+            } else if (arg == "--shared-storage") {
+                options.sharedStorage = *v;
+            } else if (arg == "--script") {
+                options.script = *v;
+            } else if (!(options.seconds = ParseNonNegative(*v))) {
+                return Fail("--seconds needs a non-negative number, not '" + *v + "'");
+            }
+        } else {
+            return Fail("unknown option '" + arg + "'\n" + kUsage);
+        }
+    }
+    if (!std::filesystem::is_directory(options.sharedStorage)) {
+        return Fail("shared storage folder not found: " + options.sharedStorage.string());
+    }
+    std::string scriptText;
+    if (options.script) {
+        std::ifstream file(*options.script);
+        if (!file) {
+            return Fail("cannot read script " + options.script->string());
+        }
+        std::stringstream buffer;
+        buffer << file.rdbuf();
+        scriptText = buffer.str();
+    }
+    if (options.dataDir.empty()) {
+        options.dataDir = FreshDataDir(argv[0]);
+    }
+
+    tessel::AppConfig::SetProcessOverrides(options.overrides);
+    platform::Device::Options deviceOptions;
+    deviceOptions.name = "tessel";
+    deviceOptions.dataDir = options.dataDir;
+    deviceOptions.sharedStorageDir = options.sharedStorage;
+#ifndef NDEBUG
+    deviceOptions.application.isDebugBuild = true;
+#endif
+    platform::Device device(deviceOptions);
+    tessel::runner::ScriptRunner runner(device, std::cout);
+    runner.SetRealtime(options.realtime);
+    if (options.script) {
+        if (auto error = runner.Load(scriptText, options.script->string())) {
+            return Fail(*error);
+        }
+    }
+
+    device.Run([&] {
+        platform::Log::Info("tessel: starting device '" + device.Name() + "' (data " +
+                            options.dataDir.string() + ", shared storage " + options.sharedStorage.string() +
+                            ")");
+        tessel::RegisterAppScenes();
+        if (auto start = platform::SceneRegistry::StartScene()) {
+            platform::Log::Info("tessel: loading start scene '" + start->name + "'");
+            platform::Scenes().LoadScene(start->name);
+        } else {
+            platform::Log::Info("tessel: no start scene registered; running an empty world");
+        }
+    });
+
+    int status = 0;
+    if (options.script) {
+        if (auto error = runner.Run()) {
+            std::cerr << "tessel: " << *error << "\n";
+            status = 1;
+        }
+        if (options.seconds && !runner.Stopped()) {
+            runner.AdvanceTime(*options.seconds);
+        }
+    } else {
+        runner.AdvanceTime(options.seconds.value_or(5.0));
+    }
+    const platform::Clock& clock = device.GetClock();
+    device.Run([&] {
+        platform::Log::Info("tessel: stopped after " + std::to_string(clock.frameCount) + " frames (" +
+                            std::to_string(clock.time) + " s)");
+    });
+    return status;
 }

@@ -1,0 +1,39 @@
+#include "platform/math/Color.h"
+
+#include <algorithm>
+
+#include "platform/text/Rounding.h"
+
+namespace platform {
+namespace {
+
+uint8_t ToByte(float channel) {
+    float clamped = std::clamp(channel, 0.0f, 1.0f);
+    if (!(clamped == clamped)) {  // NaN
+        return 0;
+    }
+    return static_cast<uint8_t>(text::RoundToEven(clamped * 255.0f));
+}
+
+}  // namespace
+
+Color32 Color::ToColor32() const {
+    return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+}
+
+Color LerpUnclamped(Color from, Color to, float t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
+}
+
+Color Lerp(Color from, Color to, float t) {
+    return LerpUnclamped(from, to, std::clamp(t, 0.0f, 1.0f));
+}
+
+Color32 Lerp(Color32 from, Color32 to, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    auto channel = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * t); };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include "platform/workers/BackgroundWorker.h"
+
+#include "platform/core/Device.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+
+BackgroundWorker::~BackgroundWorker() {
+    Cancel();
+    Join();
+}
+
+bool BackgroundWorker::Busy() const { return m_Running && m_Running->load(); }
+
+void BackgroundWorker::Cancel() { m_Token.Cancel(); }
+
+void BackgroundWorker::Join() {
+    if (m_Thread.joinable()) {
+        m_Thread.join();
+    }
+}
+
+bool BackgroundWorker::StartErased(std::function<std::function<void()>(const CancelToken&)> task) {
+    if (Busy()) {
+        Log::Warning("BackgroundWorker: a task is already running");
+        return false;
+    }
+    Device* device = Device::Current();
+    if (!device) {
+        Log::Error("BackgroundWorker: no device to deliver the result to");
+        return false;
+    }
+    Join();
+    m_Token = CancelToken();
+    m_Queue = device->MainQueuePtr();
+    m_Running = std::make_shared<std::atomic<bool>>(true);
+    m_Thread = std::thread([task = std::move(task), token = m_Token, queue = m_Queue, running = m_Running]() mutable {
+        std::function<void()> deliver = task(token);
+        running->store(false);
+        if (!token.IsCancelled()) {
+            queue->Post([deliver = std::move(deliver), token] {
+                if (!token.IsCancelled()) {
+                    deliver();
+                }
+            });
+        }
+    });
+    return true;
+}
+
+}  // namespace platform

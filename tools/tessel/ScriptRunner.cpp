@@ -1,0 +1,175 @@
+#include "tools/tessel/ScriptRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <ostream>
+#include <sstream>
+#include <thread>
+
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/TypeName.h"
+#include "platform/log/Log.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace tessel::runner {
+namespace {
+
+void PrintEntity(const platform::Entity& entity, int depth, std::ostream& out) {
+    out << std::string(static_cast<size_t>(depth) * 2 + 2, ' ') << entity.Name();
+    if (!entity.ActiveSelf()) {
+        out << " [inactive]";
+    }
+    std::vector<platform::Component*> components = entity.AllComponents();
+    if (!components.empty()) {
+        out << " (";
+        for (size_t i = 0; i < components.size(); ++i) {
+            out << (i ? ", " : "") << platform::TypeFullName(typeid(*components[i]));
+        }
+        out << ")";
+    }
+    out << '\n';
+    for (const platform::Entity* child : entity.Children()) {
+        PrintEntity(*child, depth + 1, out);
+    }
+}
+
+std::optional<double> ParseSeconds(const std::string& text) {
+    try {
+        size_t used = 0;
+        double value = std::stod(text, &used);
+        if (used != text.size() || !std::isfinite(value) || value < 0) {
+            return std::nullopt;
+        }
+        return value;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(platform::Device& device, std::ostream& out, double frameRate)
+    : m_Device(device), m_Out(out), m_FrameRate(frameRate) {
+    RegisterBuiltins();
+}
+
+void ScriptRunner::Register(const std::string& name, Command command) {
+    m_Commands[name] = std::move(command);
+}
+
+void ScriptRunner::RegisterBuiltins() {
+    Register("wait",
+             {1, 1, "wait SECONDS", [this](platform::Device&, const ScriptLine& line) {
+                  auto seconds = ParseSeconds(line.args[0]);
+                  if (!seconds) {
+                      return std::optional<std::string>("not a number of seconds: '" + line.args[0] + "'");
+                  }
+                  AdvanceTime(*seconds);
+                  return std::optional<std::string>();
+              }});
+    Register("log", {0, 1000, "log TEXT", [](platform::Device& device, const ScriptLine& line) {
+                         device.Run([&line] { platform::Log::Info(line.rest); });
+                         return std::optional<std::string>();
+                     }});
+    Register("tree", {0, 0, "tree", [this](platform::Device& device, const ScriptLine&) {
+                          PrintTree(device, m_Out);
+                          return std::optional<std::string>();
+                      }});
+    auto simple = [](std::function<void(platform::Device&)> action) {
+        return [action](platform::Device& device, const ScriptLine&) {
+            action(device);
+            return std::optional<std::string>();
+        };
+    };
+    Register("pause", {0, 0, "pause", simple([](platform::Device& d) { d.SendPause(true); })});
+    Register("resume", {0, 0, "resume", simple([](platform::Device& d) { d.SendPause(false); })});
+    Register("focus", {0, 0, "focus", simple([](platform::Device& d) { d.SendFocus(true); })});
+    Register("unfocus", {0, 0, "unfocus", simple([](platform::Device& d) { d.SendFocus(false); })});
+    Register("quit", {0, 0, "quit", [this](platform::Device& d, const ScriptLine&) {
+                          d.Quit();
+                          m_Stopped = true;
+                          return std::optional<std::string>();
+                      }});
+}
+
+std::optional<std::string> ScriptRunner::Load(const std::string& text, const std::string& sourceName) {
+    m_SourceName = sourceName;
+    m_Lines.clear();
+    std::istringstream input(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(input, raw)) {
+        ++number;
+        std::string content = raw.substr(0, raw.find('#'));
+        std::istringstream words(content);
+        ScriptLine line;
+        line.number = number;
+        if (!(words >> line.command)) {
+            continue;
+        }
+        for (std::string arg; words >> arg;) {
+            line.args.push_back(arg);
+        }
+        auto start = content.find(line.command) + line.command.size();
+        auto first = content.find_first_not_of(" \t", start);
+        line.rest = first == std::string::npos ? "" : content.substr(first);
+        while (!line.rest.empty() &&
+               (line.rest.back() == ' ' || line.rest.back() == '\t' || line.rest.back() == '\r')) {
+            line.rest.pop_back();
+        }
+
+        auto command = m_Commands.find(line.command);
+        std::string where = sourceName + ":" + std::to_string(number) + ": ";
+        if (command == m_Commands.end()) {
+            return where + "unknown command '" + line.command + "'";
+        }
+        int count = static_cast<int>(line.args.size());
+        if (count < command->second.minArgs || count > command->second.maxArgs) {
+            return where + "usage: " + command->second.usage;
+        }
+        m_Lines.push_back(std::move(line));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Run() {
+    for (const ScriptLine& line : m_Lines) {
+        if (m_Stopped) {
+            break;
+        }
+        if (auto error = m_Commands.at(line.command).run(m_Device, line)) {
+            return m_SourceName + ":" + std::to_string(line.number) + ": " + *error;
+        }
+    }
+    return std::nullopt;
+}
+
+void ScriptRunner::AdvanceTime(double seconds) {
+    double frame = 1.0 / m_FrameRate;
+    int frames = static_cast<int>(std::llround(seconds * m_FrameRate));
+    auto next = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames && !m_Stopped; ++i) {
+        m_Device.Step(frame);
+        if (m_Device.QuitRequested()) {
+            m_Stopped = true;
+        }
+        if (m_Realtime) {
+            next += std::chrono::microseconds(static_cast<int64_t>(frame * 1e6));
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+void ScriptRunner::PrintTree(platform::Device& device, std::ostream& out) {
+    device.Run([&device, &out] {
+        for (platform::SceneData* scene : device.Scenes().SearchOrder()) {
+            out << "Scene '" << scene->name << "'\n";
+            for (const platform::Entity* root : scene->roots) {
+                PrintEntity(*root, 0, out);
+            }
+        }
+    });
+}
+
+}  // namespace tessel::runner

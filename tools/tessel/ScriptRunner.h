@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Device;
+}
+
+namespace tessel::runner {
+
+// One parsed line of a runner script.
+struct ScriptLine {
+    int number = 0;
+    std::string command;
+    std::vector<std::string> args;
+    std::string rest;  // the text after the command, as written (for `log`)
+};
+
+// The script language of the runner: one command per line, '#' starts a comment. Commands drive the
+// simulated device; other layers add their own (input, controllers) with Register.
+class ScriptRunner {
+public:
+    struct Command {
+        int minArgs = 0;
+        int maxArgs = 0;
+        std::string usage;
+        // Returns an error text, or nothing on success.
+        std::function<std::optional<std::string>(platform::Device&, const ScriptLine&)> run;
+    };
+
+    ScriptRunner(platform::Device& device, std::ostream& out, double frameRate = 72.0);
+
+    void Register(const std::string& name, Command command);
+
+    // Parses the whole script first; a bad line fails before anything runs. Errors name the line.
+    std::optional<std::string> Load(const std::string& text, const std::string& sourceName);
+    // Runs the loaded lines; stops early at `quit`. Returns an error text for a failing command.
+    std::optional<std::string> Run();
+
+    // Steps frames until `seconds` of simulated time have passed (paced by the wall clock if asked).
+    void AdvanceTime(double seconds);
+    void SetRealtime(bool realtime) { m_Realtime = realtime; }
+    bool Stopped() const { return m_Stopped; }
+    void Stop() { m_Stopped = true; }
+
+    // Writes the loaded scenes and their entity trees.
+    static void PrintTree(platform::Device& device, std::ostream& out);
+
+private:
+    void RegisterBuiltins();
+
+    platform::Device& m_Device;
+    std::ostream& m_Out;
+    double m_FrameRate;
+    bool m_Realtime = false;
+    bool m_Stopped = false;
+    std::map<std::string, Command> m_Commands;
+    std::vector<ScriptLine> m_Lines;
+    std::string m_SourceName;
+};
+
+}  // namespace tessel::runner

@@ -1,0 +1,118 @@
+#include "tools/tessel/ScriptRunner.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <sstream>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/TempDir.h"
+
+namespace tessel::runner {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct PauseProbe : platform::Behaviour {
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+TEST(ScriptRunner, RunsCommandsInOrderAndAdvancesSimulatedTime) {
+    platform::Device device;
+    platform::testing::LogCapture capture;
+    PauseProbe* probe = nullptr;
+    device.Run([&] {
+        auto* rig = platform::Entity::Create("Rig");
+        platform::Entity::Create("CenterEyeAnchor", rig)->SetActive(false);
+        probe = rig->AddComponent<PauseProbe>();
+    });
+    std::ostringstream out;
+    ScriptRunner runner(device, out);
+    ASSERT_FALSE(runner.Load(
+        "# a comment\nwait 1.5\nlog hello   world \npause\nresume\ntree\nquit\nwait 10\n", "s.txt"));
+    EXPECT_FALSE(runner.Run());
+    EXPECT_EQ(device.GetClock().frameCount, 108);
+    EXPECT_TRUE(capture.Contains("hello   world"));
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{false, true, false}));
+    EXPECT_THAT(out.str(), HasSubstr("  Rig (runner.(anonymous namespace).PauseProbe)\n"));
+    EXPECT_THAT(out.str(), HasSubstr("    CenterEyeAnchor [inactive]\n"));
+    EXPECT_TRUE(device.QuitRequested());
+}
+
+TEST(ScriptRunner, BadLinesFailBeforeAnythingRunsAndNameTheLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\njump\n", "s.txt:2: unknown command 'jump'"},
+        {"wait\n", "s.txt:1: usage: wait SECONDS"},
+        {"\n\ntree now\n", "s.txt:3: usage: tree"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        platform::Device device;
+        std::ostringstream out;
+        ScriptRunner runner(device, out);
+        auto error = runner.Load(c.script, "s.txt");
+        ASSERT_TRUE(error);
+        EXPECT_EQ(*error, c.error);
+        EXPECT_EQ(device.GetClock().frameCount, 0);
+    }
+    platform::Device device;
+    std::ostringstream out;
+    ScriptRunner runner(device, out);
+    ASSERT_FALSE(runner.Load("wait -1\n", "s.txt"));
+    EXPECT_EQ(runner.Run().value_or(""), "s.txt:1: not a number of seconds: '-1'");
+}
+
+struct Exit {
+    int code;
+    std::string output;
+};
+
+Exit RunTessel(const std::string& args) {
+    std::string command = std::string(TESSEL_RUNNER_EXE) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) {
+        output += buffer.data();
+    }
+    int status = pipe ? pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(TesselRunner, StartsRunsAndStopsWithExitZero) {
+    platform::testing::TempDir data("runner");
+    Exit run = RunTessel("--seconds 0.5 --data-dir " + data.Path().string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("tessel: starting device"));
+    EXPECT_THAT(run.output, HasSubstr("tessel: stopped after 36 frames"));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "log.txt"));
+}
+
+TEST(TesselRunner, UnknownScriptCommandAndBadOptionsFailWithAMessage) {
+    platform::testing::TempDir dir("runner-script");
+    auto script = dir.WriteFile("bad.txt", "wait 0.1\nfly away\n");
+    Exit run = RunTessel("--script " + script.string() + " --data-dir " + (dir.Path() / "data").string());
+    EXPECT_NE(run.code, 0);
+    EXPECT_THAT(run.output, HasSubstr("bad.txt:2: unknown command 'fly'"));
+
+    Exit badOption = RunTessel("--frobnicate");
+    EXPECT_NE(badOption.code, 0);
+    EXPECT_THAT(badOption.output, HasSubstr("unknown option '--frobnicate'"));
+    Exit badSeconds = RunTessel("--seconds soon");
+    EXPECT_NE(badSeconds.code, 0);
+    EXPECT_THAT(RunTessel("--help").output, HasSubstr("usage: tessel"));
+}
+
+}  // namespace
+}  // namespace tessel::runner
