@@ -27,6 +27,13 @@ private:
     std::vector<std::string>* m_Journal;
 };
 
+AnimationEvent At(float time, const std::string& function) {
+    AnimationEvent event;
+    event.time = time;
+    event.functionName = function;
+    return event;
+}
+
 class AnimatorTest : public ::testing::Test {
 protected:
     Device device;
@@ -42,7 +49,7 @@ protected:
         auto& idle = controller->AddState("Idle", 2.0f, true, "Resting");
         idle.hooks.push_back(hook);
         auto& jump = controller->AddState("Jump", 1.0f, false, "Moving");
-        jump.events.push_back({0.5f, "Land"});
+        jump.events.push_back(At(0.5f, "Land"));
         jump.hooks.push_back(hook);
         controller->AddState("Run", 0.8f, true, "Moving");
         controller->AddTransition("Idle", "Jump", {{ConditionMode::If, "Jump"}});
@@ -109,7 +116,7 @@ TEST_F(AnimatorTest, PlayAtNormalisedTime_Speed_AnyStateTransitions_AndUnknownNa
 }
 
 TEST_F(AnimatorTest, EventsOfALoopingStateFireOncePerLoop) {
-    controller->AddState("Hop", 1.0f, true).events.push_back({0.2f, "Step"});
+    controller->AddState("Hop", 1.0f, true).events.push_back(At(0.2f, "Step"));
     Animator* animator = MakeAnimator();
     int steps = 0;
     animator->AddEventHandler("Step", [&](const AnimationEvent&) { ++steps; });

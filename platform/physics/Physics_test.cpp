@@ -111,6 +111,26 @@ TEST_F(PhysicsTest, RaycastAll_SortsByDistance_AndNonAllocKeepsTheNearestWithinI
     EXPECT_EQ(Physics::RaycastNonAlloc(ray, std::span<RaycastHit>()), 0);
 }
 
+TEST_F(PhysicsTest, PointerRaycast_CountsOnlyLayersInBothTheEventAndTheCullingMask) {
+    Entity* ui = MakeBox("Panel", {0, 0, 2});
+    ui->SetLayer(5);
+    Entity* prop = MakeBox("Prop", {0, 0, 4});
+    prop->SetLayer(8);
+    MakeBox("Wall", {0, 0, 6});
+    Ray ray({0, 0, 0}, {0, 0, 1});
+    auto names = [](const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> found;
+        for (const auto& hit : hits) {
+            found.push_back(hit.entity()->Name());
+        }
+        return found;
+    };
+    EXPECT_EQ(names(Physics::PointerRaycast(ray, -1, -1)), (std::vector<std::string>{"Panel", "Prop", "Wall"}));
+    EXPECT_EQ(names(Physics::PointerRaycast(ray, ~(1 << 5), -1)), (std::vector<std::string>{"Prop", "Wall"}));
+    EXPECT_EQ(names(Physics::PointerRaycast(ray, -1, 1 << 8)), (std::vector<std::string>{"Prop"}));
+    EXPECT_TRUE(Physics::PointerRaycast(ray, 1 << 5, 1 << 8).empty());
+}
+
 TEST_F(PhysicsTest, Queries_SkipDisabledColliders_InactiveEntities_AndOptionallyTriggers) {
     Entity* box = MakeBox("Box", {0, 0, 3});
     Entity* zone = MakeBox("Zone", {0, 0, 2});
