@@ -26,7 +26,9 @@ constexpr const char* kUsage = R"(usage: tessel [options]
   --realtime            pace frames by the wall clock
   --set KEY=VALUE       override a configuration value (e.g. catalogue.host=http://127.0.0.1:8080)
   --help                show this text
-Script commands: wait SECONDS, log TEXT, tree, pause, resume, focus, unfocus, quit.
+Script commands: wait SECONDS, log TEXT, tree, pause, resume, focus, unfocus, quit, and the headset's:
+  press/hold/release BUTTON [CONTROLLER] [FRAMES], trigger, stick, aim, look, mount, unmount,
+  present on|off, focus on|off, tracking on|off, recenter, connect, active.
 )";
 
 struct RunnerOptions {
