@@ -198,12 +198,13 @@ void Device::Step(double deltaSeconds) {
     m_InFrame = false;
 }
 
+int FramesFor(double seconds, double frameRate) {
+    return std::max(1, static_cast<int>(std::llround(seconds * frameRate)));
+}
+
 void Device::Advance(double seconds, double frameRate) {
-    int frames = std::max(1, static_cast<int>(std::llround(seconds * frameRate)));
-    double delta = seconds / frames;
-    for (int i = 0; i < frames; ++i) {
-        Step(delta);
-    }
+    int frames = FramesFor(seconds, frameRate);
+    StepFrames(frames, seconds / frames);
 }
 
 void Device::StepFrames(int frames, double deltaSeconds) {
@@ -660,30 +661,23 @@ void Device::OnActiveChanged(Entity& entity, bool active) {
 }
 
 void Device::Destroy(Entity* entity, double delaySeconds) {
-    if (!entity || !entity->IsAlive() || entity->m_Removing) {
-        return;
-    }
-    if (delaySeconds > 0) {
-        m_DelayedDestroys.push_back({Ref<Object>(entity), m_Clock.time + delaySeconds});
-        return;
-    }
-    if (!entity->m_DestroyPending) {
-        entity->m_DestroyPending = true;
-        m_DestroyQueue.push_back(Ref<Object>(entity));
+    if (entity && entity->IsAlive() && !entity->m_Removing) {
+        ScheduleDestroy(entity, entity->m_DestroyPending, delaySeconds);
     }
 }
 
 void Device::Destroy(Component* component, double delaySeconds) {
-    if (!component || !component->IsAlive() || component->m_Removing) {
-        return;
+    if (component && component->IsAlive() && !component->m_Removing) {
+        ScheduleDestroy(component, component->m_DestroyPending, delaySeconds);
     }
+}
+
+void Device::ScheduleDestroy(Object* target, bool& pendingFlag, double delaySeconds) {
     if (delaySeconds > 0) {
-        m_DelayedDestroys.push_back({Ref<Object>(component), m_Clock.time + delaySeconds});
-        return;
-    }
-    if (!component->m_DestroyPending) {
-        component->m_DestroyPending = true;
-        m_DestroyQueue.push_back(Ref<Object>(component));
+        m_DelayedDestroys.push_back({Ref<Object>(target), m_Clock.time + delaySeconds});
+    } else if (!pendingFlag) {
+        pendingFlag = true;
+        m_DestroyQueue.push_back(Ref<Object>(target));
     }
 }
 

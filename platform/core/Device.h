@@ -41,6 +41,7 @@ struct ApplicationInfo {
     std::string packageId = "com.tessel.home";
     bool isEditor = false;
     bool isDebugBuild = false;
+    std::string systemLanguage = "English";  // the device's system language name, e.g. "Chinese"
 };
 
 // One headset running the app: its own world of entities and scenes, clock, statics and services.
@@ -186,6 +187,7 @@ private:
     void Wake(Component* component);
     void RefreshEnabled(Behaviour* behaviour);
     void OnActiveChanged(Entity& entity, bool active);
+    void ScheduleDestroy(Object* target, bool& pendingFlag, double delaySeconds);
     void DestroyEntityNow(Entity* entity, bool notifyParent);
     void DestroyComponentNow(Component* component);
     void Bury(std::unique_ptr<Entity> entity);
@@ -236,6 +238,9 @@ private:
 SettingsStore& Settings();
 ProtectedStore& Protected();
 FileRoots& Files();
+
+// How many frames of 1/frameRate seconds make up `seconds` (at least one).
+int FramesFor(double seconds, double frameRate);
 
 // Scoped switch of the current device for this thread.
 class DeviceScope {

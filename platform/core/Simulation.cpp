@@ -30,11 +30,8 @@ void Simulation::Step(double deltaSeconds) {
 }
 
 void Simulation::Advance(double seconds, double frameRate) {
-    int frames = std::max(1, static_cast<int>(std::llround(seconds * frameRate)));
-    double delta = seconds / frames;
-    for (int i = 0; i < frames; ++i) {
-        Step(delta);
-    }
+    int frames = FramesFor(seconds, frameRate);
+    StepFrames(frames, seconds / frames);
 }
 
 void Simulation::StepFrames(int frames, double deltaSeconds) {

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -47,6 +48,15 @@ std::filesystem::path TempDir::WriteFile(const std::filesystem::path& relative,
         throw std::runtime_error("Could not write test file " + path.string());
     }
     return path;
+}
+
+void TempDir::Write(const std::string& relative, const std::vector<uint8_t>& content) const {
+    WriteFile(relative, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+}
+
+std::string TempDir::Read(const std::string& relative) const {
+    std::ifstream in(m_Path / relative, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 void TempDir::Remove() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::testing {
 
@@ -22,6 +24,14 @@ public:
 
     // Writes a file below the folder (creating sub-folders) and returns its path.
     std::filesystem::path WriteFile(const std::filesystem::path& relative, std::string_view content) const;
+
+    // Shorthands with text paths, for tests that pass paths to APIs taking strings.
+    std::string File(const std::string& relative) const { return (m_Path / relative).string(); }
+    void Write(const std::string& relative, std::string_view content) const { WriteFile(relative, content); }
+    void Write(const std::string& relative, const std::vector<uint8_t>& content) const;
+    // The whole file, or empty text when it does not exist.
+    std::string Read(const std::string& relative) const;
+    bool Exists(const std::string& relative) const { return std::filesystem::exists(m_Path / relative); }
 
 private:
     void Remove();

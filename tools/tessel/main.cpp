@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 
+#include "app/AppConfig.h"
 #include "platform/core/Device.h"
 #include "platform/log/Log.h"
 #include "platform/scenes/SceneManager.h"
@@ -22,6 +24,7 @@ constexpr const char* kUsage = R"(usage: tessel [options]
   --seconds N           stop after N seconds of simulated time (default 5 without a script)
   --script FILE         run the commands in FILE, then stop
   --realtime            pace frames by the wall clock
+  --set KEY=VALUE       override a configuration value (e.g. catalogue.host=http://127.0.0.1:8080)
   --help                show this text
 Script commands: wait SECONDS, log TEXT, tree, pause, resume, focus, unfocus, quit.
 )";
@@ -32,6 +35,7 @@ struct RunnerOptions {
     std::optional<double> seconds;
     std::optional<std::filesystem::path> script;
     bool realtime = false;
+    std::map<std::string, std::string> overrides;
 };
 
 int Fail(const std::string& message) {
@@ -75,6 +79,13 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--realtime") {
             options.realtime = true;
+        } else if (arg == "--set") {
+            auto v = value(arg.c_str());
+            auto equals = v ? v->find('=') : std::string::npos;
+            if (equals == std::string::npos || equals == 0) {
+                return Fail("--set needs KEY=VALUE");
+            }
+            options.overrides[v->substr(0, equals)] = v->substr(equals + 1);
         } else if (arg == "--data-dir" || arg == "--shared-storage" || arg == "--seconds" ||
                    arg == "--script") {
             auto v = value(arg.c_str());
@@ -111,6 +122,7 @@ int main(int argc, char** argv) {
         options.dataDir = FreshDataDir(argv[0]);
     }
 
+    tessel::AppConfig::SetProcessOverrides(options.overrides);
     platform::Device::Options deviceOptions;
     deviceOptions.name = "tessel";
     deviceOptions.dataDir = options.dataDir;

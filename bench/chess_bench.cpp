@@ -1,0 +1,155 @@
+// Chess rules and engine speed: perft(5) from the start beside Stockfish's own on this machine, and the
+// engine's time to choose a move at the default depths on ten middle-game positions, on the calling
+// thread and frame by frame (the longest single frame).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "games/chess/cgBoard.h"
+#include "games/chess/cgEngine.h"
+#include "games/chess/cgPerft.h"
+
+using namespace tessel;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr const char* Stockfish = "/usr/games/stockfish";
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Wall time of one Stockfish run fed the given commands, or none when it is not installed.
+std::optional<double> stockfishRun(const std::string& commands) {
+    if (access(Stockfish, X_OK) != 0)
+        return std::nullopt;
+    const std::string shell = "printf '" + commands + "' | " + Stockfish + " >/dev/null";
+    const auto start = Clock::now();
+    FILE* pipe = popen(shell.c_str(), "r");
+    if (pipe == nullptr)
+        return std::nullopt;
+    if (pclose(pipe) != 0)
+        return std::nullopt;
+    return millisecondsSince(start);
+}
+
+void BM_Perft5FromStartBesideStockfish(benchmark::State& state) {
+    double ours = 0;
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        cgBoard board;
+        const auto start = Clock::now();
+        nodes = cgPerft::Count(board, 5);
+        ours = millisecondsSince(start);
+        benchmark::DoNotOptimize(nodes);
+    }
+    if (nodes != 4865609u)
+        state.SkipWithError("perft(5) from the start is not 4,865,609");
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["ours_ms"] = ours;
+    const auto startup = stockfishRun("quit\\n");
+    const auto perft = stockfishRun("position startpos\\ngo perft 5\\nquit\\n");
+    if (startup && perft) {
+        const double stockfish = std::max(0.001, *perft - *startup);
+        state.counters["stockfish_ms"] = stockfish;
+        state.counters["ratio_ours_to_stockfish"] = ours / stockfish;
+    } else {
+        state.SetLabel("Stockfish not installed");
+    }
+}
+BENCHMARK(BM_Perft5FromStartBesideStockfish)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+const std::vector<std::vector<std::string>>& middleGames() {
+    static const std::vector<std::vector<std::string>> games = {
+        {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5", "a7a6", "b5a4", "g8f6", "e1g1", "f8e7", "f1e1", "b7b5"},
+        {"e2e4", "c7c5", "g1f3", "d7d6", "d2d4", "c5d4", "f3d4", "g8f6", "b1c3", "a7a6", "c1e3", "e7e5"},
+        {"d2d4", "d7d5", "c2c4", "e7e6", "b1c3", "g8f6", "c1g5", "f8e7", "e2e3", "e8g8", "g1f3", "b8d7"},
+        {"d2d4", "g8f6", "c2c4", "g7g6", "b1c3", "f8g7", "e2e4", "d7d6", "g1f3", "e8g8", "f1e2", "e7e5"},
+        {"e2e4", "e7e6", "d2d4", "d7d5", "b1c3", "f8b4", "e4e5", "c7c5", "a2a3", "b4c3", "b2c3", "g8e7"},
+        {"e2e4", "c7c6", "d2d4", "d7d5", "b1c3", "d5e4", "c3e4", "c8f5", "e4g3", "f5g6", "h2h4", "h7h6"},
+        {"c2c4", "e7e5", "b1c3", "g8f6", "g1f3", "b8c6", "g2g3", "d7d5", "c4d5", "f6d5", "f1g2", "d5b6"},
+        {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "c2c3", "g8f6", "d2d4", "e5d4", "c3d4", "c5b4"},
+        {"d2d4", "d7d5", "g1f3", "g8f6", "c1f4", "e7e6", "e2e3", "c7c5", "c2c3", "b8c6", "b1d2", "f8d6"},
+        {"e2e4", "d7d5", "e4d5", "d8d5", "b1c3", "d5a5", "d2d4", "g8f6", "g1f3", "c8f5", "f1c4", "e7e6"},
+    };
+    return games;
+}
+
+// The engine reports on standard output; keep that out of the benchmark's table.
+struct QuietOutput {
+    std::ostringstream sink;
+    std::streambuf* previous = std::cout.rdbuf(sink.rdbuf());
+    ~QuietOutput() { std::cout.rdbuf(previous); }
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::shared_ptr<cgBoard> positionAfter(const std::vector<std::string>& moves) {
+    auto board = std::make_shared<cgBoard>();
+    cgPerft::PlayCoordinates(*board, moves);
+    return std::make_shared<cgBoard>(board->duplicate());
+}
+
+void BM_EngineMoveAtDefaultDepths(benchmark::State& state) {
+    std::vector<double> times;
+    QuietOutput quiet;
+    for (auto _ : state) {
+        for (const auto& game : middleGames()) {
+            auto board = positionAfter(game);
+            cgEngine engine;
+            const auto start = Clock::now();
+            engine.makeMove(board, board->whiteTurnToMove(),
+                            [](std::vector<cgSimpleMove>& moves) { benchmark::DoNotOptimize(moves.data()); });
+            times.push_back(millisecondsSince(start));
+        }
+    }
+    state.counters["median_ms"] = median(times);
+    state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
+}
+BENCHMARK(BM_EngineMoveAtDefaultDepths)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_EngineFrameByFrameLongestFrame(benchmark::State& state) {
+    double longest = 0;
+    std::vector<double> totals;
+    QuietOutput quiet;
+    for (auto _ : state) {
+        for (const auto& game : middleGames()) {
+            auto board = positionAfter(game);
+            cgEngine engine;
+            cgEngine::AnalysisStep step;
+            engine.makeMoveMono([&](cgEngine::AnalysisStep s) { step = std::move(s); }, board,
+                                board->whiteTurnToMove(), [](std::vector<cgSimpleMove>&) {});
+            double total = 0;
+            for (bool more = true; more;) {
+                const auto start = Clock::now();
+                more = step();
+                const double frame = millisecondsSince(start);
+                longest = std::max(longest, frame);
+                total += frame;
+            }
+            totals.push_back(total);
+        }
+    }
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["median_search_ms"] = median(totals);
+}
+BENCHMARK(BM_EngineFrameByFrameLongestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "games/chess/cgBoard.h"
+#include "games/chess/cgSimpleMove.h"
+#include "platform/routines/Routine.h"
+
+namespace platform {
+class Behaviour;
+}
+
+namespace tessel {
+
+// Chooses a move for one side: every strictly legal candidate is scored by a depth-limited
+// alpha-beta search over pseudo-legal replies (White maximises, Black minimises) and the candidates
+// come back best first for the engine's side. Runs to the end on the calling thread (makeMove) or one
+// candidate per step of a routine (makeMoveMono). One engine runs one search at a time.
+class cgEngine {
+public:
+    using CompletionCallback = std::function<void(std::vector<cgSimpleMove>&)>;
+    using ProgressCallback = std::function<void(float)>;
+    // One step of the analysis; answers whether more steps follow. A routine runs it once per frame.
+    using AnalysisStep = std::function<bool()>;
+    using RoutineStarter = std::function<void(AnalysisStep)>;
+
+    bool moveAsWhite = true;
+    std::atomic<bool> finished{false};
+    uint8_t searchDepthWeak = 4;
+    uint8_t searchDepthStrong = 4;
+    uint8_t searchDepthEndGame = 4;
+    int32_t boardStatesExamined = 0;
+    int32_t currentBoardValue = 0;
+    std::vector<cgSimpleMove> moves;
+    int32_t movesLeftToAnalyze = 0;
+    int32_t totalMovesToAnalyze = 0;
+
+    explicit cgEngine(uint8_t searchDepthWeak = 4, uint8_t searchDepthStrong = 4);
+    ~cgEngine();
+    cgEngine(const cgEngine&) = delete;
+    cgEngine& operator=(const cgEngine&) = delete;
+
+    // The board must be a copy nothing else touches during the search (cgBoard::duplicate); the
+    // search leaves it in the position it received.
+    void makeMove(std::shared_ptr<cgBoard> board, bool moveAsWhiteP, CompletionCallback completion,
+                  ProgressCallback progress = {});
+    void makeMoveMono(const RoutineStarter& startRoutine, std::shared_ptr<cgBoard> board, bool moveAsWhiteP,
+                      CompletionCallback completion, ProgressCallback progress = {});
+    // The same as a routine of `owner`: one step per frame on the main thread. When the routine cannot
+    // start (the owner is inactive) the search ends at once without a completion call.
+    void makeMoveMono(platform::Behaviour& owner, std::shared_ptr<cgBoard> board, bool moveAsWhiteP,
+                      CompletionCallback completion, ProgressCallback progress = {});
+
+    // Asks a running search to stop after its current candidate; a stopped search makes no completion
+    // call. Safe to call from another thread.
+    void requestCancel() { _cancelRequested = true; }
+
+    void TellLegals(bool) {}
+    void Update();
+
+    // The score of playing `node` on the engine's board followed by `depth` plies of replies.
+    int32_t _alfaBeta(cgSimpleMove& node, int depth, int32_t alpha, int32_t beta, bool maximizing);
+
+private:
+    enum class Stage { Begin, Collect, Search, Complete, Done };
+
+    void _prepare(std::shared_ptr<cgBoard> board, bool moveAsWhiteP, CompletionCallback completion,
+                  ProgressCallback progress);
+    bool _step();
+    void _searchCandidate();
+    void _sortMovesOnBoardValue(std::vector<cgSimpleMove>& list, bool white) const;
+    void _analysisComplete();
+    int _depthFor(const cgSimpleMove& candidate, size_t count) const;
+    static platform::Routine _runAnalysis(AnalysisStep step);
+
+    std::shared_ptr<cgBoard> _board;
+    CompletionCallback _callback;
+    ProgressCallback _progress;
+    std::chrono::steady_clock::time_point stopwatch;
+    Stage _stage = Stage::Done;
+    size_t _index = 0;
+    bool _reportProgress = false;
+    int32_t _alpha = 0;
+    int32_t _beta = 0;
+    std::atomic<bool> _cancelRequested{false};
+    // Cleared when the engine goes, so a routine that outlives it stops instead of touching it.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace tessel

@@ -1,0 +1,247 @@
+#include "games/chess/cgEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "games/chess/cgPerft.h"
+#include "games/chess/testing/ChessTesting.h"
+#include "platform/core/World.h"
+#include "platform/testing/LogCapture.h"
+
+namespace tessel {
+namespace {
+
+using chesstesting::BoardFromFen;
+
+// Minimax over the same pseudo-legal replies, without any cut: the value alpha-beta must reproduce.
+int32_t plainMinimax(cgBoard& board, cgSimpleMove node, int depth, bool maximizing) {
+    board.move(node);
+    int32_t score = maximizing ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+    if (depth == 0) {
+        score = board.Evaluate();
+    } else {
+        for (const cgSimpleMove& child : board.findLegalMoves(maximizing)) {
+            const int32_t value = plainMinimax(board, child, depth - 1, !maximizing);
+            score = maximizing ? std::max(score, value) : std::min(score, value);
+        }
+    }
+    board.revert();
+    return score;
+}
+
+struct SearchResult {
+    std::vector<cgSimpleMove> moves;
+    std::vector<float> progress;
+    int completions = 0;
+    std::string output;
+};
+
+SearchResult search(cgEngine& engine, const std::shared_ptr<cgBoard>& board, bool white) {
+    SearchResult result;
+    testing::internal::CaptureStdout();
+    engine.makeMove(
+        board, white,
+        [&](std::vector<cgSimpleMove>& ranked) {
+            result.moves = ranked;
+            ++result.completions;
+        },
+        [&](float fraction) { result.progress.push_back(fraction); });
+    result.output = testing::internal::GetCapturedStdout();
+    return result;
+}
+
+TEST(cgEngine, StartPosition_RanksAllTwentyMovesBestFirstWithProgress) {
+    cgEngine engine(1, 1);
+    engine.searchDepthEndGame = 1;
+    auto board = std::make_shared<cgBoard>();
+    const SearchResult result = search(engine, board, true);
+    EXPECT_EQ(result.output, "engine making move\nStarting analysis with 20\n");
+    ASSERT_EQ(result.completions, 1);
+    ASSERT_EQ(result.moves.size(), 20u);
+    ASSERT_EQ(result.progress.size(), 20u);
+    for (size_t i = 0; i < 20; ++i)
+        EXPECT_FLOAT_EQ(result.progress[i], static_cast<float>(i + 1) / 20.0f);
+    EXPECT_TRUE(std::is_sorted(result.moves.begin(), result.moves.end(),
+                               [](const cgSimpleMove& a, const cgSimpleMove& b) { return a.val > b.val; }));
+    for (const cgSimpleMove& m : result.moves) {
+        cgBoard scratch;
+        EXPECT_EQ(m.val, plainMinimax(scratch, m, 1, false)) << cgPerft::CoordinateText(scratch, m);
+    }
+    EXPECT_TRUE(engine.finished);
+    EXPECT_EQ(engine.currentBoardValue, -10);
+}
+
+TEST(cgEngine, RootScores_EqualPlainMinimaxAtTheDepthChosenPerCandidate) {
+    struct Case {
+        const char* name;
+        const char* fen;
+        bool white;
+    };
+    const Case cases[] = {
+        {"many candidates, captures searched deeper",
+         "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w", true},
+        {"black to move", "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR b", false},
+        {"fewer than ten candidates use the end-game depth", "4k3/8/8/8/8/8/4P3/4K3 w", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cgEngine engine(1, 2);
+        engine.searchDepthEndGame = 3;
+        auto board = std::make_shared<cgBoard>(BoardFromFen(c.fen));
+        const SearchResult result = search(engine, board, c.white);
+        ASSERT_FALSE(result.moves.empty());
+        const bool endGame = result.moves.size() < 10;
+        bool sawStrong = false, sawWeak = false;
+        for (const cgSimpleMove& m : result.moves) {
+            const int depth = endGame ? 3 : (m.positionalVal > 20 ? 2 : 1);
+            sawStrong = sawStrong || depth == 2;
+            sawWeak = sawWeak || depth == 1;
+            cgBoard scratch = BoardFromFen(c.fen);
+            EXPECT_EQ(m.val, plainMinimax(scratch, m, depth, !c.white))
+                << cgPerft::CoordinateText(scratch, m);
+        }
+        if (!endGame) {
+            EXPECT_TRUE(sawStrong && sawWeak);
+        }
+        const auto better = [&](const cgSimpleMove& a, const cgSimpleMove& b) {
+            return c.white ? a.val > b.val : a.val < b.val;
+        };
+        EXPECT_TRUE(std::is_sorted(result.moves.begin(), result.moves.end(), better));
+    }
+}
+
+TEST(cgEngine, Search_LeavesTheBoardCopyAsItReceivedIt) {
+    auto board = std::make_shared<cgBoard>();
+    ASSERT_FALSE(
+        cgPerft::PlayCoordinates(*board, {"e2e4", "d7d5", "e4d5", "g8f6", "f1b5", "c7c6"}).has_value());
+    const auto squares = board->squares;
+    std::vector<std::pair<uint8_t, uint8_t>> played;
+    for (const auto& m : board->moves)
+        played.emplace_back(m.from, m.to);
+    cgEngine engine(2, 3);
+    search(engine, board, true);
+    EXPECT_EQ(board->squares, squares);
+    ASSERT_EQ(board->moves.size(), played.size());
+    for (size_t i = 0; i < played.size(); ++i) {
+        EXPECT_EQ(board->moves[i].from, played[i].first);
+        EXPECT_EQ(board->moves[i].to, played[i].second);
+    }
+    EXPECT_TRUE(board->whiteTurnToMove());
+}
+
+TEST(cgEngine, SingleLegalMove_IsReturnedAtOnceAndNoMoveMeansNoCallback) {
+    cgEngine engine;
+    const SearchResult forced =
+        search(engine, std::make_shared<cgBoard>(BoardFromFen("k7/8/8/8/8/8/1q6/K7 w")), true);
+    ASSERT_EQ(forced.moves.size(), 1u);
+    EXPECT_EQ(forced.moves[0].val, 0);
+    EXPECT_TRUE(forced.progress.empty());
+    EXPECT_EQ(forced.output, "engine making move\nStarting analysis with 1\n");
+
+    const SearchResult mated =
+        search(engine, std::make_shared<cgBoard>(BoardFromFen("k7/8/8/8/8/2b5/1q6/K7 w")), true);
+    EXPECT_EQ(mated.completions, 0);
+    EXPECT_TRUE(engine.finished);
+    EXPECT_EQ(mated.output, "engine making move\nStarting analysis with 0\n");
+}
+
+// Runs the routine one step per frame, as the platform's routine runner does.
+struct FakeRoutineRunner {
+    cgEngine::AnalysisStep step;
+    int frames = 0;
+    void start(cgEngine::AnalysisStep routine) { step = std::move(routine); }
+    bool frame() {
+        ++frames;
+        return step();
+    }
+};
+
+TEST(cgEngine, MakeMoveMono_SearchesOneCandidatePerFrame) {
+    cgEngine engine(1, 1);
+    engine.searchDepthEndGame = 1;
+    auto board = std::make_shared<cgBoard>();
+    FakeRoutineRunner runner;
+    std::vector<cgSimpleMove> result;
+    std::vector<int> progressFrames;
+    testing::internal::CaptureStdout();
+    engine.makeMoveMono([&](cgEngine::AnalysisStep s) { runner.start(std::move(s)); }, board, true,
+                        [&](std::vector<cgSimpleMove>& ranked) { result = ranked; },
+                        [&](float) { progressFrames.push_back(runner.frames); });
+    EXPECT_FALSE(engine.finished);
+    while (runner.frame()) {
+        EXPECT_TRUE(result.empty() || engine.finished);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Starting analysis with 20\n");
+    EXPECT_EQ(result.size(), 20u);
+    EXPECT_TRUE(engine.finished);
+    EXPECT_EQ(runner.frames, 20 + 3);
+    ASSERT_EQ(progressFrames.size(), 20u);
+    for (size_t i = 0; i < progressFrames.size(); ++i)
+        EXPECT_EQ(progressFrames[i], static_cast<int>(i) + 3);
+}
+
+TEST(cgEngine, CancelledSearch_EndsWithoutCompletion) {
+    cgEngine engine(1, 1);
+    FakeRoutineRunner runner;
+    int completions = 0;
+    testing::internal::CaptureStdout();
+    engine.makeMoveMono([&](cgEngine::AnalysisStep s) { runner.start(std::move(s)); },
+                        std::make_shared<cgBoard>(), true,
+                        [&](std::vector<cgSimpleMove>&) { ++completions; });
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(runner.frame());
+    engine.requestCancel();
+    EXPECT_FALSE(runner.frame());
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(engine.finished);
+}
+
+}  // namespace
+}  // namespace tessel
+
+namespace tessel {
+namespace {
+
+class EngineHost : public platform::Behaviour {};
+
+TEST(cgEngine, MakeMoveMono_RunsAsARoutineOfItsOwnerOneCandidatePerFrame) {
+    platform::Device device;
+    auto* host = platform::Entity::Create("ChessTable")->AddComponent<EngineHost>();
+    cgEngine engine(1, 1);
+    engine.searchDepthEndGame = 1;
+    std::vector<cgSimpleMove> result;
+    std::vector<int64_t> progressFrames;
+    testing::internal::CaptureStdout();
+    engine.makeMoveMono(
+        *host, std::make_shared<cgBoard>(), true, [&](std::vector<cgSimpleMove>& ranked) { result = ranked; },
+        [&](float) { progressFrames.push_back(platform::Time::FrameCount()); });
+    for (int frame = 0; frame < 30 && !engine.finished; ++frame)
+        device.Step(1.0 / 72.0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(engine.finished);
+    EXPECT_EQ(result.size(), 20u);
+    ASSERT_EQ(progressFrames.size(), 20u);
+    for (size_t i = 1; i < progressFrames.size(); ++i)
+        EXPECT_EQ(progressFrames[i], progressFrames[i - 1] + 1);
+}
+
+TEST(cgEngine, MakeMoveMono_OnAnInactiveOwnerEndsWithoutCompletion) {
+    platform::Device device;
+    platform::testing::LogCapture log;
+    auto* entity = platform::Entity::Create("ChessTable");
+    auto* host = entity->AddComponent<EngineHost>();
+    entity->SetActive(false);
+    cgEngine engine;
+    int completions = 0;
+    engine.makeMoveMono(*host, std::make_shared<cgBoard>(), true,
+                        [&](std::vector<cgSimpleMove>&) { ++completions; });
+    device.StepFrames(3);
+    EXPECT_TRUE(engine.finished);
+    EXPECT_EQ(completions, 0);
+}
+
+}  // namespace
+}  // namespace tessel

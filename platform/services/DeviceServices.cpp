@@ -1,0 +1,83 @@
+#include "platform/services/DeviceServices.h"
+
+#include "platform/core/Device.h"
+#include "platform/core/PerDevice.h"
+#include "platform/log/Log.h"
+
+namespace platform::services {
+
+PermissionResult RuntimePermissions::Check(const std::string& permission) const {
+    auto it = m_Checks.find(permission);
+    return it == m_Checks.end() ? PermissionResult::NoAnswer : it->second;
+}
+
+PermissionResult RuntimePermissions::Request(const std::string& permission) {
+    m_Made.push_back(permission);
+    auto it = m_Requests.find(permission);
+    return it == m_Requests.end() ? PermissionResult::Granted : it->second;
+}
+
+std::optional<std::string> LaunchIntent::StringExtra(const std::string& name) const {
+    auto it = m_Extras.find(name);
+    if (it == m_Extras.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+void LaunchIntent::Clear() {
+    m_Extras.clear();
+    m_Data.reset();
+}
+
+void AppLauncher::LaunchApp(const std::string& appId, const std::string& packageName,
+                            const std::string& payloadJson) {
+    Log::Info("Launching " + packageName + " (" + appId + ")");
+    m_Launches.push_back({appId, packageName, payloadJson});
+}
+
+void AppLauncher::LogFullContent(const LaunchIntent& intent) {
+    ++m_IntentsLogged;
+    Log::Info("Intent data: " + intent.DataString().value_or("(none)"));
+    for (const auto& [name, value] : intent.Extras()) {
+        Log::Info("Intent extra " + name + ": " + value);
+    }
+}
+
+void SystemActions::Quit() {
+    if (Device* device = Device::Current()) {
+        device->Quit();
+    }
+}
+
+namespace {
+
+template <typename T>
+T& PerDeviceService() {
+    static PerDevice<std::shared_ptr<T>> services;
+    auto& service = services.Get();
+    if (!service) {
+        service = std::make_shared<T>();
+    }
+    return *service;
+}
+
+}  // namespace
+
+RuntimePermissions& Permissions() {
+    return PerDeviceService<RuntimePermissions>();
+}
+LaunchIntent& CurrentLaunchIntent() {
+    return PerDeviceService<LaunchIntent>();
+}
+DeviceIdentity& Identity() {
+    return PerDeviceService<DeviceIdentity>();
+}
+AppLauncher& Launcher() {
+    return PerDeviceService<AppLauncher>();
+}
+SystemActions& System() {
+    return PerDeviceService<SystemActions>();
+}
+
+}  // namespace platform::services

@@ -1,0 +1,92 @@
+#include "platform/services/DeviceServices.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/World.h"
+#include "platform/services/NamedMessages.h"
+#include "platform/testing/LogCapture.h"
+
+namespace platform::services {
+namespace {
+
+class PermissionHelper : public Behaviour, public MessageReceiver {
+public:
+    std::vector<std::string> received;
+    bool ReceiveMessage(const std::string& method, const std::string& argument) override {
+        if (method != "PermissionRequestSuccess" && method != "PermissionRequestFailure") {
+            return false;
+        }
+        received.push_back(method + "(" + argument + ")");
+        return true;
+    }
+};
+
+TEST(DeviceServicesTest, PermissionAdapterAnswersAsScriptedAndRecordsRequests) {
+    Device device;
+    RuntimePermissions& permissions = Permissions();
+    EXPECT_EQ(permissions.Check("android.permission.CAMERA"), PermissionResult::NoAnswer);
+    EXPECT_EQ(permissions.Request("android.permission.CAMERA"), PermissionResult::Granted);
+    permissions.SetRequestResult("android.permission.RECORD_AUDIO", PermissionResult::Denied);
+    permissions.SetCheckResult("android.permission.RECORD_AUDIO", PermissionResult::Denied);
+    EXPECT_EQ(permissions.Request("android.permission.RECORD_AUDIO"), PermissionResult::Denied);
+    EXPECT_EQ(permissions.Check("android.permission.RECORD_AUDIO"), PermissionResult::Denied);
+    permissions.OpenSettings();
+    EXPECT_EQ(permissions.RequestsMade(),
+              (std::vector<std::string>{"android.permission.CAMERA", "android.permission.RECORD_AUDIO"}));
+    EXPECT_EQ(permissions.SettingsOpenedCount(), 1);
+}
+
+TEST(DeviceServicesTest, MessagesByNameReachLiveObjectsAndAreDroppedForGoneOnes) {
+    Device device;
+    Entity* entity = Entity::Create("PermissionsHelperPlugin");
+    auto* helper = entity->AddComponent<PermissionHelper>();
+    device.Step(1.0 / 72.0);
+
+    EXPECT_TRUE(SendMessageToObject("PermissionsHelperPlugin", "PermissionRequestSuccess", "0"));
+    EXPECT_FALSE(SendMessageToObject("PermissionsHelperPlugin", "NoSuchEntryPoint", "0"));
+    EXPECT_EQ(helper->received, std::vector<std::string>{"PermissionRequestSuccess(0)"});
+
+    DestroyImmediate(entity);
+    EXPECT_FALSE(SendMessageToObject("PermissionsHelperPlugin", "PermissionRequestFailure", "1"));
+}
+
+TEST(DeviceServicesTest, EachDeviceHasItsOwnIntentIdentityAndLaunches) {
+    testing::LogCapture log;
+    Device first;
+    Device second;
+    first.Run([] {
+        CurrentLaunchIntent().SetStringExtra("extraData", R"({"SenderAppId":"1"})");
+        Identity().serialNumber = "FIRST";
+        Launcher().LaunchApp("42", "com.example.partner", R"({"ExtraData":"x"})");
+        Launcher().LogFullContent(CurrentLaunchIntent());
+    });
+    second.Run([] {
+        EXPECT_FALSE(CurrentLaunchIntent().StringExtra("extraData").has_value());
+        EXPECT_FALSE(CurrentLaunchIntent().DataString().has_value());
+        EXPECT_NE(Identity().serialNumber, "FIRST");
+        EXPECT_TRUE(Launcher().Launches().empty());
+    });
+    first.Run([] {
+        ASSERT_EQ(Launcher().Launches().size(), 1u);
+        EXPECT_EQ(Launcher().Launches()[0].packageName, "com.example.partner");
+        EXPECT_EQ(Launcher().IntentsLogged(), 1);
+    });
+    EXPECT_TRUE(log.Contains("Intent extra extraData: {\"SenderAppId\":\"1\"}"));
+}
+
+TEST(DeviceServicesTest, SystemActionsAreRecordedAndQuitEndsTheRun) {
+    Device device;
+    device.Run([] {
+        System().OpenWifiSettings();
+        System().OpenUrl("https://example.org/help");
+        System().Quit();
+    });
+    device.Run([] {
+        EXPECT_EQ(System().WifiSettingsOpenedCount(), 1);
+        EXPECT_EQ(System().OpenedUrls(), std::vector<std::string>{"https://example.org/help"});
+    });
+    EXPECT_TRUE(device.QuitRequested());
+}
+
+}  // namespace
+}  // namespace platform::services

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/http/HttpRequest.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace platform::testing {
+
+// What a route answers.
+struct CannedAnswer {
+    int status = 200;
+    std::string body{};
+    std::string contentType = "text/plain";
+    HttpFields headers{};
+    // Wait this long before answering.
+    double delaySeconds = 0.0;
+    // Send the body in pieces spread over this long (a slow download that keeps data flowing).
+    double trickleSeconds = 0.0;
+    // Send the status line and headers, then close the connection without the body.
+    bool dropConnection = false;
+    // Accept the request and never answer (until the server stops).
+    bool neverAnswer = false;
+};
+
+// One request as a test server saw it.
+struct RecordedRequest {
+    std::string method;
+    std::string path;
+    // Query parameters (sorted by name).
+    std::multimap<std::string, std::string> query;
+    // Header names in lower case.
+    std::map<std::string, std::string> headers;
+    std::string body;
+    // The body read as a URL-encoded form, in the order sent.
+    HttpFields formFields;
+
+    std::optional<std::string> Header(const std::string& name) const;
+};
+
+// An HTTP server on 127.0.0.1 with a free port, for tests of every HTTP client. Routes match the method
+// and the exact decoded path ("/a b.mp4" for "/a%20b.mp4", without query); unknown paths answer 404. Every
+// request is recorded. Served bodies honour "Range" requests and are compressed when the client asks for
+// gzip.
+class LoopbackServer {
+public:
+    using Handler = std::function<CannedAnswer(const RecordedRequest&)>;
+
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    int Port() const { return m_Port; }
+    // "http://127.0.0.1:PORT"
+    std::string BaseUrl() const;
+    std::string Url(const std::string& path) const { return BaseUrl() + path; }
+
+    void Route(const std::string& method, const std::string& path, CannedAnswer answer);
+    void Route(const std::string& method, const std::string& path, Handler handler);
+    // Shorthand for a GET route with a 200 answer.
+    void Serve(const std::string& path, std::string body, std::string contentType = "text/plain");
+
+    std::vector<RecordedRequest> Requests() const;
+    std::vector<RecordedRequest> RequestsTo(const std::string& path) const;
+    size_t RequestCount() const;
+    void ClearRequests();
+
+    // Releases requests held by neverAnswer routes and stops serving.
+    void Stop();
+
+private:
+    void Handle(const httplib::Request& request, httplib::Response& response);
+    void Answer(const CannedAnswer& answer, httplib::Response& response);
+    bool WaitUnlessStopped(double seconds);
+
+    std::unique_ptr<httplib::Server> m_Server;
+    std::thread m_Thread;
+    int m_Port = 0;
+
+    mutable std::mutex m_Mutex;
+    std::condition_variable m_StopSignal;
+    bool m_Stopping = false;
+    std::map<std::pair<std::string, std::string>, Handler> m_Routes;
+    std::vector<RecordedRequest> m_Requests;
+};
+
+}  // namespace platform::testing
