@@ -5,12 +5,14 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/events/PointerEventData.h"
 #include "platform/testing/LogCapture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "toolkit/events/KFEventConsumerWrapperCollection.h"
 #include "toolkit/events/KFEventManager.h"
 #include "toolkit/events/KFEventTriggerButton.h"
 #include "toolkit/events/KFWeakReferenceEventManager.h"
-#include "toolkit/ui/InterfaceSeams.h"
 
 namespace Kettleforge::Events {
 namespace {
@@ -92,16 +94,11 @@ TEST_F(ConsumerCollectionTest, GroupsStartAndStopTogetherAndCanStartAgain) {
     EXPECT_EQ(collection.ConsumerGroups().count(99), 1u);
 }
 
-class FakeButton : public platform::Component, public UI::IButtonClicks {
-public:
-    platform::Event<>& Clicked() override { return clicked; }
-    platform::Event<> clicked;
-};
-
 TEST(KFEventTriggerButtonTest, AClickRaisesItsCodeWithTheButtonAsSource) {
     platform::Device device;
     platform::Entity* entity = platform::Entity::Create("button");
-    auto* button = entity->AddComponent<FakeButton>();
+    entity->AddComponent<platform::ui::RectTransform>();
+    auto* button = entity->AddComponent<platform::ui::Button>();
     auto* trigger = entity->AddComponent<tessel::KFEventTriggerButton>();
     trigger->EventToTrigger = 6;
 
@@ -110,7 +107,8 @@ TEST(KFEventTriggerButtonTest, AClickRaisesItsCodeWithTheButtonAsSource) {
                                        raised.emplace_back(data.EventType, data.Source);
                                    }));
     device.StepFrames(1);
-    button->clicked.Invoke();
+    platform::events::PointerEventData click;
+    button->OnPointerClick(click);
     ASSERT_EQ(raised.size(), 1u);
     EXPECT_EQ(raised[0].first, 6);
     EXPECT_EQ(raised[0].second, static_cast<void*>(trigger));

@@ -1,15 +1,14 @@
 #include "toolkit/events/KFEventTriggerButton.h"
 
 #include "platform/core/Entity.h"
+#include "platform/ui/Button.h"
 #include "toolkit/events/KFEventManager.h"
-#include "toolkit/ui/InterfaceSeams.h"
-#include "toolkit/util/InterfaceQueries.h"
 
 namespace tessel {
 
 void KFEventTriggerButton::Start() {
-    if (auto* button = Kettleforge::GetInterface<Kettleforge::UI::IButtonClicks>(entity())) {
-        button->Clicked().Add([this] { OnClick(); }, this);
+    if (auto* button = GetComponent<platform::ui::Button>()) {
+        button->onClick.Add([this] { OnClick(); }, this);
     }
 }
 

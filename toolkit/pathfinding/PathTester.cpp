@@ -6,7 +6,7 @@
 #include "platform/math/Random.h"
 #include "platform/scenes/SceneManager.h"
 #include "toolkit/pathfinding/AStarSearch.h"
-#include "toolkit/ui/InterfaceSeams.h"
+#include "toolkit/ui/ITintable.h"
 #include "toolkit/util/InterfaceQueries.h"
 #include "toolkit/util/TransformExtensions.h"
 
@@ -79,8 +79,8 @@ void PathTester::Draw() {
     }
     m_LastLabel = std::to_string(exploredPoints.size()) + " / " + std::to_string(totalPointsVisited) + " (" +
                   std::to_string(maxPriority) + ")";
-    if (auto* label = dynamic_cast<UI::ITextLabel*>(debugText.Get())) {
-        label->SetText(m_LastLabel);
+    if (debugText) {
+        debugText->SetText(m_LastLabel);
     }
     exploredPoints.clear();
     totalPointsVisited = 0;

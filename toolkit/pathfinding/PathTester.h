@@ -10,17 +10,17 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 #include "toolkit/pathfinding/AStarSearchData.h"
 #include "toolkit/pathfinding/SquareGrid.h"
 
 namespace Kettleforge::Pathfinding {
 
 // A test scene's component: lays out a marker per grid cell below itself and shows the found path.
-// Marker templates are registered object templates; tints go to the markers' tintable parts and the
-// label to a text label component.
+// Marker templates are registered object templates; tints go to the markers' tintable parts.
 class PathTester : public platform::Behaviour {
 public:
-    platform::Ref<platform::Component> debugText;
+    platform::Ref<platform::ui::Text> debugText;
     std::vector<IntPoint> BlockedPoints;
     int32_t Width = 0;
     int32_t Height = 0;

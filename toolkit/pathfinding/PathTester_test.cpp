@@ -5,7 +5,8 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/scenes/SceneRegistry.h"
-#include "toolkit/ui/InterfaceSeams.h"
+#include "platform/ui/RectTransform.h"
+#include "toolkit/ui/ITintable.h"
 
 namespace Kettleforge::Pathfinding {
 namespace {
@@ -14,12 +15,6 @@ class Tint : public platform::Component, public UI::ITintable {
 public:
     void SetColor(const platform::Color& value) override { color = value; }
     std::optional<platform::Color> color;
-};
-
-class Label : public platform::Component, public UI::ITextLabel {
-public:
-    void SetText(const std::string& value) override { text = value; }
-    std::string text;
 };
 
 class PathTesterTest : public ::testing::Test {
@@ -36,7 +31,9 @@ protected:
         holder->SetPosition({10, 0, 0});
         holder->SetActive(false);
         tester = holder->AddComponent<PathTester>();
-        label = platform::Entity::Create("label")->AddComponent<Label>();
+        platform::Entity* labelHolder = platform::Entity::Create("label");
+        labelHolder->AddComponent<platform::ui::RectTransform>();
+        label = labelHolder->AddComponent<platform::ui::Text>();
         tester->debugText = label;
         tester->Width = 4;
         tester->Height = 3;
@@ -61,19 +58,20 @@ protected:
 
     platform::Device device;
     PathTester* tester = nullptr;
-    Label* label = nullptr;
+    platform::ui::Text* label = nullptr;
 };
 
 TEST_F(PathTesterTest, StartsEmptyThenShowsThePathBetweenStartAndGoalMarkers) {
     EXPECT_TRUE(tester->entity()->Children().empty());
-    EXPECT_EQ(label->text, "0 / 0 (0)");
+    EXPECT_EQ(label->GetText(), "0 / 0 (0)");
 
     tester->BlockedPoints = {{1, 0}};
     tester->MinMaxRandomCosts = {1, 4};
     tester->MakePath();
     // Around the block: (0,0) (0,1) (1,1) (2,1) (2,0) (3,0).
-    EXPECT_EQ(MarkerCounts(), (std::map<std::string, int>{
-                                  {"Blocked", 1}, {"Empty", 5}, {"GoalMark", 1}, {"PathMark", 4}, {"StartMark", 1}}));
+    EXPECT_EQ(MarkerCounts(),
+              (std::map<std::string, int>{
+                  {"Blocked", 1}, {"Empty", 5}, {"GoalMark", 1}, {"PathMark", 4}, {"StartMark", 1}}));
     platform::Entity* start = nullptr;
     for (platform::Entity* child : tester->entity()->Children()) {
         if (child->Name().starts_with("StartMark")) {

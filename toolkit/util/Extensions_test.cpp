@@ -6,6 +6,7 @@
 #include "app/kettleforge/IListExtensions.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/ui/RectTransform.h"
 #include "toolkit/util/DropdownExtensions.h"
 #include "toolkit/util/TransformExtensions.h"
 
@@ -79,23 +80,20 @@ TEST_F(TransformExtensionsTest, ClearWaitsForTheEndOfTheFrameAndClearImmediateGo
     EXPECT_EQ(TransformExtensions::Clear(nullptr), nullptr);
 }
 
-struct FakeDropdown : UI::IDropdownSelection {
-    std::optional<std::string> text;
-    std::optional<std::string> SelectedOptionText() const override { return text; }
-};
-
 TEST(DropdownExtensionsTest, SelectedOptionsReadAsNumbersOrZero) {
-    FakeDropdown dropdown;
-    dropdown.text = "50";
-    EXPECT_FLOAT_EQ(DropdownExtensions::AsFloatPercent(&dropdown), 0.5f);
-    EXPECT_EQ(DropdownExtensions::IntValue(&dropdown), 50);
-    dropdown.text = "2.75";
-    EXPECT_FLOAT_EQ(DropdownExtensions::FloatValue(&dropdown), 2.75f);
-    EXPECT_EQ(DropdownExtensions::IntValue(&dropdown), 0);
-    dropdown.text = "many";
-    EXPECT_EQ(DropdownExtensions::FloatValue(&dropdown), 0.0f);
-    dropdown.text.reset();
-    EXPECT_EQ(DropdownExtensions::IntValue(&dropdown), 0);
+    platform::Device device;
+    platform::Entity* e = platform::Entity::Create("dropdown");
+    e->AddComponent<platform::ui::RectTransform>();
+    auto* dropdown = e->AddComponent<platform::ui::Dropdown>();
+    EXPECT_EQ(DropdownExtensions::IntValue(dropdown), 0);  // no options yet
+    dropdown->AddOptions({"50", "2.75", "many"});
+    EXPECT_FLOAT_EQ(DropdownExtensions::AsFloatPercent(dropdown), 0.5f);
+    EXPECT_EQ(DropdownExtensions::IntValue(dropdown), 50);
+    dropdown->SetValue(1);
+    EXPECT_FLOAT_EQ(DropdownExtensions::FloatValue(dropdown), 2.75f);
+    EXPECT_EQ(DropdownExtensions::IntValue(dropdown), 0);
+    dropdown->SetValue(2);
+    EXPECT_EQ(DropdownExtensions::FloatValue(dropdown), 0.0f);
     EXPECT_EQ(DropdownExtensions::FloatValue(nullptr), 0.0f);
 }
 
