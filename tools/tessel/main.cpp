@@ -144,6 +144,9 @@ int main(int argc, char** argv) {
                             options.dataDir.string() + ", shared storage " + options.sharedStorage.string() +
                             ")");
         tessel::RegisterAppScenes();
+        platform::Scenes().OnActiveSceneChanged.Add([](platform::Scene, platform::Scene now) {
+            platform::Log::Info("tessel: active scene is now '" + now.Name() + "'");
+        });
         if (auto start = platform::SceneRegistry::StartScene()) {
             platform::Log::Info("tessel: loading start scene '" + start->name + "'");
             platform::Scenes().LoadScene(start->name);
