@@ -17,7 +17,7 @@ namespace Kettleforge::Audio {
 namespace {
 
 AudioClip Clip(const std::string& name) {
-    return std::make_shared<AudioClipData>(AudioClipData{name, 1.0f});
+    return std::make_shared<platform::AudioClip>(name, 1.0f);
 }
 
 class ShuffleBagTest : public ::testing::Test {
@@ -83,17 +83,17 @@ TEST_F(ProviderTest, ASequenceKeepsGivingItsLastClipUntilReset) {
     sequence->Clips = {Clip("A"), Clip("B"), Clip("C")};
     std::vector<std::string> names;
     for (int i = 0; i < 5; ++i) {
-        names.push_back(sequence->GetClip()->name);
+        names.push_back(sequence->GetClip()->Name());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C", "C", "C"}));
     sequence->Reset();
-    EXPECT_EQ(sequence->GetClip()->name, "A");
+    EXPECT_EQ(sequence->GetClip()->Name(), "A");
 }
 
 TEST_F(ProviderTest, APoolDrawsEachClipOncePerCycleAndResets) {
     auto* pool = platform::Entity::Create("pool")->AddComponent<AudioClipPool>();
     pool->Clips = {Clip("a"), Clip("b"), Clip("c")};
-    std::set<std::string> first{pool->GetClip()->name, pool->GetClip()->name, pool->GetClip()->name};
+    std::set<std::string> first{pool->GetClip()->Name(), pool->GetClip()->Name(), pool->GetClip()->Name()};
     EXPECT_EQ(first, (std::set<std::string>{"a", "b", "c"}));
     pool->GetClip();
     EXPECT_EQ(pool->ClipBag().AvailableCount(), 2);
@@ -132,7 +132,7 @@ TEST_F(ProviderTest, CategoriesCollectProvidersByKeyAndProvidersKnowTheirCategor
     EXPECT_FALSE(category->HasKey("hidden"));
     EXPECT_EQ(category->GetProvider("missing"), nullptr);
     EXPECT_EQ(click->GetCategory(), "effects");
-    EXPECT_EQ(click->GetClip()->name, "click.wav");
+    EXPECT_EQ(click->GetClip()->Name(), "click.wav");
     EXPECT_EQ(duplicate->GetCategory(), "effects");
 }
 
