@@ -727,6 +727,13 @@ void Device::DestroyEntityNow(Entity* entity, bool notifyParent) {
     if (entity->m_Removing) {
         return;
     }
+    if (!entity->m_DestroyingRaised) {
+        entity->m_DestroyingRaised = true;
+        entity->OnDestroying.Invoke();
+        if (entity->m_Removing) {
+            return;
+        }
+    }
     entity->m_Removing = true;
     for (int i = static_cast<int>(entity->m_Children.size()) - 1; i >= 0; --i) {
         if (i < static_cast<int>(entity->m_Children.size())) {
