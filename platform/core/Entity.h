@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 
@@ -189,6 +190,7 @@ private:
     void LinkChild(Entity* child, int index);
     void UnlinkChild(Entity* child);
     void UpdateActiveInHierarchy();
+    void CollectActivityChanges(std::vector<Ref<Entity>>& changed);
     void SetSceneRecursive(SceneData* scene);
 
     // Calls visit(entity) pre-order over this entity and its descendants (active ones only unless
