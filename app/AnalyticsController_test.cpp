@@ -149,7 +149,8 @@ TEST_F(AnalyticsTest, FailedPostsAreLoggedOnlyWhenTheyCarryABody) {
     LogCapture log;
     analytics->WriteEvent(E::InvitedUser, "with body");
     analytics->WriteEvent(E::InvitedUser, "empty");
-    ASSERT_TRUE(StepUntil(device, [&] { return log.Count("Failed to write event: 500\nserver says no\nInvitedUser") == 1; }));
+    ASSERT_TRUE(StepUntil(
+        device, [&] { return log.Count("Failed to write event: 500\nserver says no\nInvitedUser") == 1; }));
     device.StepFrames(10);
     EXPECT_EQ(log.Lines().size(), 1u);
 }
@@ -184,7 +185,8 @@ TEST_F(AnalyticsTest, QueueIsBoundedDroppingTheOldestWithOneLogLine) {
     server.Route("POST", "/events", CannedAnswer{204, "", "text/plain"});
     backend->Open();
     EXPECT_TRUE(analytics->eventLog().empty());
-    ASSERT_TRUE(StepUntil(device, [&] { return server.RequestCount() == AnalyticsController::kMaxQueuedEvents; }, 60));
+    ASSERT_TRUE(StepUntil(
+        device, [&] { return server.RequestCount() == AnalyticsController::kMaxQueuedEvents; }, 60));
 }
 
 TEST_F(AnalyticsTest, ASecondControllerDestroysItselfAndTheFirstStaysTheInstance) {

@@ -67,15 +67,18 @@ struct SessionTest : ::testing::Test {
         server.Route("POST", "/versioned_vrvideos", CannedAnswer{200, kVrList, "application/json"});
         server.Route("POST", "/versioned_videos", CannedAnswer{200, kFlatList, "application/json"});
         server.Route("POST", "/versioned_apps", CannedAnswer{200, kAppsList, "application/json"});
-        server.Route("GET", "/static/categories_mappings.json", CannedAnswer{200, kMappings, "application/json"});
+        server.Route("GET", "/static/categories_mappings.json",
+                     CannedAnswer{200, kMappings, "application/json"});
         auto secret = AppConfig::Current().GetString("catalogue.backupSharedSecret");
         server.Route("GET", "/backup/versioned_vrvideos",
                      CannedAnswer{200, ContentHelper::EncryptStringAES(kVrList, secret).text, "text/plain"});
-        server.Route("GET", "/backup/versioned_videos",
-                     CannedAnswer{200, ContentHelper::EncryptStringAES(kFlatList, secret).text, "text/plain"});
+        server.Route(
+            "GET", "/backup/versioned_videos",
+            CannedAnswer{200, ContentHelper::EncryptStringAES(kFlatList, secret).text, "text/plain"});
     }
     bool CatalogueFilled() {
-        return *Catalogue::VrVideos && *Catalogue::CategorizedVideos && !(*Catalogue::CategoryMappings)->empty();
+        return *Catalogue::VrVideos && *Catalogue::CategorizedVideos &&
+               !(*Catalogue::CategoryMappings)->empty();
     }
     std::vector<std::string> Paths() {
         std::vector<std::string> paths;
@@ -104,9 +107,9 @@ TEST_F(SessionTest, AcceptedStartRaisesTheHandlersBeforeTheCatalogueLoads) {
         EXPECT_EQ(requestsSeenByHandler, 1u) << "only the session start was sent when the handlers ran";
         EXPECT_TRUE(initializedInHandler);
         EXPECT_TRUE(controller->IsSessionInitialized());
-        EXPECT_EQ(Paths(), (std::vector<std::string>{"GET /static/categories_mappings.json", "POST /start_session",
-                                                     "POST /versioned_apps", "POST /versioned_videos",
-                                                     "POST /versioned_vrvideos"}));
+        EXPECT_EQ(Paths(), (std::vector<std::string>{"GET /static/categories_mappings.json",
+                                                     "POST /start_session", "POST /versioned_apps",
+                                                     "POST /versioned_videos", "POST /versioned_vrvideos"}));
         scope.reset();
         device.reset();
     }
@@ -118,7 +121,8 @@ TEST_F(SessionTest, SessionBodyCarriesTheUserAndProofAndTheAppNameByHeadset) {
         bool editor;
         const char* appName;  // nullptr: no member
     };
-    const Case cases[] = {{8, false, "quest_"}, {4101, false, "quest_"}, {7, false, nullptr}, {7, true, "editor_"}};
+    const Case cases[] = {
+        {8, false, "quest_"}, {4101, false, "quest_"}, {7, false, nullptr}, {7, true, "editor_"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.headset);
         headsetType = c.headset;
@@ -170,8 +174,9 @@ TEST_F(SessionTest, RefusedOrUnansweredStartLoadsTheBackupListsWithoutApps) {
         EXPECT_TRUE(answered ? log.Contains("Failed to write session: 500")
                              : log.ContainsPrefix("Failed to write session: "));
         EXPECT_EQ(*Catalogue::Apps, nullptr) << "no backup route for apps";
-        EXPECT_EQ(Paths(), (std::vector<std::string>{"GET /backup/versioned_videos", "GET /backup/versioned_vrvideos",
-                                                     "GET /static/categories_mappings.json", "POST /start_session"}));
+        EXPECT_EQ(Paths(),
+                  (std::vector<std::string>{"GET /backup/versioned_videos", "GET /backup/versioned_vrvideos",
+                                            "GET /static/categories_mappings.json", "POST /start_session"}));
         scope.reset();
         device.reset();
     }

@@ -66,12 +66,14 @@ TEST_F(CatalogueRecordsTest, VideoMembersReadByNameWithCaseFallbackAndDefaults) 
          [](const ApiVideo& v) { EXPECT_EQ(v.StereoPacking(), StereoPacking::TopBottom); }},
         {R"({"stereo_packing": "Sideways"})",
          [](const ApiVideo& v) { EXPECT_EQ(v.StereoPacking(), StereoPacking::None); }},
-        {R"({"stereo_packing": 2})", [](const ApiVideo& v) { EXPECT_EQ(v.StereoPacking(), StereoPacking::LeftRight); }},
+        {R"({"stereo_packing": 2})",
+         [](const ApiVideo& v) { EXPECT_EQ(v.StereoPacking(), StereoPacking::LeftRight); }},
         {R"({"screen_type": "hemispherical"})",
          [](const ApiVideo& v) { EXPECT_EQ(v.ScreenType(), ApiVideo::VrScreenType::hemispherical); }},
         {R"({"screen_type": "dome"})",
          [](const ApiVideo& v) { EXPECT_EQ(v.ScreenType(), ApiVideo::VrScreenType::spherical); }},
-        {R"({"screen_type": 7})", [](const ApiVideo& v) { EXPECT_EQ(v.ScreenType(), ApiVideo::VrScreenType::spherical); }},
+        {R"({"screen_type": 7})",
+         [](const ApiVideo& v) { EXPECT_EQ(v.ScreenType(), ApiVideo::VrScreenType::spherical); }},
         {R"({"DownloadStatus": 0, "is_porch_video": true, "VideoIndex": 3})",
          [](const ApiVideo& v) {
              EXPECT_EQ(v.DownloadStatus(), 0);
@@ -149,17 +151,20 @@ TEST_F(CatalogueRecordsTest, EveryRecordSurvivesARoundTrip) {
     EXPECT_EQ(appAgain.PackageName(), "com.x");
     EXPECT_EQ(appAgain.ExtraData(), "{}");
 
-    ContentCategory tile = ContentCategory::FromJson(Json::parse(R"({"name": "Rome", "Category": "Rome", "Id": 3,
+    ContentCategory tile =
+        ContentCategory::FromJson(Json::parse(R"({"name": "Rome", "Category": "Rome", "Id": 3,
         "public_token": "r", "thumbnail_path": "r.jpg", "LocalPath": "/x"})"));
     EXPECT_EQ(ContentCategory::FromJson(tile.ToJson()).ToJson(), tile.ToJson());
 
-    CategoryMapping mapping = CategoryMapping::FromJson(Json::parse(R"({"label": "Europe", "subcategories": ["Rome", "Paris"]})"));
+    CategoryMapping mapping =
+        CategoryMapping::FromJson(Json::parse(R"({"label": "Europe", "subcategories": ["Rome", "Paris"]})"));
     CategoryMapping mappingAgain = CategoryMapping::FromJson(mapping.ToJson());
     EXPECT_EQ(mappingAgain.Label, "Europe");
     EXPECT_EQ(mappingAgain.Subcategories, (std::vector<std::string>{"Rome", "Paris"}));
 
     std::string error;
-    auto categories = ParseVideoCategories(R"([{"public_token": "c", "name": "Travel", "contents": [{"name": "A"}]}])", error);
+    auto categories = ParseVideoCategories(
+        R"([{"public_token": "c", "name": "Travel", "contents": [{"name": "A"}]}])", error);
     ASSERT_TRUE(categories);
     auto rewritten = Json(categories->at(0).ToJson());
     EXPECT_EQ(rewritten.at("contents").at(0).at("name"), "A");
@@ -225,7 +230,8 @@ TEST_F(CatalogueRecordsTest, NamedRecordsEqualOnlyTheirOwnKind) {
 TEST_F(CatalogueRecordsTest, CategoryListsReadMissingAndNullContentsAsAbsent) {
     std::string error;
     auto categories = ParseVideoCategories(
-        R"([{"name": "A", "contents": null}, {"name": "B"}, {"name": "C", "contents": [1, {"name": "x"}]}])", error);
+        R"([{"name": "A", "contents": null}, {"name": "B"}, {"name": "C", "contents": [1, {"name": "x"}]}])",
+        error);
     ASSERT_TRUE(categories);
     EXPECT_FALSE(categories->at(0).Contents);
     EXPECT_FALSE(categories->at(1).Contents);

@@ -19,7 +19,8 @@ namespace {
 using platform::crypto::Bytes;
 
 const std::string kSecret = "Q7wErTy8uIoP9aSdFg0hJkL1zXcVb2nM3qWeRt4yUiOp5AsD";
-const std::string kList = R"([{"public_token": "3144f328", "name": "Travel", "contents": [{"name": "Ä Tour"}]}])";
+const std::string kList =
+    R"([{"public_token": "3144f328", "name": "Travel", "contents": [{"name": "Ä Tour"}]}])";
 
 // Runs a command and gives its standard output; fails the test when it exits with an error.
 std::string RunCommand(const std::string& command) {
@@ -54,8 +55,9 @@ struct ContentHelperTest : ::testing::Test {
 
     // The key as OpenSSL derives it, as hex without separators.
     std::string OpenSslKey(const std::string& secret) {
-        std::string hex = Trim(RunCommand("openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt pass:" + secret +
-                                   " -kdfopt salt:" + Salt() + " -kdfopt iter:1000 PBKDF2"));
+        std::string hex =
+            Trim(RunCommand("openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt pass:" + secret +
+                            " -kdfopt salt:" + Salt() + " -kdfopt iter:1000 PBKDF2"));
         std::string plain;
         for (char c : hex) {
             if (c != ':') {
@@ -125,7 +127,8 @@ TEST_F(ContentHelperTest, SecretsAndSaltNeverReachTheLog) {
         EXPECT_EQ(line.find(Salt()), std::string::npos);
     }
     std::string described = AppConfig::Current().Describe();
-    EXPECT_EQ(described.find(AppConfig::Current().GetString("catalogue.backupSharedSecret")), std::string::npos);
+    EXPECT_EQ(described.find(AppConfig::Current().GetString("catalogue.backupSharedSecret")),
+              std::string::npos);
     EXPECT_EQ(described.find(Salt()), std::string::npos);
 }
 
@@ -137,8 +140,8 @@ TEST_F(ContentHelperTest, ListsSealedByOpenSslOpenAndOursOpenWithOpenSsl) {
     Bytes iv = platform::crypto::SecureRandom::RandomBytes(16);
     std::string ivHex = platform::crypto::ToHex(iv);
     dir.Write("plain.json", kList);
-    RunCommand("openssl enc -aes-256-cbc -K " + key + " -iv " + ivHex + " -in " + dir.File("plain.json") + " -out " +
-        dir.File("cipher.bin"));
+    RunCommand("openssl enc -aes-256-cbc -K " + key + " -iv " + ivHex + " -in " + dir.File("plain.json") +
+               " -out " + dir.File("cipher.bin"));
     std::string cipher = dir.Read("cipher.bin");
     Bytes framed{16, 0, 0, 0};
     framed.insert(framed.end(), iv.begin(), iv.end());
@@ -156,11 +159,11 @@ TEST_F(ContentHelperTest, ListsSealedByOpenSslOpenAndOursOpenWithOpenSsl) {
     RunCommand("openssl base64 -d -A -in " + dir.File("ours.txt") + " -out " + dir.File("ours.bin"));
     std::string bytes = dir.Read("ours.bin");
     ASSERT_GT(bytes.size(), 20u);
-    std::string ourIv = platform::crypto::ToHex(
-        Bytes(reinterpret_cast<const uint8_t*>(bytes.data()) + 4, reinterpret_cast<const uint8_t*>(bytes.data()) + 20));
+    std::string ourIv = platform::crypto::ToHex(Bytes(reinterpret_cast<const uint8_t*>(bytes.data()) + 4,
+                                                      reinterpret_cast<const uint8_t*>(bytes.data()) + 20));
     dir.Write("ours-cipher.bin", bytes.substr(20));
     std::string plain = RunCommand("openssl enc -d -aes-256-cbc -K " + key + " -iv " + ourIv + " -in " +
-                            dir.File("ours-cipher.bin"));
+                                   dir.File("ours-cipher.bin"));
     EXPECT_EQ(plain, kList);
 }
 
@@ -170,7 +173,7 @@ TEST_F(ContentHelperTest, ByteOrderMarkPicksTheTextEncoding) {
     // "[]" in UTF-16 little-endian with its mark.
     dir.Write("utf16.json", Bytes{0xFF, 0xFE, '[', 0, ']', 0});
     RunCommand("openssl enc -aes-256-cbc -K " + key + " -iv " + platform::crypto::ToHex(iv) + " -in " +
-        dir.File("utf16.json") + " -out " + dir.File("utf16.bin"));
+               dir.File("utf16.json") + " -out " + dir.File("utf16.bin"));
     std::string cipher = dir.Read("utf16.bin");
     Bytes framed{16, 0, 0, 0};
     framed.insert(framed.end(), iv.begin(), iv.end());

@@ -75,7 +75,9 @@ struct CatalogueTest : ::testing::Test {
                (device->StepFrames(3), true);
     }
     std::string Seal(const std::string& text) {
-        return ContentHelper::EncryptStringAES(text, AppConfig::Current().GetString("catalogue.backupSharedSecret")).text;
+        return ContentHelper::EncryptStringAES(text,
+                                               AppConfig::Current().GetString("catalogue.backupSharedSecret"))
+            .text;
     }
 };
 
@@ -102,7 +104,9 @@ TEST_F(CatalogueTest, VrSortIsStableWithMissingNamesFirstAndTheCuratedMoves) {
         {"3144f328", {"Alaska", overview, "Utah"}, {overview, "Alaska", "Utah"}},
         {"3144f328", {"Utah", "Alaska"}, {"Alaska", "Utah"}},
         {"97b6c111", {"Zermatt", "Swiss Alps"}, {"Swiss Alps", "Zermatt"}},
-        {"97B6C111", {"Swiss Alps", "Albuquerque Balloon Festival"}, {"Albuquerque Balloon Festival", "Swiss Alps"}},
+        {"97B6C111",
+         {"Swiss Alps", "Albuquerque Balloon Festival"},
+         {"Albuquerque Balloon Festival", "Swiss Alps"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.token);
@@ -155,7 +159,8 @@ TEST_F(CatalogueTest, BadCategoriesAreSkippedAndTheRestLoads) {
     EXPECT_TRUE(log.ContainsPrefix("The VR videos category \"TRAVEL\" repeats"));
     EXPECT_TRUE(log.ContainsPrefix("The VR videos category \"Empty\" has no contents"));
 
-    ASSERT_TRUE(Catalogue::SetupAppsFromApiServerJson(R"([{"name": "G", "contents": []}, {"name": "g", "contents": []},
+    ASSERT_TRUE(Catalogue::SetupAppsFromApiServerJson(
+        R"([{"name": "G", "contents": []}, {"name": "g", "contents": []},
         {"name": "H", "contents": [{"name": "x"}]}])"));
     EXPECT_EQ((*Catalogue::Apps)->size(), 2u);
 }
@@ -183,7 +188,8 @@ TEST_F(CatalogueTest, CategoryMappingsAreCaseSensitiveAndStartEmpty) {
     ASSERT_NE(*Catalogue::CategoryMappings, nullptr);
     EXPECT_TRUE((*Catalogue::CategoryMappings)->empty());
     EXPECT_EQ(*Catalogue::VrVideos, nullptr);
-    ASSERT_TRUE(Catalogue::SetupCategories(R"({"Globe": {"label": "World", "subcategories": ["Travel", "Nature"]}})"));
+    ASSERT_TRUE(Catalogue::SetupCategories(
+        R"({"Globe": {"label": "World", "subcategories": ["Travel", "Nature"]}})"));
     const auto& mappings = **Catalogue::CategoryMappings;
     EXPECT_EQ(mappings.count("globe"), 0u);
     ASSERT_EQ(mappings.count("Globe"), 1u);
@@ -280,10 +286,12 @@ TEST_F(CatalogueTest, AnswersArrivingOutOfOrderEachFillTheirOwnTable) {
     Catalogue::LoadFlatVideosFromApiServer();
     Catalogue::LoadAppsFromApiServer();
     ASSERT_TRUE(StepUntil(*device, [&] {
-        if (*Catalogue::Apps && std::find(order.begin(), order.end(), "apps") == order.end()) order.push_back("apps");
+        if (*Catalogue::Apps && std::find(order.begin(), order.end(), "apps") == order.end())
+            order.push_back("apps");
         if (*Catalogue::CategorizedVideos && std::find(order.begin(), order.end(), "flat") == order.end())
             order.push_back("flat");
-        if (*Catalogue::VrVideos && std::find(order.begin(), order.end(), "vr") == order.end()) order.push_back("vr");
+        if (*Catalogue::VrVideos && std::find(order.begin(), order.end(), "vr") == order.end())
+            order.push_back("vr");
         return order.size() == 3;
     }));
     EXPECT_EQ(order, (std::vector<std::string>{"apps", "flat", "vr"}));
