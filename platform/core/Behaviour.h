@@ -8,6 +8,9 @@
 
 namespace platform {
 
+class Collider;
+struct Collision;
+
 // A component with a lifecycle: wake, enable, start, per-frame updates, disable and destroy, the
 // application notifications, routines and delayed invocations by name.
 class Behaviour : public Component {
@@ -49,6 +52,15 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+
+    // Physics messages, delivered by the device's physics world after each physics step.
+    friend class PhysicsWorld;
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 private:
     friend class Device;

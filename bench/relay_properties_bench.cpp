@@ -1,0 +1,89 @@
+// Room-property traffic: four devices in one room, each writing a property every frame, for 10 s of
+// simulated time. Reports wall time per run and the deliveries per second of wall time.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/core/Simulation.h"
+#include "platform/log/Log.h"
+#include "platform/relay/RelayClient.h"
+#include "platform/relay/RelayService.h"
+
+namespace {
+
+using platform::relay::Relay;
+using platform::relay::RelayClient;
+using platform::relay::RelayService;
+
+RelayClient& ClientOf(platform::Device& device) {
+    RelayClient* client = nullptr;
+    device.Run([&] { client = &Relay(); });
+    return *client;
+}
+
+bool JoinAll(platform::Simulation& sim) {
+    for (size_t i = 0; i < sim.Size(); ++i) {
+        ClientOf(sim[i]).Connect(platform::relay::RelaySettings{}, "0.1");
+    }
+    sim.StepFrames(3);
+    for (size_t i = 0; i < sim.Size(); ++i) {
+        ClientOf(sim[i]).JoinOrCreateRoom("bench", platform::relay::RoomOptions{});
+    }
+    sim.StepFrames(3);
+    for (size_t i = 0; i < sim.Size(); ++i) {
+        if (!ClientOf(sim[i]).InRoom()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* const kSeatKeys[] = {"Seat0", "Seat1", "Seat2", "Seat3"};
+
+void RoomPropertyTraffic(benchmark::State& state) {
+    constexpr int kDevices = 4;
+    constexpr int kFrames = 72 * 10;
+    uint64_t deliveries = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::Simulation sim;
+        for (int i = 0; i < kDevices; ++i) {
+            platform::Device::Options options;
+            options.writeLogFile = false;
+            sim.AddDevice(options);
+        }
+        if (!JoinAll(sim)) {
+            state.SkipWithError("devices did not reach the room");
+            return;
+        }
+        int received = 0;
+        for (int i = 0; i < kDevices; ++i) {
+            ClientOf(sim[i]).OnRoomPropertiesChanged.Add(
+                [&received](const platform::relay::Value&) { ++received; });
+        }
+        uint64_t before = RelayService::Shared().DeliveryCount();
+        state.ResumeTiming();
+
+        for (int frame = 0; frame < kFrames; ++frame) {
+            for (int i = 0; i < kDevices; ++i) {
+                platform::Device& device = sim[i];
+                device.Run([&] { Relay().SetRoomProperties({{kSeatKeys[i], frame}}); });
+            }
+            sim.Step(1.0 / 72);
+        }
+
+        state.PauseTiming();
+        deliveries += RelayService::Shared().DeliveryCount() - before;
+        benchmark::DoNotOptimize(received);
+        state.ResumeTiming();
+    }
+    state.counters["messages_per_second"] =
+        benchmark::Counter(static_cast<double>(deliveries), benchmark::Counter::kIsRate);
+    state.counters["messages_per_run"] =
+        benchmark::Counter(static_cast<double>(deliveries), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(RoomPropertyTraffic)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

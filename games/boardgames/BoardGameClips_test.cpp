@@ -1,0 +1,66 @@
+#include "games/boardgames/BoardGameClips.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+namespace tessel {
+namespace {
+
+using Type = AudioController::AudioType;
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+uint32_t Read32(const std::vector<uint8_t>& bytes, size_t at) {
+    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
+           (static_cast<uint32_t>(bytes[at + 3]) << 24);
+}
+
+TEST(BoardGameClips, SevenShortWavClipsWithTheirLengths) {
+    struct Case {
+        Type type;
+        float length;
+    };
+    const Case cases[] = {{Type::Move, 0.12f},        {Type::Win, 0.8f},    {Type::Lose, 0.8f},
+                          {Type::ClickButton, 0.05f}, {Type::Random, 0.3f}, {Type::SuperChecker, 0.6f},
+                          {Type::Explosion, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(BoardGameClips::Name(c.type));
+        EXPECT_NEAR(BoardGameClips::Clip(c.type).Length, c.length, 0.001f);
+        const auto wav = BoardGameClips::ToWav(BoardGameClips::Synthesize(c.type));
+        ASSERT_GT(wav.size(), 44u);
+        EXPECT_LT(wav.size(), 10u * 1024u);
+        EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+        EXPECT_EQ(Read32(wav, 4), wav.size() - 8);
+        EXPECT_EQ(Read32(wav, 24), static_cast<uint32_t>(BoardGameClips::SampleRate));
+        const uint32_t frames = Read32(wav, 40);
+        EXPECT_NEAR(static_cast<float>(frames) / BoardGameClips::SampleRate, c.length, 0.001f);
+        // Not silent, and within range.
+        uint8_t low = 255, high = 0;
+        for (size_t i = 44; i < 44 + frames; ++i) {
+            low = std::min(low, wav[i]);
+            high = std::max(high, wav[i]);
+        }
+        EXPECT_GT(high - low, 100);
+    }
+}
+
+// The committed assets are what the synthesiser writes (regenerate with `checkers write-sounds`).
+TEST(BoardGameClips, CommittedAssetsMatchTheSynthesiser) {
+    const char* root = std::getenv("TESSEL_SOURCE_DIR");
+    ASSERT_NE(root, nullptr);
+    const auto folder = std::filesystem::path(root) / "assets" / "Sounds" / "BoardGames";
+    for (Type type : BoardGameClips::AllTypes()) {
+        SCOPED_TRACE(BoardGameClips::Name(type));
+        EXPECT_EQ(ReadFile(folder / (BoardGameClips::Name(type) + ".wav")),
+                  BoardGameClips::ToWav(BoardGameClips::Synthesize(type)));
+    }
+}
+
+}  // namespace
+}  // namespace tessel

@@ -1,0 +1,30 @@
+#include "games/checkers/LocalTurnRelay.h"
+
+#include "games/checkers/GameController.h"
+
+namespace Checkers {
+
+void LocalTurnRelay::ChangeTurnColor() {
+    m_Turn = tessel::OtherColor(m_Turn);
+    if (m_Controller.CoreInstance) {
+        m_Controller.CoreInstance->SetCurrentMoveColor(m_Turn);
+    }
+}
+
+bool LocalTurnRelay::MayAct(UserColor userColor) const {
+    return m_Controller.CoreInstance && tessel::CheckerColorOf(userColor) == m_Turn;
+}
+
+void LocalTurnRelay::ClickChecker(int32_t checkerId, UserColor userColor) {
+    if (MayAct(userColor)) {
+        m_Controller.CoreInstance->FindAvailableSquares(checkerId, userColor);
+    }
+}
+
+void LocalTurnRelay::ClickSquare(int32_t squareId, UserColor userColor) {
+    if (MayAct(userColor)) {
+        m_Controller.CoreInstance->TryToMoveChecker(squareId, userColor);
+    }
+}
+
+}  // namespace Checkers

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "games/checkers/TurnRelay.h"
+
+namespace Checkers {
+
+class GameController;
+
+// The turn and the clicks of a game on one client only (no room): a click is applied at once when its
+// colour is the side to move, and the turn is stored here.
+class LocalTurnRelay : public TurnRelay {
+public:
+    explicit LocalTurnRelay(Checkers::GameController& controller) : m_Controller(controller) {}
+
+    CheckerColor GetTurnColor() const override { return m_Turn; }
+    void ChangeTurnColor() override;
+    void ClickChecker(int32_t checkerId, UserColor userColor) override;
+    void ClickSquare(int32_t squareId, UserColor userColor) override;
+
+    void SetTurnColor(CheckerColor color) { m_Turn = color; }
+
+private:
+    bool MayAct(UserColor userColor) const;
+
+    Checkers::GameController& m_Controller;
+    CheckerColor m_Turn = CheckerColor::White;
+};
+
+}  // namespace Checkers

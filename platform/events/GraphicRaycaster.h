@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/events/BaseRaycaster.h"
+
+namespace platform::ui {
+class Canvas;
+}
+
+namespace platform::events {
+
+// Hits the graphics of the canvas on its own entity, front-most (highest drawing depth) first.
+// Graphics seen from behind are skipped unless ignoreReversedGraphics is off.
+class GraphicRaycaster : public BaseRaycaster {
+public:
+    bool ignoreReversedGraphics = true;
+
+    void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) override;
+    EventCamera* GetEventCamera() const override;
+    ui::Canvas* GetCanvas() const;
+};
+
+}  // namespace platform::events

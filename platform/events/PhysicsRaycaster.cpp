@@ -1,0 +1,58 @@
+#include "platform/events/PhysicsRaycaster.h"
+
+#include <algorithm>
+
+#include "platform/core/Entity.h"
+
+namespace platform::events {
+
+void PhysicsRaycaster::SetRayCastFunction(RayCastFunction function) {
+    CastFunction = std::move(function);
+}
+
+bool PhysicsRaycaster::HasRayCastFunction() {
+    return static_cast<bool>(CastFunction.Get());
+}
+
+EventCamera* PhysicsRaycaster::GetEventCamera() const {
+    return entity()->GetComponent<EventCamera>();
+}
+
+int32_t PhysicsRaycaster::FinalEventMask() const {
+    EventCamera* camera = GetEventCamera();
+    return camera ? (camera->cullingMask & eventMask) : eventMask;
+}
+
+void PhysicsRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    const RayCastFunction& cast = CastFunction.Get();
+    int32_t mask = FinalEventMask();
+    if (!cast || mask == 0) {
+        return;
+    }
+    EventCamera* camera = GetEventCamera();
+    float maxDistance = camera ? camera->farClipPlane - camera->nearClipPlane : 1000.0f;
+    std::vector<PhysicsRayHit> hits = cast(eventData.ray, maxDistance, mask);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const PhysicsRayHit& a, const PhysicsRayHit& b) { return a.distance < b.distance; });
+    if (maxRayIntersections > 0 && hits.size() > static_cast<size_t>(maxRayIntersections)) {
+        hits.resize(static_cast<size_t>(maxRayIntersections));
+    }
+    for (const auto& hit : hits) {
+        if (!hit.entity || ((1 << (hit.entity->Layer() & 31)) & mask) == 0) {
+            continue;
+        }
+        RaycastResult r;
+        r.entity = hit.entity;
+        r.module = this;
+        r.distance = hit.distance;
+        r.index = static_cast<int>(results.size());
+        r.worldPosition = hit.point;
+        r.worldNormal = hit.normal;
+        if (camera) {
+            r.screenPosition = glm::vec2(camera->WorldToScreenPoint(hit.point));
+        }
+        results.push_back(r);
+    }
+}
+
+}  // namespace platform::events

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Device;
+
+// Text commands that drive a device's simulated headset, for scripts such as the runner's:
+//   press <button> [controller] [frames]   press for a number of frames (default 1)
+//   hold <button> [controller]             press until released
+//   release <button> [controller]
+//   press key <key> [frames] / hold key <key> / release key <key>
+//   press mouse <0|1|2> [frames] / hold mouse <n> / release mouse <n>
+//   trigger <controller> <0..1>            analogue index trigger
+//   stick <controller> <x> <y>             thumbstick
+//   aim <controller> <x> <y> <z>           point a controller at a world point
+//   look <x> <y> <z>                       turn the head towards a world point
+//   mount / unmount                        put the headset on / take it off
+//   present <on|off>, focus <on|off>, tracking <on|off>, recenter
+//   connect <controller>...                the connected set (e.g. "connect left right")
+//   active <controller>
+// Buttons: trigger, grip, a (or one), b (or two), x, y (the left controller's one and two), stick,
+// touchpad, back, start (or menu), up, down, left, right (the d-pad). Controllers: right (default),
+// left, both, remote, left-remote, right-remote, gamepad, touchpad, active.
+class InputScript {
+public:
+    struct Command {
+        std::string name;
+        int minArgs;
+        int maxArgs;
+        std::string usage;
+    };
+    // The commands above with their argument counts, for registering with a script runner.
+    static const std::vector<Command>& Commands();
+
+    // Runs one command on the device's headset; returns an error text, or nothing on success.
+    static std::optional<std::string> Run(Device& device, const std::string& command,
+                                          const std::vector<std::string>& args);
+};
+
+}  // namespace platform

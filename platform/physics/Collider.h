@@ -1,0 +1,89 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/physics/Bounds.h"
+#include "platform/physics/Ray.h"
+#include "platform/physics/RaycastHit.h"
+
+class btCollisionShape;
+class btCollisionObject;
+
+namespace platform {
+
+class Rigidbody;
+
+// A shape on an entity that follows its transform (position, rotation and lossy scale). A solid
+// collider blocks bodies; a trigger only reports overlaps. Colliders without a body are static;
+// solid colliders on an entity with a Rigidbody (or below one) move with that body.
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool Enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled) { m_Enabled = enabled; }
+    bool IsTrigger() const { return m_IsTrigger; }
+    void SetIsTrigger(bool trigger) { m_IsTrigger = trigger; }
+
+    // The nearest Rigidbody on this entity or above it, or null.
+    Rigidbody* AttachedRigidbody() const;
+    // Enabled, awake and on an entity active in the hierarchy: it takes part in steps and queries.
+    bool IsLive() const;
+
+    // The world-space box around the shape.
+    Bounds GetBounds() const;
+    // The point of the shape nearest to `position` (the position itself when it lies inside).
+    virtual glm::vec3 ClosestPoint(const glm::vec3& position) const = 0;
+    // A ray against this collider only (also when it is disabled).
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+
+    // The collision shape in world size, rebuilt when the parameters or the scale change, and its
+    // world pose. Used by the physics world.
+    const btCollisionShape* Shape() const;
+    btCollisionShape* MutableShape() { return const_cast<btCollisionShape*>(Shape()); }
+    // The shape used when the collider moves with a dynamic body (meshes use their convex hull).
+    virtual const btCollisionShape* DynamicShape() const { return Shape(); }
+    glm::vec3 ShapePosition() const;
+    glm::quat ShapeRotation() const;
+    // A collision object that carries this collider in per-collider queries.
+    btCollisionObject* QueryObject() const { return m_QueryObject.get(); }
+    // Frees shapes replaced since the world last took its shapes.
+    void ReleaseRetiredShapes();
+
+protected:
+    Collider();
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The collider's offset from its entity, in the entity's local space.
+    virtual glm::vec3 LocalCenter() const { return glm::vec3(0.0f); }
+    virtual std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale) const = 0;
+    // True when the shape must be rebuilt for reasons other than scale (mesh edits).
+    virtual bool ShapeOutdated() const { return false; }
+    // Fills the texture coordinate and triangle of a hit, for meshes.
+    virtual void CompleteHit(RaycastHit& /*hit*/, int32_t /*triangleIndex*/) const {}
+    // Subclasses call this when a parameter of the shape changes.
+    void InvalidateShape() { m_ShapeDirty = true; }
+    // Keeps a replaced shape alive until the world has let go of it.
+    void Retire(std::unique_ptr<btCollisionShape> shape) const;
+
+private:
+    friend class PhysicsWorld;
+
+    void Unregister();
+
+    bool m_Enabled = true;
+    bool m_IsTrigger = false;
+    bool m_Registered = false;
+    mutable bool m_ShapeDirty = true;
+    mutable glm::vec3 m_ShapeScale{1.0f};
+    mutable std::unique_ptr<btCollisionShape> m_Shape;
+    mutable std::vector<std::unique_ptr<btCollisionShape>> m_RetiredShapes;
+    std::unique_ptr<btCollisionObject> m_QueryObject;
+};
+
+}  // namespace platform

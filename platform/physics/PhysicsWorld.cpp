@@ -1,0 +1,619 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Ref.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+using namespace bullet;
+
+namespace {
+
+// Broadphase groups: static colliders only meet moving objects (bodies and the triggers they carry).
+constexpr int kStaticGroup = 1 << 6;
+constexpr int kMovingGroup = 1 << 7;
+// Contact points closer than this count as touching.
+constexpr float kTouchDistance = 0.005f;
+
+size_t WorldSlot() {
+    static const size_t slot = DeviceStatics::AllocateSlot();
+    return slot;
+}
+
+bool SamePose(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(a - b) < 1e-5f;
+}
+bool SamePose(const glm::quat& a, const glm::quat& b) {
+    return std::abs(glm::dot(a, b)) > 1.0f - 1e-6f;
+}
+
+}  // namespace
+
+struct PhysicsWorld::PairState {
+    Ref<Collider> a;  // the older collider
+    Ref<Collider> b;
+    bool trigger = false;
+    std::vector<ContactPoint> contacts;  // seen from a
+};
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    // A collider that is its own collision object: static colliders and triggers.
+    struct Standalone {
+        std::unique_ptr<btCollisionObject> object;
+        bool inWorld = false;
+        int group = 0;
+        int mask = 0;
+    };
+
+    using PairKey = std::pair<int64_t, int64_t>;
+
+    std::vector<Collider*> colliders;  // creation order of registration
+    std::vector<Rigidbody*> bodies;
+    std::unordered_map<Collider*, Standalone> standalone;
+    std::map<PairKey, PairState> pairs;
+};
+
+PhysicsWorld& PhysicsWorld::Of(Device& device) {
+    auto& slot = device.Statics().Get<std::shared_ptr<PhysicsWorld>>(WorldSlot(), nullptr);
+    if (!slot) {
+        slot = std::make_shared<PhysicsWorld>(device);
+    }
+    return *slot;
+}
+
+PhysicsWorld* PhysicsWorld::Find(const Device* device) {
+    if (!device) {
+        return nullptr;
+    }
+    auto& slot =
+        const_cast<Device*>(device)->Statics().Get<std::shared_ptr<PhysicsWorld>>(WorldSlot(), nullptr);
+    return slot.get();
+}
+
+PhysicsWorld::PhysicsWorld(Device& device) : m_Device(&device), m_Impl(std::make_unique<Impl>()) {
+    m_Impl->world.setGravity(btVector3(0, 0, 0));  // each body gets its own gravity
+    m_HookToken = device.AddFrameHook(FramePhase::AfterFixed,
+                                      [this] { Step(static_cast<float>(Clock::kFixedDeltaTime)); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    m_Device->RemoveFrameHook(m_HookToken);
+    for (Rigidbody* body : m_Impl->bodies) {
+        RemoveBody(body);
+        body->m_Registered = false;
+    }
+    for (auto& [collider, entry] : m_Impl->standalone) {
+        if (entry.inWorld) {
+            m_Impl->world.removeCollisionObject(entry.object.get());
+        }
+    }
+    for (Collider* collider : m_Impl->colliders) {
+        collider->m_Registered = false;
+    }
+}
+
+void PhysicsWorld::Register(Collider* collider) {
+    if (std::find(m_Impl->colliders.begin(), m_Impl->colliders.end(), collider) == m_Impl->colliders.end()) {
+        m_Impl->colliders.push_back(collider);
+    }
+}
+
+void PhysicsWorld::Unregister(Collider* collider) {
+    std::erase(m_Impl->colliders, collider);
+    if (auto found = m_Impl->standalone.find(collider); found != m_Impl->standalone.end()) {
+        if (found->second.inWorld) {
+            m_Impl->world.removeCollisionObject(found->second.object.get());
+        }
+        m_Impl->standalone.erase(found);
+    }
+    for (Rigidbody* body : m_Impl->bodies) {
+        if (std::find(body->m_PartColliders.begin(), body->m_PartColliders.end(), collider) !=
+            body->m_PartColliders.end()) {
+            RemoveBody(body);
+            body->m_Parts.clear();
+            body->m_PartColliders.clear();
+            body->m_Compound = std::make_unique<btCompoundShape>();
+            body->m_Body->setCollisionShape(body->m_Compound.get());
+        }
+    }
+}
+
+void PhysicsWorld::Register(Rigidbody* body) {
+    if (std::find(m_Impl->bodies.begin(), m_Impl->bodies.end(), body) == m_Impl->bodies.end()) {
+        m_Impl->bodies.push_back(body);
+    }
+}
+
+void PhysicsWorld::Unregister(Rigidbody* body) {
+    RemoveBody(body);
+    std::erase(m_Impl->bodies, body);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* body) {
+    if (body->m_InWorld) {
+        m_Impl->world.removeRigidBody(body->m_Body.get());
+        body->m_InWorld = false;
+    }
+}
+
+void PhysicsWorld::Step(float seconds) {
+    DeviceScope scope(m_Device);
+    Reconcile(seconds);
+    m_Impl->world.stepSimulation(seconds, 0, seconds);
+    ++m_StepCount;
+    WriteBackBodies();
+    CollectAndDeliverContacts();
+}
+
+// Brings the Bullet world in line with the components: membership, shapes, poses and settings.
+void PhysicsWorld::Reconcile(float seconds) {
+    for (Rigidbody* body : std::vector<Rigidbody*>(m_Impl->bodies)) {
+        ReconcileBody(body, seconds);
+    }
+    for (Collider* collider : std::vector<Collider*>(m_Impl->colliders)) {
+        ReconcileCollider(collider);
+    }
+    for (Collider* collider : m_Impl->colliders) {
+        collider->ReleaseRetiredShapes();
+    }
+}
+
+void PhysicsWorld::ReconcileCollider(Collider* collider) {
+    Rigidbody* body = collider->IsLive() ? collider->AttachedRigidbody() : nullptr;
+    bool moving = body && body->IsLive();
+    bool needed = collider->IsLive() && (collider->IsTrigger() || !moving);
+    auto found = m_Impl->standalone.find(collider);
+    if (!needed) {
+        if (found != m_Impl->standalone.end()) {
+            if (found->second.inWorld) {
+                m_Impl->world.removeCollisionObject(found->second.object.get());
+            }
+            m_Impl->standalone.erase(found);
+        }
+        return;
+    }
+    Impl::Standalone& entry = m_Impl->standalone[collider];
+    if (!entry.object) {
+        entry.object = std::make_unique<btCollisionObject>();
+        entry.object->setUserIndex(kColliderObject);
+        entry.object->setUserPointer(collider);
+    }
+    btCollisionObject& object = *entry.object;
+    auto* shape = collider->MutableShape();
+    int group = moving ? kMovingGroup : kStaticGroup;
+    int mask = moving ? (body->DetectCollisions() ? kStaticGroup | kMovingGroup : 0) : kMovingGroup;
+    if (entry.inWorld &&
+        (object.getCollisionShape() != shape || entry.group != group || entry.mask != mask)) {
+        m_Impl->world.removeCollisionObject(&object);
+        entry.inWorld = false;
+    }
+    object.setCollisionShape(shape);
+    int flags = collider->IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+    flags |= moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    object.setCollisionFlags(flags);
+    if (moving) {
+        object.setActivationState(DISABLE_DEACTIVATION);
+    }
+    object.setWorldTransform(ToBt(collider->ShapePosition(), collider->ShapeRotation()));
+    if (!entry.inWorld) {
+        m_Impl->world.addCollisionObject(&object, group, mask);
+        entry.inWorld = true;
+        entry.group = group;
+        entry.mask = mask;
+    }
+}
+
+void PhysicsWorld::ReconcileBody(Rigidbody* body, float seconds) {
+    if (!body->IsLive()) {
+        RemoveBody(body);
+        return;
+    }
+    Entity& entity = *body->entity();
+    glm::vec3 position = entity.Position();
+    glm::quat rotation = entity.Rotation();
+    glm::quat inverse = glm::inverse(rotation);
+
+    std::vector<Rigidbody::Part> parts;
+    std::vector<Collider*> partColliders;
+    for (Collider* collider : m_Impl->colliders) {
+        if (collider->IsLive() && !collider->IsTrigger() && collider->AttachedRigidbody() == body) {
+            const btCollisionShape* shape =
+                body->IsKinematic() ? collider->Shape() : collider->DynamicShape();
+            parts.push_back({shape, inverse * (collider->ShapePosition() - position),
+                             inverse * collider->ShapeRotation()});
+            partColliders.push_back(collider);
+        }
+    }
+    bool partsChanged = parts.size() != body->m_Parts.size() || !body->m_Body;
+    for (size_t i = 0; !partsChanged && i < parts.size(); ++i) {
+        const auto& a = parts[i];
+        const auto& b = body->m_Parts[i];
+        partsChanged =
+            a.shape != b.shape || !SamePose(a.position, b.position) || !SamePose(a.rotation, b.rotation);
+    }
+    if (partsChanged) {
+        RemoveBody(body);
+        auto compound = std::make_unique<btCompoundShape>();
+        for (const auto& part : parts) {
+            compound->addChildShape(
+                ToBt(part.position, part.rotation),
+                const_cast<btCollisionShape*>(static_cast<const btCollisionShape*>(part.shape)));
+        }
+        if (!body->m_Body) {
+            btRigidBody::btRigidBodyConstructionInfo info(body->m_Mass, nullptr, compound.get());
+            body->m_Body = std::make_unique<btRigidBody>(info);
+            body->m_Body->setUserIndex(kBodyObject);
+            body->m_Body->setUserPointer(body);
+            body->m_Body->setFlags(body->m_Body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            body->m_Body->setWorldTransform(ToBt(position, rotation));
+            body->m_Body->setLinearVelocity(ToBt(body->m_PendingVelocity));
+            body->m_Body->setAngularVelocity(ToBt(body->m_PendingAngularVelocity));
+            body->m_WrittenPosition = position;
+            body->m_WrittenRotation = rotation;
+            if (body->m_PendingSleep) {
+                body->m_Body->setActivationState(ISLAND_SLEEPING);
+            }
+        } else {
+            body->m_Body->setCollisionShape(compound.get());
+        }
+        body->m_Compound = std::move(compound);
+        body->m_Parts = std::move(parts);
+        body->m_PartColliders = std::move(partColliders);
+    }
+    btRigidBody& rigid = *body->m_Body;
+    body->ApplySettings();
+    // Frozen axes neither move nor turn, whatever velocity was set.
+    rigid.setLinearVelocity(rigid.getLinearVelocity() * rigid.getLinearFactor());
+    rigid.setAngularVelocity(rigid.getAngularVelocity() * rigid.getAngularFactor());
+
+    if (body->IsKinematic()) {
+        btTransform previous = rigid.getWorldTransform();
+        btTransform next = ToBt(position, rotation);
+        rigid.setLinearVelocity((next.getOrigin() - previous.getOrigin()) / seconds);
+        rigid.setWorldTransform(next);
+        rigid.setInterpolationWorldTransform(next);
+    } else if (!SamePose(position, body->m_WrittenPosition) || !SamePose(rotation, body->m_WrittenRotation)) {
+        // Someone moved the entity: the body jumps there.
+        btTransform pose = ToBt(position, rotation);
+        rigid.setWorldTransform(pose);
+        rigid.setInterpolationWorldTransform(pose);
+        rigid.activate(true);
+    }
+
+    // Linear drag slows the body by 1 / (1 + drag * dt) per step.
+    auto damping = [seconds](float drag) {
+        return drag <= 0 ? 0.0f : 1.0f - std::pow(1.0f + drag * seconds, -1.0f / seconds);
+    };
+    rigid.setDamping(damping(body->Drag()), damping(body->AngularDrag()));
+    bool gravity = body->UseGravity() && !body->IsKinematic();
+    rigid.setGravity(gravity ? ToBt(m_Gravity) : btVector3(0, 0, 0));
+    if (body->GetCollisionDetectionMode() == CollisionDetectionMode::Continuous) {
+        btVector3 centre;
+        btScalar radius = 0;
+        body->m_Compound->getBoundingSphere(centre, radius);
+        rigid.setCcdMotionThreshold(radius * 0.5f);
+        rigid.setCcdSweptSphereRadius(radius * 0.4f);
+    } else {
+        rigid.setCcdMotionThreshold(0);
+    }
+
+    int mask = body->DetectCollisions() ? kStaticGroup | kMovingGroup : 0;
+    if (body->m_InWorld && body->m_InWorldMask != mask) {
+        RemoveBody(body);
+    }
+    if (!body->m_InWorld) {
+        m_Impl->world.addRigidBody(&rigid, kMovingGroup, mask);
+        body->m_InWorld = true;
+        body->m_InWorldMask = mask;
+        // Adding wakes the body; keep a body that was put to sleep asleep.
+        if (body->m_PendingSleep) {
+            rigid.setActivationState(ISLAND_SLEEPING);
+        }
+    }
+    rigid.setGravity(gravity ? ToBt(m_Gravity) : btVector3(0, 0, 0));
+    body->ApplyPendingMotion();
+    body->m_VelocityBeforeStep = ToGlm(rigid.getLinearVelocity());
+}
+
+void PhysicsWorld::WriteBackBodies() {
+    for (Rigidbody* body : m_Impl->bodies) {
+        if (!body->m_InWorld || body->IsKinematic()) {
+            continue;
+        }
+        const btTransform& pose = body->m_Body->getWorldTransform();
+        Entity& entity = *body->entity();
+        entity.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+        body->m_WrittenPosition = entity.Position();
+        body->m_WrittenRotation = entity.Rotation();
+        body->m_PendingVelocity = ToGlm(body->m_Body->getLinearVelocity());
+        body->m_PendingAngularVelocity = ToGlm(body->m_Body->getAngularVelocity());
+        body->m_PendingSleep = body->m_Body->getActivationState() == ISLAND_SLEEPING;
+    }
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
+    if (object->getUserIndex() == kColliderObject) {
+        return static_cast<Collider*>(object->getUserPointer());
+    }
+    if (object->getUserIndex() != kBodyObject) {
+        return nullptr;
+    }
+    // A compound reports which child touched; a mesh inside a compound reports a triangle instead.
+    const auto& parts = static_cast<Rigidbody*>(object->getUserPointer())->m_PartColliders;
+    if (parts.empty()) {
+        return nullptr;
+    }
+    return (childIndex >= 0 && childIndex < static_cast<int>(parts.size())) ? parts[childIndex]
+                                                                            : parts.front();
+}
+
+void PhysicsWorld::CollectAndDeliverContacts() {
+    std::map<Impl::PairKey, PairState> current;
+    int manifolds = m_Impl->dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* manifold = m_Impl->dispatcher.getManifoldByIndexInternal(i);
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > kTouchDistance) {
+                continue;
+            }
+            Collider* first = ColliderOf(manifold->getBody0(), point.m_index0);
+            Collider* second = ColliderOf(manifold->getBody1(), point.m_index1);
+            if (!first || !second || first == second || !first->IsLive() || !second->IsLive()) {
+                continue;
+            }
+            Rigidbody* firstBody = first->AttachedRigidbody();
+            Rigidbody* secondBody = second->AttachedRigidbody();
+            if (firstBody == secondBody || (!firstBody && !secondBody)) {
+                continue;
+            }
+            // Bullet's normal points from the second object towards the first.
+            ContactPoint contact;
+            contact.point = (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB())) * 0.5f;
+            contact.normal = ToGlm(point.m_normalWorldOnB);
+            contact.separation = point.getDistance();
+            if (second->InstanceId() < first->InstanceId()) {
+                std::swap(first, second);
+                contact.normal = -contact.normal;
+            }
+            contact.thisCollider = first;
+            contact.otherCollider = second;
+            auto& pair = current[{first->InstanceId(), second->InstanceId()}];
+            pair.a = first;
+            pair.b = second;
+            pair.trigger = first->IsTrigger() || second->IsTrigger();
+            pair.contacts.push_back(contact);
+        }
+    }
+    std::map<Impl::PairKey, PairState> previous = std::move(m_Impl->pairs);
+    m_Impl->pairs = current;
+
+    enum class Phase { Enter, Stay, Exit };
+    auto deliver = [this](const PairState& pair, Phase phase) {
+        Collider* a = pair.a.Get();
+        Collider* b = pair.b.Get();
+        if (!a || !b) {
+            return;  // a removed collider ends its pairs silently
+        }
+        Deliver(pair, *a, *b, phase == Phase::Enter ? 0 : phase == Phase::Stay ? 1 : 2, false);
+        if (pair.a && pair.b) {
+            Deliver(pair, *b, *a, phase == Phase::Enter ? 0 : phase == Phase::Stay ? 1 : 2, true);
+        }
+    };
+    for (bool trigger : {true, false}) {
+        for (const auto& [key, pair] : current) {
+            if (pair.trigger == trigger && !previous.contains(key)) {
+                deliver(pair, Phase::Enter);
+            }
+        }
+        for (const auto& [key, pair] : current) {
+            if (pair.trigger == trigger && previous.contains(key)) {
+                deliver(pair, Phase::Stay);
+            }
+        }
+        for (const auto& [key, pair] : previous) {
+            if (pair.trigger == trigger && !current.contains(key)) {
+                deliver(pair, Phase::Exit);
+            }
+        }
+    }
+}
+
+// Sends one message of a pair to the behaviours on `self`'s entity and on its body's entity.
+void PhysicsWorld::Deliver(const PairState& pair, Collider& self, Collider& other, int phase, bool flipped) {
+    std::vector<Ref<Behaviour>> targets;
+    auto collect = [&targets](Entity* entity) {
+        if (entity && entity->ActiveInHierarchy()) {
+            for (Behaviour* behaviour : entity->GetComponents<Behaviour>()) {
+                if (behaviour->IsAwake()) {
+                    targets.emplace_back(behaviour);
+                }
+            }
+        }
+    };
+    collect(self.entity());
+    Rigidbody* selfBody = self.AttachedRigidbody();
+    if (selfBody && selfBody->entity() != self.entity()) {
+        collect(selfBody->entity());
+    }
+    if (targets.empty()) {
+        return;
+    }
+    Ref<Collider> otherRef(&other);
+    if (pair.trigger) {
+        for (const auto& target : targets) {
+            if (!target || !otherRef) {
+                continue;
+            }
+            switch (phase) {
+                case 0:
+                    target->OnTriggerEnter(&other);
+                    break;
+                case 1:
+                    target->OnTriggerStay(&other);
+                    break;
+                default:
+                    target->OnTriggerExit(&other);
+                    break;
+            }
+        }
+        return;
+    }
+    Collision collision;
+    collision.collider = &other;
+    collision.rigidbody = other.AttachedRigidbody();
+    // Velocities as they were when the bodies met, before the step resolved the contact.
+    glm::vec3 selfVelocity = selfBody ? selfBody->m_VelocityBeforeStep : glm::vec3(0.0f);
+    glm::vec3 otherVelocity =
+        collision.rigidbody ? collision.rigidbody->m_VelocityBeforeStep : glm::vec3(0.0f);
+    collision.relativeVelocity = selfVelocity - otherVelocity;
+    if (phase != 2) {
+        for (ContactPoint contact : pair.contacts) {
+            if (flipped) {
+                contact.normal = -contact.normal;
+                std::swap(contact.thisCollider, contact.otherCollider);
+            }
+            collision.contacts.push_back(contact);
+        }
+    }
+    for (const auto& target : targets) {
+        if (!target || !otherRef) {
+            continue;
+        }
+        switch (phase) {
+            case 0:
+                target->OnCollisionEnter(collision);
+                break;
+            case 1:
+                target->OnCollisionStay(collision);
+                break;
+            default:
+                target->OnCollisionExit(collision);
+                break;
+        }
+    }
+}
+
+std::vector<Collider*> PhysicsWorld::Candidates(int32_t layerMask, QueryTriggerInteraction triggers) const {
+    bool withTriggers = triggers == QueryTriggerInteraction::Collide ||
+                        (triggers == QueryTriggerInteraction::UseGlobal && m_QueriesHitTriggers);
+    std::vector<Collider*> found;
+    LayerMask mask(layerMask);
+    for (Collider* collider : m_Impl->colliders) {
+        if (collider->IsLive() && mask.Contains(collider->entity()->Layer()) &&
+            (withTriggers || !collider->IsTrigger())) {
+            found.push_back(collider);
+        }
+    }
+    return found;
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, int32_t layerMask,
+                           QueryTriggerInteraction triggers) const {
+    auto hits = RaycastAll(ray, maxDistance, layerMask, triggers);
+    if (hits.empty()) {
+        return false;
+    }
+    if (hit) {
+        *hit = hits.front();
+    }
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask,
+                                                 QueryTriggerInteraction triggers) const {
+    std::vector<RaycastHit> hits;
+    for (Collider* collider : Candidates(layerMask, triggers)) {
+        RaycastHit hit;
+        if (collider->Raycast(ray, hit, maxDistance)) {
+            hits.push_back(hit);
+        }
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    return hits;
+}
+
+int PhysicsWorld::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance,
+                                  int32_t layerMask, QueryTriggerInteraction triggers) const {
+    auto hits = RaycastAll(ray, maxDistance, layerMask, triggers);
+    size_t count = std::min(hits.size(), results.size());
+    std::copy_n(hits.begin(), count, results.begin());
+    return static_cast<int>(count);
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
+                                                    int32_t layerMask,
+                                                    QueryTriggerInteraction triggers) const {
+    std::vector<RaycastHit> hits;
+    float length = std::min(maxDistance, kMaxQueryDistance);
+    if (!(length > 0.0f) || radius < 0.0f) {
+        return hits;
+    }
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btTransform from(btQuaternion::getIdentity(), ToBt(ray.origin));
+    btTransform to(btQuaternion::getIdentity(), ToBt(ray.GetPoint(length)));
+    for (Collider* collider : Candidates(layerMask, triggers)) {
+        if (glm::length(collider->ClosestPoint(ray.origin) - ray.origin) <= radius) {
+            continue;  // already inside the sphere at its start
+        }
+        btCollisionWorld::ClosestConvexResultCallback callback(from.getOrigin(), to.getOrigin());
+        btCollisionWorld::objectQuerySingle(&sphere, from, to, collider->QueryObject(), collider->Shape(),
+                                            ToBt(collider->ShapePosition(), collider->ShapeRotation()),
+                                            callback, 0);
+        if (!callback.hasHit()) {
+            continue;
+        }
+        RaycastHit hit;
+        hit.distance = callback.m_closestHitFraction * length;
+        hit.point = ToGlm(callback.m_hitPointWorld);
+        hit.normal = glm::normalize(ToGlm(callback.m_hitNormalWorld));
+        hit.collider = collider;
+        hits.push_back(hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    return hits;
+}
+
+bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit* hit, float maxDistance,
+                              int32_t layerMask, QueryTriggerInteraction triggers) const {
+    auto hits = SphereCastAll(ray, radius, maxDistance, layerMask, triggers);
+    if (hits.empty()) {
+        return false;
+    }
+    if (hit) {
+        *hit = hits.front();
+    }
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int32_t layerMask,
+                                                   QueryTriggerInteraction triggers) const {
+    std::vector<Collider*> found;
+    for (Collider* collider : Candidates(layerMask, triggers)) {
+        if (glm::length(collider->ClosestPoint(center) - center) <= radius) {
+            found.push_back(collider);
+        }
+    }
+    return found;
+}
+
+}  // namespace platform

@@ -1,0 +1,494 @@
+#include "platform/relay/RelayClient.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Entity.h"
+#include "platform/core/Simulation.h"
+#include "platform/relay/NetworkView.h"
+#include "platform/relay/RelayService.h"
+#include "platform/relay/TransformSync.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/RelayPeers.h"
+
+namespace platform::relay {
+namespace {
+
+using platform::testing::ClientOf;
+using platform::testing::JoinRoom;
+using platform::testing::StepUntil;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// What a device saw, in order; one journal per device.
+PerDevice<std::vector<std::string>> g_Journal;
+
+std::vector<std::string> JournalOf(Device& device) {
+    std::vector<std::string> copy;
+    device.Run([&] { copy = *g_Journal; });
+    return copy;
+}
+
+void Note(const std::string& line) {
+    g_Journal->push_back(line);
+}
+
+// A networked game piece: moves by remote call and notes what it sees.
+class Piece : public Behaviour {
+public:
+    void MoveTo(int32_t x, int32_t y, const CallInfo& info) {
+        Note("MoveTo " + std::to_string(x) + "," + std::to_string(y) + " from " +
+             std::to_string(info.sender));
+    }
+    void Say(std::string text) { Note("Say " + text); }
+
+protected:
+    void Awake() override {
+        auto* view = GetComponent<NetworkView>();
+        Note("Awake view=" + std::to_string(view->ViewId() % 1000) + " mine=" + (view->IsMine() ? "1" : "0") +
+             " data=" + view->InstantiationData().dump());
+        view->RegisterCall("MoveTo", &Piece::MoveTo);
+        view->RegisterCall("Say", &Piece::Say);
+    }
+};
+
+Entity* BuildPiece() {
+    Entity* root = Entity::Create("Piece");
+    root->AddComponent<NetworkView>();
+    root->AddComponent<Piece>();
+    root->AddComponent<TransformSync>();
+    return root;
+}
+
+class RelayRoomTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TemplateRegistry::Register("Piece", BuildPiece);
+        RelayService::Shared().SetLatencyFrames(0);
+        a = &sim.AddDevice();
+        b = &sim.AddDevice();
+        c = &sim.AddDevice();
+    }
+
+    // Every device notes the property, player and event callbacks of its client.
+    void Listen(Device& device) {
+        RelayClient& client = ClientOf(device);
+        client.OnRoomPropertiesChanged.Add([](const Value& changed) { Note("room " + changed.dump()); });
+        client.OnPlayerPropertiesChanged.Add([](const Player& player, const Value& changed) {
+            Note("player " + std::to_string(player.actorNumber) + " " + changed.dump());
+        });
+        client.OnEvent.Add([](const EventData& e) {
+            Note("event " + std::to_string(e.code) + " " + e.content.dump() + " from " +
+                 std::to_string(e.sender));
+        });
+        client.OnJoinedRoom.Add(
+            [&client] { Note("joined " + client.CurrentRoom()->customProperties.dump()); });
+        client.OnMasterClientSwitched.Add(
+            [](const Player& master) { Note("master " + std::to_string(master.actorNumber)); });
+        client.OnPlayerLeftRoom.Add([](const Player& p) { Note("left " + std::to_string(p.actorNumber)); });
+    }
+
+    void JoinAll(const RoomOptions& options) {
+        for (Device* d : {a, b, c}) {
+            Listen(*d);
+            ASSERT_TRUE(JoinRoom(sim, *d, "1001", options));
+        }
+        sim.StepFrames(2);
+        for (Device* d : {a, b, c}) {
+            d->Run([] { g_Journal->clear(); });
+        }
+    }
+
+    Simulation sim;
+    Device* a = nullptr;
+    Device* b = nullptr;
+    Device* c = nullptr;
+};
+
+RoomOptions OptionsWithProps() {
+    RoomOptions options;
+    options.maxPlayers = 4;
+    options.customRoomProperties = {{"OwnerOculusId", "anna"}, {"FamilyPhotoIndex", 2}};
+    options.propertiesListedInLobby = {"OwnerOculusId"};
+    return options;
+}
+
+TEST_F(RelayRoomTest, CreatorsOptionsMakeTheRoomAndJoinersTakeItsProperties) {
+    JoinAll(OptionsWithProps());
+    RoomOptions other;
+    other.customRoomProperties = {{"OwnerOculusId", "someone else"}};
+    for (Device* d : {a, b, c}) {
+        const Room* room = ClientOf(*d).CurrentRoom();
+        ASSERT_TRUE(room);
+        EXPECT_EQ(room->customProperties["OwnerOculusId"], "anna");
+        EXPECT_EQ(room->PlayerCount(), 3);
+        EXPECT_EQ(room->masterClientActor, 1);
+    }
+    EXPECT_TRUE(ClientOf(*a).IsMasterClient());
+    EXPECT_FALSE(ClientOf(*b).IsMasterClient());
+    EXPECT_EQ(ClientOf(*c).LocalActorNumber(), 3);
+}
+
+TEST_F(RelayRoomTest, PropertyWriteIsSeenByWriterInsideTheWriteAndByOthersOnTheirNextFrame) {
+    JoinAll(OptionsWithProps());
+    b->Run([] { Relay().SetRoomProperties({{"EnvironmentType", 3}, {"FamilyPhotoIndex", nullptr}}); });
+
+    EXPECT_THAT(JournalOf(*b), ElementsAre(R"(room {"EnvironmentType":3,"FamilyPhotoIndex":null})"));
+    EXPECT_THAT(JournalOf(*a), IsEmpty());
+    EXPECT_EQ(ClientOf(*b).CurrentRoom()->customProperties.count("FamilyPhotoIndex"), 0u);
+
+    sim.Step(1.0 / 72);
+    for (Device* d : {a, c}) {
+        EXPECT_THAT(JournalOf(*d), ElementsAre(R"(room {"EnvironmentType":3,"FamilyPhotoIndex":null})"));
+        EXPECT_EQ(ClientOf(*d).CurrentRoom()->customProperties,
+                  Value({{"OwnerOculusId", "anna"}, {"EnvironmentType", 3}}));
+    }
+    EXPECT_THAT(JournalOf(*b), ::testing::SizeIs(1));  // the writer is not told twice
+}
+
+TEST_F(RelayRoomTest, PlayerPropertiesSetOutsideARoomAreCarriedIntoTheNextRoom) {
+    a->Run([] {
+        Relay().SetLocalPlayerProperties({{"HeadsetType", "Quest"}, {"IsTrackingEyeLevel", true}});
+    });
+    JoinAll(RoomOptions{});
+    const Player* seenByC = ClientOf(*c).CurrentRoom()->GetPlayer(1);
+    ASSERT_TRUE(seenByC);
+    EXPECT_EQ(seenByC->customProperties, Value({{"HeadsetType", "Quest"}, {"IsTrackingEyeLevel", true}}));
+
+    a->Run([] { Relay().SetLocalPlayerProperties({{"IsTrackingEyeLevel", nullptr}}); });
+    EXPECT_THAT(JournalOf(*a), ElementsAre(R"(player 1 {"IsTrackingEyeLevel":null})"));
+    sim.Step(1.0 / 72);
+    EXPECT_THAT(JournalOf(*c), ElementsAre(R"(player 1 {"IsTrackingEyeLevel":null})"));
+    EXPECT_EQ(ClientOf(*c).CurrentRoom()->GetPlayer(1)->customProperties, Value({{"HeadsetType", "Quest"}}));
+}
+
+TEST_F(RelayRoomTest, RoomWritesOutsideARoomAreRefused) {
+    platform::testing::LogCapture log;
+    bool written = true;
+    a->Run([&] { written = Relay().SetRoomProperties({{"x", 1}}); });
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(log.Contains("Room properties can only be set in a room"));
+}
+
+TEST_F(RelayRoomTest, RemoteCallRunsOnTheSenderInsideTheSendAndElsewhereWithTheSender) {
+    JoinAll(OptionsWithProps());
+    Entity* piece = nullptr;
+    a->Run([&] {
+        piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0), 0, Value::array({7}));
+    });
+    ASSERT_TRUE(piece);
+    EXPECT_THAT(JournalOf(*a), ElementsAre("Awake view=1 mine=1 data=[7]"));  // woke inside the create call
+    sim.Step(1.0 / 72);
+    EXPECT_THAT(JournalOf(*c), ElementsAre("Awake view=1 mine=0 data=[7]"));
+    for (Device* d : {a, b, c}) {
+        d->Run([] { g_Journal->clear(); });
+    }
+
+    int viewId = piece->GetComponent<NetworkView>()->ViewId();
+    b->Run([&] { Relay().FindView(viewId)->Call("MoveTo", CallTarget::All, 3, 4); });
+    EXPECT_THAT(JournalOf(*b), ElementsAre("MoveTo 3,4 from 2"));
+    EXPECT_THAT(JournalOf(*a), IsEmpty());
+    sim.Step(1.0 / 72);
+    EXPECT_THAT(JournalOf(*a), ElementsAre("MoveTo 3,4 from 2"));
+    EXPECT_THAT(JournalOf(*c), ElementsAre("MoveTo 3,4 from 2"));
+
+    b->Run([&] { Relay().FindView(viewId)->Call("MoveTo", CallTarget::Others, 5, 6); });
+    EXPECT_THAT(JournalOf(*b), ::testing::SizeIs(1));  // Others leaves the sender out
+}
+
+TEST_F(RelayRoomTest, OneSendersCallReachesEveryoneBeforeItsLaterPropertyWrite) {
+    JoinAll(RoomOptions{});
+    Entity* piece = nullptr;
+    a->Run([&] { piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    sim.Step(1.0 / 72);
+    int viewId = piece->GetComponent<NetworkView>()->ViewId();
+    for (Device* d : {a, b, c}) {
+        d->Run([] { g_Journal->clear(); });
+    }
+    RelayService::Shared().SetLatencyFrames(2);
+    b->Run([&] {
+        Relay().FindView(viewId)->Call("Say", CallTarget::Others, std::string("first"));
+        Relay().SetRoomProperties({{"turn", 1}});
+        Relay().RaiseEvent(11, Value::array({"e4"}));
+    });
+    sim.StepFrames(2);
+    EXPECT_THAT(JournalOf(*a), IsEmpty());  // held back by the latency
+    sim.Step(1.0 / 72);
+    for (Device* d : {a, c}) {
+        EXPECT_THAT(JournalOf(*d),
+                    ElementsAre("Say first", R"(room {"turn":1})", R"(event 11 ["e4"] from 2)"));
+    }
+}
+
+TEST_F(RelayRoomTest, RejoiningPlayerGetsPropertiesFirstThenCachedEventsInOrder) {
+    JoinAll(OptionsWithProps());
+    a->Run([] {
+        RaiseEventOptions cached{ReceiverGroup::All, EventCaching::AddToRoomCache};
+        Relay().RaiseEvent(123, Value::array({1001, "11"}), cached);
+        Relay().RaiseEvent(5, Value::array({"not cached"}));
+        Relay().RaiseEvent(124, Value::array({"second"}), cached);
+        Relay().SetRoomProperties({{"CurrentBreathState", true}});
+    });
+    sim.Step(1.0 / 72);
+    EXPECT_THAT(JournalOf(*a),
+                ElementsAre(R"(room {"CurrentBreathState":true})", R"(event 123 [1001,"11"] from 1)",
+                            R"(event 124 ["second"] from 1)"));
+
+    c->Run([] { Relay().LeaveRoom(true); });
+    ASSERT_TRUE(StepUntil(sim, [&] { return ClientOf(*c).InLobby(); }));
+    c->Run([] { g_Journal->clear(); });
+    ASSERT_TRUE(JoinRoom(sim, *c, "1001"));
+    sim.Step(1.0 / 72);
+    EXPECT_THAT(
+        JournalOf(*c),
+        ElementsAre(R"(joined {"CurrentBreathState":true,"FamilyPhotoIndex":2,"OwnerOculusId":"anna"})",
+                    R"(event 123 [1001,"11"] from 1)", R"(event 124 ["second"] from 1)"));
+    EXPECT_EQ(ClientOf(*c).LocalActorNumber(), 4);  // a rejoining player is a new actor
+}
+
+TEST_F(RelayRoomTest, LeaversCachedEventsAreRemovedWhenTheRoomAsksForIt) {
+    for (bool cleanup : {true, false}) {
+        SCOPED_TRACE(cleanup);
+        Simulation local;
+        Device& first = local.AddDevice();
+        Device& second = local.AddDevice();
+        Device& late = local.AddDevice();
+        RoomOptions options;
+        options.cleanupCacheOnLeave = cleanup;
+        std::string room = cleanup ? "clean" : "keep";
+        ASSERT_TRUE(JoinRoom(local, first, room, options));
+        ASSERT_TRUE(JoinRoom(local, second, room, options));
+        first.Run([] { Relay().RaiseEvent(123, 1, {ReceiverGroup::Others, EventCaching::AddToRoomCache}); });
+        first.Run([] { Relay().LeaveRoom(); });
+        local.StepFrames(2);
+        Listen(late);
+        ASSERT_TRUE(JoinRoom(local, late, room, options));
+        local.StepFrames(2);
+        auto journal = JournalOf(late);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "event 123 1 from 1"), cleanup ? 0 : 1);
+    }
+}
+
+TEST_F(RelayRoomTest, BufferedCallsReachALateJoinerOnceInOrderAndNotAfterTheObjectIsDestroyed) {
+    Listen(*a);
+    Listen(*b);
+    ASSERT_TRUE(JoinRoom(sim, *a, "board"));
+    ASSERT_TRUE(JoinRoom(sim, *b, "board"));
+    Entity* piece = nullptr;
+    a->Run([&] {
+        piece = Relay().Instantiate("Piece", {1, 0, 0}, glm::quat(1, 0, 0, 0));
+        auto* view = piece->GetComponent<NetworkView>();
+        view->Call("MoveTo", CallTarget::AllBuffered, 1, 1);
+        view->Call("MoveTo", CallTarget::All, 9, 9);  // not buffered
+        view->Call("MoveTo", CallTarget::OthersBuffered, 2, 2);
+    });
+    sim.StepFrames(2);
+
+    Listen(*c);
+    ASSERT_TRUE(JoinRoom(sim, *c, "board"));
+    sim.StepFrames(3);
+    auto journal = JournalOf(*c);
+    std::vector<std::string> piecesOnly;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(piecesOnly),
+                 [](const std::string& line) { return line.rfind("joined", 0) != 0; });
+    EXPECT_THAT(piecesOnly,
+                ElementsAre("Awake view=1 mine=0 data=[]", "MoveTo 1,1 from 1", "MoveTo 2,2 from 1"));
+
+    a->Run([&] { EXPECT_TRUE(Relay().Destroy(piece)); });
+    sim.StepFrames(2);
+    EXPECT_FALSE(ClientOf(*c).FindView(1001));
+    EXPECT_EQ(RelayService::Shared().CachedItemCount("board"), 0u);
+
+    Device& d = sim.AddDevice();
+    platform::testing::LogCapture log;
+    Listen(d);
+    ASSERT_TRUE(JoinRoom(sim, d, "board"));
+    sim.StepFrames(3);
+    EXPECT_THAT(JournalOf(d), ElementsAre("joined {}"));
+    EXPECT_FALSE(log.ContainsPrefix("Remote call"));
+}
+
+TEST_F(RelayRoomTest, MasterClientHandsOverWhenItLeaves) {
+    JoinAll(RoomOptions{});
+    a->Run([] { Relay().LeaveRoom(); });
+    EXPECT_FALSE(ClientOf(*a).InRoom());
+    sim.Step(1.0 / 72);
+    EXPECT_THAT(JournalOf(*b), ElementsAre("left 1", "master 2"));
+    EXPECT_THAT(JournalOf(*c), ElementsAre("left 1", "master 2"));
+    EXPECT_TRUE(ClientOf(*b).IsMasterClient());
+    EXPECT_EQ(ClientOf(*c).CurrentRoom()->masterClientActor, 2);
+    EXPECT_TRUE(ClientOf(*c).CurrentRoom()->GetPlayer(2)->isMasterClient);
+    // The leaver is back in the lobby on its own.
+    EXPECT_TRUE(StepUntil(sim, [&] { return ClientOf(*a).InLobby(); }));
+}
+
+TEST_F(RelayRoomTest, OwnershipAndDestroyAreCheckedAgainstOwnerAndMaster) {
+    JoinAll(RoomOptions{});
+    platform::testing::LogCapture log;
+    Entity* piece = nullptr;
+    b->Run([&] { piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    sim.Step(1.0 / 72);
+    int viewId = piece->GetComponent<NetworkView>()->ViewId();
+
+    // C neither owns it nor is master: both refused, nothing changes anywhere.
+    c->Run([&] {
+        EXPECT_FALSE(Relay().FindView(viewId)->TransferOwnership(3));
+        EXPECT_FALSE(Relay().Destroy(Relay().FindView(viewId)));
+    });
+    EXPECT_EQ(ClientOf(*c).FindView(viewId)->OwnerActor(), 2);
+
+    // The owner hands it to C; everybody sees the new owner.
+    b->Run([&] { EXPECT_TRUE(Relay().FindView(viewId)->TransferOwnership(3)); });
+    sim.Step(1.0 / 72);
+    for (Device* d : {a, b, c}) {
+        EXPECT_EQ(ClientOf(*d).FindView(viewId)->OwnerActor(), 3);
+    }
+    EXPECT_TRUE(ClientOf(*c).FindView(viewId)->IsMine());
+    EXPECT_FALSE(ClientOf(*b).FindView(viewId)->IsMine());
+
+    // The master client may destroy any object.
+    a->Run([&] { EXPECT_TRUE(Relay().Destroy(Relay().FindView(viewId))); });
+    sim.StepFrames(2);
+    for (Device* d : {a, b, c}) {
+        EXPECT_FALSE(ClientOf(*d).FindView(viewId));
+    }
+}
+
+TEST_F(RelayRoomTest, LeavingDestroysLocalCopiesAndALeaversObjectsGoForEveryone) {
+    JoinAll(RoomOptions{});
+    Entity* ofA = nullptr;
+    Entity* ofB = nullptr;
+    a->Run([&] { ofA = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    b->Run([&] { ofB = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    sim.Step(1.0 / 72);
+    int idA = ofA->GetComponent<NetworkView>()->ViewId();
+    int idB = ofB->GetComponent<NetworkView>()->ViewId();
+    Ref<Entity> copyOfBOnA = ClientOf(*a).FindView(idB)->entity();
+
+    a->Run([] { Relay().LeaveRoom(); });
+    sim.StepFrames(2);
+    EXPECT_FALSE(copyOfBOnA);                  // A's local copies are gone
+    EXPECT_FALSE(ClientOf(*c).FindView(idA));  // A's own object left with A
+    EXPECT_TRUE(ClientOf(*c).FindView(idB));
+}
+
+TEST_F(RelayRoomTest, SceneObjectsBelongToTheRoomAndFollowTheMaster) {
+    JoinAll(RoomOptions{});
+    platform::testing::LogCapture log;
+    Entity* table = nullptr;
+    b->Run([&] { EXPECT_FALSE(Relay().InstantiateSceneObject("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0))); });
+    a->Run([&] { table = Relay().InstantiateSceneObject("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    ASSERT_TRUE(table);
+    int viewId = table->GetComponent<NetworkView>()->ViewId();
+    EXPECT_TRUE(table->GetComponent<NetworkView>()->IsSceneView());
+    a->Run([] { Relay().LeaveRoom(); });
+    sim.StepFrames(2);
+    ASSERT_TRUE(ClientOf(*b).FindView(viewId));  // stays with the room
+    EXPECT_TRUE(ClientOf(*b).FindView(viewId)->IsMine());
+    EXPECT_FALSE(ClientOf(*c).FindView(viewId)->IsMine());
+}
+
+TEST_F(RelayRoomTest, CallsWithArgumentsThatDoNotFitAreRefused) {
+    JoinAll(RoomOptions{});
+    Entity* piece = nullptr;
+    a->Run([&] { piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    sim.Step(1.0 / 72);
+    a->Run([] { g_Journal->clear(); });
+    platform::testing::LogCapture log;
+    auto* view = piece->GetComponent<NetworkView>();
+    struct Case {
+        const char* name;
+        Value list;
+    };
+    std::vector<Case> cases = {
+        {"MoveTo", Value::array({1})},      {"MoveTo", Value::array({1, "two"})},
+        {"MoveTo", Value::array({1.5, 2})}, {"MoveTo", Value::array({1, 5000000000LL})},
+        {"Say", Value::array({42})},        {"Fly", Value::array()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list.dump());
+        a->Run([&] { EXPECT_FALSE(view->CallWithList(c.name, CallTarget::All, c.list)); });
+    }
+    EXPECT_THAT(JournalOf(*a), IsEmpty());
+    EXPECT_TRUE(log.Contains("Remote call Fly is not registered on Piece (Clone)"));
+    EXPECT_TRUE(log.ContainsPrefix("Remote call MoveTo on Piece (Clone) refused: arguments [1,\"two\"]"));
+}
+
+TEST_F(RelayRoomTest, StreamsCarryTheOwnersTransformAtTheSerialisationRate) {
+    JoinAll(RoomOptions{});
+    Entity* piece = nullptr;
+    a->Run([&] {
+        Relay().SetSerializationRate(10);
+        piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    });
+    sim.Step(1.0 / 72);
+    int viewId = piece->GetComponent<NetworkView>()->ViewId();
+    piece->SetLocalPosition({1, 2, 3});
+    Entity* copyOnB = ClientOf(*b).FindView(viewId)->entity();
+    // A non-owner's copy moving does not move anybody else's.
+    copyOnB->SetLocalPosition({9, 9, 9});
+    sim.Advance(0.25);
+    EXPECT_EQ(copyOnB->LocalPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(ClientOf(*c).FindView(viewId)->entity()->LocalPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(piece->LocalPosition(), glm::vec3(1, 2, 3));
+}
+
+TEST(RelayStreamTest, ReadsItemsOfTheRightTypeOnly) {
+    RelayStream writer = RelayStream::ForWriting();
+    writer.Send(int32_t{2});
+    writer.Send(Bytes{1, 2, 3});
+    writer.Send(glm::vec3(1, 0, 0));
+    RelayStream reader = RelayStream::ForReading(writer.TakeItems());
+    EXPECT_TRUE(reader.NextIsInt());
+    EXPECT_EQ(reader.Receive<int32_t>(), 2);
+    EXPECT_FALSE(reader.NextIsInt());
+    EXPECT_FALSE(reader.Receive<glm::vec3>());  // a byte array is next; it stays
+    EXPECT_EQ(reader.Receive<Bytes>(), (Bytes{1, 2, 3}));
+    EXPECT_EQ(reader.Receive<glm::vec3>(), glm::vec3(1, 0, 0));
+    EXPECT_FALSE(reader.HasNext());
+}
+
+TEST_F(RelayRoomTest, LobbyListsVisibleRoomsWithTheirListedPropertiesAndJoinsCanFail) {
+    RoomOptions small = OptionsWithProps();
+    small.maxPlayers = 1;
+    ASSERT_TRUE(JoinRoom(sim, *a, "full", small));
+    RoomOptions hidden;
+    hidden.isVisible = false;
+    ASSERT_TRUE(JoinRoom(sim, *b, "hidden", hidden));
+
+    RelayClient& client = ClientOf(*c);
+    c->Run([&] { client.Connect(RelaySettings{}, "0.1"); });
+    ASSERT_TRUE(StepUntil(sim, [&] { return client.InLobby(); }));
+    ASSERT_EQ(client.RoomList().size(), 1u);
+    EXPECT_EQ(client.RoomList()[0].name, "full");
+    EXPECT_EQ(client.RoomList()[0].customProperties, Value({{"OwnerOculusId", "anna"}}));
+
+    std::vector<std::string> failures;
+    client.OnJoinRoomFailed.Add([&](int, const std::string& message) { failures.push_back(message); });
+    c->Run([&] { client.JoinOrCreateRoom("full", RoomOptions{}); });
+    sim.Step(1.0 / 72);
+    c->Run([&] { client.JoinRoom("nowhere"); });
+    sim.Step(1.0 / 72);
+    EXPECT_THAT(failures, ElementsAre("The room full is full.", "No room named nowhere."));
+    EXPECT_EQ(client.State(), ClientState::ConnectedToMaster);
+}
+
+TEST_F(RelayRoomTest, ScriptedConnectionFailureIsReportedOnTheNextFrame) {
+    RelayClient& client = ClientOf(*a);
+    std::vector<std::string> seen;
+    client.OnConnectionFailed.Add([&](DisconnectCause cause) { seen.push_back(ToString(cause)); });
+    client.OnConnectedToMaster.Add([&] { seen.push_back("master"); });
+    RelayService::Shared().FailNextConnect();
+    a->Run([&] { client.Connect(RelaySettings{}, "0.1"); });
+    EXPECT_EQ(client.State(), ClientState::Connecting);
+    sim.Step(1.0 / 72);
+    EXPECT_THAT(seen, ElementsAre("ServerUnreachable"));
+    EXPECT_EQ(client.State(), ClientState::Disconnected);
+    a->Run([&] { client.Connect(RelaySettings{}, "0.1"); });
+    sim.Step(1.0 / 72);
+    EXPECT_THAT(seen, ElementsAre("ServerUnreachable", "master"));
+}
+
+}  // namespace
+}  // namespace platform::relay

@@ -1,0 +1,160 @@
+#include "platform/render/Camera.h"
+
+#include <cmath>
+
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/render/Rasterizer.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+Camera* Camera::Main() {
+    for (Camera* camera : FindAll<Camera>(false)) {
+        if (camera->IsShown() && camera->entity()->CompareTag("MainCamera")) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::AllCameras() {
+    std::vector<Camera*> shown;
+    for (Camera* camera : FindAll<Camera>(false)) {
+        if (camera->IsShown()) {
+            shown.push_back(camera);
+        }
+    }
+    return shown;
+}
+
+Camera::~Camera() {
+    if (m_HookToken && GetDevice()) {
+        GetDevice()->RemoveFrameHook(m_HookToken);
+    }
+}
+
+void Camera::Awake() {
+    if (Device* device = GetDevice()) {
+        m_HookToken = device->AddFrameHook(FramePhase::EndOfFrame, [self = Ref<Camera>(this)] {
+            if (self) {
+                self->TrackVelocity();
+            }
+        });
+    }
+}
+
+void Camera::OnDestroy() {
+    if (m_HookToken && GetDevice()) {
+        GetDevice()->RemoveFrameHook(m_HookToken);
+        m_HookToken = 0;
+    }
+}
+
+void Camera::TrackVelocity() {
+    glm::vec3 position = entity()->Position();
+    double dt = GetDevice()->GetClock().deltaTime;
+    m_Velocity = (m_HasLastPosition && dt > 0) ? (position - m_LastPosition) / static_cast<float>(dt)
+                                               : glm::vec3(0.0f);
+    m_LastPosition = position;
+    m_HasLastPosition = true;
+}
+
+bool Camera::IsShown() const {
+    return m_Enabled && entity() && entity()->ActiveInHierarchy();
+}
+
+int32_t Camera::ScreenWidth() const {
+    return m_Target ? m_Target->Width() : m_ScreenWidth;
+}
+int32_t Camera::ScreenHeight() const {
+    return m_Target ? m_Target->Height() : m_ScreenHeight;
+}
+
+void Camera::SetScreenSize(int32_t width, int32_t height) {
+    m_ScreenWidth = std::max(width, 1);
+    m_ScreenHeight = std::max(height, 1);
+}
+
+Rect Camera::PixelRect() const {
+    auto w = static_cast<float>(ScreenWidth());
+    auto h = static_cast<float>(ScreenHeight());
+    return Rect(rect.x * w, rect.y * h, rect.width * w, rect.height * h);
+}
+
+int32_t Camera::PixelWidth() const {
+    return std::max(1, static_cast<int32_t>(std::lround(PixelRect().width)));
+}
+int32_t Camera::PixelHeight() const {
+    return std::max(1, static_cast<int32_t>(std::lround(PixelRect().height)));
+}
+float Camera::Aspect() const {
+    return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
+
+glm::mat4 Camera::WorldToCameraMatrix() const {
+    glm::mat4 pose = glm::mat4_cast(entity()->Rotation());
+    pose[3] = glm::vec4(entity()->Position(), 1.0f);
+    return glm::inverse(pose);
+}
+
+bool Camera::Render() {
+    if (!m_Target) {
+        Log::Warning("Camera '" + Name() + "' has no target texture to render into");
+        return false;
+    }
+    Rasterizer::Render(*this, *m_Target);
+    return true;
+}
+
+Ray Camera::ViewportPointToRay(const glm::vec2& viewport) const {
+    float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    glm::vec3 local((viewport.x * 2.0f - 1.0f) * tanHalf * Aspect(), (viewport.y * 2.0f - 1.0f) * tanHalf,
+                    1.0f);
+    glm::vec3 direction = entity()->Rotation() * local;
+    glm::vec3 origin = entity()->Position() + direction * nearClipPlane;
+    return Ray(origin, direction);
+}
+
+glm::vec2 Camera::ScreenToViewportPoint(const glm::vec2& screen) const {
+    Rect pixels = PixelRect();
+    return {(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height};
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+    glm::vec3 local = glm::inverse(entity()->Rotation()) * (world - entity()->Position());
+    float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    if (local.z == 0.0f) {
+        return {0.5f, 0.5f, 0.0f};
+    }
+    float x = local.x / (local.z * tanHalf * Aspect());
+    float y = local.y / (local.z * tanHalf);
+    return {x * 0.5f + 0.5f, y * 0.5f + 0.5f, local.z};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    glm::vec3 viewport = WorldToViewportPoint(world);
+    Rect pixels = PixelRect();
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
+
+glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
+    float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    glm::vec3 local((viewport.x * 2.0f - 1.0f) * tanHalf * Aspect() * viewport.z,
+                    (viewport.y * 2.0f - 1.0f) * tanHalf * viewport.z, viewport.z);
+    return entity()->Position() + entity()->Rotation() * local;
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+    glm::vec2 viewport = ScreenToViewportPoint({screen.x, screen.y});
+    return ViewportToWorldPoint({viewport.x, viewport.y, screen.z});
+}
+
+}  // namespace platform

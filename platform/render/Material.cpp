@@ -1,0 +1,56 @@
+#include "platform/render/Material.h"
+
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+Material::Material(std::string shaderName) : m_Shader(std::move(shaderName)) {
+    m_Colors["_Color"] = Color::White();
+}
+
+std::shared_ptr<Material> Material::Clone() const {
+    auto copy = std::make_shared<Material>(*this);
+    copy->name = name + " (Instance)";
+    return copy;
+}
+
+Color Material::GetColor(const std::string& property) const {
+    auto found = m_Colors.find(property);
+    return found == m_Colors.end() ? Color() : found->second;
+}
+
+float Material::GetFloat(const std::string& property) const {
+    auto found = m_Floats.find(property);
+    return found == m_Floats.end() ? 0.0f : found->second;
+}
+
+glm::vec4 Material::GetVector(const std::string& property) const {
+    auto found = m_Vectors.find(property);
+    return found == m_Vectors.end() ? glm::vec4(0.0f) : found->second;
+}
+
+bool Material::HasProperty(const std::string& property) const {
+    return m_Colors.contains(property) || m_Floats.contains(property) || m_Vectors.contains(property) ||
+           m_Textures.contains(property);
+}
+
+std::shared_ptr<Texture> Material::GetTexture(const std::string& property) const {
+    auto found = m_Textures.find(property);
+    return found == m_Textures.end() ? nullptr : found->second;
+}
+
+void Material::SetTexture(const std::string& property, std::shared_ptr<Texture> texture) {
+    m_Textures[property] = std::move(texture);
+}
+
+glm::vec2 Material::GetTextureScale(const std::string& property) const {
+    auto found = m_TextureScales.find(property);
+    return found == m_TextureScales.end() ? glm::vec2(1.0f) : found->second;
+}
+
+glm::vec2 Material::GetTextureOffset(const std::string& property) const {
+    auto found = m_TextureOffsets.find(property);
+    return found == m_TextureOffsets.end() ? glm::vec2(0.0f) : found->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,290 @@
+#include "platform/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "platform/core/Entity.h"
+#include "platform/core/PerDevice.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/ScreenFade.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+namespace {
+
+struct DrawerList {
+    int next = 1;
+    std::map<int, Rasterizer::Drawer> drawers;
+};
+PerDevice<DrawerList> Drawers;
+
+Color Blend(const Color& over, const Color& under) {
+    float a = std::clamp(over.a, 0.0f, 1.0f);
+    return Color(over.r * a + under.r * (1 - a), over.g * a + under.g * (1 - a),
+                 over.b * a + under.b * (1 - a), 1.0f);
+}
+
+}  // namespace
+
+int Rasterizer::AddDrawer(Drawer drawer) {
+    DrawerList& list = Drawers.Get();
+    int token = list.next++;
+    list.drawers[token] = std::move(drawer);
+    return token;
+}
+
+void Rasterizer::RemoveDrawer(int token) {
+    Drawers->drawers.erase(token);
+}
+
+Rasterizer::Rasterizer(const Camera& camera, Texture& target)
+    : m_Camera(camera),
+      m_Target(target),
+      m_Width(target.Width()),
+      m_Height(target.Height()),
+      m_TanHalf(std::tan(glm::radians(camera.fieldOfView) * 0.5f)),
+      m_Aspect(m_Height > 0 ? static_cast<float>(m_Width) / static_cast<float>(m_Height) : 1.0f),
+      m_WorldToView(camera.WorldToCameraMatrix()) {
+    // Shade with the first shown directional light, else with a light over the viewer's shoulder.
+    m_LightDirection = glm::normalize(camera.entity()->Rotation() * glm::vec3(0.3f, -0.5f, 1.0f));
+    m_LightStrength = 1.0f;
+    for (Light* light : FindAll<Light>(false)) {
+        if (light->IsShown() && light->type == LightType::Directional) {
+            m_LightDirection = light->entity()->Forward();
+            m_LightStrength = std::clamp(light->intensity, 0.0f, 1.0f);
+            break;
+        }
+    }
+}
+
+void Rasterizer::Render(const Camera& camera, Texture& target) {
+    if (target.Width() == 0 || target.Height() == 0 || !camera.entity()) {
+        return;
+    }
+    Rasterizer rasterizer(camera, target);
+    rasterizer.Clear();
+    rasterizer.DrawMeshes();
+    auto drawers = Drawers->drawers;  // drawers may remove themselves
+    for (auto& [token, drawer] : drawers) {
+        drawer(rasterizer);
+    }
+    rasterizer.ApplyFade();
+    for (int32_t y = 0; y < rasterizer.m_Height; ++y) {
+        for (int32_t x = 0; x < rasterizer.m_Width; ++x) {
+            target.SetPixel(x, y, rasterizer.m_Colors[static_cast<size_t>(y) * rasterizer.m_Width + x]);
+        }
+    }
+}
+
+void Rasterizer::Clear() {
+    size_t count = static_cast<size_t>(m_Width) * m_Height;
+    m_Depth.assign(count, std::numeric_limits<float>::infinity());
+    Color background = m_Camera.backgroundColor;
+    if (m_Camera.clearFlags == CameraClearFlags::Skybox && RenderSettings::Current().skybox) {
+        const auto& sky = RenderSettings::Current().skybox;
+        background = sky->HasProperty("_Tint") ? sky->GetColor("_Tint") : sky->MainColor();
+    }
+    m_Colors.resize(count);
+    if (m_Camera.clearFlags == CameraClearFlags::Depth || m_Camera.clearFlags == CameraClearFlags::Nothing) {
+        for (int32_t y = 0; y < m_Height; ++y) {
+            for (int32_t x = 0; x < m_Width; ++x) {
+                m_Colors[static_cast<size_t>(y) * m_Width + x] = m_Target.GetPixel(x, y);
+            }
+        }
+    } else {
+        std::fill(m_Colors.begin(), m_Colors.end(), Color(background.r, background.g, background.b, 1.0f));
+    }
+}
+
+void Rasterizer::DrawMeshes() {
+    struct Item {
+        const Renderer* renderer;
+        const Mesh* mesh;
+        int32_t queue;
+    };
+    std::vector<Item> items;
+    auto consider = [&](const Renderer* renderer, const Mesh* mesh) {
+        if (!mesh || !renderer->IsShown() || !(m_Camera.cullingMask & (1 << renderer->entity()->Layer()))) {
+            return;
+        }
+        auto material = renderer->SharedMaterial();
+        items.push_back({renderer, mesh, material ? material->RenderQueue() : 2000});
+    };
+    for (MeshRenderer* renderer : FindAll<MeshRenderer>(false)) {
+        auto* filter = renderer->GetComponent<MeshFilter>();
+        consider(renderer, filter ? filter->SharedMesh().get() : nullptr);
+    }
+    for (SkinnedMeshRenderer* renderer : FindAll<SkinnedMeshRenderer>(false)) {
+        consider(renderer, renderer->SharedMesh().get());
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.queue < b.queue; });
+
+    for (const Item& item : items) {
+        auto material = item.renderer->SharedMaterial();
+        const MaterialPropertyBlock& block = item.renderer->GetPropertyBlock();
+        Color color = block.FindColor("_Color") ? *block.FindColor("_Color")
+                                                : (material ? material->MainColor() : Color::White());
+        std::shared_ptr<Texture> texture = block.FindTexture("_MainTex");
+        if (!texture && material) {
+            texture = material->MainTexture();
+        }
+        glm::vec2 scale = material ? material->GetTextureScale() : glm::vec2(1.0f);
+        glm::vec2 offset = material ? material->GetTextureOffset() : glm::vec2(0.0f);
+        bool lit = !material || (material->ShaderName().find("Unlit") == std::string::npos &&
+                                 material->ShaderName().find("UI") == std::string::npos);
+        bool twoSided = material && material->HasProperty("_Cull") && material->GetFloat("_Cull") == 0.0f;
+        const Entity& entity = *item.renderer->entity();
+        const auto& vertices = item.mesh->Vertices();
+        const auto& uv = item.mesh->Uv();
+        const auto& triangles = item.mesh->Triangles();
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            std::array<glm::vec3, 3> corners;
+            std::array<glm::vec2, 3> coords{};
+            for (int k = 0; k < 3; ++k) {
+                int32_t index = triangles[i + k];
+                corners[k] = entity.TransformPoint(vertices[index]);
+                if (uv.size() == vertices.size()) {
+                    coords[k] = uv[index] * scale + offset;
+                }
+            }
+            DrawTriangle(corners, color, texture && !texture->IsDestroyed() ? texture.get() : nullptr, coords,
+                         lit, twoSided);
+        }
+    }
+}
+
+float Rasterizer::Shade(const glm::vec3& worldNormal) const {
+    float lambert = std::max(0.0f, glm::dot(worldNormal, -m_LightDirection)) * m_LightStrength;
+    return 0.55f + 0.45f * lambert;
+}
+
+void Rasterizer::DrawTriangle(const std::array<glm::vec3, 3>& corners, const Color& color,
+                              const Texture* texture, const std::array<glm::vec2, 3>& uv, bool lit,
+                              bool twoSided) {
+    std::vector<ViewVertex> polygon;
+    for (int k = 0; k < 3; ++k) {
+        polygon.push_back({glm::vec3(m_WorldToView * glm::vec4(corners[k], 1.0f)), uv[k]});
+    }
+    glm::vec3 viewNormal =
+        glm::cross(polygon[1].position - polygon[0].position, polygon[2].position - polygon[0].position);
+    if (glm::length(viewNormal) == 0.0f) {
+        return;
+    }
+    bool facing = glm::dot(viewNormal, -polygon[0].position) > 0.0f;
+    if (!facing && !twoSided) {
+        return;
+    }
+    Color shaded = color;
+    if (lit) {
+        glm::vec3 worldNormal = glm::normalize(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
+        float light = Shade(facing ? worldNormal : -worldNormal);
+        shaded = Color(color.r * light, color.g * light, color.b * light, color.a);
+    }
+    DrawClipped(polygon, shaded, texture);
+}
+
+void Rasterizer::DrawQuad(const std::array<glm::vec3, 4>& corners, const Color& color,
+                          const Texture* texture) {
+    DrawTriangle({corners[0], corners[1], corners[2]}, color, texture,
+                 {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1)}, false, true);
+    DrawTriangle({corners[0], corners[2], corners[3]}, color, texture,
+                 {glm::vec2(0, 0), glm::vec2(1, 1), glm::vec2(1, 0)}, false, true);
+}
+
+// Cuts the polygon at the near plane, then fans it into triangles.
+void Rasterizer::DrawClipped(const std::vector<ViewVertex>& polygon, const Color& color,
+                             const Texture* texture) {
+    float near = std::max(m_Camera.nearClipPlane, 1e-4f);
+    std::vector<ViewVertex> clipped;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const ViewVertex& a = polygon[i];
+        const ViewVertex& b = polygon[(i + 1) % polygon.size()];
+        bool aIn = a.position.z >= near, bIn = b.position.z >= near;
+        if (aIn) {
+            clipped.push_back(a);
+        }
+        if (aIn != bIn) {
+            float t = (near - a.position.z) / (b.position.z - a.position.z);
+            clipped.push_back({a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t});
+        }
+    }
+    for (size_t i = 1; i + 1 < clipped.size(); ++i) {
+        FillTriangle(clipped[0], clipped[i], clipped[i + 1], color, texture);
+    }
+}
+
+glm::vec2 Rasterizer::ToPixel(const glm::vec3& view) const {
+    float x = view.x / (view.z * m_TanHalf * m_Aspect);
+    float y = view.y / (view.z * m_TanHalf);
+    return {(x * 0.5f + 0.5f) * static_cast<float>(m_Width),
+            (y * 0.5f + 0.5f) * static_cast<float>(m_Height)};
+}
+
+void Rasterizer::FillTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c,
+                              const Color& color, const Texture* texture) {
+    glm::vec2 p0 = ToPixel(a.position), p1 = ToPixel(b.position), p2 = ToPixel(c.position);
+    float area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
+    if (area == 0.0f) {
+        return;
+    }
+    float far = m_Camera.farClipPlane;
+    int32_t minX = std::max(0, static_cast<int32_t>(std::floor(std::min({p0.x, p1.x, p2.x}))));
+    int32_t maxX = std::min(m_Width - 1, static_cast<int32_t>(std::ceil(std::max({p0.x, p1.x, p2.x}))));
+    int32_t minY = std::max(0, static_cast<int32_t>(std::floor(std::min({p0.y, p1.y, p2.y}))));
+    int32_t maxY = std::min(m_Height - 1, static_cast<int32_t>(std::ceil(std::max({p0.y, p1.y, p2.y}))));
+    float iz0 = 1.0f / a.position.z, iz1 = 1.0f / b.position.z, iz2 = 1.0f / c.position.z;
+    for (int32_t y = minY; y <= maxY; ++y) {
+        for (int32_t x = minX; x <= maxX; ++x) {
+            glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            float w0 = ((p1.x - p.x) * (p2.y - p.y) - (p1.y - p.y) * (p2.x - p.x)) / area;
+            float w1 = ((p2.x - p.x) * (p0.y - p.y) - (p2.y - p.y) * (p0.x - p.x)) / area;
+            float w2 = 1.0f - w0 - w1;
+            if (w0 < 0 || w1 < 0 || w2 < 0) {
+                continue;
+            }
+            float inverseZ = w0 * iz0 + w1 * iz1 + w2 * iz2;
+            float z = 1.0f / inverseZ;
+            size_t index = static_cast<size_t>(y) * m_Width + x;
+            if (z > far || z >= m_Depth[index]) {
+                continue;
+            }
+            Color pixel = color;
+            if (texture) {
+                glm::vec2 uv = (a.uv * w0 * iz0 + b.uv * w1 * iz1 + c.uv * w2 * iz2) * z;
+                pixel = pixel * texture->Sample(uv.x, uv.y);
+            }
+            if (pixel.a <= 0.0f) {
+                continue;
+            }
+            m_Colors[index] = Blend(pixel, m_Colors[index]);
+            if (pixel.a >= 1.0f) {
+                m_Depth[index] = z;
+            }
+        }
+    }
+}
+
+void Rasterizer::ApplyFade() {
+    auto* fade = m_Camera.GetComponent<ScreenFade>();
+    if (!fade || !fade->Enabled() || fade->alpha <= 0.0f) {
+        return;
+    }
+    Color over = fade->color.WithAlpha(std::clamp(fade->alpha, 0.0f, 1.0f));
+    for (auto& pixel : m_Colors) {
+        pixel = Blend(over, pixel);
+    }
+}
+
+}  // namespace platform

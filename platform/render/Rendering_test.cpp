@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/media/ImageCodec.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Rasterizer.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/ScreenFade.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace platform {
+namespace {
+
+Entity* MakeShape(const std::string& name, std::shared_ptr<Mesh> mesh, glm::vec3 position, glm::vec3 scale,
+                  std::shared_ptr<Material> material) {
+    Entity* e = Entity::Create(name);
+    e->SetPosition(position);
+    e->SetLocalScale(scale);
+    e->AddComponent<MeshFilter>(std::move(mesh));
+    e->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+    return e;
+}
+
+std::shared_ptr<Material> Colored(Color color, const std::string& shader = "Standard") {
+    auto material = std::make_shared<Material>(shader);
+    material->SetColor(color);
+    return material;
+}
+
+// Which of red, green, blue clearly dominates a pixel ('-' for none).
+char Dominant(const uint8_t* p) {
+    int r = p[0], g = p[1], b = p[2];
+    if (r > g + 60 && r > b + 60) return 'r';
+    if (g > r + 60 && g > b + 60) return 'g';
+    if (b > r + 60 && b > g + 60) return 'b';
+    return '-';
+}
+
+class RenderingTest : public ::testing::Test {
+protected:
+    Device device;
+    DeviceScope scope{&device};
+
+    Camera* MakeCamera() {
+        Entity* eye = Entity::Create("Eye");
+        eye->SetTag("MainCamera");
+        eye->SetPosition({0, 1.5f, -4});
+        auto* camera = eye->AddComponent<Camera>();
+        camera->SetScreenSize(320, 180);
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = Color::Black();
+        return camera;
+    }
+};
+
+TEST_F(RenderingTest, Screenshot_IsAPngShowingTheBoxesAndThePanelWhereTheyAre) {
+    Camera* camera = MakeCamera();
+    MakeShape("Floor", Mesh::CreateCube(), {0, -0.05f, 2}, {10, 0.1f, 10}, Colored(Color::Grey()));
+    Entity* red = MakeShape("RedBox", Mesh::CreateCube(), {-1.5f, 0.5f, 1}, glm::vec3(1.0f), Colored(Color::Red()));
+    Entity* blue = MakeShape("BlueBox", Mesh::CreateCube(), {1.5f, 0.5f, 1}, glm::vec3(1.0f), Colored(Color::Blue()));
+    auto picture = std::make_shared<Texture>(4, 4);
+    picture->Fill(Color::Green());
+    auto panelMaterial = Colored(Color::White(), "Unlit/Texture");
+    panelMaterial->SetMainTexture(picture);
+    Entity* panel = MakeShape("Panel", Mesh::CreateQuad(), {0, 2.2f, 3}, {1.6f, 0.9f, 1}, panelMaterial);
+
+    ASSERT_TRUE(ScreenCapture::CaptureScreenshot("shots/room.png"));
+    auto bytes = ReadFile(device.DataDir() / "shots/room.png");
+    ASSERT_TRUE(bytes);
+    auto image = media::ImageCodec::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, 320);
+    ASSERT_EQ(image->height, 180);
+
+    auto at = [&](const glm::vec3& world) {
+        glm::vec3 screen = camera->WorldToScreenPoint(world);
+        // Screen y runs up from the bottom; image rows run down from the top.
+        return Dominant(image->Pixel(static_cast<int>(screen.x), image->height - 1 - static_cast<int>(screen.y)));
+    };
+    EXPECT_EQ(at(red->Position()), 'r');
+    EXPECT_EQ(at(blue->Position()), 'b');
+    EXPECT_EQ(at(panel->Position()), 'g');
+    EXPECT_EQ(at({0, 0.5f, 1}), '-') << "between the boxes lies the grey floor";
+    EXPECT_LT(camera->WorldToScreenPoint(red->Position()).x, 160.0f);
+    EXPECT_GT(camera->WorldToScreenPoint(blue->Position()).x, 160.0f);
+}
+
+TEST_F(RenderingTest, NearerObjectsHideFartherOnes_AndTheFadeCoversTheView) {
+    Camera* camera = MakeCamera();
+    MakeShape("Far", Mesh::CreateCube(), {0, 1.5f, 4}, glm::vec3(2.0f), Colored(Color::Blue()));
+    MakeShape("Near", Mesh::CreateCube(), {0, 1.5f, 0}, glm::vec3(0.5f), Colored(Color::Red()));
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    Color32 centre = shot->GetPixel32(160, 90);
+    EXPECT_GT(centre.r, 100);
+    EXPECT_LT(centre.b, 40);
+
+    auto* fade = camera->entity()->AddComponent<ScreenFade>();
+    fade->color = Color::White();
+    fade->alpha = 1.0f;
+    shot = ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_EQ(shot->GetPixel32(160, 90), Color32(255, 255, 255, 255));
+    EXPECT_EQ(shot->GetPixel32(5, 5), Color32(255, 255, 255, 255));
+}
+
+TEST_F(RenderingTest, CameraRays_AndPoints_RoundTrip) {
+    Camera* camera = MakeCamera();
+    Ray centre = camera->ViewportPointToRay({0.5f, 0.5f});
+    EXPECT_NEAR(glm::length(centre.direction - glm::vec3(0, 0, 1)), 0.0f, 1e-5f);
+    glm::vec3 world(0.7f, 2.0f, 3.0f);
+    glm::vec3 screen = camera->WorldToScreenPoint(world);
+    EXPECT_NEAR(glm::length(camera->ScreenToWorldPoint(screen) - world), 0.0f, 1e-4f);
+    Ray through = camera->ScreenPointToRay({screen.x, screen.y});
+    glm::vec3 toWorld = glm::normalize(world - through.origin);
+    EXPECT_NEAR(glm::length(toWorld - through.direction), 0.0f, 1e-4f);
+    EXPECT_EQ(Camera::Main(), camera);
+    camera->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(RenderingTest, RenderOnceIntoARenderTexture) {
+    Camera* camera = MakeCamera();
+    EXPECT_FALSE(camera->Render()) << "no target yet";
+    camera->SetTargetTexture(std::make_shared<RenderTexture>(64, 32));
+    EXPECT_EQ(camera->PixelWidth(), 64);
+    MakeShape("Wall", Mesh::CreateQuad(), {0, 1.5f, 0}, {20, 20, 1}, Colored(Color::Green(), "Unlit/Color"));
+    ASSERT_TRUE(camera->Render());
+    EXPECT_EQ(camera->TargetTexture()->GetPixel32(32, 16), Color32(0, 255, 0, 255));
+}
+
+TEST_F(RenderingTest, Materials_SharedUntilARendererAsksForItsOwn) {
+    auto shared = Colored(Color::Red());
+    Entity* a = MakeShape("A", Mesh::CreateCube(), {}, glm::vec3(1), shared);
+    Entity* b = MakeShape("B", Mesh::CreateCube(), {}, glm::vec3(1), shared);
+    auto own = a->GetComponent<MeshRenderer>()->GetMaterial();
+    own->SetColor(Color::Blue());
+    own->SetFloat("_Glow", 0.5f);
+    own->SetTextureOffset("_MainTex", {0.25f, 0});
+    own->EnableKeyword("_EMISSION");
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(a->GetComponent<MeshRenderer>()->GetMaterial(), own) << "the copy is made once";
+    EXPECT_EQ(b->GetComponent<MeshRenderer>()->SharedMaterial()->MainColor(), Color::Red());
+    EXPECT_FLOAT_EQ(own->GetFloat("_Glow"), 0.5f);
+    EXPECT_EQ(own->GetTextureOffset(), glm::vec2(0.25f, 0));
+    EXPECT_TRUE(own->IsKeywordEnabled("_EMISSION"));
+    EXPECT_FALSE(shared->IsKeywordEnabled("_EMISSION"));
+
+    Shader::EnableKeyword("FOG_ON");
+    EXPECT_TRUE(Shader::IsKeywordEnabled("FOG_ON"));
+    Device other;
+    other.Run([] { EXPECT_FALSE(Shader::IsKeywordEnabled("FOG_ON")) << "global keywords are per device"; });
+
+    Bounds bounds = a->GetComponent<MeshRenderer>()->GetBounds();
+    EXPECT_EQ(bounds.Size(), glm::vec3(1.0f));
+}
+
+TEST_F(RenderingTest, Textures_DecodeEncodeAndRefuseBadBytes) {
+    Texture texture(3, 2, TextureFormat::RGB24);
+    texture.SetPixel32(0, 0, Color32(10, 20, 30, 255));  // bottom left
+    texture.SetPixel32(2, 1, Color32(200, 100, 50, 255));  // top right
+    auto png = texture.EncodeToPng();
+    ASSERT_FALSE(png.empty());
+    Texture loaded(1, 1);
+    ASSERT_TRUE(loaded.LoadImage(png));
+    EXPECT_EQ(loaded.Width(), 3);
+    EXPECT_EQ(loaded.Height(), 2);
+    EXPECT_EQ(loaded.GetPixel32(0, 0), Color32(10, 20, 30, 255));
+    EXPECT_EQ(loaded.GetPixel32(2, 1), Color32(200, 100, 50, 255));
+
+    std::vector<uint8_t> junk{1, 2, 3, 4};
+    EXPECT_FALSE(loaded.LoadImage(junk));
+    EXPECT_EQ(loaded.Width(), 3) << "a failed load leaves the texture as it was";
+    EXPECT_FALSE(loaded.SetPixels32(std::vector<Color32>(5)));
+    loaded.Destroy();
+    EXPECT_TRUE(loaded.IsDestroyed());
+    EXPECT_EQ(loaded.Width(), 0);
+}
+
+TEST_F(RenderingTest, ScreenRectangle_IsReadAtTheEndOfTheFrame) {
+    MakeCamera();
+    MakeShape("Wall", Mesh::CreateQuad(), {0, 1.5f, 0}, {20, 20, 1}, Colored(Color::Red(), "Unlit/Color"));
+    std::shared_ptr<Texture> captured;
+    ScreenCapture::CaptureAtEndOfFrame([&](std::shared_ptr<Texture> shot) { captured = std::move(shot); });
+    EXPECT_FALSE(captured);
+    device.StepFrames(1);
+    ASSERT_TRUE(captured);
+    EXPECT_EQ(captured->GetPixel32(10, 10), Color32(255, 0, 0, 255));
+    captured.reset();
+    device.StepFrames(1);
+    EXPECT_FALSE(captured) << "one capture per request";
+
+    Texture part(16, 16);
+    ASSERT_TRUE(part.ReadScreenPixels(Rect(100, 50, 16, 16), 0, 0));
+    EXPECT_EQ(part.GetPixel32(15, 15), Color32(255, 0, 0, 255));
+}
+
+}  // namespace
+}  // namespace platform

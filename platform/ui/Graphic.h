@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/Behaviour.h"
+#include "platform/events/Ray.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiColor.h"
+
+namespace platform::ui {
+
+class Canvas;
+
+// Something drawn on a canvas: a colour, a pointer switch (raycast target) and a rectangle. The
+// drawn colour is the colour times a tint that selectables cross-fade (their colour states).
+class Graphic : public Behaviour {
+public:
+    const Color& GetColor() const { return m_Color; }
+    virtual void SetColor(const Color& color);
+    float Alpha() const { return m_Color.a; }
+    void SetAlpha(float alpha) { SetColor(m_Color.WithAlpha(alpha)); }
+    bool RaycastTarget() const { return m_RaycastTarget; }
+    void SetRaycastTarget(bool value) { m_RaycastTarget = value; }
+    // The name of the material the graphic is drawn with; empty for the default one.
+    const std::string& MaterialName() const { return m_MaterialName; }
+    void SetMaterialName(std::string name) { m_MaterialName = std::move(name); }
+
+    const Color& Tint() const { return m_Tint; }
+    // Moves the tint to a colour over a duration (0: at once), in real time when asked.
+    void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale = true);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale = true);
+    // Colour x tint x the alpha of the canvas groups above.
+    Color DrawnColor() const;
+
+    RectTransform* GetRectTransform() const;
+    // The nearest canvas above (or on) the graphic's entity.
+    Canvas* GetCanvas() const;
+
+    // Whether a world ray meets the graphic's rectangle (in front of the origin), and where.
+    struct Hit {
+        glm::vec3 point;
+        glm::vec3 normal;
+        float distance;
+    };
+    std::optional<Hit> Intersect(const events::Ray& ray) const;
+    // Whether the pointer can hit it at all: active, enabled, a raycast target, not behind a canvas
+    // group that stops pointer rays.
+    bool IsRaycastable() const;
+
+    // Marks the drawn form as changed; counts how often it was rebuilt.
+    void SetVerticesDirty() { ++m_Rebuilds; }
+    int RebuildCount() const { return m_Rebuilds; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Color m_Color = Color::White();
+    Color m_Tint = Color::White();
+    bool m_RaycastTarget = true;
+    std::string m_MaterialName;
+    Tween m_TintTween;
+    int m_Rebuilds = 0;
+};
+
+}  // namespace platform::ui

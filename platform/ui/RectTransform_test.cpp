@@ -1,0 +1,216 @@
+#include "platform/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/Text.h"
+
+namespace platform::ui {
+namespace {
+
+class RectTest : public ::testing::Test {
+protected:
+    RectTest() : scope(&device) {
+        root = Entity::Create("Root");
+        rootRect = root->AddComponent<RectTransform>();
+        rootRect->SetSizeDelta({400, 200});
+    }
+    RectTransform* Child(const std::string& name, Entity* parent = nullptr) {
+        Entity* e = Entity::Create(name, parent ? parent : root);
+        return e->AddComponent<RectTransform>();
+    }
+    Device device;
+    DeviceScope scope;
+    Entity* root;
+    RectTransform* rootRect;
+};
+
+void ExpectVec(glm::vec2 actual, glm::vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4);
+}
+
+TEST_F(RectTest, AnchorsPivotAndSize_PlaceTheElementInItsParent) {
+    struct Case {
+        const char* name;
+        glm::vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
+        glm::vec2 localPosition, size;
+    };
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 0}, {10, 0}, {100, 50}},
+        {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {100, 50}, {5, -5}, {-195, 95}, {100, 50}},
+        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -10}, {0, 0}, {0, 0}, {380, 190}},
+        {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 0}, {0, -100}, {400, 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform* rect = Child(c.name);
+        rect->SetAnchors(c.anchorMin, c.anchorMax);
+        rect->SetPivot(c.pivot);
+        rect->SetSizeDelta(c.sizeDelta);
+        rect->SetAnchoredPosition(c.anchored);
+        ExpectVec(glm::vec2(rect->entity()->LocalPosition()), c.localPosition);
+        ExpectVec(rect->Size(), c.size);
+        ExpectVec(rect->AnchoredPosition(), c.anchored);
+    }
+}
+
+TEST_F(RectTest, ResizingTheParent_MovesAndResizesStretchedChildrenAndReportsIt) {
+    RectTransform* panel = Child("Panel");
+    panel->Stretch();
+    RectTransform* corner = Child("Corner", panel->entity());
+    corner->SetAnchors({1, 1}, {1, 1});
+    corner->SetSizeDelta({20, 20});
+    corner->SetAnchoredPosition({-10, -10});
+    int panelChanges = 0;
+    int cornerChanges = 0;
+    panel->OnDimensionsChanged.Add([&] { ++panelChanges; });
+    corner->OnDimensionsChanged.Add([&] { ++cornerChanges; });
+
+    rootRect->SetSizeDelta({600, 300});
+    ExpectVec(panel->Size(), {600, 300});
+    ExpectVec(glm::vec2(corner->entity()->LocalPosition()), {290, 140});
+    ExpectVec(corner->AnchoredPosition(), {-10, -10});
+    EXPECT_EQ(panelChanges, 1);
+    EXPECT_EQ(cornerChanges, 0);  // its own size did not change
+
+    // Moving the entity moves the anchored position with it.
+    corner->entity()->SetLocalPosition({250, 100, 0});
+    ExpectVec(corner->AnchoredPosition(), {-50, -50});
+}
+
+TEST_F(RectTest, OffsetsAndEdgeInsets) {
+    RectTransform* rect = Child("Rect");
+    rect->Stretch();
+    rect->SetOffsetMin({10, 20});
+    rect->SetOffsetMax({-30, -40});
+    ExpectVec(rect->Size(), {360, 140});
+    ExpectVec(rect->OffsetMin(), {10, 20});
+    ExpectVec(rect->OffsetMax(), {-30, -40});
+
+    RectTransform* strip = Child("Strip");
+    strip->SetInsetAndSizeFromParentEdge(RectEdge::Left, 0, 400);
+    strip->SetInsetAndSizeFromParentEdge(RectEdge::Top, 10, 50);
+    auto corners = strip->WorldCorners();
+    EXPECT_NEAR(corners[0].x, -200, 1e-4);  // bottom left
+    EXPECT_NEAR(corners[1].y, 90, 1e-4);    // top left: 10 below the parent's top
+    EXPECT_NEAR(corners[0].y, 40, 1e-4);
+}
+
+TEST_F(RectTest, VerticalLayoutWithFitter_StacksChildrenAndSizesTheContent) {
+    RectTransform* content = Child("Content");
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    auto* layout = content->entity()->AddComponent<VerticalLayoutGroup>();
+    layout->padding = {10, 10, 5, 5};
+    layout->spacing = 4;
+    layout->childForceExpandHeight = false;
+    auto* fitter = content->entity()->AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* item = Child("Item" + std::to_string(i), content->entity());
+        item->entity()->AddComponent<LayoutElement>()->preferredHeight = 20;
+    }
+    RectTransform* hidden = Child("Hidden", content->entity());
+    hidden->entity()->SetActive(false);
+
+    LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    EXPECT_NEAR(content->Size().y, 5 + 20 * 3 + 4 * 2 + 5, 1e-4);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        RectTransform* item = content->entity()->GetChild(i)->GetComponent<RectTransform>();
+        ExpectVec(item->Size(), {380, 20});
+        // Top edge of item i below the content's top.
+        float top = item->entity()->LocalPosition().y + item->Rect().Max().y;
+        EXPECT_NEAR(top, -(5 + 24.0f * static_cast<float>(i)), 1e-4);
+    }
+}
+
+TEST_F(RectTest, HorizontalGridAndFlowLayouts) {
+    RectTransform* row = Child("Row");
+    row->SetSizeDelta({300, 50});
+    auto* h = row->entity()->AddComponent<HorizontalLayoutGroup>();
+    h->spacing = 10;
+    for (int i = 0; i < 2; ++i) {
+        Child("Cell", row->entity());
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    // Force-expanded: two cells share the width.
+    ExpectVec(row->entity()->GetChild(0)->GetComponent<RectTransform>()->Size(), {145, 50});
+    EXPECT_NEAR(row->entity()->GetChild(1)->LocalPosition().x, -150 + 155 + 72.5f, 1e-3);
+
+    RectTransform* grid = Child("Grid");
+    grid->SetSizeDelta({220, 200});
+    auto* g = grid->entity()->AddComponent<GridLayoutGroup>();
+    g->cellSize = {100, 40};
+    g->spacing = {20, 10};
+    for (int i = 0; i < 3; ++i) {
+        Child("Tile", grid->entity());
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+    Entity* third = grid->entity()->GetChild(2);
+    EXPECT_NEAR(third->LocalPosition().x, -110 + 50, 1e-3);      // second row, first column
+    EXPECT_NEAR(third->LocalPosition().y, 100 - 50 - 20, 1e-3);  // below the first row
+
+    RectTransform* flow = Child("Flow");
+    flow->SetSizeDelta({100, 100});
+    flow->entity()->AddComponent<FlowLayoutGroup>()->spacing = {0, 5};
+    for (float w : {60.0f, 30.0f, 50.0f}) {
+        RectTransform* word = Child("Word", flow->entity());
+        word->SetSizeDelta({w, 10});
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(flow);
+    EXPECT_NEAR(flow->entity()->GetChild(1)->LocalPosition().y,
+                flow->entity()->GetChild(0)->LocalPosition().y, 1e-4);
+    EXPECT_NEAR(flow->entity()->GetChild(2)->LocalPosition().y, 50 - 15 - 5,
+                1e-4);  // wrapped to the second row
+}
+
+TEST_F(RectTest, CanvasLayouts_AreRebuiltEveryFrame) {
+    root->AddComponent<Canvas>();
+    auto* layout = root->AddComponent<VerticalLayoutGroup>();
+    layout->childForceExpandHeight = true;
+    RectTransform* only = Child("Only");
+    device.StepFrames(1);
+    ExpectVec(only->Size(), {400, 200});
+    rootRect->SetSizeDelta({100, 100});
+    device.StepFrames(1);
+    ExpectVec(only->Size(), {100, 100});
+}
+
+TEST_F(RectTest, Text_KeepsTagsMeasuresWithoutThemAndLaysOutLines) {
+    RectTransform* rect = Child("Label");
+    rect->SetSizeDelta({30, 40});
+    auto* text = rect->entity()->AddComponent<Text>();
+    text->SetFontSize(10);
+    text->SetText("<b>ab</b> cd ef");
+    EXPECT_EQ(text->GetText(), "<b>ab</b> cd ef");
+    EXPECT_EQ(text->VisibleText(), "ab cd ef");
+    EXPECT_FLOAT_EQ(text->PreferredWidth(), 8 * 5.0f);
+
+    Text::Layout layout = text->GenerateLayout();
+    ASSERT_EQ(layout.characters.size(), text->GetText().size());
+    ASSERT_EQ(layout.lines.size(), 2u);  // "ab cd " fills the 30 units; "ef" wraps
+    EXPECT_EQ(layout.lines[1].startCharIdx, 13);
+    EXPECT_FLOAT_EQ(layout.lines[0].topY, 20);
+    EXPECT_FLOAT_EQ(layout.lines[1].topY, 10);
+    EXPECT_FLOAT_EQ(layout.characters[0].charWidth, 0);           // inside the tag
+    EXPECT_FLOAT_EQ(layout.characters[3].cursorPosition.x, -15);  // 'a'
+    EXPECT_FLOAT_EQ(layout.characters[4].cursorPosition.x, -10);  // 'b'
+    EXPECT_FLOAT_EQ(text->PreferredHeight(), 20);
+
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetText("abcd");
+    layout = text->GenerateLayout();
+    EXPECT_FLOAT_EQ(layout.characters[0].cursorPosition.x, -10);
+    EXPECT_FLOAT_EQ(layout.lines[0].topY, 5);
+}
+
+}  // namespace
+}  // namespace platform::ui

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "platform/core/PerDevice.h"
+#include "platform/text/EnumNames.h"
+
+namespace platform {
+class Entity;
+}
+
+namespace tessel {
+
+// The headset families the training programme tells apart.
+enum class DeviceFamily : int32_t { Unknown = 0, Oculus = 1, HTC = 2, XRSpace = 3 };
+
+// Loads the programme's scenes beside the current one and announces each finished load with
+// (loader, name of the scene now active, name of the scene active before).
+class ISceneLoader {
+public:
+    virtual ~ISceneLoader() = default;
+    virtual void Load(const std::string& sceneName, bool unloadCurrentScene) = 0;
+    virtual platform::Event<ISceneLoader*, std::string, std::string>& LoadEnd() = 0;
+};
+
+// The controller buttons the session controllers listen to; each event carries its sender.
+class IInputEvents {
+public:
+    virtual ~IInputEvents() = default;
+    virtual platform::Event<platform::Object*>& MenuPressed() = 0;
+    virtual platform::Event<platform::Object*>& SystemPressed() = 0;
+};
+
+// The programme's stored backend tokens ("accessToken", "refreshToken", "clientToken").
+class ITokenStore {
+public:
+    virtual ~ITokenStore() = default;
+    virtual void DeleteAllTokens() = 0;
+};
+
+class IPlatformInfo {
+public:
+    virtual ~IPlatformInfo() = default;
+    virtual DeviceFamily Family() const = 0;
+};
+
+// The programme's player rig.
+class IPlayerRig {
+public:
+    virtual ~IPlayerRig() = default;
+    virtual void Enable(bool enable) = 0;
+    virtual platform::Entity* MainCamera() const = 0;
+};
+
+class IPointerSwitch {
+public:
+    virtual ~IPointerSwitch() = default;
+    virtual void EnablePointer(bool enable) = 0;
+};
+
+class IMusicPlayer {
+public:
+    virtual ~IMusicPlayer() = default;
+    // Plays the music that belongs to a scene name.
+    virtual void PlayMusic(const std::string& sceneName) = 0;
+};
+
+class IThemeSwitcher {
+public:
+    virtual ~IThemeSwitcher() = default;
+    virtual void SetDefaultTheme() = 0;
+    virtual void SetTheme(const std::string& themeName) = 0;
+};
+
+// The guide robot of the training rooms.
+class IGuideRobot {
+public:
+    // Called once when the robot arrives, with the robot and the reached position.
+    using OnPositionReached = std::function<void(IGuideRobot* robot, glm::vec3 position)>;
+
+    virtual ~IGuideRobot() = default;
+    // Loading animation on, then to the loading point. A later move replaces a callback not yet called.
+    virtual void MoveToLoadingPoint(OnPositionReached callback) = 0;
+    // Loading animation off, then back to the idle point.
+    virtual void MoveToIdlePoint(OnPositionReached callback) = 0;
+};
+
+// A text widget that shows one text.
+class ILabelText {
+public:
+    virtual ~ILabelText() = default;
+    virtual void SetText(const std::string& text) = 0;
+    virtual const std::string& Text() const = 0;
+};
+
+// A themed graphic that takes one of the theme's colour styles by name ("Pressed", "Hover", ...).
+class IStyledGraphic {
+public:
+    virtual ~IStyledGraphic() = default;
+    virtual void ApplyColorStyle(const std::string& styleName) = 0;
+};
+
+// Where the training code finds the services that other parts of the programme provide, per device.
+// A provider registers itself when it wakes and clears its entry when it is destroyed; an empty entry
+// means the service is not there (the caller then does without it).
+struct TrainingSeams {
+    static inline platform::PerDevice<ISceneLoader*> SceneLoader;
+    static inline platform::PerDevice<IInputEvents*> Input;
+    static inline platform::PerDevice<ITokenStore*> TokenStore;
+    static inline platform::PerDevice<IPlatformInfo*> Platform;
+    static inline platform::PerDevice<IPlayerRig*> Player;
+    static inline platform::PerDevice<IPointerSwitch*> Pointer;
+    static inline platform::PerDevice<IMusicPlayer*> Music;
+    static inline platform::PerDevice<IThemeSwitcher*> Themes;
+    static inline platform::PerDevice<IGuideRobot*> Robot;
+
+    // The registered token store, or one over the device's protected store.
+    static ITokenStore& Tokens();
+    // The registered platform's family; Unknown without one.
+    static DeviceFamily Family();
+};
+
+}  // namespace tessel
+
+template <>
+struct platform::EnumNames<tessel::DeviceFamily> {
+    static constexpr platform::EnumEntry<tessel::DeviceFamily> entries[] = {
+        {tessel::DeviceFamily::Unknown, "Unknown"},
+        {tessel::DeviceFamily::Oculus, "Oculus"},
+        {tessel::DeviceFamily::HTC, "HTC"},
+        {tessel::DeviceFamily::XRSpace, "XRSpace"}};
+};

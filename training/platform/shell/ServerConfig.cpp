@@ -1,0 +1,53 @@
+#include "training/platform/shell/ServerConfig.h"
+
+#include "platform/core/Device.h"
+#include "platform/log/Log.h"
+#include "platform/storage/SettingsStore.h"
+
+namespace tessel {
+namespace {
+
+bool HasHost(const std::string& origin, size_t schemeLength) {
+    std::string rest = origin.substr(schemeLength);
+    return !rest.empty() && rest.find_first_of("/?#@ \t\r\n") == std::string::npos;
+}
+
+bool IsLoopback(const std::string& origin) {
+    for (const char* prefix : {"http://127.0.0.1", "http://localhost"}) {
+        std::string_view p(prefix);
+        if (origin.compare(0, p.size(), p) == 0 && (origin.size() == p.size() || origin[p.size()] == ':')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string ServerConfig::CheckedOrigin(const std::string& origin) {
+    std::string trimmed = origin;
+    while (!trimmed.empty() && trimmed.back() == '/') {
+        trimmed.pop_back();
+    }
+    constexpr std::string_view kHttps = "https://";
+    bool https = trimmed.compare(0, kHttps.size(), kHttps) == 0 && HasHost(trimmed, kHttps.size());
+    bool loopback = IsLoopback(trimmed) && HasHost(trimmed, 7);
+    return https || loopback ? trimmed : std::string();
+}
+
+void ServerConfig::Setup(bool isDebugBuild) {
+    const char* key = isDebugBuild ? kDevelopmentHostKey : kProductionHostKey;
+    const char* fallback = isDebugBuild ? kDefaultDevelopmentHost : kDefaultProductionHost;
+    std::string configured = platform::Settings().GetString(key, fallback);
+    std::string origin = CheckedOrigin(configured);
+    if (origin.empty()) {
+        platform::Log::Warning(std::string("Setting ") + key + " is not an https origin; using " + fallback);
+        origin = fallback;
+    }
+    s_Hostname = origin;
+    s_ContentType = ContentType::XWWWFormUrlencoded;
+    s_ContentTypeValue = std::string("application/x-www-form-urlencoded");
+    s_AcceptContentTypeValue = std::string("application/json");
+}
+
+}  // namespace tessel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/PerDevice.h"
+
+namespace tessel {
+
+// The training backend's address and content types, filled once at start-up.
+//
+// The two backend origins are settings ("trainingBackendDevelopmentHost" and
+// "trainingBackendProductionHost"); a debug build uses the first. An origin must be https (plain http
+// is accepted only for this machine, "http://127.0.0.1" or "http://localhost", where tests run their
+// servers); any other value is refused with a warning and the built-in origin is used. Trailing slashes
+// are dropped, since request paths such as "/api/users" are appended directly.
+class ServerConfig {
+public:
+    enum class ContentType : int32_t { XWWWFormUrlencoded = 0, Json = 1 };
+
+    static constexpr const char* kDevelopmentHostKey = "trainingBackendDevelopmentHost";
+    static constexpr const char* kProductionHostKey = "trainingBackendProductionHost";
+    static constexpr const char* kDefaultDevelopmentHost = "https://training-dev.tessel.example";
+    static constexpr const char* kDefaultProductionHost = "https://training.tessel.example";
+
+    static void Setup(bool isDebugBuild);
+
+    static const std::string& Hostname() { return s_Hostname.Get(); }
+    static ContentType CurrentContentType() { return s_ContentType.Get(); }
+    static const std::string& ContentTypeValue() { return s_ContentTypeValue.Get(); }
+    static const std::string& AcceptContentTypeValue() { return s_AcceptContentTypeValue.Get(); }
+
+    // The origin itself without trailing slashes, or empty when it is not an acceptable origin.
+    static std::string CheckedOrigin(const std::string& origin);
+
+private:
+    static inline platform::PerDevice<std::string> s_Hostname;
+    static inline platform::PerDevice<ContentType> s_ContentType{ContentType::XWWWFormUrlencoded};
+    static inline platform::PerDevice<std::string> s_ContentTypeValue;
+    static inline platform::PerDevice<std::string> s_AcceptContentTypeValue;
+};
+
+}  // namespace tessel
