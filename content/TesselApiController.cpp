@@ -7,6 +7,8 @@
 #include "content/catalogue/PlatformContentController.h"
 #include "platform/core/Device.h"
 #include "platform/core/Ref.h"
+#include "platform/headset/HeadsetRuntime.h"
+#include "platform/headsetplatform/PlatformClient.h"
 #include "platform/http/HttpClient.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -25,38 +27,38 @@ void TesselApiController::GetLoggedInUser() {
         LoadContent();
         return;
     }
-    if (!m_UserService) {
-        Log::Error("Error in GetLoggedInUser: no platform user service");
-        return;
-    }
     platform::Ref<TesselApiController> self(this);
-    m_UserService->GetLoggedInUser([self](const std::optional<PlatformUser>& user, const std::string& error) {
-        if (!self) {
-            return;
-        }
-        if (!user) {
-            Log::Error("Error in GetLoggedInUser: " + error);
-            return;
-        }
-        self->GetLoggedInUserCallback(*user);
-    });
-}
-
-void TesselApiController::GetLoggedInUserCallback(const PlatformUser& user) {
-    std::string userId = std::to_string(user.ID);
-    std::string userName = user.OculusID;
-    platform::Ref<TesselApiController> self(this);
-    m_UserService->GetUserProof(
-        [self, userId, userName](const std::optional<std::string>& nonce, const std::string& error) {
+    platform::headset::HeadsetPlatform().GetLoggedInUser(
+        [self](const platform::headset::Message<platform::headset::PlatformUser>& message) {
             if (!self) {
                 return;
             }
-            if (!nonce) {
-                Log::Error("Error in GetUserProof: " + error);
+            if (message.IsError()) {
+                Log::Error("Error in GetLoggedInUser: " + message.GetError().message);
                 return;
             }
-            self->WriteSessionToServer(userName, userId, *nonce);
+            self->GetLoggedInUserCallback(message.Data().id, message.Data().userName);
         });
+}
+
+void TesselApiController::GetLoggedInUserCallback(uint64_t userId, const std::string& userName) {
+    std::string id = std::to_string(userId);
+    platform::Ref<TesselApiController> self(this);
+    platform::headset::HeadsetPlatform().GetUserProof(
+        [self, id, userName](const platform::headset::Message<platform::headset::UserProof>& message) {
+            if (!self) {
+                return;
+            }
+            if (message.IsError()) {
+                Log::Error("Error in GetUserProof: " + message.GetError().message);
+                return;
+            }
+            self->WriteSessionToServer(userName, id, message.Data().value);
+        });
+}
+
+int32_t TesselApiController::HeadsetType() const {
+    return m_HeadsetType ? m_HeadsetType() : platform::HeadsetRuntime::Of(*GetDevice()).HeadsetType();
 }
 
 std::string TesselApiController::SessionBody(const std::string& userName, const std::string& userId,
@@ -69,11 +71,9 @@ std::string TesselApiController::SessionBody(const std::string& userName, const 
     body["app_version"] = application.version;
     if (application.isEditor) {
         body["app_name"] = "editor_";
-    } else if (m_HeadsetType) {
-        int32_t headset = m_HeadsetType();
-        if (headset == kStandaloneHeadset || headset == kStandaloneHeadsetLinked) {
-            body["app_name"] = "quest_";
-        }
+    } else if (int32_t headset = HeadsetType();
+               headset == kStandaloneHeadset || headset == kStandaloneHeadsetLinked) {
+        body["app_name"] = "quest_";
     }
     return platform::json::Dump(body);
 }

@@ -8,7 +8,6 @@
 #include "app/BackendSession.h"
 #include "app/SceneSingleton.h"
 #include "content/TesselApiEndpoints.h"
-#include "content/session/PlatformUserService.h"
 #include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
 #include "platform/http/HttpResponse.h"
@@ -31,8 +30,7 @@ public:
     // Raised once per accepted session start, after Initialized is set and before the catalogue loads.
     platform::Event<> m_SessionInitialized;
 
-    // Set by the scene: the headset platform's user services, and the headset type of the device.
-    std::shared_ptr<IPlatformUserService> m_UserService;
+    // The headset type as the app classifies it; the simulated headset's code when none is set.
     std::function<int32_t()> m_HeadsetType;
 
     void GetLoggedInUser();
@@ -52,7 +50,8 @@ protected:
     void Start() override;
 
 private:
-    void GetLoggedInUserCallback(const PlatformUser& user);
+    void GetLoggedInUserCallback(uint64_t userId, const std::string& userName);
+    int32_t HeadsetType() const;
     void OnSessionAnswer(const platform::HttpResponse& response);
     void OpenSession();
 };

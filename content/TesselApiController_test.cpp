@@ -8,9 +8,10 @@
 #include "app/AppConfig.h"
 #include "content/catalogue/ContentHelper.h"
 #include "content/catalogue/PlatformContentController.h"
-#include "content/session/ScriptedPlatformUserService.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/headsetplatform/PlatformClient.h"
+#include "platform/headsetplatform/PlatformService.h"
 #include "platform/json/Json.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/LoopbackServer.h"
@@ -36,11 +37,11 @@ struct SessionTest : ::testing::Test {
     LoopbackServer server;
     std::unique_ptr<platform::Device> device;
     std::unique_ptr<platform::DeviceScope> scope;
-    std::shared_ptr<ScriptedPlatformUserService> users = std::make_shared<ScriptedPlatformUserService>();
+    static constexpr uint64_t kUserId = 1234567890123ULL;
     TesselApiController* controller = nullptr;
     int32_t headsetType = 8;
 
-    void StartDevice(bool localFiles = false, bool editor = false) {
+    void StartDevice(bool localFiles = false, bool editor = false, bool platformReady = true) {
         if (localFiles) {
             shared.Write("MIRT/uselocal.txt", "{}");
         }
@@ -54,8 +55,17 @@ struct SessionTest : ::testing::Test {
         config.Set("catalogue.host", server.BaseUrl());
         config.Set("catalogue.backupHost", server.BaseUrl() + "/backup");
         config.Set("catalogue.staticHost", server.BaseUrl() + "/static");
+        if (platformReady) {
+            auto& platformService = platform::headset::PlatformService::Shared();
+            platformService.Reset();
+            platform::headset::PlatformUser user;
+            user.id = kUserId;
+            user.userName = "tessel.tester";
+            platformService.AddUser(user);
+            platform::headset::HeadsetPlatform().Initialize("app");
+            platform::headset::HeadsetPlatform().SignIn(kUserId);
+        }
         controller = platform::Entity::Create("Backend")->AddComponent<TesselApiController>();
-        controller->m_UserService = users;
         controller->m_HeadsetType = [this] { return headsetType; };
     }
     void TearDown() override {
@@ -147,7 +157,8 @@ TEST_F(SessionTest, SessionBodyCarriesTheUserAndProofAndTheAppNameByHeadset) {
         EXPECT_EQ(keys, expected);
         EXPECT_EQ(body->at("oculus_id"), "1234567890123");
         EXPECT_EQ(body->at("username"), "tessel.tester");
-        EXPECT_EQ(body->at("nonce"), "nonce-" + std::to_string(users->proofRequests));
+        EXPECT_TRUE(platform::headset::PlatformService::Shared().ConsumeUserProof(kUserId, body->at("nonce")))
+            << "the nonce is a proof the platform issued";
         EXPECT_EQ(body->at("app_version"), "1.27.3");
         scope.reset();
         device.reset();
@@ -191,18 +202,14 @@ TEST_F(SessionTest, PlatformErrorsStopTheRoadWithoutBackupLoad) {
                           Case{true, "Error in GetLoggedInUser: not signed in"}}) {
         SCOPED_TRACE(c.line);
         server.ClearRequests();
-        users = std::make_shared<ScriptedPlatformUserService>();
-        if (c.userFails) {
-            users->userError = "not signed in";
-        } else {
-            users->proofError = "proof refused";
-        }
         StartDevice();
+        platform::headset::PlatformService::Shared().FailNext(
+            c.userFails ? "GetLoggedInUser" : "GetUserProof",
+            c.userFails ? "not signed in" : "proof refused");
         LogCapture log;
         ASSERT_TRUE(StepUntil(*device, [&] { return log.Contains(c.line); }));
         device->StepFrames(20);
         EXPECT_EQ(server.RequestCount(), 0u);
-        EXPECT_EQ(users->proofRequests, c.userFails ? 0 : 1);
         scope.reset();
         device.reset();
     }
@@ -240,15 +247,19 @@ TEST_F(SessionTest, ASecondRoadRaisesTheEventAgainAndRebuildsTheTables) {
     auto firstTable = *Catalogue::VrVideos;
     controller->GetLoggedInUser();
     ASSERT_TRUE(StepUntil(*device, [&] { return *Catalogue::VrVideos != firstTable && raised == 2; }));
-    EXPECT_EQ(server.RequestsTo("/start_session").size(), 2u);
-    EXPECT_EQ(users->proofRequests, 2);
+    auto starts = server.RequestsTo("/start_session");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_NE(platform::json::Parse(starts[0].body)->at("nonce"),
+              platform::json::Parse(starts[1].body)->at("nonce"))
+        << "a new proof for each road";
 }
 
 TEST_F(SessionTest, LocalFilesModeLoadsTheDeviceFilesWithNoPlatformOrNetworkTraffic) {
     shared.Write("MIRT/vrvideos.json", kVrList);
     shared.Write("MIRT/apps.json", kAppsList);
     shared.Write("MIRT/videos.json", kFlatList);
-    StartDevice(true);
+    StartDevice(true, false, false);
+    LogCapture log;
     bool raised = false;
     controller->m_SessionInitialized.Add([&] { raised = true; });
     device->StepFrames(2);
@@ -259,7 +270,7 @@ TEST_F(SessionTest, LocalFilesModeLoadsTheDeviceFilesWithNoPlatformOrNetworkTraf
     EXPECT_TRUE((*Catalogue::CategoryMappings)->empty()) << "no category mappings in local-files mode";
     device->Advance(0.5);
     EXPECT_EQ(server.RequestCount(), 0u);
-    EXPECT_EQ(users->userRequests, 0);
+    EXPECT_FALSE(log.ContainsPrefix("Error in GetLoggedInUser")) << "the platform was never asked";
     EXPECT_FALSE(raised);
     EXPECT_FALSE(*TesselApiController::Initialized);
 }
