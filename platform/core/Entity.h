@@ -67,6 +67,9 @@ public:
     std::string Path() const;
     // Raised when children are added, removed or reordered.
     Event<> OnChildrenChanged;
+    // Raised once when the entity is about to be removed, while its children and components are all
+    // still in place (children may still be moved elsewhere to keep them).
+    Event<> OnDestroying;
 
     // Components.
     template <typename T, typename... Args>
@@ -215,6 +218,7 @@ private:
     bool m_ActiveInHierarchy = true;
     bool m_DestroyPending = false;
     bool m_Removing = false;
+    bool m_DestroyingRaised = false;
     Entity* m_Parent = nullptr;
     std::vector<Entity*> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
