@@ -17,6 +17,7 @@ bool BuildManager::IsUsingLocalFiles() {
     auto marker = platform::Files().MapDevicePath(USE_LOCAL_CHECK_PATH);
     _IsUsingLocalFiles = marker && std::filesystem::is_regular_file(*marker);
     if (*_IsUsingLocalFiles) {
+        platform::Log::Info("Local-files mode is on");
         std::string text = platform::ReadFile(*marker).value_or("");
         std::string error;
         auto json = platform::json::Parse(text, &error);

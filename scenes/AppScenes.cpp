@@ -1,9 +1,16 @@
 #include "scenes/AppScenes.h"
 
+#include "platform/scenes/SceneRegistry.h"
+#include "scenes/HomeScene.h"
+#include "scenes/LoaderScene.h"
+
 namespace tessel {
 
 void RegisterAppScenes() {
-    // Scene builders register here as the app's scenes are written.
+    platform::SceneRegistry::Register(scenes::kLoaderSceneName, scenes::kLoaderSceneIndex,
+                                      scenes::BuildLoaderScene);
+    platform::SceneRegistry::Register(scenes::kHomeSceneName, scenes::kHomeSceneIndex,
+                                      scenes::BuildHomeScene);
 }
 
 }  // namespace tessel

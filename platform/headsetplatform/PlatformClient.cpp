@@ -25,6 +25,7 @@ bool PlatformClient::Initialize(const std::string& appId) {
     }
     m_AppId = appId;
     m_Initialized = true;
+    Log::Info("Headset platform initialised");
     return true;
 }
 

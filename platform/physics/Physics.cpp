@@ -84,6 +84,11 @@ bool Physics::CheckSphere(const glm::vec3& center, float radius, int32_t layerMa
     return !World().OverlapSphere(center, radius, layerMask, triggers).empty();
 }
 
+std::vector<RaycastHit> Physics::PointerRaycast(const Ray& ray, int32_t eventMask, int32_t cameraCullingMask,
+                                                float maxDistance) {
+    return World().RaycastAll(ray, maxDistance, eventMask & cameraCullingMask);
+}
+
 glm::vec3 Physics::ClosestPoint(const glm::vec3& point, const Collider& collider) {
     return collider.ClosestPoint(point);
 }

@@ -50,6 +50,10 @@ public:
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool CheckSphere(const glm::vec3& center, float radius, int32_t layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The hits of an interface pointer's ray for a physics raycaster: only layers in both its event
+    // mask and its camera's culling mask count; nearest first.
+    static std::vector<RaycastHit> PointerRaycast(const Ray& ray, int32_t eventMask,
+                                                  int32_t cameraCullingMask, float maxDistance = Infinity);
     // The point of the collider nearest to `point`.
     static glm::vec3 ClosestPoint(const glm::vec3& point, const Collider& collider);
 };

@@ -41,6 +41,10 @@ public:
     // The device's world when it has been made, else null.
     static PhysicsWorld* Find(const Device* device);
 
+    // Lets the interface's physics raycasters of the device cast into its world (done when the
+    // world is made; call it earlier for a device whose pointer casts before any collider exists).
+    static void ConnectPointerRaycasts(Device& device);
+
     explicit PhysicsWorld(Device& device);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;

@@ -8,6 +8,9 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/events/EventCamera.h"
+#include "platform/events/PhysicsRaycaster.h"
+#include "platform/events/PointerEventData.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/MeshCollider.h"
@@ -109,6 +112,43 @@ TEST_F(PhysicsTest, RaycastAll_SortsByDistance_AndNonAllocKeepsTheNearestWithinI
     EXPECT_EQ(buffer[0].entity(), a);
     EXPECT_EQ(buffer[1].entity(), b);
     EXPECT_EQ(Physics::RaycastNonAlloc(ray, std::span<RaycastHit>()), 0);
+}
+
+TEST_F(PhysicsTest, PointerRaycast_CountsOnlyLayersInBothTheEventAndTheCullingMask) {
+    Entity* ui = MakeBox("Panel", {0, 0, 2});
+    ui->SetLayer(5);
+    Entity* prop = MakeBox("Prop", {0, 0, 4});
+    prop->SetLayer(8);
+    MakeBox("Wall", {0, 0, 6});
+    Ray ray({0, 0, 0}, {0, 0, 1});
+    auto names = [](const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> found;
+        for (const auto& hit : hits) {
+            found.push_back(hit.entity()->Name());
+        }
+        return found;
+    };
+    EXPECT_EQ(names(Physics::PointerRaycast(ray, -1, -1)),
+              (std::vector<std::string>{"Panel", "Prop", "Wall"}));
+    EXPECT_EQ(names(Physics::PointerRaycast(ray, ~(1 << 5), -1)), (std::vector<std::string>{"Prop", "Wall"}));
+    EXPECT_EQ(names(Physics::PointerRaycast(ray, -1, 1 << 8)), (std::vector<std::string>{"Prop"}));
+    EXPECT_TRUE(Physics::PointerRaycast(ray, 1 << 5, 1 << 8).empty());
+}
+
+TEST_F(PhysicsTest, InterfacePhysicsRaycasters_CastIntoTheDevicesWorld) {
+    Entity* panel = MakeBox("Panel", {0, 0, 2});
+    MakeBox("Wall", {0, 0, 6})->SetLayer(8);
+    Entity* eye = Entity::Create("EventEye");
+    auto* camera = eye->AddComponent<events::EventCamera>();
+    camera->cullingMask = ~(1 << 8);
+    auto* raycaster = eye->AddComponent<events::PhysicsRaycaster>();
+    events::PointerEventData pointer;
+    pointer.ray = events::Ray({0, 0, 0}, {0, 0, 1});
+    std::vector<events::RaycastResult> results;
+    raycaster->Raycast(pointer, results);
+    ASSERT_EQ(results.size(), 1u) << "the wall's layer is culled by the camera";
+    EXPECT_EQ(results[0].entity, panel);
+    EXPECT_NEAR(results[0].distance, 1.5f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, Queries_SkipDisabledColliders_InactiveEntities_AndOptionallyTriggers) {

@@ -37,9 +37,12 @@ std::shared_ptr<Material> Colored(Color color, const std::string& shader = "Stan
 // Which of red, green, blue clearly dominates a pixel ('-' for none).
 char Dominant(const uint8_t* p) {
     int r = p[0], g = p[1], b = p[2];
-    if (r > g + 60 && r > b + 60) return 'r';
-    if (g > r + 60 && g > b + 60) return 'g';
-    if (b > r + 60 && b > g + 60) return 'b';
+    if (r > g + 60 && r > b + 60)
+        return 'r';
+    if (g > r + 60 && g > b + 60)
+        return 'g';
+    if (b > r + 60 && b > g + 60)
+        return 'b';
     return '-';
 }
 
@@ -63,8 +66,10 @@ protected:
 TEST_F(RenderingTest, Screenshot_IsAPngShowingTheBoxesAndThePanelWhereTheyAre) {
     Camera* camera = MakeCamera();
     MakeShape("Floor", Mesh::CreateCube(), {0, -0.05f, 2}, {10, 0.1f, 10}, Colored(Color::Grey()));
-    Entity* red = MakeShape("RedBox", Mesh::CreateCube(), {-1.5f, 0.5f, 1}, glm::vec3(1.0f), Colored(Color::Red()));
-    Entity* blue = MakeShape("BlueBox", Mesh::CreateCube(), {1.5f, 0.5f, 1}, glm::vec3(1.0f), Colored(Color::Blue()));
+    Entity* red =
+        MakeShape("RedBox", Mesh::CreateCube(), {-1.5f, 0.5f, 1}, glm::vec3(1.0f), Colored(Color::Red()));
+    Entity* blue =
+        MakeShape("BlueBox", Mesh::CreateCube(), {1.5f, 0.5f, 1}, glm::vec3(1.0f), Colored(Color::Blue()));
     auto picture = std::make_shared<Texture>(4, 4);
     picture->Fill(Color::Green());
     auto panelMaterial = Colored(Color::White(), "Unlit/Texture");
@@ -74,7 +79,8 @@ TEST_F(RenderingTest, Screenshot_IsAPngShowingTheBoxesAndThePanelWhereTheyAre) {
     ASSERT_TRUE(ScreenCapture::CaptureScreenshot("shots/room.png"));
     auto bytes = ReadFile(device.DataDir() / "shots/room.png");
     ASSERT_TRUE(bytes);
-    auto image = media::ImageCodec::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+    auto image =
+        media::ImageCodec::Decode(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
     ASSERT_TRUE(image);
     ASSERT_EQ(image->width, 320);
     ASSERT_EQ(image->height, 180);
@@ -82,7 +88,8 @@ TEST_F(RenderingTest, Screenshot_IsAPngShowingTheBoxesAndThePanelWhereTheyAre) {
     auto at = [&](const glm::vec3& world) {
         glm::vec3 screen = camera->WorldToScreenPoint(world);
         // Screen y runs up from the bottom; image rows run down from the top.
-        return Dominant(image->Pixel(static_cast<int>(screen.x), image->height - 1 - static_cast<int>(screen.y)));
+        return Dominant(
+            image->Pixel(static_cast<int>(screen.x), image->height - 1 - static_cast<int>(screen.y)));
     };
     EXPECT_EQ(at(red->Position()), 'r');
     EXPECT_EQ(at(blue->Position()), 'b');
@@ -163,7 +170,7 @@ TEST_F(RenderingTest, Materials_SharedUntilARendererAsksForItsOwn) {
 
 TEST_F(RenderingTest, Textures_DecodeEncodeAndRefuseBadBytes) {
     Texture texture(3, 2, TextureFormat::RGB24);
-    texture.SetPixel32(0, 0, Color32(10, 20, 30, 255));  // bottom left
+    texture.SetPixel32(0, 0, Color32(10, 20, 30, 255));    // bottom left
     texture.SetPixel32(2, 1, Color32(200, 100, 50, 255));  // top right
     auto png = texture.EncodeToPng();
     ASSERT_FALSE(png.empty());

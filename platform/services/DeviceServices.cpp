@@ -13,6 +13,7 @@ PermissionResult RuntimePermissions::Check(const std::string& permission) const 
 
 PermissionResult RuntimePermissions::Request(const std::string& permission) {
     m_Made.push_back(permission);
+    Log::Info("Requesting permission " + permission);
     auto it = m_Requests.find(permission);
     return it == m_Requests.end() ? PermissionResult::Granted : it->second;
 }

@@ -166,8 +166,10 @@ TEST_F(RectTest, HorizontalGridAndFlowLayouts) {
         word->SetSizeDelta({w, 10});
     }
     LayoutRebuilder::ForceRebuildLayoutImmediate(flow);
-    EXPECT_NEAR(flow->entity()->GetChild(1)->LocalPosition().y, flow->entity()->GetChild(0)->LocalPosition().y, 1e-4);
-    EXPECT_NEAR(flow->entity()->GetChild(2)->LocalPosition().y, 50 - 15 - 5, 1e-4);  // wrapped to the second row
+    EXPECT_NEAR(flow->entity()->GetChild(1)->LocalPosition().y,
+                flow->entity()->GetChild(0)->LocalPosition().y, 1e-4);
+    EXPECT_NEAR(flow->entity()->GetChild(2)->LocalPosition().y, 50 - 15 - 5,
+                1e-4);  // wrapped to the second row
 }
 
 TEST_F(RectTest, CanvasLayouts_AreRebuiltEveryFrame) {
@@ -198,7 +200,7 @@ TEST_F(RectTest, Text_KeepsTagsMeasuresWithoutThemAndLaysOutLines) {
     EXPECT_EQ(layout.lines[1].startCharIdx, 13);
     EXPECT_FLOAT_EQ(layout.lines[0].topY, 20);
     EXPECT_FLOAT_EQ(layout.lines[1].topY, 10);
-    EXPECT_FLOAT_EQ(layout.characters[0].charWidth, 0);  // inside the tag
+    EXPECT_FLOAT_EQ(layout.characters[0].charWidth, 0);           // inside the tag
     EXPECT_FLOAT_EQ(layout.characters[3].cursorPosition.x, -15);  // 'a'
     EXPECT_FLOAT_EQ(layout.characters[4].cursorPosition.x, -10);  // 'b'
     EXPECT_FLOAT_EQ(text->PreferredHeight(), 20);

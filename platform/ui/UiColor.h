@@ -1,4 +1,3 @@
 #pragma once
 
-// The interface code's colour is the shared one.
 #include "platform/math/Color.h"

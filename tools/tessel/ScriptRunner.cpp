@@ -1,5 +1,6 @@
 #include "tools/tessel/ScriptRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/TypeName.h"
+#include "platform/headset/InputScript.h"
 #include "platform/log/Log.h"
 #include "platform/scenes/SceneManager.h"
 
@@ -86,11 +88,34 @@ void ScriptRunner::RegisterBuiltins() {
     Register("resume", {0, 0, "resume", simple([](platform::Device& d) { d.SendPause(false); })});
     Register("focus", {0, 0, "focus", simple([](platform::Device& d) { d.SendFocus(true); })});
     Register("unfocus", {0, 0, "unfocus", simple([](platform::Device& d) { d.SendFocus(false); })});
+    RegisterHeadsetCommands();
     Register("quit", {0, 0, "quit", [this](platform::Device& d, const ScriptLine&) {
                           d.Quit();
                           m_Stopped = true;
                           return std::optional<std::string>();
                       }});
+}
+
+void ScriptRunner::RegisterHeadsetCommands() {
+    for (const platform::InputScript::Command& input : platform::InputScript::Commands()) {
+        auto runInput = [name = input.name](platform::Device& device, const ScriptLine& line) {
+            return platform::InputScript::Run(device, name, line.args);
+        };
+        auto existing = m_Commands.find(input.name);
+        if (existing == m_Commands.end()) {
+            Register(input.name, {input.minArgs, input.maxArgs, input.usage, runInput});
+            continue;
+        }
+        // A name both layers use ("focus"): without arguments it is the application's notification,
+        // with arguments the headset's command.
+        Command appCommand = existing->second;
+        Register(input.name, {appCommand.minArgs, std::max(appCommand.maxArgs, input.maxArgs),
+                              appCommand.usage + " | " + input.usage,
+                              [appCommand, runInput](platform::Device& device, const ScriptLine& line) {
+                                  return line.args.empty() ? appCommand.run(device, line)
+                                                           : runInput(device, line);
+                              }});
+    }
 }
 
 std::optional<std::string> ScriptRunner::Load(const std::string& text, const std::string& sourceName) {

@@ -53,6 +53,7 @@ public:
 
 private:
     void RegisterBuiltins();
+    void RegisterHeadsetCommands();
 
     platform::Device& m_Device;
     std::ostream& m_Out;

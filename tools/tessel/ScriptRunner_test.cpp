@@ -11,6 +11,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/headset/HeadsetRuntime.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/TempDir.h"
 
@@ -44,6 +45,36 @@ TEST(ScriptRunner, RunsCommandsInOrderAndAdvancesSimulatedTime) {
     EXPECT_THAT(out.str(), HasSubstr("  Rig (runner.(anonymous namespace).PauseProbe)\n"));
     EXPECT_THAT(out.str(), HasSubstr("    CenterEyeAnchor [inactive]\n"));
     EXPECT_TRUE(device.QuitRequested());
+}
+
+struct TriggerProbe : platform::Behaviour {
+    int framesHeld = 0;
+    bool mounted = true;
+    void Update() override {
+        auto& headset = platform::HeadsetRuntime::Current();
+        if (headset.Get(platform::Button::PrimaryIndexTrigger, platform::ControllerKind::RightTouch)) {
+            ++framesHeld;
+        }
+        mounted = headset.IsMounted();
+    }
+};
+
+TEST(ScriptRunner, HeadsetCommandsDriveTheSimulatedControllers) {
+    platform::Device device;
+    TriggerProbe* probe = nullptr;
+    device.Run([&] { probe = platform::Entity::Create("Probe")->AddComponent<TriggerProbe>(); });
+    std::ostringstream out;
+    ScriptRunner runner(device, out);
+    ASSERT_FALSE(
+        runner.Load("press trigger right 2\nwait 0.1\nfocus\nfocus off\nunmount\nwait 0.1\n", "s.txt"));
+    EXPECT_FALSE(runner.Run());
+    EXPECT_EQ(probe->framesHeld, 2);
+    EXPECT_FALSE(probe->mounted);
+
+    ASSERT_FALSE(runner.Load("press nothing\n", "s.txt"));
+    auto error = runner.Run();
+    ASSERT_TRUE(error);
+    EXPECT_THAT(*error, ::testing::StartsWith("s.txt:1: "));
 }
 
 TEST(ScriptRunner, BadLinesFailBeforeAnythingRunsAndNameTheLine) {

@@ -26,7 +26,9 @@ constexpr const char* kUsage = R"(usage: tessel [options]
   --realtime            pace frames by the wall clock
   --set KEY=VALUE       override a configuration value (e.g. catalogue.host=http://127.0.0.1:8080)
   --help                show this text
-Script commands: wait SECONDS, log TEXT, tree, pause, resume, focus, unfocus, quit.
+Script commands: wait SECONDS, log TEXT, tree, pause, resume, focus, unfocus, quit, and the headset's:
+  press/hold/release BUTTON [CONTROLLER] [FRAMES], trigger, stick, aim, look, mount, unmount,
+  present on|off, focus on|off, tracking on|off, recenter, connect, active.
 )";
 
 struct RunnerOptions {
@@ -144,6 +146,9 @@ int main(int argc, char** argv) {
                             options.dataDir.string() + ", shared storage " + options.sharedStorage.string() +
                             ")");
         tessel::RegisterAppScenes();
+        platform::Scenes().OnActiveSceneChanged.Add([](platform::Scene, platform::Scene now) {
+            platform::Log::Info("tessel: active scene is now '" + now.Name() + "'");
+        });
         if (auto start = platform::SceneRegistry::StartScene()) {
             platform::Log::Info("tessel: loading start scene '" + start->name + "'");
             platform::Scenes().LoadScene(start->name);
