@@ -6,6 +6,7 @@
 
 #include "app/rig/CameraController.h"
 #include "platform/core/Entity.h"
+#include "platform/log/Log.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/CanvasGroup.h"
@@ -205,6 +206,7 @@ float Fader::FadeAlpha() const {
 }
 
 void Fader::FadeIn(Callback callback, bool forceBlack) {
+    platform::Log::Info("Fade in " + entity()->Name());
     platform::ui::CanvasGroup* group = m_CanvasGroup.Get();
     if (forceBlack) {
         if (group) {
@@ -249,6 +251,7 @@ void Fader::FadeObjectIn(Callback callback) {
 }
 
 void Fader::FadeOut(Callback callback, bool showLoading, bool forceBlack) {
+    platform::Log::Info("Fade out " + entity()->Name());
     platform::ui::CanvasGroup* group = m_CanvasGroup.Get();
     if (!group) {
         m_FadedIn = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Entity.h"
+#include "platform/log/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/CanvasGroup.h"
@@ -82,6 +83,7 @@ void SphereFader::TweenAlpha(float alpha, float seconds, Callback then) {
 }
 
 void SphereFader::FadeIn(Callback callback, bool forceBlack) {
+    platform::Log::Info("Fade in " + entity()->Name());
     ShowSphere(true);
     if (forceBlack) {
         SetAlpha(1);
@@ -124,6 +126,7 @@ void SphereFader::FadeObjectIn(Callback callback) {
 }
 
 void SphereFader::FadeOut(Callback callback, bool showLoading, bool forceBlack) {
+    platform::Log::Info("Fade out " + entity()->Name());
     ShowSphere(true);
     if (forceBlack) {
         SetAlpha(0);

@@ -160,7 +160,9 @@ platform::events::RaycastResult PointerRules::ChooseFirstHit(std::vector<platfor
 }
 
 void PointerRules::OnPendingClick(platform::events::PointerEventData& eventData) {
-    (void)eventData;
+    if (platform::Entity* pressed = eventData.pointerPress.Get()) {
+        platform::Log::Info("Pointer click " + pressed->Name());
+    }
     TvPanelView& tv = Seam<TvPanelView>::Get();
     if (tv.Exists()) {
         tv.BlockForDuration(0.1f);

@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/events/kit/KitInputModule.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/log/Log.h"
 #include "platform/math/Rotation.h"
 #include "platform/render/Camera.h"
 
@@ -51,6 +52,22 @@ void RaycastHelper::Update() {
     }
 }
 
+void RaycastHelper::LateUpdate() {
+    KitInputModule* module = InputModule();
+    const platform::events::PointerEventData* data = module ? module->CurrentPointerEventData() : nullptr;
+    platform::Entity* entered = data ? data->pointerEnter.Get() : nullptr;
+    if (entered == m_LoggedEnter.Get()) {
+        return;
+    }
+    if (platform::Entity* left = m_LoggedEnter.Get()) {
+        platform::Log::Info("Pointer exit " + left->Name());
+    }
+    if (entered) {
+        platform::Log::Info("Pointer enter " + entered->Name());
+    }
+    m_LoggedEnter = entered;
+}
+
 platform::Ray RaycastHelper::GetRay() {
     KitInputModule* module = InputModule();
     KitPointer* pointer = module ? module->ActivePointer() : KitPointer::Current();
@@ -68,7 +85,12 @@ platform::Ray RaycastHelper::GetRay() {
 }
 
 platform::Ray RaycastHelper::GetDirectRay() const {
-    const platform::Entity* source = rayTransform ? rayTransform.Get() : entity();
+    const platform::Entity* source = rayTransform.Get();
+    if (!source) {
+        KitInputModule* module = InputModule();
+        KitPointer* pointer = module ? module->ActivePointer() : nullptr;
+        source = pointer ? pointer->entity() : entity();
+    }
     return platform::Ray(source->Position(), source->Forward());
 }
 

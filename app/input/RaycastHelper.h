@@ -44,10 +44,12 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     // Before the event system, so the mouse pointer aims where the mouse is this frame.
     int ExecutionOrder() const override { return -550; }
 
 private:
+    platform::Ref<platform::Entity> m_LoggedEnter;
     static inline platform::PerDevice<platform::Ref<platform::events::kit::KitInputModule>> gModule;
 };
 
