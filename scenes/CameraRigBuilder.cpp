@@ -32,7 +32,8 @@ namespace {
 
 // The runtime's controller template holds the models of every headset; the headset manager picks
 // the pair of the current one.
-void BuildControllerModels(platform::Entity* controllerAnchor, const char* standalone, const char* successor) {
+void BuildControllerModels(platform::Entity* controllerAnchor, const char* standalone,
+                           const char* successor) {
     platform::Entity* holder = platform::Entity::Create("ControllerTemplate", controllerAnchor);
     for (const char* name : {standalone, successor, "OculusGoControllerModel"}) {
         platform::Entity::Create(name, holder)->SetActive(false);
@@ -46,7 +47,8 @@ platform::events::kit::LaserPointer* BuildLaser(platform::Entity* rig) {
     return laser->AddComponent<platform::events::kit::LaserPointer>();
 }
 
-platform::events::kit::GazePointer* BuildReticle(platform::Entity* eye, platform::events::kit::LaserPointer* laser) {
+platform::events::kit::GazePointer* BuildReticle(platform::Entity* eye,
+                                                 platform::events::kit::LaserPointer* laser) {
     platform::Entity* reticle = platform::Entity::Create("Reticle", eye);
     reticle->SetLocalPosition({0, 0, 2});
     reticle->SetLocalScale(glm::vec3(0.02f));

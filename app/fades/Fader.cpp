@@ -6,8 +6,8 @@
 
 #include "app/rig/CameraController.h"
 #include "platform/core/Entity.h"
-#include "platform/log/Log.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/log/Log.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/CanvasGroup.h"
 

@@ -82,7 +82,7 @@ TEST_F(FadersTest, FadeOutAll_RunsTheContinuationOnceAfterTheLastFader) {
 }
 
 TEST_F(FadersTest, FadeInAll_WaitsForEveryFaderAlsoWhenOneIsAlreadyClear) {
-    MakeFader("Clear", 0.2f);              // completes inside its call
+    MakeFader("Clear", 0.2f);  // completes inside its call
     Fader* black = MakeFader("Black", 0.5f, true);
     int runs = 0;
     Fader::FadeInAll([&] { ++runs; }, false);

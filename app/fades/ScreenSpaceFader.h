@@ -18,7 +18,7 @@ public:
     using Callback = std::function<void()>;
 
     platform::Ref<platform::Entity> m_LoadingObject;  // kept for the scene
-    bool m_LoadingAtStart = false;                     // kept for the scene
+    bool m_LoadingAtStart = false;                    // kept for the scene
     bool m_FadeInOnStart = true;
     bool m_BlackAtStart = true;
     float m_Duration = 0.6f;

@@ -6,8 +6,8 @@
 #include "platform/log/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace tessel {
 
@@ -46,7 +46,8 @@ void SphereFader::OnDisable() {
 }
 
 void SphereFader::OnDestroy() {
-    std::erase_if(*SphereFaders, [this](const platform::Ref<SphereFader>& f) { return !f || f.Raw() == this; });
+    std::erase_if(*SphereFaders,
+                  [this](const platform::Ref<SphereFader>& f) { return !f || f.Raw() == this; });
     Fader::OnDestroy();
 }
 
@@ -78,7 +79,8 @@ void SphereFader::TweenAlpha(float alpha, float seconds, Callback then) {
     }
     platform::Tweens::To<float>(
         this, [material] { return material->MainColor().a; },
-        [material](const float& a) { material->SetColor(material->MainColor().WithAlpha(a)); }, alpha, seconds)
+        [material](const float& a) { material->SetColor(material->MainColor().WithAlpha(a)); }, alpha,
+        seconds)
         .OnComplete(std::move(then));
 }
 

@@ -130,7 +130,8 @@ void LaserInputModule::Process() {
 
     glm::vec2 primary = *UserInputController::PrimaryThumbstick;
     glm::vec2 secondary = *UserInputController::SecondaryThumbstick;
-    platform::Log::Debug("Primary thumb y " + FormatAxis(primary.y) + " secondary " + FormatAxis(secondary.y));
+    platform::Log::Debug("Primary thumb y " + FormatAxis(primary.y) + " secondary " +
+                         FormatAxis(secondary.y));
     data.scrollDelta.y += *UserInputController::ScrollMultiplier * (secondary.y + primary.y);
     Scroll(data);
 }
@@ -148,7 +149,8 @@ PointerEventData& LaserInputModule::BuildPointerEvent() {
     } else {
         m_RaycastCache.clear();
     }
-    data.pointerCurrentRaycast = m_RaycastCache.empty() ? platform::events::RaycastResult{} : m_RaycastCache.front();
+    data.pointerCurrentRaycast =
+        m_RaycastCache.empty() ? platform::events::RaycastResult{} : m_RaycastCache.front();
     glm::vec3 hitPoint =
         camera->entity()->Position() + camera->entity()->Forward() * data.pointerCurrentRaycast.distance;
     data.delta = glm::vec2(AngleDegrees(hitPoint, lastRaycastHitPoint), 0);
@@ -194,8 +196,8 @@ void LaserInputModule::Drag(PointerEventData& data) {
         data.rawPointerPress = nullptr;
     }
     if (platform::Entity* drag = data.pointerDrag.Get()) {
-        dispatch::Send<platform::events::DragHandler>(drag,
-                                                      [&](platform::events::DragHandler& h) { h.OnDrag(data); });
+        dispatch::Send<platform::events::DragHandler>(
+            drag, [&](platform::events::DragHandler& h) { h.OnDrag(data); });
     }
 }
 

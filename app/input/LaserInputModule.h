@@ -41,7 +41,9 @@ public:
     void ActivateModule() override;
     void DeactivateModule() override;
     // The reused pointer event (null before the first processed frame).
-    platform::events::PointerEventData* pointerEventData() { return m_HasData ? &GetPointerData(0) : nullptr; }
+    platform::events::PointerEventData* pointerEventData() {
+        return m_HasData ? &GetPointerData(0) : nullptr;
+    }
 
 protected:
     void Awake() override;

@@ -61,12 +61,8 @@ TEST(FirstHitTest, TheNearestResultMovesToTheFrontOnlyWhenTheFirstIsFartherByMor
         std::vector<float> distances;
         int front;  // index (in the given order) of the result that ends up first; -1 for none
     } cases[] = {
-        {{2.0f, 1.999f}, 0},
-        {{2.0f, 1.5f}, 1},
-        {{2.0f, 1.5f, 1.499f}, 2},
-        {{1.0f, 2.0f, 3.0f}, 0},
-        {{2.0f, 1.5f, 1.6f}, 1},
-        {{}, -1},
+        {{2.0f, 1.999f}, 0},     {{2.0f, 1.5f}, 1},       {{2.0f, 1.5f, 1.499f}, 2},
+        {{1.0f, 2.0f, 3.0f}, 0}, {{2.0f, 1.5f, 1.6f}, 1}, {{}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.distances));

@@ -115,8 +115,8 @@ void InstallPhysicsCasts() {
     platform::events::PhysicsRaycaster::SetRayCastFunction(
         [](const platform::events::Ray& ray, float maxDistance, int32_t layerMask) {
             std::vector<platform::events::PhysicsRayHit> hits;
-            for (const platform::RaycastHit& hit :
-                 platform::Physics::RaycastAll(platform::Ray(ray.origin, ray.direction), maxDistance, layerMask)) {
+            for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(
+                     platform::Ray(ray.origin, ray.direction), maxDistance, layerMask)) {
                 hits.push_back({hit.entity(), hit.distance, hit.point, hit.normal});
             }
             return hits;
@@ -135,7 +135,8 @@ bool PointerRules::TriggerUp() {
     return Trigger(Edge::Up);
 }
 
-platform::events::RaycastResult PointerRules::ChooseFirstHit(std::vector<platform::events::RaycastResult>& results) {
+platform::events::RaycastResult PointerRules::ChooseFirstHit(
+    std::vector<platform::events::RaycastResult>& results) {
     float nearest = std::numeric_limits<float>::max();
     int nearestIndex = -1;
     for (int i = 0; i < static_cast<int>(results.size()); ++i) {

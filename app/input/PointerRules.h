@@ -25,7 +25,8 @@ public:
 
     // Moves the nearest result to the front when the list's first result is more than 0.005
     // farther away, and returns the first result (empty for an empty list).
-    static platform::events::RaycastResult ChooseFirstHit(std::vector<platform::events::RaycastResult>& results);
+    static platform::events::RaycastResult ChooseFirstHit(
+        std::vector<platform::events::RaycastResult>& results);
     static void OnPendingClick(platform::events::PointerEventData& eventData);
 };
 

@@ -112,7 +112,8 @@ void RaycastHelper::PositionObjectInFrontOfRaySource(platform::Entity* object, f
     glm::vec3 origin = source->Position();
     float yaw = source->EulerAngles().y * glm::pi<float>() / 180.0f;
     object->SetPosition(origin + glm::vec3(std::sin(yaw) * distance, 0, std::cos(yaw) * distance));
-    glm::vec3 euler = platform::math::QuaternionToEuler(platform::math::LookRotation(object->Position() - origin));
+    glm::vec3 euler =
+        platform::math::QuaternionToEuler(platform::math::LookRotation(object->Position() - origin));
     object->SetRotation(platform::math::EulerToQuaternion({0, euler.y, 0}));
 }
 

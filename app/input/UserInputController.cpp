@@ -106,7 +106,8 @@ void UserInputController::Update() {
 
 void UserInputController::TouchRule() {
     const HeadsetRuntime& runtime = Runtime();
-    TriggerDown = runtime.GetDown(Button::PrimaryIndexTrigger) || runtime.GetDown(Button::SecondaryIndexTrigger);
+    TriggerDown =
+        runtime.GetDown(Button::PrimaryIndexTrigger) || runtime.GetDown(Button::SecondaryIndexTrigger);
     TriggerUp = runtime.GetUp(Button::PrimaryIndexTrigger) || runtime.GetUp(Button::SecondaryIndexTrigger);
     TriggerHeld = runtime.Get(Button::PrimaryIndexTrigger) || runtime.Get(Button::SecondaryIndexTrigger);
     ButtonOneDown = runtime.GetDown(Button::One) || *TriggerDown;

@@ -25,9 +25,10 @@ void ControllerHighlighter::Awake() {
 }
 
 void ControllerHighlighter::ResetAllHighlights() {
-    for (const auto* material : {&questControllerMaterial, &quest2LeftControllerMaterial,
-                                 &quest2RightControllerMaterial}) {
-        Set(*material, {"_HighlightSticks", "_HighlightTriggers", "_HighlightB", "_HighlightSystemButton"}, 0);
+    for (const auto* material :
+         {&questControllerMaterial, &quest2LeftControllerMaterial, &quest2RightControllerMaterial}) {
+        Set(*material, {"_HighlightSticks", "_HighlightTriggers", "_HighlightB", "_HighlightSystemButton"},
+            0);
     }
     Set(goControllerMaterial, {"_HighlightTriggers", "_HighlightBack", "_HighlightPad"}, 0);
 }
@@ -37,15 +38,15 @@ void ControllerHighlighter::HighlightPads() {
 }
 
 void ControllerHighlighter::HighlightSticks() {
-    for (const auto* material : {&questControllerMaterial, &quest2LeftControllerMaterial,
-                                 &quest2RightControllerMaterial}) {
+    for (const auto* material :
+         {&questControllerMaterial, &quest2LeftControllerMaterial, &quest2RightControllerMaterial}) {
         Set(*material, {"_HighlightSticks"}, 1);
     }
 }
 
 void ControllerHighlighter::HighlightTriggers() {
-    for (const auto* material : {&questControllerMaterial, &goControllerMaterial, &quest2LeftControllerMaterial,
-                                 &quest2RightControllerMaterial}) {
+    for (const auto* material : {&questControllerMaterial, &goControllerMaterial,
+                                 &quest2LeftControllerMaterial, &quest2RightControllerMaterial}) {
         Set(*material, {"_HighlightTriggers"}, 1);
     }
 }

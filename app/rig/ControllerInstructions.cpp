@@ -28,7 +28,8 @@ void SetText(platform::ui::Text* text, const char* value) {
 void ControllerInstructions::SetUiOpenText() {
     for (const auto& instructions : *ControllerInstructionsSet) {
         if (instructions) {
-            instructions->SetTexts("Open Interface", "Swipe Left/Right to Rotate", "Press to Click or Teleport");
+            instructions->SetTexts("Open Interface", "Swipe Left/Right to Rotate",
+                                   "Press to Click or Teleport");
         }
     }
 }
@@ -51,7 +52,8 @@ void ControllerInstructions::Start() {
     ControllerInstructionsSet->push_back(platform::Ref<ControllerInstructions>(this));
     m_Collider = GetComponent<platform::Collider>();
     if (platform::ui::CanvasGroup* group = m_CanvasGroup.Get()) {
-        for (platform::LineRenderer* line : group->entity()->GetComponentsInChildren<platform::LineRenderer>(true)) {
+        for (platform::LineRenderer* line :
+             group->entity()->GetComponentsInChildren<platform::LineRenderer>(true)) {
             line->startColor = _InvisibleLineColor;
             line->endColor = _InvisibleLineColor;
             m_Lines.emplace_back(line);

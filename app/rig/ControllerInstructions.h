@@ -24,7 +24,8 @@ namespace tessel {
 // headset.
 class ControllerInstructions : public platform::Behaviour {
 public:
-    static inline platform::PerDevice<std::vector<platform::Ref<ControllerInstructions>>> ControllerInstructionsSet;
+    static inline platform::PerDevice<std::vector<platform::Ref<ControllerInstructions>>>
+        ControllerInstructionsSet;
     static constexpr float kGazeDistance = 10.0f;
     static constexpr float kHeldUpDot = 0.65f;
 

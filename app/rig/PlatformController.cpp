@@ -137,8 +137,8 @@ void PlatformController::OnDestroy() {
 void PlatformController::SetUpStandalone(const char* leftModel, const char* rightModel) {
     _LeftHandControllerModel =
         FindDescendant(entity()->FindChild("TrackingSpace/LeftHandAnchor/LeftControllerAnchor"), leftModel);
-    _RightHandControllerModel =
-        FindDescendant(entity()->FindChild("TrackingSpace/RightHandAnchor/RightControllerAnchor"), rightModel);
+    _RightHandControllerModel = FindDescendant(
+        entity()->FindChild("TrackingSpace/RightHandAnchor/RightControllerAnchor"), rightModel);
     if (Runtime().DominantHand() == Handedness::Left) {
         SetRaySource(_LeftHandAnchor.Get());
         SetActiveController(ControllerSide::Left);

@@ -39,15 +39,18 @@ struct TestRig {
         platform::Entity* eye = rig->FindChild("TrackingSpace/CenterEyeAnchor");
         eye->AddComponent<platform::events::EventCamera>();
         for (const char* side : {"Left", "Right"}) {
-            std::string anchor = std::string("TrackingSpace/") + side + "HandAnchor/" + side + "ControllerAnchor";
+            std::string anchor =
+                std::string("TrackingSpace/") + side + "HandAnchor/" + side + "ControllerAnchor";
             platform::Entity* holder = platform::Entity::Create("ControllerTemplate", rig->FindChild(anchor));
-            for (std::string name : {std::string("OculusTouchForQuestAndRiftS") + side + "Model",
-                                     std::string(side) + "Quest2Touch", std::string("OculusGoControllerModel")}) {
+            for (std::string name :
+                 {std::string("OculusTouchForQuestAndRiftS") + side + "Model",
+                  std::string(side) + "Quest2Touch", std::string("OculusGoControllerModel")}) {
                 platform::Entity::Create(name, holder)->SetActive(false);
             }
         }
         laser = platform::Entity::Create("Laser", rig)->AddComponent<platform::events::kit::LaserPointer>();
-        reticle = platform::Entity::Create("Reticle", eye)->AddComponent<platform::events::kit::GazePointer>();
+        reticle =
+            platform::Entity::Create("Reticle", eye)->AddComponent<platform::events::kit::GazePointer>();
         camera = rig->AddComponent<CameraController>();
         headset = rig->AddComponent<PlatformController>();
         headset->_Laser = laser;

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <thread>
 
+#include "app/rig/RigScript.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/TypeName.h"
-#include "app/rig/RigScript.h"
 #include "platform/headset/InputScript.h"
 #include "platform/log/Log.h"
 #include "platform/scenes/SceneManager.h"
