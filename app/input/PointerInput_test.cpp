@@ -41,6 +41,23 @@ public:
     void OnScroll(PointerEventData& data) override { scroll += data.scrollDelta; }
 };
 
+class DragDropProbe : public platform::Behaviour,
+                      public platform::events::BeginDragHandler,
+                      public platform::events::DragHandler,
+                      public platform::events::EndDragHandler,
+                      public platform::events::DropHandler {
+public:
+    std::vector<std::string> events;
+    void OnBeginDrag(PointerEventData&) override { events.push_back("begin"); }
+    void OnDrag(PointerEventData&) override {
+        if (events.empty() || events.back() != "drag") {
+            events.push_back("drag");
+        }
+    }
+    void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
+    void OnDrop(PointerEventData&) override { events.push_back("drop"); }
+};
+
 // A world-space canvas 2 m ahead with one button.
 template <typename Raycaster>
 Probe* BuildButtonPanel(glm::vec3 at) {
@@ -220,6 +237,24 @@ TEST_F(LaserModuleTest, Space_ClicksAndTwoPressesWithinTheIntervalCountTwo) {
     module->RemoveController(laser);
     Space();
     EXPECT_EQ(probe->clicks, 4);
+}
+
+TEST_F(LaserModuleTest, DragAfterTheThreshold_CancelsTheClickAndDropsOnRelease) {
+    probe->entity()->Parent()->AddComponent<platform::ui::Image>();  // a background to drop on
+    auto* dragDrop = probe->entity()->Parent()->AddComponent<DragDropProbe>();
+    Runtime().PressKey(platform::KeyCode::Space);
+    Frame();
+    for (int i = 1; i <= 6; ++i) {
+        laser->entity()->LookAt({0.25f * static_cast<float>(i), 1, 2});
+        Frame();
+        if (i == 1) {
+            EXPECT_TRUE(dragDrop->events.empty()) << "still below the threshold";
+        }
+    }
+    Runtime().ReleaseKey(platform::KeyCode::Space);
+    Frame();
+    EXPECT_EQ(dragDrop->events, (std::vector<std::string>{"begin", "drag", "drop", "end"}));
+    EXPECT_EQ(probe->clicks, 0);
 }
 
 TEST_F(LaserModuleTest, Sticks_ScrollTheListUnderThePointer) {
