@@ -271,19 +271,26 @@ void Device::RunFixedSteps() {
 
 int Device::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     int token = m_NextHookToken++;
-    m_Hooks.push_back({token, phase, std::move(hook)});
+    m_Hooks.push_back({token, phase, std::make_shared<std::function<void()>>(std::move(hook))});
     return token;
 }
 
 void Device::RemoveFrameHook(int token) {
-    std::erase_if(m_Hooks, [token](const Hook& h) { return h.token == token; });
+    // Marked here and dropped after the phases ran, so a hook may remove hooks while they run.
+    for (Hook& h : m_Hooks) {
+        if (h.token == token) {
+            h.hook.reset();
+            m_HooksRemoved = true;
+        }
+    }
 }
 
 void Device::RunHooks(FramePhase phase) {
-    auto hooks = m_Hooks;  // hooks may add or remove hooks
-    for (auto& h : hooks) {
-        if (h.phase == phase) {
-            h.hook();
+    size_t count = m_Hooks.size();  // hooks added while running start with the next phase
+    for (size_t i = 0; i < count; ++i) {
+        if (m_Hooks[i].phase == phase && m_Hooks[i].hook) {
+            std::shared_ptr<std::function<void()>> hook = m_Hooks[i].hook;  // alive even if removed meanwhile
+            (*hook)();
         }
     }
 }
@@ -720,6 +727,13 @@ void Device::DestroyEntityNow(Entity* entity, bool notifyParent) {
     if (entity->m_Removing) {
         return;
     }
+    if (!entity->m_DestroyingRaised) {
+        entity->m_DestroyingRaised = true;
+        entity->OnDestroying.Invoke();
+        if (entity->m_Removing) {
+            return;
+        }
+    }
     entity->m_Removing = true;
     for (int i = static_cast<int>(entity->m_Children.size()) - 1; i >= 0; --i) {
         if (i < static_cast<int>(entity->m_Children.size())) {
@@ -833,6 +847,10 @@ void Device::RemoveDestroyed() {
     }
     m_Graveyard.clear();
     m_ComponentGraveyard.clear();
+    if (m_HooksRemoved) {
+        std::erase_if(m_Hooks, [](const Hook& h) { return !h.hook; });
+        m_HooksRemoved = false;
+    }
 
     if (m_RemovedComponents > 0) {
         std::erase(m_Components, nullptr);

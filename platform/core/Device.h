@@ -228,10 +228,11 @@ private:
     struct Hook {
         int token;
         FramePhase phase;
-        std::function<void()> hook;
+        std::shared_ptr<std::function<void()>> hook;
     };
     std::vector<Hook> m_Hooks;
     int m_NextHookToken = 1;
+    bool m_HooksRemoved = false;
 };
 
 // The current device's services.

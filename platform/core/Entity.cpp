@@ -59,22 +59,27 @@ void Entity::SetActive(bool active) {
 }
 
 void Entity::UpdateActiveInHierarchy() {
+    // The whole subtree takes its new state first, so hooks of a parent already see its children as
+    // active (or inactive); then each changed entity's components hear it, parents first.
+    std::vector<Ref<Entity>> changed;
+    CollectActivityChanges(changed);
+    for (const Ref<Entity>& entity : changed) {
+        if (entity) {
+            bool active = entity->m_ActiveInHierarchy;
+            m_Device->OnActiveChanged(*entity, active);
+        }
+    }
+}
+
+void Entity::CollectActivityChanges(std::vector<Ref<Entity>>& changed) {
     bool now = m_ActiveSelf && (!m_Parent || m_Parent->m_ActiveInHierarchy);
     if (now == m_ActiveInHierarchy) {
         return;
     }
     m_ActiveInHierarchy = now;
-    Ref<Entity> self(this);
-    m_Device->OnActiveChanged(*this, now);
-    if (!self) {
-        return;
-    }
-    auto children = m_Children;  // hooks may reparent
-    for (Entity* child : children) {
-        Ref<Entity> guard(child);
-        if (guard && child->m_Parent == this) {
-            child->UpdateActiveInHierarchy();
-        }
+    changed.emplace_back(this);
+    for (Entity* child : m_Children) {
+        child->CollectActivityChanges(changed);
     }
 }
 

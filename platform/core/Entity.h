@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 
@@ -67,6 +68,9 @@ public:
     std::string Path() const;
     // Raised when children are added, removed or reordered.
     Event<> OnChildrenChanged;
+    // Raised once when the entity is about to be removed, while its children and components are all
+    // still in place (children may still be moved elsewhere to keep them).
+    Event<> OnDestroying;
 
     // Components.
     template <typename T, typename... Args>
@@ -186,6 +190,7 @@ private:
     void LinkChild(Entity* child, int index);
     void UnlinkChild(Entity* child);
     void UpdateActiveInHierarchy();
+    void CollectActivityChanges(std::vector<Ref<Entity>>& changed);
     void SetSceneRecursive(SceneData* scene);
 
     // Calls visit(entity) pre-order over this entity and its descendants (active ones only unless
@@ -215,6 +220,7 @@ private:
     bool m_ActiveInHierarchy = true;
     bool m_DestroyPending = false;
     bool m_Removing = false;
+    bool m_DestroyingRaised = false;
     Entity* m_Parent = nullptr;
     std::vector<Entity*> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;

@@ -98,6 +98,23 @@ TEST(Lifecycle, InactiveObjectDoesNotWakeUntilActivated) {
     EXPECT_EQ(recorder->updates, 1);
 }
 
+struct ChildFinder : Behaviour {
+    bool foundChildOnWake = false;
+    void Awake() override { foundChildOnWake = entity()->GetComponentInChildren<Recorder>() != nullptr; }
+};
+
+TEST(Lifecycle, ActivatingAParentMakesTheWholeSubtreeActiveBeforeAnyHookRuns) {
+    std::vector<std::string> journal;
+    Device device;
+    Entity* parent = Entity::Create("Parent");
+    parent->SetActive(false);
+    auto* finder = parent->AddComponent<ChildFinder>();
+    Entity::Create("Child", parent)->AddComponent<Recorder>(&journal);
+    parent->SetActive(true);
+    EXPECT_TRUE(finder->foundChildOnWake);
+    EXPECT_THAT(journal, ElementsAre("Child.Awake", "Child.OnEnable"));
+}
+
 TEST(Lifecycle, DisabledComponentStartsWhenFirstEnabled) {
     std::vector<std::string> journal;  // outlives the device, whose teardown still records
     Device device;

@@ -5,8 +5,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
-#include "platform/events/EventCamera.h"
 #include "platform/events/PointerEventData.h"
+#include "platform/render/Camera.h"
 
 namespace platform::events {
 
@@ -16,7 +16,7 @@ namespace platform::events {
 class BaseRaycaster : public Behaviour {
 public:
     virtual void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) = 0;
-    virtual EventCamera* GetEventCamera() const = 0;
+    virtual Camera* GetEventCamera() const = 0;
 
     // Every raycaster of the current device, enabled or not.
     static std::vector<BaseRaycaster*> All();

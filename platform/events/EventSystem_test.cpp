@@ -12,6 +12,7 @@
 #include "platform/events/GraphicRaycaster.h"
 #include "platform/events/PhysicsRaycaster.h"
 #include "platform/events/PointerInputModule.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -280,7 +281,7 @@ TEST_F(PointerTest, RaycastOrder_NearestCanvasFirstThenFrontMostWithinACanvas) {
 
 TEST_F(PointerTest, PhysicsRaycaster_HitsOnlyLayersInBothMasksThroughThePhysicsSeam) {
     Entity* cameraEntity = Entity::Create("Camera");
-    auto* camera = cameraEntity->AddComponent<EventCamera>();
+    auto* camera = cameraEntity->AddComponent<Camera>();
     auto* physics = cameraEntity->AddComponent<PhysicsRaycaster>();
     Entity* box = Entity::Create("Box");
     box->SetLayer(3);
@@ -306,6 +307,21 @@ TEST_F(PointerTest, PhysicsRaycaster_HitsOnlyLayersInBothMasksThroughThePhysicsS
     EXPECT_EQ(physics->FinalEventMask(), 0);
     Frame();
     EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(PointerTest, PhysicsRaycaster_WithoutAnInstalledCast_HitsCollidersOfThePhysicsWorld) {
+    Entity* cameraEntity = Entity::Create("Camera");
+    cameraEntity->AddComponent<Camera>();
+    cameraEntity->AddComponent<PhysicsRaycaster>();
+    Entity* box = Entity::Create("Box");
+    box->SetPosition({0, 0, 1});
+    box->AddComponent<BoxCollider>(glm::vec3(0.5f));
+    box->AddComponent<EventLog>(&journal);
+
+    PointAt({0, 0});
+    Frame();
+    EXPECT_THAT(journal, ::testing::ElementsAre("Box.enter"));
+    EXPECT_NEAR(pointer->Data().WorldPosition().z, 0.75f, 1e-3);
 }
 
 }  // namespace

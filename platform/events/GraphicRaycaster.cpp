@@ -12,7 +12,7 @@ ui::Canvas* GraphicRaycaster::GetCanvas() const {
     return entity()->GetComponent<ui::Canvas>();
 }
 
-EventCamera* GraphicRaycaster::GetEventCamera() const {
+Camera* GraphicRaycaster::GetEventCamera() const {
     ui::Canvas* canvas = GetCanvas();
     return canvas ? canvas->WorldCamera() : nullptr;
 }
@@ -43,7 +43,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const Candidate& a, const Candidate& b) { return a.depth > b.depth; });
-    EventCamera* camera = GetEventCamera();
+    Camera* camera = GetEventCamera();
     for (const auto& c : hits) {
         RaycastResult r;
         r.entity = c.graphic->entity();

@@ -15,7 +15,7 @@ public:
     bool ignoreReversedGraphics = true;
 
     void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) override;
-    EventCamera* GetEventCamera() const override;
+    Camera* GetEventCamera() const override;
     ui::Canvas* GetCanvas() const;
 };
 

@@ -3,8 +3,18 @@
 #include <algorithm>
 
 #include "platform/core/Entity.h"
+#include "platform/physics/Physics.h"
 
 namespace platform::events {
+
+std::vector<PhysicsRayHit> PhysicsRaycaster::CastIntoPhysicsWorld(const Ray& ray, float maxDistance,
+                                                                  int32_t layerMask) {
+    std::vector<PhysicsRayHit> hits;
+    for (const RaycastHit& hit : Physics::RaycastAll(ray, maxDistance, layerMask)) {
+        hits.push_back({hit.entity(), hit.distance, hit.point, hit.normal});
+    }
+    return hits;
+}
 
 void PhysicsRaycaster::SetRayCastFunction(RayCastFunction function) {
     CastFunction = std::move(function);
@@ -14,24 +24,25 @@ bool PhysicsRaycaster::HasRayCastFunction() {
     return static_cast<bool>(CastFunction.Get());
 }
 
-EventCamera* PhysicsRaycaster::GetEventCamera() const {
-    return entity()->GetComponent<EventCamera>();
+Camera* PhysicsRaycaster::GetEventCamera() const {
+    return entity()->GetComponent<Camera>();
 }
 
 int32_t PhysicsRaycaster::FinalEventMask() const {
-    EventCamera* camera = GetEventCamera();
+    Camera* camera = GetEventCamera();
     return camera ? (camera->cullingMask & eventMask) : eventMask;
 }
 
 void PhysicsRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
-    const RayCastFunction& cast = CastFunction.Get();
     int32_t mask = FinalEventMask();
-    if (!cast || mask == 0) {
+    if (mask == 0) {
         return;
     }
-    EventCamera* camera = GetEventCamera();
+    Camera* camera = GetEventCamera();
     float maxDistance = camera ? camera->farClipPlane - camera->nearClipPlane : 1000.0f;
-    std::vector<PhysicsRayHit> hits = cast(eventData.ray, maxDistance, mask);
+    const RayCastFunction& cast = CastFunction.Get();
+    std::vector<PhysicsRayHit> hits = cast ? cast(eventData.ray, maxDistance, mask)
+                                           : CastIntoPhysicsWorld(eventData.ray, maxDistance, mask);
     std::stable_sort(hits.begin(), hits.end(),
                      [](const PhysicsRayHit& a, const PhysicsRayHit& b) { return a.distance < b.distance; });
     if (maxRayIntersections > 0 && hits.size() > static_cast<size_t>(maxRayIntersections)) {

@@ -25,9 +25,12 @@ public:
     // All hits along the ray up to maxDistance on the layers of layerMask, in any order.
     using RayCastFunction =
         std::function<std::vector<PhysicsRayHit>(const Ray& ray, float maxDistance, int32_t layerMask)>;
-    // Installs the physics ray cast for the current device.
+    // Installs a ray cast for the current device in place of the physics world's (empty: the world's).
     static void SetRayCastFunction(RayCastFunction function);
     static bool HasRayCastFunction();
+    // The default cast: every collider of the device's physics world along the ray.
+    static std::vector<PhysicsRayHit> CastIntoPhysicsWorld(const Ray& ray, float maxDistance,
+                                                           int32_t layerMask);
 
     int32_t eventMask = -1;  // every layer
     // 0: every hit.
@@ -37,7 +40,7 @@ public:
     int32_t FinalEventMask() const;
     void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) override;
     // The camera on the same entity.
-    EventCamera* GetEventCamera() const override;
+    Camera* GetEventCamera() const override;
 
 private:
     static inline PerDevice<RayCastFunction> CastFunction;

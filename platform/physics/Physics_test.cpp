@@ -8,7 +8,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
-#include "platform/events/EventCamera.h"
+#include "platform/render/Camera.h"
 #include "platform/events/PhysicsRaycaster.h"
 #include "platform/events/PointerEventData.h"
 #include "platform/physics/BoxCollider.h"
@@ -139,7 +139,7 @@ TEST_F(PhysicsTest, InterfacePhysicsRaycasters_CastIntoTheDevicesWorld) {
     Entity* panel = MakeBox("Panel", {0, 0, 2});
     MakeBox("Wall", {0, 0, 6})->SetLayer(8);
     Entity* eye = Entity::Create("EventEye");
-    auto* camera = eye->AddComponent<events::EventCamera>();
+    auto* camera = eye->AddComponent<Camera>();
     camera->cullingMask = ~(1 << 8);
     auto* raycaster = eye->AddComponent<events::PhysicsRaycaster>();
     events::PointerEventData pointer;

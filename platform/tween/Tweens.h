@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/core/Object.h"
+#include "platform/math/Color.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/ui/UiColor.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/events/EventCamera.h"
+#include "platform/render/Camera.h"
 
 namespace platform::ui {
 
@@ -24,8 +24,8 @@ public:
     Canvas* RootCanvas();
 
     // The camera that turns screen points into rays for this canvas; it may be disabled.
-    events::EventCamera* WorldCamera() const { return m_WorldCamera.Get(); }
-    void SetWorldCamera(events::EventCamera* camera) { m_WorldCamera = camera; }
+    Camera* WorldCamera() const { return m_WorldCamera.Get(); }
+    void SetWorldCamera(Camera* camera) { m_WorldCamera = camera; }
 
     // Graphics that belong to this canvas (not to a nested one), in drawing order: the first is
     // drawn first, the last in front.
@@ -40,7 +40,7 @@ protected:
 private:
     int32_t m_SortingOrder = 0;
     bool m_OverrideSorting = false;
-    Ref<events::EventCamera> m_WorldCamera;
+    Ref<Camera> m_WorldCamera;
 };
 
 }  // namespace platform::ui

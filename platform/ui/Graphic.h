@@ -4,9 +4,9 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/events/Ray.h"
+#include "platform/math/Color.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiColor.h"
 
 namespace platform::ui {
 

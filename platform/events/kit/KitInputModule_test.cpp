@@ -34,7 +34,7 @@ protected:
         button->onClick.Add([this] { ++clicks; });
 
         Entity* head = Entity::Create("Head");
-        camera = head->AddComponent<EventCamera>();
+        camera = head->AddComponent<Camera>();
         camera->SetEnabled(false);  // renders nothing, still aims
         Entity* hand = Entity::Create("Hand");
         hand->SetPosition({3, 0, 0});  // pointing past the canvas
@@ -55,7 +55,7 @@ protected:
     KitInputModule* module;
     Entity* canvas;
     ui::Button* button;
-    EventCamera* camera;
+    Camera* camera;
     LaserPointer* laser;
     int clicks = 0;
 };

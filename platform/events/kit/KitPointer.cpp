@@ -9,12 +9,12 @@ namespace platform::events::kit {
 Ray KitPointer::GetRay() const {
     switch (raycastMode) {
         case RaycastMode::Camera:
-            if (EventCamera* camera = eventCamera.Get()) {
-                return camera->ForwardRay();
+            if (Camera* camera = eventCamera.Get()) {
+                return Ray(camera->entity()->Position(), camera->entity()->Forward());
             }
             break;
         case RaycastMode::Mouse:
-            if (EventCamera* camera = eventCamera.Get()) {
+            if (Camera* camera = eventCamera.Get()) {
                 return camera->ScreenPointToRay(mousePosition);
             }
             break;

@@ -5,8 +5,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
-#include "platform/events/EventCamera.h"
 #include "platform/events/kit/PointerKit.h"
+#include "platform/render/Camera.h"
 
 namespace platform::events::kit {
 
@@ -18,7 +18,7 @@ public:
     // Where the Direct and Hybrid rays start (defaults to the pointer's own entity).
     Ref<Entity> rayTransform;
     // The camera of the Camera and Mouse modes; it may be disabled.
-    Ref<EventCamera> eventCamera;
+    Ref<Camera> eventCamera;
     glm::vec2 mousePosition{0};
     float maxLength = 10;
 

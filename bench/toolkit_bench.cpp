@@ -1,0 +1,105 @@
+// Repeated grid searches and pool hand-outs, with every heap allocation counted through a replaced
+// global operator new: after the first search on a search-data record, a search allocates nothing.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <random>
+
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/log/Log.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "toolkit/pathfinding/AStarSearch.h"
+#include "toolkit/pathfinding/SquareGrid.h"
+#include "toolkit/pooling/KFObjectPool.h"
+
+namespace {
+std::atomic<int64_t> gAllocations{0};
+}
+
+// The replacements pair malloc with free on purpose; GCC cannot see that they belong together.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+using Kettleforge::IntPoint;
+using namespace Kettleforge::Pathfinding;
+
+// A 100 x 100 grid with a few walls and random costs from 1 to 5.
+void FillGrid(SquareGrid& grid) {
+    std::mt19937 random(99);
+    for (int32_t wall = 10; wall < 100; wall += 20) {
+        for (int32_t y = 0; y < 90; ++y) {
+            grid.AddBlocked({wall, (wall / 20) % 2 == 0 ? y : y + 10});
+        }
+    }
+    for (int i = 0; i < 3000; ++i) {
+        grid.AddCost({static_cast<int32_t>(random() % 100), static_cast<int32_t>(random() % 100)},
+                     static_cast<int32_t>(random() % 5), false);
+    }
+}
+
+void BM_GridSearch100x100(benchmark::State& state) {
+    SquareGrid grid(100, 100, 1);
+    FillGrid(grid);
+    AStarSearchData data;
+    // The first search grows the data's containers to what this grid needs.
+    data.Reset({0, 0}, {99, 99});
+    AStarSearch::MakePath(grid, data);
+    benchmark::DoNotOptimize(data.Path().size());
+
+    int64_t before = gAllocations.load();
+    for (auto _ : state) {
+        data.Reset({0, 0}, {99, 99});
+        AStarSearch::MakePath(grid, data);
+        benchmark::DoNotOptimize(data.Path().size());
+    }
+    int64_t allocations = gAllocations.load() - before;
+    state.counters["allocs_per_search"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["reached_cells"] = static_cast<double>(data.ReachedCount());
+}
+BENCHMARK(BM_GridSearch100x100)->Unit(benchmark::kMillisecond);
+
+void BM_PoolGetReturn(benchmark::State& state) {
+    platform::Log::SetStderrEnabled(false);
+    platform::Device device;
+    platform::TemplateRegistry::Register("BenchPooled",
+                                         [] { return platform::Entity::Create("BenchPooled"); });
+    platform::Entity* holding = platform::Entity::Create("holding");
+    Kettleforge::Pooling::KFObjectPool pool("bench", 1, "BenchPooled", holding, 8);
+    pool.InitPool();
+    platform::Entity* parent = platform::Entity::Create("parent");
+
+    int64_t before = gAllocations.load();
+    for (auto _ : state) {
+        platform::Entity* copy = pool.Get({1, 2, 3}, parent);
+        benchmark::DoNotOptimize(copy);
+        pool.Return(copy);
+    }
+    state.counters["allocs_per_get_return"] = benchmark::Counter(
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["copies_made"] = pool.NumCreated();
+}
+BENCHMARK(BM_PoolGetReturn);
+
+}  // namespace
+
+BENCHMARK_MAIN();

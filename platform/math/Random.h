@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace platform {
+
+// The engine's random generator, one per device. Float ranges include both ends; integer ranges
+// include the lower end and exclude the upper one.
+class Random {
+public:
+    // A value from 0 to 1, both included.
+    static float Value();
+    // From min to max, both included.
+    static float Range(float min, float max);
+    // From min up to max - 1; min when max is not above min.
+    static int32_t Range(int32_t min, int32_t max);
+    // Restarts the current device's sequence from a seed (for repeatable runs and tests).
+    static void InitState(uint32_t seed);
+
+    static std::mt19937& Generator();
+};
+
+}  // namespace platform

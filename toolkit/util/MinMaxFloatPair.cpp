@@ -1,0 +1,20 @@
+#include "toolkit/util/MinMaxFloatPair.h"
+
+#include "platform/math/Random.h"
+#include "platform/text/NumberFormat.h"
+
+namespace Kettleforge {
+
+float MinMaxFloatPair::RandomValue() const {
+    if (min == max) {
+        return min;
+    }
+    return min + (max - min) * platform::Random::Value();
+}
+
+std::string MinMaxFloatPair::ToString() const {
+    return "[MinMaxFloatPair Min: " + platform::text::FormatNumber(min) +
+           "; Max: " + platform::text::FormatNumber(max) + "]";
+}
+
+}  // namespace Kettleforge
