@@ -11,7 +11,6 @@
 #include "app/rig/ReticleVisibilityController.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
-#include "platform/events/EventCamera.h"
 #include "platform/events/EventSystem.h"
 #include "platform/events/kit/KitInputModule.h"
 #include "platform/events/kit/KitPointer.h"
@@ -109,7 +108,6 @@ platform::Entity* BuildCameraRig(platform::Entity* parent) {
     WakeAfterBuild wakeAfterBuild;
     platform::Entity* rig = platform::HeadsetRig::Create("CameraRig", parent);
     platform::Entity* eye = rig->FindChild("TrackingSpace/CenterEyeAnchor");
-    eye->AddComponent<platform::events::EventCamera>();
     BuildControllerModels(rig->FindChild("TrackingSpace/LeftHandAnchor/LeftControllerAnchor"),
                           "OculusTouchForQuestAndRiftSLeftModel", "LeftQuest2Touch");
     BuildControllerModels(rig->FindChild("TrackingSpace/RightHandAnchor/RightControllerAnchor"),

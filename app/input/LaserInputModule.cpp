@@ -6,7 +6,6 @@
 #include "app/input/UserInputController.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
-#include "platform/events/EventCamera.h"
 #include "platform/events/EventDispatch.h"
 #include "platform/events/EventSystem.h"
 #include "platform/events/PhysicsRaycaster.h"
@@ -65,12 +64,8 @@ void LaserInputModule::OnDestroy() {
 
 void LaserInputModule::Start() {
     platform::Entity* helper = platform::Entity::Create("Helper Camera");
-    auto* render = helper->AddComponent<platform::Camera>();
-    render->clearFlags = platform::CameraClearFlags::Nothing;
-    render->cullingMask = 0;
-    render->nearClipPlane = 0.01f;
-    render->SetEnabled(false);
-    auto* camera = helper->AddComponent<platform::events::EventCamera>();
+    auto* camera = helper->AddComponent<platform::Camera>();
+    camera->clearFlags = platform::CameraClearFlags::Nothing;
     camera->cullingMask = 0;
     camera->nearClipPlane = 0.01f;
     camera->SetEnabled(false);
@@ -108,7 +103,7 @@ void LaserInputModule::DeactivateModule() {
 
 void LaserInputModule::Process() {
     platform::events::kit::LaserPointer* laser = controller.Get();
-    platform::events::EventCamera* camera = helperCamera.Get();
+    platform::Camera* camera = helperCamera.Get();
     if (!laser || !camera) {
         return;
     }
@@ -140,8 +135,8 @@ PointerEventData& LaserInputModule::BuildPointerEvent() {
     PointerEventData& data = GetPointerData(0);
     m_HasData = true;
     data.Reset();
-    platform::events::EventCamera* camera = helperCamera.Get();
-    data.position = glm::vec2(camera->pixelWidth / 2, camera->pixelHeight / 2);
+    platform::Camera* camera = helperCamera.Get();
+    data.position = glm::vec2(camera->PixelWidth() / 2, camera->PixelHeight() / 2);
     data.scrollDelta = glm::vec2(0);
     data.ray = platform::events::Ray(camera->entity()->Position(), camera->entity()->Forward());
     if (platform::events::EventSystem* system = GetEventSystem()) {

@@ -7,12 +7,12 @@
 #include "platform/core/Ref.h"
 #include "platform/events/PointerInputModule.h"
 
-namespace platform::events {
-class EventCamera;
-namespace kit {
+namespace platform {
+class Camera;
+namespace events::kit {
 class LaserPointer;
 }
-}  // namespace platform::events
+}  // namespace platform
 
 namespace tessel {
 
@@ -25,7 +25,7 @@ public:
 
     int32_t platform = 0;  // the kit's headset family; not used here
     int32_t hand = 1;
-    platform::Ref<platform::events::EventCamera> helperCamera;
+    platform::Ref<platform::Camera> helperCamera;
     platform::Ref<platform::events::kit::LaserPointer> controller;
     bool triggerPressed = false;
     bool triggerPressedLastFrame = false;

@@ -10,12 +10,10 @@
 #include "app/seams/AppSeams.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
-#include "platform/events/PhysicsRaycaster.h"
 #include "platform/events/kit/KitInputModule.h"
 #include "platform/events/kit/PointerKit.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
-#include "platform/physics/Physics.h"
 
 namespace tessel {
 
@@ -108,21 +106,6 @@ platform::events::Ray DirectRay() {
     return platform::events::Ray(from->Position(), from->Forward());
 }
 
-void InstallPhysicsCasts() {
-    if (platform::events::PhysicsRaycaster::HasRayCastFunction()) {
-        return;
-    }
-    platform::events::PhysicsRaycaster::SetRayCastFunction(
-        [](const platform::events::Ray& ray, float maxDistance, int32_t layerMask) {
-            std::vector<platform::events::PhysicsRayHit> hits;
-            for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(
-                     platform::Ray(ray.origin, ray.direction), maxDistance, layerMask)) {
-                hits.push_back({hit.entity(), hit.distance, hit.point, hit.normal});
-            }
-            return hits;
-        });
-}
-
 }  // namespace
 
 bool PointerRules::TriggerDown() {
@@ -187,7 +170,6 @@ void PointerRules::Install() {
     hooks.noHits = &SphereFader::IsFadedOrFading;
     hooks.chooseFirstHit = &PointerRules::ChooseFirstHit;
     hooks.onPendingClick = &PointerRules::OnPendingClick;
-    InstallPhysicsCasts();
 }
 
 }  // namespace tessel

@@ -6,11 +6,11 @@
 #include "app/seams/AppSeams.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
-#include "platform/events/EventCamera.h"
 #include "platform/events/kit/KitInputModule.h"
 #include "platform/events/kit/KitPointer.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
 namespace tessel {
@@ -103,10 +103,10 @@ void PlatformController::Awake() {
     _RightHandAnchor = entity()->FindChild("TrackingSpace/RightHandAnchor");
     _LeftHandAnchor = entity()->FindChild("TrackingSpace/LeftHandAnchor");
     if (auto* reticle = _Reticle.Get(); reticle && !reticle->eventCamera && _CenterEyeAnchor) {
-        reticle->eventCamera = _CenterEyeAnchor->GetComponent<platform::events::EventCamera>();
+        reticle->eventCamera = _CenterEyeAnchor->GetComponent<platform::Camera>();
     }
     if (auto* laser = _Laser.Get(); laser && !laser->eventCamera && _CenterEyeAnchor) {
-        laser->eventCamera = _CenterEyeAnchor->GetComponent<platform::events::EventCamera>();
+        laser->eventCamera = _CenterEyeAnchor->GetComponent<platform::Camera>();
     }
     ShowLaser(false);
 

@@ -8,7 +8,6 @@
 #include "app/rig/PlatformController.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
-#include "platform/events/EventCamera.h"
 #include "platform/events/EventSystem.h"
 #include "platform/events/kit/KitInputModule.h"
 #include "platform/events/kit/KitPointer.h"
@@ -37,7 +36,6 @@ struct TestRig {
         input = system->AddComponent<UserInputController>();
         rig = platform::HeadsetRig::Create("CameraRig");
         platform::Entity* eye = rig->FindChild("TrackingSpace/CenterEyeAnchor");
-        eye->AddComponent<platform::events::EventCamera>();
         for (const char* side : {"Left", "Right"}) {
             std::string anchor =
                 std::string("TrackingSpace/") + side + "HandAnchor/" + side + "ControllerAnchor";
