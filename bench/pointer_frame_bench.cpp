@@ -6,6 +6,7 @@
 #include "platform/core/Entity.h"
 #include "platform/events/kit/KitRaycasters.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -33,6 +34,7 @@ void BuildPanel(glm::vec3 at, int buttons) {
 }
 
 void BM_InputAndPointerFrame(benchmark::State& state) {
+    platform::Log::SetMinimumStderrLevel(platform::LogLevel::Warning);
     platform::Device device;
     auto& runtime = platform::HeadsetRuntime::Of(device);
     device.Run([&] {

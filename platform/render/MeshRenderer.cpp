@@ -1,5 +1,6 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/core/Entity.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 
