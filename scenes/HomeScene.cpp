@@ -1,5 +1,6 @@
 #include "scenes/HomeScene.h"
 
+#include "content/ContentSceneSection.h"
 #include "platform/core/Entity.h"
 #include "platform/headset/HeadsetRig.h"
 #include "rooms/MultiplayerPhotonOculusController.h"
@@ -17,10 +18,16 @@ void BuildRooms() {
     platform::Entity::Create("MultiplayerController")->AddComponent<MultiplayerPhotonOculusController>();
 }
 
+// Content: the backend session (which loads the catalogue) and the usage analytics writer.
+void BuildContent() {
+    AddContentSection(platform::Entity::Create("Content"));
+}
+
 }  // namespace
 
 void BuildHomeScene() {
     BuildFoundation();
+    BuildContent();
     BuildRooms();
 }
 

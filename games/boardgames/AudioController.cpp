@@ -39,15 +39,17 @@ void AudioController::PlayOneShotAudio(int32_t type, glm::vec3 soundLocation) {
     PlayOneShotAudio(static_cast<AudioType>(type), soundLocation);
 }
 
-void AudioController::PlayOnSfxSource(const std::optional<AudioClip>& clip) {
-    if (clip && SFXAudioSource != nullptr) {
-        SFXAudioSource->PlayOneShot(*clip, 1.0f);
+void AudioController::PlayOnSfxSource(const std::shared_ptr<platform::AudioClip>& clip) {
+    if (clip && SFXAudioSource) {
+        SFXAudioSource->PlayOneShot(clip, 1.0f);
     }
 }
 
-void AudioController::PlayAtPoint(const std::optional<AudioClip>& clip, glm::vec3 position, float volume) {
-    if (clip && PointAudio != nullptr) {
-        PointAudio->PlayClipAtPoint(*clip, position, volume);
+// A source of its own at the point, removed when the clip ends.
+void AudioController::PlayAtPoint(const std::shared_ptr<platform::AudioClip>& clip, glm::vec3 position,
+                                  float volume) {
+    if (clip) {
+        platform::AudioSource::PlayClipAtPoint(clip, position, volume);
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 #include <glm/vec3.hpp>
 
-#include "games/boardgames/AudioClip.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
@@ -30,15 +31,15 @@ public:
     // The controller that woke last; none before any woke.
     static AudioController* Instance() { return s_Instance->Get(); }
 
-    OneShotAudioSource* SFXAudioSource = nullptr;
-    PositionalAudio* PointAudio = nullptr;
-    std::optional<AudioClip> MoveAudioClip;
-    std::optional<AudioClip> WinAudioClip;
-    std::optional<AudioClip> LoseAudioClip;
-    std::optional<AudioClip> ClickAudioClip;
-    std::optional<AudioClip> RandomAudioClip;
-    std::optional<AudioClip> SuperCheckerAudioClip;
-    std::optional<AudioClip> ExplosionAudioClip;
+    // The table's non-positional source; the positional sounds get a source of their own at their point.
+    platform::Ref<platform::AudioSource> SFXAudioSource;
+    std::shared_ptr<platform::AudioClip> MoveAudioClip;
+    std::shared_ptr<platform::AudioClip> WinAudioClip;
+    std::shared_ptr<platform::AudioClip> LoseAudioClip;
+    std::shared_ptr<platform::AudioClip> ClickAudioClip;
+    std::shared_ptr<platform::AudioClip> RandomAudioClip;
+    std::shared_ptr<platform::AudioClip> SuperCheckerAudioClip;
+    std::shared_ptr<platform::AudioClip> ExplosionAudioClip;
 
     void PlayOneShotAudio(AudioType type, glm::vec3 soundLocation);
     // For values that arrive as numbers (scene events); unknown values play nothing.
@@ -48,8 +49,9 @@ protected:
     void Awake() override;
 
 private:
-    void PlayOnSfxSource(const std::optional<AudioClip>& clip);
-    void PlayAtPoint(const std::optional<AudioClip>& clip, glm::vec3 position, float volume);
+    void PlayOnSfxSource(const std::shared_ptr<platform::AudioClip>& clip);
+    static void PlayAtPoint(const std::shared_ptr<platform::AudioClip>& clip, glm::vec3 position,
+                            float volume);
 
     static inline platform::PerDevice<platform::Ref<AudioController>> s_Instance;
 };

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "games/testing/FakeAudio.h"
+#include "games/boardgames/BoardGameClips.h"
+#include "games/testing/SoundRecorder.h"
 #include "platform/core/World.h"
 
 namespace tessel {
@@ -10,27 +11,13 @@ namespace {
 
 using Type = AudioController::AudioType;
 
-AudioController* AddPlayer(testing::FakeAudio& audio) {
-    auto* holder = platform::Entity::Create("Audio");
-    holder->SetActive(false);
-    auto* player = holder->AddComponent<AudioController>();
-    player->SFXAudioSource = &audio;
-    player->PointAudio = &audio;
-    player->MoveAudioClip = AudioClip{"Move", 0.1f};
-    player->WinAudioClip = AudioClip{"Win", 0.8f};
-    player->LoseAudioClip = AudioClip{"Lose", 0.8f};
-    player->ClickAudioClip = AudioClip{"Click", 0.05f};
-    player->RandomAudioClip = AudioClip{"Random", 0.3f};
-    player->SuperCheckerAudioClip = AudioClip{"SuperChecker", 0.6f};
-    player->ExplosionAudioClip = AudioClip{"Explosion", 0.5f};
-    holder->SetActive(true);
-    return player;
-}
-
 TEST(AudioController, RoutesEachSoundToItsSource) {
     platform::Device device;
-    testing::FakeAudio audio;
-    AudioController* player = AddPlayer(audio);
+    testing::SoundRecorder audio(device);
+    platform::DeviceScope scope(&device);
+    AudioController* player = BoardGameClips::CreateSoundPlayer();
+    const platform::AudioSource* sfx = player->SFXAudioSource.Get();
+    ASSERT_NE(sfx, nullptr);
     const glm::vec3 at(1.0f, 2.0f, 3.0f);
     struct Case {
         Type type;
@@ -49,37 +36,70 @@ TEST(AudioController, RoutesEachSoundToItsSource) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);
-        audio.played.clear();
+        audio.Clear();
         player->PlayOneShotAudio(c.type, at);
-        ASSERT_EQ(audio.played.size(), 1u);
-        EXPECT_EQ(audio.played[0].clip, c.clip);
-        EXPECT_EQ(audio.played[0].positional, c.positional);
-        EXPECT_FLOAT_EQ(audio.played[0].volume, c.volume);
+        const auto& played = audio.Played();
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_EQ(played[0].clip, c.clip);
+        EXPECT_EQ(played[0].positional, c.positional);
+        EXPECT_FLOAT_EQ(played[0].volume, c.volume);
         if (c.positional) {
-            EXPECT_EQ(audio.played[0].position, at);
+            EXPECT_EQ(played[0].position, at);
+            EXPECT_NE(played[0].source, sfx);
+        } else {
+            EXPECT_EQ(played[0].source, sfx);
         }
     }
-    audio.played.clear();
+    audio.Clear();
     player->PlayOneShotAudio(7, at);
     player->PlayOneShotAudio(-1, at);
     player->RandomAudioClip.reset();
     player->PlayOneShotAudio(Type::Random, at);
-    EXPECT_TRUE(audio.played.empty());
+    EXPECT_TRUE(audio.Played().empty());
+}
+
+// A positional sound has a source of its own at its point for the clip's length; the SFX source is heard
+// alike wherever the player stands and stays.
+TEST(AudioController, APointSourceLastsForItsClipAndTheSfxSourceStays) {
+    platform::Device device;
+    AudioController* player = nullptr;
+    device.Run([&] {
+        player = BoardGameClips::CreateSoundPlayer();
+        player->PlayOneShotAudio(Type::SuperChecker, glm::vec3(0.5f, 0.3f, -0.2f));
+        player->PlayOneShotAudio(Type::Win, glm::vec3(9.0f));
+    });
+    const float length = player->SuperCheckerAudioClip->Length();
+    ASSERT_GT(length, 0.1f);
+    auto pointSources = [&device] {
+        size_t count = 0;
+        device.Run([&count] {
+            for (auto* source : platform::FindAll<platform::AudioSource>()) {
+                count += source->entity()->Name() == "One shot audio" ? 1 : 0;
+            }
+        });
+        return count;
+    };
+    EXPECT_EQ(pointSources(), 1u);
+    device.Advance(length - 0.05);
+    EXPECT_EQ(pointSources(), 1u);
+    device.Advance(0.1);
+    EXPECT_EQ(pointSources(), 0u);
+    EXPECT_TRUE(player->SFXAudioSource);
+    EXPECT_FLOAT_EQ(player->SFXAudioSource->spatialBlend, 0.0f);
 }
 
 TEST(AudioController, TheLastOneToWakeIsTheInstanceOfItsDevice) {
     platform::Device first;
     platform::Device second;
-    testing::FakeAudio audio;
     AudioController* a = nullptr;
     AudioController* b = nullptr;
     AudioController* c = nullptr;
     first.Run([&] {
         EXPECT_EQ(AudioController::Instance(), nullptr);
-        a = AddPlayer(audio);
-        b = AddPlayer(audio);
+        a = BoardGameClips::CreateSoundPlayer();
+        b = BoardGameClips::CreateSoundPlayer();
     });
-    second.Run([&] { c = AddPlayer(audio); });
+    second.Run([&] { c = BoardGameClips::CreateSoundPlayer(); });
     first.Run([&] { EXPECT_EQ(AudioController::Instance(), b); });
     second.Run([&] { EXPECT_EQ(AudioController::Instance(), c); });
     first.Run([&] {

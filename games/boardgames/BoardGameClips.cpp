@@ -5,6 +5,8 @@
 #include <fstream>
 #include <random>
 
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Entity.h"
 #include "platform/log/Log.h"
 
 namespace tessel {
@@ -180,10 +182,35 @@ std::vector<uint8_t> BoardGameClips::ToWav(const std::vector<float>& samples) {
     return wav;
 }
 
-AudioClip BoardGameClips::Clip(Type type) {
-    const auto samples = Synthesize(type);
-    return AudioClip{"Sounds/BoardGames/" + Name(type),
-                     static_cast<float>(samples.size()) / static_cast<float>(SampleRate)};
+std::string BoardGameClips::ResourcePath(Type type) {
+    return "Sounds/BoardGames/" + Name(type);
+}
+
+std::shared_ptr<platform::AudioClip> BoardGameClips::Load(Type type) {
+    return platform::AudioClip::Load(ResourcePath(type));
+}
+
+void BoardGameClips::LoadInto(AudioController& player) {
+    player.MoveAudioClip = Load(Type::Move);
+    player.WinAudioClip = Load(Type::Win);
+    player.LoseAudioClip = Load(Type::Lose);
+    player.ClickAudioClip = Load(Type::ClickButton);
+    player.RandomAudioClip = Load(Type::Random);
+    player.SuperCheckerAudioClip = Load(Type::SuperChecker);
+    player.ExplosionAudioClip = Load(Type::Explosion);
+}
+
+AudioController* BoardGameClips::CreateSoundPlayer(platform::Entity* parent) {
+    platform::Entity* holder = platform::Entity::Create("Sounds", parent);
+    holder->SetActive(false);
+    auto* source = holder->AddComponent<platform::AudioSource>();
+    source->spatialBlend = 0.0f;
+    source->playOnAwake = false;
+    auto* player = holder->AddComponent<AudioController>();
+    player->SFXAudioSource = source;
+    LoadInto(*player);
+    holder->SetActive(true);
+    return player;
 }
 
 bool BoardGameClips::WriteAll(const std::filesystem::path& folder) {

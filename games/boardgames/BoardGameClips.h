@@ -2,10 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "games/boardgames/AudioController.h"
+#include "platform/audio/AudioClip.h"
+
+namespace platform {
+class Entity;
+}
 
 namespace tessel {
 
@@ -20,8 +26,15 @@ public:
     // Samples from -1 to 1.
     static std::vector<float> Synthesize(AudioController::AudioType type);
     static std::vector<uint8_t> ToWav(const std::vector<float>& samples);
-    // The seven clips with their lengths, for the table's scene.
-    static AudioClip Clip(AudioController::AudioType type);
+    // The clip's resource path, "Sounds/BoardGames/<Name>".
+    static std::string ResourcePath(AudioController::AudioType type);
+    // The clip loaded from the device's resources; null (and a log line) when it is missing.
+    static std::shared_ptr<platform::AudioClip> Load(AudioController::AudioType type);
+    // Loads the seven clips into the player's clip fields.
+    static void LoadInto(AudioController& player);
+    // The table's sound player: an entity "Sounds" under `parent` with the non-positional SFX source
+    // and the player with its seven clips.
+    static AudioController* CreateSoundPlayer(platform::Entity* parent = nullptr);
     // Writes the seven WAV files into the folder; false (and a log line) when one cannot be written.
     static bool WriteAll(const std::filesystem::path& folder);
 

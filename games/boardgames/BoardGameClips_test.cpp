@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Device.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/TempDir.h"
+
 namespace tessel {
 namespace {
 
@@ -31,7 +35,6 @@ TEST(BoardGameClips, SevenShortWavClipsWithTheirLengths) {
                           {Type::Explosion, 0.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(BoardGameClips::Name(c.type));
-        EXPECT_NEAR(BoardGameClips::Clip(c.type).Length, c.length, 0.001f);
         const auto wav = BoardGameClips::ToWav(BoardGameClips::Synthesize(c.type));
         ASSERT_GT(wav.size(), 44u);
         EXPECT_LT(wav.size(), 10u * 1024u);
@@ -60,6 +63,48 @@ TEST(BoardGameClips, CommittedAssetsMatchTheSynthesiser) {
         EXPECT_EQ(ReadFile(folder / (BoardGameClips::Name(type) + ".wav")),
                   BoardGameClips::ToWav(BoardGameClips::Synthesize(type)));
     }
+}
+
+// The player's clips are the committed files, read with their real lengths and named after the file.
+TEST(BoardGameClips, ThePlayerLoadsTheSevenClipsFromTheResources) {
+    platform::Device device;
+    device.Run([] {
+        AudioController* player = BoardGameClips::CreateSoundPlayer();
+        struct Case {
+            std::shared_ptr<platform::AudioClip> clip;
+            const char* name;
+            float length;
+        };
+        const Case cases[] = {{player->MoveAudioClip, "Move", 0.12f},
+                              {player->WinAudioClip, "Win", 0.8f},
+                              {player->LoseAudioClip, "Lose", 0.8f},
+                              {player->ClickAudioClip, "Click", 0.05f},
+                              {player->RandomAudioClip, "Random", 0.3f},
+                              {player->SuperCheckerAudioClip, "SuperChecker", 0.6f},
+                              {player->ExplosionAudioClip, "Explosion", 0.5f}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_NE(c.clip, nullptr);
+            EXPECT_EQ(c.clip->Name(), c.name);
+            EXPECT_NEAR(c.clip->Length(), c.length, 0.001f);
+            EXPECT_EQ(c.clip->Frequency(), BoardGameClips::SampleRate);
+            EXPECT_EQ(c.clip->Channels(), 1);
+        }
+    });
+}
+
+TEST(BoardGameClips, AMissingClipLeavesItsSoundSilentAndSaysSo) {
+    platform::testing::TempDir empty;
+    platform::Device::Options options;
+    options.resourcesDir = empty.Path();
+    platform::Device device(options);
+    platform::testing::LogCapture log;
+    device.Run([] {
+        AudioController* player = BoardGameClips::CreateSoundPlayer();
+        EXPECT_EQ(player->MoveAudioClip, nullptr);
+        player->PlayOneShotAudio(AudioController::AudioType::Move, glm::vec3(0.0f));
+    });
+    EXPECT_TRUE(log.Contains("Audio clip 'Sounds/BoardGames/Move' not found"));
 }
 
 }  // namespace

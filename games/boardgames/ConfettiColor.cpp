@@ -1,6 +1,7 @@
 #include "games/boardgames/ConfettiColor.h"
 
 #include "platform/core/Entity.h"
+#include "platform/render/ParticleSystemRenderer.h"
 
 namespace tessel {
 
@@ -17,14 +18,14 @@ platform::Color ConfettiColor::RandomOpaqueColor() {
 }
 
 void ConfettiColor::Awake() {
-    _Renderer = entity()->GetComponent<ConfettiParticleSystem>();
-    particleSystemRenderer = _Renderer;
-    if (!particleSystemRenderer) {
+    _Renderer = entity()->GetComponent<platform::Renderer>();
+    particleSystemRenderer = entity()->GetComponent<platform::ParticleSystemRenderer>();
+    if (!particleSystemRenderer || !confettiMaterial) {
         return;
     }
-    ConfettiMaterial copy = confettiMaterial;
-    copy.Color = RandomOpaqueColor();
-    particleSystemRenderer->Material = copy;
+    std::shared_ptr<platform::Material> copy = confettiMaterial->Clone();
+    copy->SetColor(RandomOpaqueColor());
+    particleSystemRenderer->SetSharedMaterial(copy);
 }
 
 }  // namespace tessel

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <random>
 
-#include "games/boardgames/ConfettiParticleSystem.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/PerDevice.h"
+#include "platform/math/Color.h"
+#include "platform/render/Material.h"
+
+namespace platform {
+class ParticleSystemRenderer;
+class Renderer;
+}  // namespace platform
 
 namespace tessel {
 
@@ -13,7 +20,7 @@ namespace tessel {
 // random opaque colour becomes the material of its particle renderer.
 class ConfettiColor : public platform::Behaviour {
 public:
-    ConfettiMaterial confettiMaterial;
+    std::shared_ptr<platform::Material> confettiMaterial;
 
     // A random opaque colour: red, green and blue each uniform in 0..1, alpha 1.
     static platform::Color RandomOpaqueColor();
@@ -22,8 +29,8 @@ protected:
     void Awake() override;
 
 private:
-    ConfettiParticleSystem* _Renderer = nullptr;
-    ConfettiParticleSystem* particleSystemRenderer = nullptr;
+    platform::Renderer* _Renderer = nullptr;
+    platform::ParticleSystemRenderer* particleSystemRenderer = nullptr;
 
     static inline platform::PerDevice<std::optional<std::mt19937>> s_Random;
 };

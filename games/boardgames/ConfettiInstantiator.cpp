@@ -3,8 +3,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "games/boardgames/AudioController.h"
-#include "games/boardgames/ConfettiParticleSystem.h"
+#include "platform/animation/ParticleSystem.h"
+#include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneManager.h"
 
@@ -12,7 +15,7 @@ namespace tessel {
 
 namespace {
 
-// A burst without a particle system of its own is removed after this long.
+// A burst without a particle system that ends by itself is removed after this long.
 constexpr float kDefaultBurstLifetime = 2.0f;
 
 std::optional<std::string> TemplateOrNone(const char* resourceName) {
@@ -25,7 +28,13 @@ std::optional<std::string> TemplateOrNone(const char* resourceName) {
 }  // namespace
 
 void ConfettiInstantiator::Awake() {
-    _Bounds = ColliderBounds;
+    if (auto* collider = entity()->GetComponent<platform::Collider>()) {
+        _Bounds = collider->GetBounds();
+    } else {
+        platform::Log::Warning("ConfettiInstantiator on '" + entity()->Name() +
+                               "' has no collider; confetti bursts at its position");
+        _Bounds = platform::Bounds(entity()->Position(), glm::vec3(0.0f));
+    }
     _BoundsMinimum = _Bounds.Min();
     _BoundsMaximum = _Bounds.Max();
     _Confetti = TemplateOrNone(ConfettiResource);
@@ -55,9 +64,11 @@ platform::Entity* ConfettiInstantiator::CreateCopy(const std::optional<std::stri
         return nullptr;
     }
     float lifetime = kDefaultBurstLifetime;
-    if (auto* particles = copy->GetComponentInChildren<ConfettiParticleSystem>()) {
+    if (auto* particles = copy->GetComponentInChildren<platform::ParticleSystem>()) {
         particles->Play();
-        lifetime = particles->Duration;
+        if (!particles->loop) {
+            lifetime = particles->duration;
+        }
     }
     // The bursts are removed once their particles have finished.
     platform::Destroy(copy, lifetime);

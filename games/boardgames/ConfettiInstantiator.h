@@ -9,6 +9,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/PerDevice.h"
+#include "platform/physics/Bounds.h"
 #include "platform/routines/Routine.h"
 
 namespace platform {
@@ -17,31 +18,20 @@ class Entity;
 
 namespace tessel {
 
-// An axis-aligned box: centre and size.
-struct Bounds {
-    glm::vec3 center{0.0f};
-    glm::vec3 size{0.0f};
-    glm::vec3 Min() const { return center - size * 0.5f; }
-    glm::vec3 Max() const { return center + size * 0.5f; }
-};
-
 // The end-of-game confetti over the board games' table: bursts at random points of the space above the
-// table, two normal ones and three big ones for a winner, three small ones for a loser.
+// table, two normal ones and three big ones for a winner, three small ones for a loser. The space is the
+// box around the collider on the instantiator's own entity, taken when it wakes.
 class ConfettiInstantiator : public platform::Behaviour {
 public:
     static constexpr const char* ConfettiResource = "CheckersConfetti";
     static constexpr const char* ConfettiBigResource = "CheckersConfettiBig";
     static constexpr const char* ConfettiSmallResource = "CheckersConfettiSmall";
 
-    // The bounds of the collider that spans the space above the table, set by the scene (the platform
-    // has no colliders yet).
-    Bounds ColliderBounds;
-
     // Template names; none when the resource is not an object template.
     std::optional<std::string> _Confetti;
     std::optional<std::string> _ConfettiBig;
     std::optional<std::string> _ConfettiSmall;
-    Bounds _Bounds;
+    platform::Bounds _Bounds;
     glm::vec3 _BoundsMinimum{0.0f};
     glm::vec3 _BoundsMaximum{0.0f};
     // The last confetti routine started.

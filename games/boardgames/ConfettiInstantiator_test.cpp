@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "games/boardgames/AudioController.h"
-#include "games/boardgames/ConfettiParticleSystem.h"
+#include "games/boardgames/BoardGameClips.h"
 #include "games/boardgames/ConfettiTemplates.h"
-#include "games/testing/FakeAudio.h"
+#include "games/testing/SoundRecorder.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystemRenderer.h"
+#include "platform/testing/LogCapture.h"
 
 namespace tessel {
 namespace {
@@ -17,25 +22,23 @@ constexpr double kStep = 0.005;
 
 struct ConfettiTable {
     platform::Device device;
-    testing::FakeAudio audio;
+    testing::SoundRecorder audio{device};
     ConfettiInstantiator* confetti = nullptr;
 
-    ConfettiTable() {
+    // The space above the table: a trigger box of 2 x 1 x 1 around (0, 1.5, 0).
+    ConfettiTable() : ConfettiTable(glm::vec3(0.0f, 1.5f, 0.0f), glm::vec3(0.0f)) {}
+    ConfettiTable(glm::vec3 position, glm::vec3 eulerAngles) {
         ConfettiTemplates::Register();
-        audio.clock = [] { return platform::Time::Now(); };
-        device.Run([this] {
-            auto* sounds = platform::Entity::Create("Sounds");
-            sounds->SetActive(false);
-            auto* player = sounds->AddComponent<AudioController>();
-            player->PointAudio = &audio;
-            player->SFXAudioSource = &audio;
-            player->ExplosionAudioClip = AudioClip{"Explosion", 0.5f};
-            sounds->SetActive(true);
+        device.Run([&] {
+            BoardGameClips::CreateSoundPlayer();
 
             auto* above = platform::Entity::Create("ConfettiSpace");
             above->SetActive(false);
+            above->SetPosition(position);
+            above->SetLocalEulerAngles(eulerAngles);
+            auto* space = above->AddComponent<platform::BoxCollider>(glm::vec3(2.0f, 1.0f, 1.0f));
+            space->SetIsTrigger(true);
             confetti = above->AddComponent<ConfettiInstantiator>();
-            confetti->ColliderBounds = Bounds{glm::vec3(0.0f, 1.5f, 0.0f), glm::vec3(2.0f, 1.0f, 1.0f)};
             above->SetActive(true);
         });
     }
@@ -44,7 +47,7 @@ struct ConfettiTable {
         std::vector<platform::Entity*> bursts;
         device.Run([&bursts] {
             for (platform::Component* c : platform::AllComponents(false)) {
-                if (dynamic_cast<ConfettiParticleSystem*>(c)) {
+                if (dynamic_cast<platform::ParticleSystem*>(c)) {
                     bursts.push_back(c->entity());
                 }
             }
@@ -59,41 +62,63 @@ struct ConfettiTable {
     }
 };
 
-TEST(ConfettiInstantiator, TakesItsBoundsAndTemplatesWhenItWakes) {
-    ConfettiTable table;
-    EXPECT_EQ(table.confetti->_BoundsMinimum, glm::vec3(-1.0f, 1.0f, -0.5f));
-    EXPECT_EQ(table.confetti->_BoundsMaximum, glm::vec3(1.0f, 2.0f, 0.5f));
-    EXPECT_EQ(table.confetti->_Confetti, "CheckersConfetti");
-    EXPECT_EQ(table.confetti->_ConfettiBig, "CheckersConfettiBig");
-    EXPECT_EQ(table.confetti->_ConfettiSmall, "CheckersConfettiSmall");
-    table.device.Run([&table] {
-        for (int i = 0; i < 50; ++i) {
-            glm::vec3 point = table.confetti->GetRandomPointWithinBounds();
-            EXPECT_GE(point.x, -1.0f);
-            EXPECT_LE(point.x, 1.0f);
-            EXPECT_GE(point.y, 1.0f);
-            EXPECT_LE(point.y, 2.0f);
-            EXPECT_GE(point.z, -0.5f);
-            EXPECT_LE(point.z, 0.5f);
+TEST(ConfettiInstantiator, TakesTheBoundsOfItsColliderAndTheTemplatesWhenItWakes) {
+    struct Case {
+        const char* name;
+        glm::vec3 position;
+        glm::vec3 eulerAngles;
+        glm::vec3 min;
+        glm::vec3 max;
+    };
+    const Case cases[] = {
+        {"above the table", {0.0f, 1.5f, 0.0f}, {0.0f, 0.0f, 0.0f}, {-1.0f, 1.0f, -0.5f}, {1.0f, 2.0f, 0.5f}},
+        {"turned a quarter",
+         {2.0f, 1.0f, 0.0f},
+         {0.0f, 90.0f, 0.0f},
+         {1.5f, 0.5f, -1.0f},
+         {2.5f, 1.5f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfettiTable table(c.position, c.eulerAngles);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(table.confetti->_BoundsMinimum[axis], c.min[axis], 1e-4f) << axis;
+            EXPECT_NEAR(table.confetti->_BoundsMaximum[axis], c.max[axis], 1e-4f) << axis;
         }
+        EXPECT_EQ(table.confetti->_Confetti, "CheckersConfetti");
+        EXPECT_EQ(table.confetti->_ConfettiBig, "CheckersConfettiBig");
+        EXPECT_EQ(table.confetti->_ConfettiSmall, "CheckersConfettiSmall");
+        table.device.Run([&] {
+            const platform::Bounds box = platform::Bounds::FromMinMax(c.min - 1e-4f, c.max + 1e-4f);
+            for (int i = 0; i < 50; ++i) {
+                EXPECT_TRUE(box.Contains(table.confetti->GetRandomPointWithinBounds()));
+            }
+        });
+    }
+}
+
+TEST(ConfettiInstantiator, WithoutACollider_BurstsAtItsOwnPosition) {
+    platform::Device device;
+    platform::testing::LogCapture log;
+    device.Run([] {
+        auto* holder = platform::Entity::Create("Loose");
+        holder->SetPosition(glm::vec3(1.0f, 2.0f, 3.0f));
+        auto* confetti = holder->AddComponent<ConfettiInstantiator>();
+        EXPECT_EQ(confetti->GetRandomPointWithinBounds(), glm::vec3(1.0f, 2.0f, 3.0f));
     });
+    EXPECT_TRUE(
+        log.Contains("ConfettiInstantiator on 'Loose' has no collider; confetti bursts at its position"));
 }
 
 struct Schedule {
     bool won;
     std::vector<double> times;
-    std::vector<std::string> bursts;
 };
 
 TEST(ConfettiInstantiator, WinnerAndLoserSchedules) {
     const Schedule schedules[] = {
-        {true,
-         {0.1, 0.425, 0.625, 0.625, 0.625},
-         {"CheckersConfetti (Clone)", "CheckersConfetti (Clone)", "CheckersConfettiBig (Clone)",
-          "CheckersConfettiBig (Clone)", "CheckersConfettiBig (Clone)"}},
-        {false,
-         {0.2, 1.05, 1.8},
-         {"CheckersConfettiSmall (Clone)", "CheckersConfettiSmall (Clone)", "CheckersConfettiSmall (Clone)"}},
+        {true, {0.1, 0.425, 0.625, 0.625, 0.625}},
+        {false, {0.2, 1.05, 1.8}},
     };
     for (const Schedule& schedule : schedules) {
         SCOPED_TRACE(schedule.won);
@@ -104,12 +129,16 @@ TEST(ConfettiInstantiator, WinnerAndLoserSchedules) {
         table.RunFor(2.0);
         EXPECT_FALSE(table.confetti->delayConfetti.IsRunning());
 
-        ASSERT_EQ(table.audio.played.size(), schedule.times.size());
+        const auto& played = table.audio.Played();
+        ASSERT_EQ(played.size(), schedule.times.size());
+        const platform::Bounds space(glm::vec3(0.0f, 1.5f, 0.0f),
+                                     glm::vec3(2.0f + 1e-3f, 1.0f + 1e-3f, 1.0f + 1e-3f));
         for (size_t i = 0; i < schedule.times.size(); ++i) {
-            const auto& bang = table.audio.played[i];
+            const auto& bang = played[i];
             EXPECT_EQ(bang.clip, "Explosion");
             EXPECT_TRUE(bang.positional);
             EXPECT_FLOAT_EQ(bang.volume, 0.15f);
+            EXPECT_TRUE(space.Contains(bang.position)) << i;
             // Each wait resumes in the first frame at or after its end.
             EXPECT_NEAR(bang.time - start, schedule.times[i], 3 * kStep) << i;
         }
@@ -127,10 +156,13 @@ TEST(ConfettiInstantiator, EachBurstHasItsOwnOpaqueColourAndIsRemovedWhenItsPart
     table.device.Run([&] {
         for (platform::Entity* burst : bursts) {
             names.push_back(burst->Name());
-            auto* particles = burst->GetComponent<ConfettiParticleSystem>();
+            auto* particles = burst->GetComponent<platform::ParticleSystem>();
             EXPECT_TRUE(particles->IsPlaying());
-            ASSERT_TRUE(particles->Material.has_value());
-            const platform::Color& colour = particles->Material->Color;
+            EXPECT_GT(particles->ParticleCount(), 0);
+            auto material = burst->GetComponent<platform::ParticleSystemRenderer>()->SharedMaterial();
+            ASSERT_NE(material, nullptr);
+            EXPECT_EQ(material->name, "ConfettiPaper (Instance)");
+            const platform::Color colour = material->MainColor();
             EXPECT_EQ(colour.a, 1.0f);
             for (float channel : {colour.r, colour.g, colour.b}) {
                 EXPECT_GE(channel, 0.0f);
@@ -154,10 +186,10 @@ TEST(ConfettiInstantiator, InstantiateConfettiMakesThreePlayingBurstsAtOnce) {
     table.device.Run([&] {
         for (platform::Entity* burst : bursts) {
             EXPECT_EQ(burst->Name(), "CheckersConfetti (Clone)");
-            EXPECT_TRUE(burst->GetComponent<ConfettiParticleSystem>()->IsPlaying());
+            EXPECT_TRUE(burst->GetComponent<platform::ParticleSystem>()->IsPlaying());
         }
     });
-    EXPECT_TRUE(table.audio.played.empty());
+    EXPECT_TRUE(table.audio.Played().empty());
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include <memory>
+
 #include "games/boardgames/ConfettiColor.h"
 #include "games/boardgames/ConfettiInstantiator.h"
-#include "games/boardgames/ConfettiParticleSystem.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Entity.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystemRenderer.h"
 #include "platform/scenes/SceneRegistry.h"
 
 namespace tessel {
@@ -15,21 +19,30 @@ namespace {
 struct BurstShape {
     const char* name;
     int32_t count;
-    float size;
-    float speed;
     float duration;
 };
 
+// Paper confetti: white, so that each burst's colour shows as given.
+std::shared_ptr<platform::Material> PaperMaterial() {
+    auto material = std::make_shared<platform::Material>("Particles/Unlit");
+    material->name = "ConfettiPaper";
+    material->SetColor(platform::Color::White());
+    return material;
+}
+
+// One burst of paper pieces, all thrown at once when it plays; it does not play by itself.
 void RegisterBurst(const BurstShape& shape) {
     platform::TemplateRegistry::Register(shape.name, [shape]() {
         platform::Entity* root = platform::Entity::Create(shape.name);
-        auto* particles = root->AddComponent<ConfettiParticleSystem>();
-        particles->BurstCount = shape.count;
-        particles->StartSize = shape.size;
-        particles->StartSpeed = shape.speed;
-        particles->Duration = shape.duration;
+        auto* particles = root->AddComponent<platform::ParticleSystem>();
+        particles->playOnAwake = false;
+        particles->loop = false;
+        particles->duration = shape.duration;
+        particles->rateOverTime = 0.0f;
+        particles->burstCount = shape.count;
+        root->AddComponent<platform::ParticleSystemRenderer>();
         auto* color = root->AddComponent<ConfettiColor>();
-        color->confettiMaterial = ConfettiMaterial{"ConfettiPaper", platform::Color::White()};
+        color->confettiMaterial = PaperMaterial();
         return root;
     });
 }
@@ -37,9 +50,9 @@ void RegisterBurst(const BurstShape& shape) {
 }  // namespace
 
 void ConfettiTemplates::Register() {
-    RegisterBurst({ConfettiInstantiator::ConfettiResource, 80, 0.025f, 1.6f, 2.0f});
-    RegisterBurst({ConfettiInstantiator::ConfettiBigResource, 160, 0.035f, 2.4f, 2.5f});
-    RegisterBurst({ConfettiInstantiator::ConfettiSmallResource, 30, 0.018f, 0.9f, 1.5f});
+    RegisterBurst({ConfettiInstantiator::ConfettiResource, 80, 2.0f});
+    RegisterBurst({ConfettiInstantiator::ConfettiBigResource, 160, 2.5f});
+    RegisterBurst({ConfettiInstantiator::ConfettiSmallResource, 30, 1.5f});
 }
 
 }  // namespace tessel

@@ -49,9 +49,9 @@ TEST(CoreSelection, OnlyTheSideToMoveSelectsAndAWrongPieceShakes) {
     EXPECT_THAT(table.TargetIds(), ElementsAre(At(1, 4), At(3, 4)));
     EXPECT_THAT(table.view.marked, UnorderedElementsAre(At(1, 4), At(3, 4)));
     EXPECT_EQ(table.view.highlight[42], 1.0f);
-    ASSERT_EQ(table.audio.played.size(), 1u);
-    EXPECT_EQ(table.audio.played[0].clip, "Click");
-    EXPECT_EQ(table.audio.played[0].position, table.view.CheckerWorldPosition(42));
+    ASSERT_EQ(table.audio.Played().size(), 1u);
+    EXPECT_EQ(table.audio.Played()[0].clip, "Click");
+    EXPECT_EQ(table.audio.Played()[0].position, table.view.CheckerWorldPosition(42));
 }
 
 TEST(CoreSelection, HighlightAndClickSoundOnlyOnTheClientOfThatPlayer) {
@@ -61,7 +61,7 @@ TEST(CoreSelection, HighlightAndClickSoundOnlyOnTheClientOfThatPlayer) {
     EXPECT_THAT(table.TargetIds(), ElementsAre(At(1, 4), At(3, 4)));
     EXPECT_THAT(table.view.marked, UnorderedElementsAre(At(1, 4), At(3, 4)));
     EXPECT_TRUE(table.view.highlight.empty());
-    EXPECT_TRUE(table.audio.played.empty());
+    EXPECT_TRUE(table.audio.Played().empty());
 }
 
 TEST(CoreSelection, AManStepsOnlyForwardAndCannotCaptureBackward) {
@@ -169,8 +169,8 @@ TEST(CoreCrowning, AManCrownedByACaptureEndsTheTurn) {
         }
         EXPECT_TRUE(table.core().GetChecker(62)->IsSuperChecker);
         EXPECT_THAT(table.view.crowned, ElementsAre(62));
-        EXPECT_EQ(table.audio.played.back().clip, "SuperChecker");
-        EXPECT_EQ(table.audio.played.back().position, table.view.CheckerWorldPosition(62));
+        EXPECT_EQ(table.audio.Played().back().clip, "SuperChecker");
+        EXPECT_EQ(table.audio.Played().back().position, table.view.CheckerWorldPosition(62));
     }
 }
 

@@ -4,10 +4,11 @@
 #include <stdexcept>
 
 #include "games/boardgames/AudioController.h"
+#include "games/boardgames/BoardGameClips.h"
 #include "games/checkers/GameController.h"
 #include "games/checkers/LocalTurnRelay.h"
-#include "games/testing/FakeAudio.h"
 #include "games/testing/RecordingBoardView.h"
+#include "games/testing/SoundRecorder.h"
 #include "platform/core/World.h"
 
 namespace Checkers::testing {
@@ -50,11 +51,11 @@ inline int32_t At(int32_t x, int32_t y) {
 }
 
 // A checkers table on one client: the controller with recording view and UI, the local relay, a hand-driven
-// clock and the sound player.
+// clock and the table's sound player with its clips, its sounds recorded.
 struct CheckersTable {
     // Declared first so that they outlive the controller, which cancels its waits when it goes.
     platform::Device device;
-    tessel::testing::FakeAudio audio;
+    tessel::testing::SoundRecorder audio{device};
     tessel::AudioController* sounds = nullptr;
     GameController& controller;
     LocalTurnRelay relay{controller};
@@ -70,19 +71,7 @@ struct CheckersTable {
         controller.IsMultiplayerGame = multiplayer;
         controller.SetRandomSeed(7);
         ui.viewEvents = &view.events;
-        device.Run([this] {
-            platform::Entity* holder = platform::Entity::Create("Sounds");
-            holder->SetActive(false);
-            sounds = holder->AddComponent<tessel::AudioController>();
-            sounds->SFXAudioSource = &audio;
-            sounds->PointAudio = &audio;
-            sounds->MoveAudioClip = tessel::AudioClip{"Move", 0.2f};
-            sounds->ClickAudioClip = tessel::AudioClip{"Click", 0.1f};
-            sounds->SuperCheckerAudioClip = tessel::AudioClip{"SuperChecker", 0.5f};
-            sounds->WinAudioClip = tessel::AudioClip{"Win", 1.0f};
-            sounds->LoseAudioClip = tessel::AudioClip{"Lose", 1.0f};
-            holder->SetActive(true);
-        });
+        device.Run([this] { sounds = tessel::BoardGameClips::CreateSoundPlayer(); });
     }
 
     static GameController& CreateController(platform::Device& device) {

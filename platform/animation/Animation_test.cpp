@@ -169,5 +169,24 @@ TEST(Particles, PlayForTheirDurationOrUntilStopped) {
     EXPECT_FALSE(sparks->IsPlaying());
 }
 
+TEST(Particles, ABurstIsEmittedAtOnceWhenPlayingStarts) {
+    Device device;
+    DeviceScope scope(&device);
+    auto* holder = Entity::Create("Burst");
+    holder->SetActive(false);
+    auto* burst = holder->AddComponent<ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->loop = false;
+    burst->duration = 1.0f;
+    burst->rateOverTime = 0.0f;
+    burst->burstCount = 40;
+    holder->SetActive(true);
+    EXPECT_EQ(burst->ParticleCount(), 0) << "not playing yet";
+    burst->Play();
+    EXPECT_EQ(burst->ParticleCount(), 40);
+    device.Advance(0.5);
+    EXPECT_EQ(burst->ParticleCount(), 40);
+}
+
 }  // namespace
 }  // namespace platform

@@ -63,7 +63,7 @@ int ParticleSystem::ParticleCount() const {
         return m_Emitted;
     }
     double t = loop ? Elapsed() : std::min(Elapsed(), static_cast<double>(duration));
-    return m_Emitted + static_cast<int>(std::floor(t * rateOverTime));
+    return m_Emitted + burstCount + static_cast<int>(std::floor(t * rateOverTime));
 }
 
 }  // namespace platform

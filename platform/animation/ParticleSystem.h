@@ -13,6 +13,7 @@ public:
     bool playOnAwake = true;
     bool emissionEnabled = true;
     float rateOverTime = 10.0f;  // particles per second
+    int burstCount = 0;          // particles emitted at once when playing starts
 
     void Play();
     void Stop();
@@ -23,7 +24,7 @@ public:
     bool IsEmitting() const { return IsPlaying() && emissionEnabled; }
     // Seconds since it started playing (wrapped while looping).
     float Time() const;
-    // How many particles it has emitted since playing started (by rate and time).
+    // How many particles it has emitted since playing started (its burst, then by rate and time).
     int ParticleCount() const;
 
 protected:

@@ -81,10 +81,14 @@ void AudioSource::Stop() {
     m_OneShots.clear();
 }
 
+bool AudioSource::Ended(const OneShot& shot, double now) {
+    return now >= shot.start + shot.clip->Length() / std::max(shot.pitch, 1e-6f);
+}
+
 bool AudioSource::IsPlaying() const {
     double now = Now();
     for (const auto& shot : m_OneShots) {
-        if (now < shot.start + shot.clip->Length() / std::max(shot.pitch, 1e-6f)) {
+        if (!Ended(shot, now)) {
             return true;
         }
     }
@@ -125,15 +129,24 @@ void AudioSource::SetPitch(float newPitch) {
     pitch = newPitch;
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float /*volumeScale*/) {
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
     if (!oneShot || !m_Enabled) {
         return;
     }
     double now = Now();
-    std::erase_if(m_OneShots, [now](const OneShot& s) {
-        return now >= s.start + s.clip->Length() / std::max(s.pitch, 1e-6f);
-    });
-    m_OneShots.push_back({std::move(oneShot), now, pitch});
+    std::erase_if(m_OneShots, [now](const OneShot& shot) { return Ended(shot, now); });
+    m_OneShots.push_back({std::move(oneShot), now, pitch, volumeScale});
+}
+
+std::vector<AudioSource::OneShot> AudioSource::PlayingOneShots() const {
+    std::vector<OneShot> playing;
+    double now = Now();
+    for (const auto& shot : m_OneShots) {
+        if (!Ended(shot, now)) {
+            playing.push_back(shot);
+        }
+    }
+    return playing;
 }
 
 void AudioSource::PlayClipAtPoint(std::shared_ptr<AudioClip> oneShot, const glm::vec3& position,

@@ -45,8 +45,18 @@ public:
     float Time() const;
     void SetTime(float seconds);
     void SetPitch(float newPitch);
-    // Plays a clip once over whatever plays; Stop ends one-shots too.
+    // Plays a clip once over whatever plays, at `volumeScale` times the source's volume; Stop ends
+    // one-shots too.
     void PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1.0f);
+    // A one-shot on this source: its clip, when it started (real time), its pitch and volume scale.
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        double start;
+        float pitch;
+        float volumeScale;
+    };
+    // The one-shots still playing, oldest first.
+    std::vector<OneShot> PlayingOneShots() const;
     // Plays a clip at a point on a temporary entity ("One shot audio") removed when it ends.
     static void PlayClipAtPoint(std::shared_ptr<AudioClip> oneShot, const glm::vec3& position,
                                 float volume = 1.0f);
@@ -58,13 +68,9 @@ protected:
 
 private:
     enum class State { Stopped, Playing, Paused };
-    struct OneShot {
-        std::shared_ptr<AudioClip> clip;
-        double start;
-        float pitch;
-    };
 
     double Now() const;
+    static bool Ended(const OneShot& shot, double now);
     double ClipTime() const;  // unwrapped, may pass the end
     void Settle();
 

@@ -120,9 +120,19 @@ TEST_F(AudioTest, LoopPitchPauseAndTime) {
 TEST_F(AudioTest, OneShotsAndClipsAtAPoint) {
     AudioSource* source = MakeSource();
     source->PlayOneShot(std::make_shared<AudioClip>("Blip", 0.3f));
+    source->PlayOneShot(std::make_shared<AudioClip>("Tick", 0.1f), 0.25f);
     EXPECT_TRUE(source->IsPlaying());
-    device.Advance(0.4);
+    auto playing = source->PlayingOneShots();
+    ASSERT_EQ(playing.size(), 2u);
+    EXPECT_EQ(playing[0].clip->Name(), "Blip");
+    EXPECT_EQ(playing[0].volumeScale, 1.0f);
+    EXPECT_EQ(playing[1].clip->Name(), "Tick");
+    EXPECT_EQ(playing[1].volumeScale, 0.25f);
+    device.Advance(0.2);
+    ASSERT_EQ(source->PlayingOneShots().size(), 1u) << "the short one has ended";
+    device.Advance(0.2);
     EXPECT_FALSE(source->IsPlaying());
+    EXPECT_TRUE(source->PlayingOneShots().empty());
 
     AudioSource::PlayClipAtPoint(std::make_shared<AudioClip>("Pop", 0.5f), {1, 2, 3});
     Entity* holder = FindEntity("One shot audio");

@@ -45,3 +45,6 @@ private:
 };
 
 }  // namespace platform
+
+// Component::GetComponent is defined beside Entity; every user of a component gets both.
+#include "platform/core/Entity.h"

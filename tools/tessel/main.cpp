@@ -10,6 +10,8 @@
 
 #include "app/AppConfig.h"
 #include "platform/core/Device.h"
+#include "platform/headsetplatform/PlatformClient.h"
+#include "platform/headsetplatform/PlatformService.h"
 #include "platform/log/Log.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
@@ -62,6 +64,16 @@ std::filesystem::path FreshDataDir(const char* argv0) {
     auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
     std::filesystem::path exe = std::filesystem::weakly_canonical(std::filesystem::path(argv0));
     return exe.parent_path() / "run-data" / (std::to_string(stamp) + "-" + std::to_string(getpid()));
+}
+
+// The headset owner of the sample device, known to the headset-platform stand-in.
+void SignInSampleUser() {
+    platform::headset::PlatformUser user;
+    user.id = 1000000000000001ull;
+    user.userName = "tessel.demo";
+    user.displayName = "Tessel Demo";
+    platform::headset::PlatformService::Shared().AddUser(user);
+    platform::headset::HeadsetPlatform().SignIn(user.id);
 }
 
 }  // namespace
@@ -146,6 +158,7 @@ int main(int argc, char** argv) {
         platform::Log::Info("tessel: starting device '" + device.Name() + "' (data " +
                             options.dataDir.string() + ", shared storage " + options.sharedStorage.string() +
                             ")");
+        SignInSampleUser();
         tessel::RegisterAppScenes();
         platform::Scenes().OnActiveSceneChanged.Add([](platform::Scene, platform::Scene now) {
             platform::Log::Info("tessel: active scene is now '" + now.Name() + "'");

@@ -65,7 +65,7 @@ void AppController::Start() {
     }
     m_LoadEndToken = m_Loader->LoadEnd().Add(
         [this](ISceneLoader* loader, std::string current, std::string last) {
-            OnLoadEnd(loader, std::move(current), std::move(last));
+            OnLoadEnd(loader, current, last);
         },
         this);
     m_Loader->Load(kOnboardingScene, false);
@@ -78,7 +78,8 @@ void AppController::OnDestroy() {
     m_Loader = nullptr;
 }
 
-void AppController::OnLoadEnd(ISceneLoader* /*loader*/, std::string currentScene, std::string /*lastScene*/) {
+void AppController::OnLoadEnd(ISceneLoader* /*loader*/, const std::string& currentScene,
+                              const std::string& /*lastScene*/) {
     if (currentScene == kOnboardingScene) {
         StartLoadedSession();
     }

@@ -34,7 +34,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnLoadEnd(ISceneLoader* loader, std::string currentScene, std::string lastScene);
+    void OnLoadEnd(ISceneLoader* loader, const std::string& currentScene, const std::string& lastScene);
     static void StartLoadedSession();
 
     static inline platform::PerDevice<platform::Ref<AppController>> s_Instance;

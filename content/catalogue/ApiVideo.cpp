@@ -1,0 +1,96 @@
+#include "content/catalogue/ApiVideo.h"
+
+#include <functional>
+
+#include "content/catalogue/CatalogueJson.h"
+#include "content/catalogue/ContentPaths.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonWriter.h"
+
+namespace tessel {
+
+using platform::json::EnumAs;
+using platform::json::Omit;
+using namespace catalogue_json;
+
+void ApiVideo::SetThumbnailPath(std::string value) {
+    m_ThumbnailPath = ContentPaths::ApplyPathRule(value);
+}
+
+void ApiVideo::SetVideoPath(std::string value) {
+    m_VideoPath = ContentPaths::ApplyPathRule(value);
+}
+
+bool ApiVideo::Equals(const ApiVideo* other) const {
+    if (other == nullptr) {
+        return false;
+    }
+    if (other == this) {
+        return true;
+    }
+    if (HasToken() || other->HasToken()) {
+        return m_PublicToken == other->m_PublicToken;
+    }
+    return m_id == other->m_id && m_VideoPath == other->m_VideoPath;
+}
+
+bool ApiVideo::Equals(const IPlatformContent* other) const {
+    return Equals(dynamic_cast<const ApiVideo*>(other));
+}
+
+size_t ApiVideo::Hash() const {
+    return HasToken() ? std::hash<std::string>{}(m_PublicToken) : 0;
+}
+
+ApiVideo ApiVideo::FromJson(const platform::json::Json& json) {
+    ApiVideo video;
+    platform::json::JsonReader r(json);
+    ReadText(r, "name", video.m_Name);
+    ReadText(r, "description", video.m_Description);
+    ReadText(r, "Category", video.m_Category);
+    r.Read("Id", video.m_id);
+    ReadText(r, "public_token", video.m_PublicToken);
+    r.Read("content_type", video.m_ContentType);
+    r.Read("is_porch_video", video.m_IsPorchVideo);
+    std::string path;
+    if (r.Read("thumbnail_path", path)) {
+        video.SetThumbnailPath(path);
+    }
+    path.clear();
+    if (r.Read("video_path", path)) {
+        video.SetVideoPath(path);
+    }
+    ReadText(r, "LocalPath", video.m_LocalPath);
+    r.Read("VideoIndex", video.m_VideoIndex);
+    r.Read("NeedsDownload", video.m_NeedsDownload);
+    r.Read("stereo_packing", video.m_StereoPacking, tessel::StereoPacking::None);
+    r.Read("screen_type", video.m_ScreenType, VrScreenType::spherical);
+    r.Read("DownloadStatus", video.m_DownloadStatus);
+    return video;
+}
+
+platform::json::OrderedJson ApiVideo::ToJson() const {
+    platform::json::OrderedJsonWriter w;
+    WriteText(w, "name", m_Name);
+    WriteText(w, "description", m_Description);
+    WriteText(w, "Category", m_Category);
+    w.Write("Id", m_id);
+    WriteText(w, "public_token", m_PublicToken);
+    w.Write("content_type", m_ContentType, EnumAs::Number);
+    w.Write("is_porch_video", m_IsPorchVideo);
+    WriteText(w, "thumbnail_path", m_ThumbnailPath);
+    WriteText(w, "video_path", m_VideoPath);
+    WriteText(w, "LocalPath", m_LocalPath);
+    w.Write("VideoIndex", m_VideoIndex, Omit::IfDefault);
+    w.Write("NeedsDownload", m_NeedsDownload, Omit::IfDefault);
+    w.Write("stereo_packing", m_StereoPacking, {Omit::IfDefault, EnumAs::Name});
+    w.Write("screen_type", m_ScreenType, EnumAs::Name);
+    w.Write("DownloadStatus", m_DownloadStatus);
+    return w.Take();
+}
+
+std::string ApiVideo::ToJsonText() const {
+    return platform::json::Dump(ToJson());
+}
+
+}  // namespace tessel

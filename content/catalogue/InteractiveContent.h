@@ -1,0 +1,19 @@
+#pragma once
+
+#include <any>
+
+#include "content/catalogue/AppContent.h"
+
+namespace tessel {
+
+// A partner experience offered at the experience table: the members of an app, and the experience
+// host's own record of the experience (never part of JSON).
+class InteractiveContent : public AppContent {
+public:
+    // Set by the experience host to its experience record.
+    std::any ExperienceData;
+
+    static InteractiveContent FromJson(const platform::json::Json& json);
+};
+
+}  // namespace tessel
