@@ -3,6 +3,8 @@
 #include <map>
 
 #include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
 
 namespace platform {
@@ -166,7 +168,9 @@ const std::vector<InputScript::Command>& InputScript::Commands() {
         {"release", 1, 2, "release <button> [controller] | release key <key> | release mouse <n>"},
         {"trigger", 2, 2, "trigger <controller> <0..1>"},
         {"stick", 3, 3, "stick <controller> <x> <y>"},
-        {"aim", 4, 4, "aim <controller> <x> <y> <z>"},
+        {"aim", 2, 4, "aim <controller> <x> <y> <z> | aim <controller> <object name>"},
+        {"key", 1, 2, "key <key> [frames]"},
+        {"editor", 1, 1, "editor <on|off>"},
         {"look", 3, 3, "look <x> <y> <z>"},
         {"mount", 0, 0, "mount"},
         {"unmount", 0, 0, "unmount"},
@@ -223,11 +227,35 @@ std::optional<std::string> InputScript::Run(Device& device, const std::string& c
             runtime.SetThumbstick(*controller, {*x, *y});
             return std::nullopt;
         }
+        if (args.size() == 2) {
+            Entity* target = nullptr;
+            device.Run([&] { target = FindEntity(args[1]); });
+            if (!target) {
+                return "no active object named '" + args[1] + "'";
+            }
+            runtime.Aim(*controller, target->Position());
+            return std::nullopt;
+        }
         auto point = ParsePoint(args, 1);
         if (!point) {
             return "bad point";
         }
         runtime.Aim(*controller, *point);
+        return std::nullopt;
+    }
+    if (command == "key") {
+        std::vector<std::string> pressArgs{"key"};
+        pressArgs.insert(pressArgs.end(), args.begin(), args.end());
+        return RunButton(runtime, "press", pressArgs);
+    }
+    if (command == "editor") {
+        auto on = ParseSwitch(args[0]);
+        if (!on) {
+            return "editor needs on or off";
+        }
+        // In the editor there is no headset: type 0, and the app points with the mouse.
+        device.Application().isEditor = *on;
+        runtime.MutableIdentity().headsetType = *on ? 0 : 8;
         return std::nullopt;
     }
     if (command == "look") {

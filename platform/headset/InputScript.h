@@ -18,6 +18,9 @@ class Device;
 //   trigger <controller> <0..1>            analogue index trigger
 //   stick <controller> <x> <y>             thumbstick
 //   aim <controller> <x> <y> <z>           point a controller at a world point
+//   aim <controller> <object name>         point a controller at an active object
+//   key <key> [frames]                     press a keyboard key (default 1 frame)
+//   editor <on|off>                        run as in the editor: no headset (type 0), mouse pointer
 //   look <x> <y> <z>                       turn the head towards a world point
 //   mount / unmount                        put the headset on / take it off
 //   present <on|off>, focus <on|off>, tracking <on|off>, recenter

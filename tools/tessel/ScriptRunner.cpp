@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/rig/RigScript.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/TypeName.h"
@@ -115,6 +116,12 @@ void ScriptRunner::RegisterHeadsetCommands() {
                                   return line.args.empty() ? appCommand.run(device, line)
                                                            : runInput(device, line);
                               }});
+    }
+    for (const tessel::RigScript::Command& rig : tessel::RigScript::Commands()) {
+        Register(rig.name, {rig.minArgs, rig.maxArgs, rig.usage,
+                            [name = rig.name](platform::Device& device, const ScriptLine& line) {
+                                return tessel::RigScript::Run(device, name, line.args);
+                            }});
     }
 }
 

@@ -30,7 +30,8 @@ constexpr const char* kUsage = R"(usage: tessel [options]
   --help                show this text
 Script commands: wait SECONDS, log TEXT, tree, pause, resume, focus, unfocus, quit, and the headset's:
   press/hold/release BUTTON [CONTROLLER] [FRAMES], trigger, stick, aim, look, mount, unmount,
-  present on|off, focus on|off, tracking on|off, recenter, connect, active.
+  present on|off, focus on|off, tracking on|off, recenter, connect, active, key KEY [FRAMES],
+  editor on|off, aim CONTROLLER OBJECT, turn left|right.
 )";
 
 struct RunnerOptions {

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+class Entity;
+}
+
+namespace tessel::scenes {
+
+// The camera rig of a scene: the headset rig ("TrackingSpace" with its anchors) carrying the camera
+// controller and the headset manager, the controller models of every supported headset, the laser
+// and the gaze reticle, a sphere fader around the head and the view fader. Returns the rig root.
+platform::Entity* BuildCameraRig(platform::Entity* parent = nullptr);
+
+// The event system with the pointer kit's module, the raycast helper and the input flags.
+platform::Entity* BuildPointerEventSystem(platform::Entity* parent = nullptr);
+
+}  // namespace tessel::scenes
