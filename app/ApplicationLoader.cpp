@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "app/BuildManager.h"
+#include "app/fades/Fader.h"
 #include "platform/core/Entity.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/headsetplatform/PlatformClient.h"
@@ -133,11 +134,8 @@ void ApplicationLoader::FadeSceneIn() {
             self->OnFadedOut();
         }
     };
-    if (*FadeOutAll) {
-        (*FadeOutAll)(onFaded, false);
-    } else {
-        onFaded();
-    }
+    // The continuation runs once, after the last fader went black (at once without faders).
+    Fader::FadeOutAll(onFaded, false);
 }
 
 void ApplicationLoader::OnFadedOut() {

@@ -24,11 +24,6 @@ public:
     // Platform room id of an accepted invitation; 0 means none. The room controller takes it once.
     static inline platform::PerDevice<uint64_t> InviteRoomIdAtLaunch;
 
-    // Fades every fader out to black and calls `onFaded` when a fade completes. Until the fader
-    // registry is part of the scene, a device without one continues at once.
-    using FadeOutAllFunction = std::function<void(std::function<void()> onFaded, bool showLoading)>;
-    static inline platform::PerDevice<FadeOutAllFunction> FadeOutAll;
-
     static constexpr const char* kPermissions[] = {"android.permission.RECORD_AUDIO",
                                                    "android.permission.READ_EXTERNAL_STORAGE",
                                                    "android.permission.WRITE_EXTERNAL_STORAGE"};

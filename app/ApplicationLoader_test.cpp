@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/XrSettings.h"
+#include "app/fades/Fader.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/scenes/SceneRegistry.h"
@@ -21,6 +23,9 @@ constexpr double kFrame = 1.0 / 72;
 platform::LoadSceneMode g_Mode = platform::LoadSceneMode::Single;
 
 void BuildTestLoader() {
+    platform::Entity* faderObject = platform::Entity::Create("Fader");
+    faderObject->AddComponent<platform::ui::CanvasGroup>()->SetAlpha(0);  // faded in: clear
+    faderObject->AddComponent<Fader>()->m_Duration = 0.5f;
     auto* bar = platform::Entity::Create("Bar")->AddComponent<platform::ui::Slider>();
     bar->SetMaxValue(100);
     auto* loader = platform::Entity::Create("Loader")->AddComponent<ApplicationLoader>();
@@ -36,28 +41,18 @@ struct LoaderTest : ::testing::Test {
     LoaderTest() {
         platform::SceneRegistry::Register("TestLoader", 0, BuildTestLoader);
         platform::SceneRegistry::Register("TestHome", 1, BuildTestHome);
-        ApplicationLoader::FadeOutAll = [this](std::function<void()> onFaded, bool showLoading) {
-            fades.push_back(showLoading);
-            pendingFade = std::move(onFaded);
-        };
     }
     void Start(platform::LoadSceneMode mode) {
         g_Mode = mode;
         platform::Scenes().LoadScene("TestLoader");
         loader = platform::FindFirst<ApplicationLoader>();
     }
-    void CompleteFade() {
-        ASSERT_TRUE(pendingFade);
-        auto fade = std::move(pendingFade);
-        pendingFade = nullptr;
-        fade();
-    }
+    bool FadeStarted() const { return platform::FindFirst<Fader>()->FadeAlpha() > 0; }
+    void CompleteFade() { device.Advance(0.6); }
 
     platform::Device device;
     platform::testing::LogCapture capture;
     ApplicationLoader* loader = nullptr;
-    std::vector<bool> fades;
-    std::function<void()> pendingFade;
 };
 
 TEST(ApplicationLoaderBar, ShowsProgressTimesHundredBelowEightyFivePercent) {
@@ -75,17 +70,15 @@ TEST_F(LoaderTest, SingleModeCountsAsDoneAtNinetyPercentAndActivatesAfterTheFade
     EXPECT_TRUE(loader->SceneLoaded());
     EXPECT_FLOAT_EQ(loader->CurrentProgress(), 0.9f);
     EXPECT_FLOAT_EQ(loader->m_ProgressBar->Value(), 100);
-    EXPECT_TRUE(fades.empty()) << "no fade before the avatar is ready";
+    EXPECT_FALSE(FadeStarted()) << "no fade before the avatar is ready";
     EXPECT_EQ(platform::Scenes().ActiveScene().Name(), "TestLoader");
 
     loader->SetAvatarLoaded();
-    ASSERT_EQ(fades, std::vector<bool>{false})
-        << "the fade starts at the signal, without a loading indicator";
     device.Advance(0.2);
+    EXPECT_TRUE(FadeStarted()) << "the fade starts at the signal";
     EXPECT_EQ(platform::Scenes().ActiveScene().Name(), "TestLoader") << "activation waits for the fade";
     CompleteFade();
-    EXPECT_TRUE(capture.Contains("Allowing scene activation"));
-    device.Step(kFrame);
+    EXPECT_EQ(capture.Count("Allowing scene activation"), 1);
     EXPECT_EQ(platform::Scenes().ActiveScene().Name(), "TestHome");
 }
 
@@ -93,9 +86,10 @@ TEST_F(LoaderTest, AvatarSignalBeforeTheLoadWaitsUntilTheLoadCountsAsDone) {
     Start(platform::LoadSceneMode::Single);
     loader->SetAvatarLoaded();
     EXPECT_TRUE(capture.Contains("Avatar loaded"));
-    EXPECT_TRUE(fades.empty());
+    device.Step(kFrame);
+    EXPECT_FALSE(FadeStarted()) << "nothing happens until the load counts as done";
     device.Advance(0.5);
-    EXPECT_EQ(fades.size(), 1u);
+    EXPECT_TRUE(FadeStarted());
 }
 
 TEST_F(LoaderTest, AdditiveModeIsDoneWhenFinishedAndUnloadsTheLoaderSceneAfterATenthOfASecond) {
@@ -104,7 +98,9 @@ TEST_F(LoaderTest, AdditiveModeIsDoneWhenFinishedAndUnloadsTheLoaderSceneAfterAT
     device.Advance(0.5);
     EXPECT_TRUE(loader->SceneLoaded());
     EXPECT_EQ(platform::Scenes().SceneCount(), 2);
-    CompleteFade();
+    while (!capture.Contains("Allowing scene activation")) {
+        device.Step(kFrame);
+    }
     device.Advance(0.05);
     EXPECT_TRUE(platform::Scenes().GetSceneByName("TestLoader").IsLoaded());
     device.Advance(0.1);

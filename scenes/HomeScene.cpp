@@ -2,15 +2,17 @@
 
 #include "content/ContentSceneSection.h"
 #include "platform/core/Entity.h"
-#include "platform/headset/HeadsetRig.h"
 #include "rooms/MultiplayerPhotonOculusController.h"
+#include "scenes/CameraRigBuilder.h"
 
 namespace tessel::scenes {
 namespace {
 
-// App foundation: the camera rig with its tracking anchors.
+// App foundation: the pointer event system first, so the rig's ray source is set when it wakes,
+// then the camera rig with its anchors, controller models, laser, reticle and faders.
 void BuildFoundation() {
-    platform::HeadsetRig::Create("CameraRig");
+    BuildPointerEventSystem();
+    BuildCameraRig();
 }
 
 // Rooms and multiplayer: the room controller.

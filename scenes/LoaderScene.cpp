@@ -3,10 +3,12 @@
 #include "app/ApplicationLoader.h"
 #include "app/LoadingAvatar.h"
 #include "app/XrSettings.h"
+#include "app/fades/Fader.h"
 #include "platform/core/Entity.h"
 #include "platform/headsetplatform/PlatformAvatar.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 
@@ -26,8 +28,21 @@ platform::ui::Slider* BuildProgressBar() {
     slider->SetMaxValue(100);
     slider->SetValueWithoutNotify(0);
     slider->SetInteractable(false);
-    bar->SetActive(false);  // shown at once in local-files mode, otherwise when the app chooses
+    bar->SetActive(false);  // shown at once in local-files mode
     return slider;
+}
+
+// The loader scene's one fader: black at start, it fades in, and goes black again before the home
+// scene activates.
+void BuildFader(platform::Entity* camera) {
+    platform::Entity* faderObject = platform::Entity::Create("LoaderFader", camera);
+    faderObject->AddComponent<platform::ui::RectTransform>();
+    faderObject->AddComponent<platform::ui::Canvas>();
+    faderObject->AddComponent<platform::ui::CanvasGroup>();
+    auto* fader = faderObject->AddComponent<Fader>();
+    fader->m_BlackAtStart = true;
+    fader->m_FadeInOnStart = true;
+    fader->m_Duration = 0.5f;
 }
 
 }  // namespace
@@ -36,6 +51,7 @@ void BuildLoaderScene() {
     platform::Entity* camera = platform::Entity::Create("LoaderCamera");
     camera->SetPosition({0, 1.6f, 0});
     camera->AddComponent<platform::Camera>();
+    BuildFader(camera);
 
     platform::ui::Slider* progressBar = BuildProgressBar();
 
