@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/AppConfig.h"
+#include "app/rig/PlatformController.h"
 #include "app/BuildManager.h"
 #include "content/catalogue/PlatformContentController.h"
 #include "platform/core/Device.h"
@@ -58,7 +59,7 @@ void TesselApiController::GetLoggedInUserCallback(uint64_t userId, const std::st
 }
 
 int32_t TesselApiController::HeadsetType() const {
-    return m_HeadsetType ? m_HeadsetType() : platform::HeadsetRuntime::Of(*GetDevice()).HeadsetType();
+    return m_HeadsetType ? m_HeadsetType() : PlatformController::HeadsetType();
 }
 
 std::string TesselApiController::SessionBody(const std::string& userName, const std::string& userId,

@@ -30,7 +30,7 @@ public:
     // Raised once per accepted session start, after Initialized is set and before the catalogue loads.
     platform::Event<> m_SessionInitialized;
 
-    // The headset type as the app classifies it; the simulated headset's code when none is set.
+    // The headset type as the app classifies it (PlatformController's, unless a test sets another).
     std::function<int32_t()> m_HeadsetType;
 
     void GetLoggedInUser();
