@@ -8,7 +8,6 @@
 #include "content/catalogue/PlatformContentController.h"
 #include "platform/core/Device.h"
 #include "platform/core/Ref.h"
-#include "platform/headset/HeadsetRuntime.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/http/HttpClient.h"
 #include "platform/json/Json.h"
