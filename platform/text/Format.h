@@ -40,8 +40,8 @@ public:
         }
     }
 
-    // The argument written with a format spec (the part after ':' in "{0:D2}"); no value when the spec
-    // does not apply to it. Text ignores the spec.
+    // The argument written with a format spec (the part after ':' in "{0:D2}"); no value when the specifier
+    // does not apply to it. Text ignores the specifier.
     std::optional<std::string> ToText(std::string_view spec) const;
 
 private:
