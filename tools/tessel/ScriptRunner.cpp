@@ -77,6 +77,7 @@ void ScriptRunner::RegisterBuiltins() {
                      }});
     Register("tree", {0, 0, "tree", [this](platform::Device& device, const ScriptLine&) {
                           PrintTree(device, m_Out);
+                          m_Out.flush();  // keep the tree in order with the log, which is unbuffered
                           return std::optional<std::string>();
                       }});
     auto simple = [](std::function<void(platform::Device&)> action) {
