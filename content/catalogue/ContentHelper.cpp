@@ -8,6 +8,7 @@
 #include "platform/crypto/SecureRandom.h"
 #include "platform/log/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/text/Utf8Encoding.h"
 
 namespace tessel {
 namespace {
@@ -37,44 +38,15 @@ std::optional<SecretBytes> DeriveKey(const std::string& sharedSecret, std::strin
     return SecretBytes(std::move(derived.bytes));
 }
 
-void AppendUtf8(std::string& out, uint32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
 std::string Utf16ToUtf8(std::span<const uint8_t> bytes, bool bigEndian) {
-    std::string out;
-    out.reserve(bytes.size());
-    auto unitAt = [&](size_t i) -> uint32_t {
-        return bigEndian ? (uint32_t(bytes[i]) << 8) | bytes[i + 1]
-                         : (uint32_t(bytes[i + 1]) << 8) | bytes[i];
-    };
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        uint32_t unit = unitAt(i);
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
-            uint32_t low = unitAt(i + 2);
-            if (low >= 0xDC00 && low < 0xE000) {
-                AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        AppendUtf8(out, (unit >= 0xD800 && unit < 0xE000) ? 0xFFFD : unit);
+        uint8_t high = bigEndian ? bytes[i] : bytes[i + 1];
+        uint8_t low = bigEndian ? bytes[i + 1] : bytes[i];
+        units.push_back(static_cast<char16_t>((high << 8) | low));
     }
-    return out;
+    return platform::text::Utf16ToUtf8(units);
 }
 
 // A byte-order mark picks the encoding of the opened text; UTF-8 otherwise.
