@@ -38,6 +38,21 @@ std::optional<SecretBytes> DeriveKey(const std::string& sharedSecret, std::strin
     return SecretBytes(std::move(derived.bytes));
 }
 
+// The key for sealing or opening `input`; none, with `error` set, when an argument is empty or no key
+// can be derived.
+std::optional<SecretBytes> KeyForInput(const char* inputName, const std::string& input,
+                                       const std::string& sharedSecret, std::string& error) {
+    if (input.empty()) {
+        error = MissingArgument(inputName);
+        return std::nullopt;
+    }
+    if (sharedSecret.empty()) {
+        error = MissingArgument("sharedSecret");
+        return std::nullopt;
+    }
+    return DeriveKey(sharedSecret, error);
+}
+
 std::string Utf16ToUtf8(std::span<const uint8_t> bytes, bool bigEndian) {
     std::u16string units;
     units.reserve(bytes.size() / 2);
@@ -94,14 +109,8 @@ std::optional<Bytes> ContentHelper::ReadByteArray(std::span<const uint8_t> data,
 
 ContentHelper::Result ContentHelper::ReadContent(const std::string& cipherText,
                                                  const std::string& sharedSecret) {
-    if (cipherText.empty()) {
-        return Result::Failure(MissingArgument("cipherText"));
-    }
-    if (sharedSecret.empty()) {
-        return Result::Failure(MissingArgument("sharedSecret"));
-    }
     std::string error;
-    auto key = DeriveKey(sharedSecret, error);
+    auto key = KeyForInput("cipherText", cipherText, sharedSecret, error);
     if (!key) {
         return Result::Failure(error);
     }
@@ -130,14 +139,8 @@ ContentHelper::Result ContentHelper::ReadContent(const std::string& cipherText,
 
 ContentHelper::Result ContentHelper::EncryptStringAES(const std::string& plainText,
                                                       const std::string& sharedSecret) {
-    if (plainText.empty()) {
-        return Result::Failure(MissingArgument("plainText"));
-    }
-    if (sharedSecret.empty()) {
-        return Result::Failure(MissingArgument("sharedSecret"));
-    }
     std::string error;
-    auto key = DeriveKey(sharedSecret, error);
+    auto key = KeyForInput("plainText", plainText, sharedSecret, error);
     if (!key) {
         return Result::Failure(error);
     }
