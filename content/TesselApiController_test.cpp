@@ -8,13 +8,13 @@
 #include "app/AppConfig.h"
 #include "content/catalogue/ContentHelper.h"
 #include "content/catalogue/PlatformContentController.h"
+#include "content/testing/CatalogueServerTest.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
 #include "platform/json/Json.h"
 #include "platform/testing/LogCapture.h"
-#include "platform/testing/LoopbackServer.h"
 #include "platform/testing/QueuePump.h"
 #include "platform/testing/TempDir.h"
 
@@ -24,7 +24,6 @@ namespace {
 using Catalogue = PlatformContentController;
 using platform::testing::CannedAnswer;
 using platform::testing::LogCapture;
-using platform::testing::LoopbackServer;
 using platform::testing::StepUntil;
 
 const char* kVrList = R"([{"name": "Travel", "contents": [{"name": "b"}, {"name": "a"}]}])";
@@ -32,29 +31,15 @@ const char* kFlatList = R"([{"name": "News", "contents": [{"name": "One", "publi
 const char* kAppsList = R"([{"name": "Games", "contents": [{"name": "Chess"}]}])";
 const char* kMappings = R"({"Globe": {"label": "World", "subcategories": ["Travel"]}})";
 
-struct SessionTest : ::testing::Test {
-    platform::testing::TempDir shared{"session-shared"};
-    LoopbackServer server;
-    std::unique_ptr<platform::Device> device;
-    std::unique_ptr<platform::DeviceScope> scope;
+struct SessionTest : testing::CatalogueServerTest {
+    SessionTest() : CatalogueServerTest("session-shared") {}
+
     static constexpr uint64_t kUserId = 1234567890123ULL;
     TesselApiController* controller = nullptr;
     int32_t headsetType = 8;
 
     void StartDevice(bool localFiles = false, bool editor = false, bool platformReady = true) {
-        if (localFiles) {
-            shared.Write("MIRT/uselocal.txt", "{}");
-        }
-        platform::Device::Options options;
-        options.sharedStorageDir = shared.Path();
-        options.application.version = "1.27.3";
-        options.application.isEditor = editor;
-        device = std::make_unique<platform::Device>(options);
-        scope = std::make_unique<platform::DeviceScope>(device.get());
-        auto& config = AppConfig::Current();
-        config.Set("catalogue.host", server.BaseUrl());
-        config.Set("catalogue.backupHost", server.BaseUrl() + "/backup");
-        config.Set("catalogue.staticHost", server.BaseUrl() + "/static");
+        StartCatalogueDevice(localFiles, editor, "/backup");
         if (platformReady) {
             auto& platformService = platform::headset::PlatformService::Shared();
             platformService.Reset();
@@ -68,11 +53,6 @@ struct SessionTest : ::testing::Test {
         controller = platform::Entity::Create("Backend")->AddComponent<TesselApiController>();
         controller->m_HeadsetType = [this] { return headsetType; };
     }
-    void TearDown() override {
-        scope.reset();
-        device.reset();
-    }
-
     void ServeCatalogue() {
         server.Route("POST", "/versioned_vrvideos", CannedAnswer{200, kVrList, "application/json"});
         server.Route("POST", "/versioned_videos", CannedAnswer{200, kFlatList, "application/json"});

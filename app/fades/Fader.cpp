@@ -79,28 +79,7 @@ Fader::Callback Fader::Track(Fader* fader, const std::shared_ptr<Ticket>& ticket
     return [ticket] { ticket->Finish(); };
 }
 
-void Fader::FadeOutAll(Callback callback, bool showLoading) {
-    std::vector<Fader*> faders = LiveFaders();
-    if (faders.empty()) {
-        Run(callback);
-        return;
-    }
-    auto tickets = SplitAmong(faders.size(), std::move(callback));
-    std::vector<platform::Ref<Fader>> refs(faders.begin(), faders.end());
-    for (size_t i = 0; i < refs.size(); ++i) {
-        Fader* fader = refs[i].Get();
-        if (!fader) {
-            tickets[i]->Finish();
-            continue;
-        }
-        if (!fader->IsSphereFader()) {
-            ReleaseMemory();
-        }
-        fader->FadeOut(Track(fader, tickets[i]), showLoading, false);
-    }
-}
-
-void Fader::FadeInAll(Callback callback, bool forceBlack) {
+void Fader::FadeEachLiveFader(Callback callback, const std::function<void(Fader&, Callback done)>& fade) {
     std::vector<Fader*> faders = LiveFaders();
     if (faders.empty()) {
         Run(callback);
@@ -110,11 +89,26 @@ void Fader::FadeInAll(Callback callback, bool forceBlack) {
     std::vector<platform::Ref<Fader>> refs(faders.begin(), faders.end());
     for (size_t i = 0; i < refs.size(); ++i) {
         if (Fader* fader = refs[i].Get()) {
-            fader->FadeIn(Track(fader, tickets[i]), forceBlack);
+            fade(*fader, Track(fader, tickets[i]));
         } else {
             tickets[i]->Finish();
         }
     }
+}
+
+void Fader::FadeOutAll(Callback callback, bool showLoading) {
+    FadeEachLiveFader(std::move(callback), [showLoading](Fader& fader, Callback done) {
+        if (!fader.IsSphereFader()) {
+            ReleaseMemory();
+        }
+        fader.FadeOut(std::move(done), showLoading, false);
+    });
+}
+
+void Fader::FadeInAll(Callback callback, bool forceBlack) {
+    FadeEachLiveFader(std::move(callback), [forceBlack](Fader& fader, Callback done) {
+        fader.FadeIn(std::move(done), forceBlack);
+    });
 }
 
 void Fader::SetBlackForHmdDismountAll() {

@@ -84,6 +84,9 @@ protected:
 private:
     friend struct detail::FadeAllTicket;
     static Callback Track(Fader* fader, const std::shared_ptr<detail::FadeAllTicket>& ticket);
+    // Gives every live fader its share of `callback` to fade with: `callback` runs once each of them
+    // called its `done` (at once when there is no fader; a fader destroyed meanwhile counts as done).
+    static void FadeEachLiveFader(Callback callback, const std::function<void(Fader&, Callback done)>& fade);
     void ShowLoadingInFrontOfUser();
 
     platform::Ref<platform::ui::CanvasGroup> m_CanvasGroup;

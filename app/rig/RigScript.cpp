@@ -5,8 +5,8 @@
 
 namespace tessel {
 
-const std::vector<RigScript::Command>& RigScript::Commands() {
-    static const std::vector<Command> commands{{"turn", 1, 1, "turn <left|right>"}};
+const std::vector<platform::ScriptCommand>& RigScript::Commands() {
+    static const std::vector<platform::ScriptCommand> commands{{"turn", 1, 1, "turn <left|right>"}};
     return commands;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scripting/ScriptCommand.h"
+
 namespace platform {
 class Device;
 }
@@ -14,13 +16,7 @@ namespace tessel {
 //   turn <left|right>    one snap turn of the rig
 class RigScript {
 public:
-    struct Command {
-        std::string name;
-        int minArgs;
-        int maxArgs;
-        std::string usage;
-    };
-    static const std::vector<Command>& Commands();
+    static const std::vector<platform::ScriptCommand>& Commands();
     // Returns an error text, or nothing on success.
     static std::optional<std::string> Run(platform::Device& device, const std::string& command,
                                           const std::vector<std::string>& args);

@@ -8,6 +8,7 @@
 #include "platform/crypto/SecureRandom.h"
 #include "platform/log/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/text/Utf8Encoding.h"
 
 namespace tessel {
 namespace {
@@ -37,44 +38,30 @@ std::optional<SecretBytes> DeriveKey(const std::string& sharedSecret, std::strin
     return SecretBytes(std::move(derived.bytes));
 }
 
-void AppendUtf8(std::string& out, uint32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+// The key for sealing or opening `input`; none, with `error` set, when an argument is empty or no key
+// can be derived.
+std::optional<SecretBytes> KeyForInput(const char* inputName, const std::string& input,
+                                       const std::string& sharedSecret, std::string& error) {
+    if (input.empty()) {
+        error = MissingArgument(inputName);
+        return std::nullopt;
     }
+    if (sharedSecret.empty()) {
+        error = MissingArgument("sharedSecret");
+        return std::nullopt;
+    }
+    return DeriveKey(sharedSecret, error);
 }
 
 std::string Utf16ToUtf8(std::span<const uint8_t> bytes, bool bigEndian) {
-    std::string out;
-    out.reserve(bytes.size());
-    auto unitAt = [&](size_t i) -> uint32_t {
-        return bigEndian ? (uint32_t(bytes[i]) << 8) | bytes[i + 1]
-                         : (uint32_t(bytes[i + 1]) << 8) | bytes[i];
-    };
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        uint32_t unit = unitAt(i);
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
-            uint32_t low = unitAt(i + 2);
-            if (low >= 0xDC00 && low < 0xE000) {
-                AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        AppendUtf8(out, (unit >= 0xD800 && unit < 0xE000) ? 0xFFFD : unit);
+        uint8_t high = bigEndian ? bytes[i] : bytes[i + 1];
+        uint8_t low = bigEndian ? bytes[i + 1] : bytes[i];
+        units.push_back(static_cast<char16_t>((high << 8) | low));
     }
-    return out;
+    return platform::text::Utf16ToUtf8(units);
 }
 
 // A byte-order mark picks the encoding of the opened text; UTF-8 otherwise.
@@ -122,14 +109,8 @@ std::optional<Bytes> ContentHelper::ReadByteArray(std::span<const uint8_t> data,
 
 ContentHelper::Result ContentHelper::ReadContent(const std::string& cipherText,
                                                  const std::string& sharedSecret) {
-    if (cipherText.empty()) {
-        return Result::Failure(MissingArgument("cipherText"));
-    }
-    if (sharedSecret.empty()) {
-        return Result::Failure(MissingArgument("sharedSecret"));
-    }
     std::string error;
-    auto key = DeriveKey(sharedSecret, error);
+    auto key = KeyForInput("cipherText", cipherText, sharedSecret, error);
     if (!key) {
         return Result::Failure(error);
     }
@@ -158,14 +139,8 @@ ContentHelper::Result ContentHelper::ReadContent(const std::string& cipherText,
 
 ContentHelper::Result ContentHelper::EncryptStringAES(const std::string& plainText,
                                                       const std::string& sharedSecret) {
-    if (plainText.empty()) {
-        return Result::Failure(MissingArgument("plainText"));
-    }
-    if (sharedSecret.empty()) {
-        return Result::Failure(MissingArgument("sharedSecret"));
-    }
     std::string error;
-    auto key = DeriveKey(sharedSecret, error);
+    auto key = KeyForInput("plainText", plainText, sharedSecret, error);
     if (!key) {
         return Result::Failure(error);
     }

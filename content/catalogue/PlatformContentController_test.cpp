@@ -6,9 +6,9 @@
 
 #include "app/AppConfig.h"
 #include "content/catalogue/ContentHelper.h"
+#include "content/testing/CatalogueServerTest.h"
 #include "platform/core/Device.h"
 #include "platform/testing/LogCapture.h"
-#include "platform/testing/LoopbackServer.h"
 #include "platform/testing/QueuePump.h"
 #include "platform/testing/TempDir.h"
 
@@ -18,7 +18,6 @@ namespace {
 using Catalogue = PlatformContentController;
 using platform::testing::CannedAnswer;
 using platform::testing::LogCapture;
-using platform::testing::LoopbackServer;
 using platform::testing::StepUntil;
 
 std::vector<std::string> Names(const std::vector<ApiVideoPtr>& videos) {
@@ -43,32 +42,11 @@ const char* kFlatList = R"([
 
 const char* kAppsList = R"([{"name": "Games", "contents": [{"name": "Chess", "app_id": "77"}]}])";
 
-struct CatalogueTest : ::testing::Test {
-    platform::testing::TempDir shared{"catalogue-shared"};
-    std::unique_ptr<platform::Device> device;
-    std::unique_ptr<platform::DeviceScope> scope;
-    LoopbackServer server;
+struct CatalogueTest : testing::CatalogueServerTest {
+    CatalogueTest() : CatalogueServerTest("catalogue-shared") {}
 
-    void StartDevice(bool localFiles = false) {
-        if (localFiles) {
-            shared.Write("MIRT/uselocal.txt", "{}");
-        }
-        platform::Device::Options options;
-        options.sharedStorageDir = shared.Path();
-        options.application.version = "1.27.3";
-        scope.reset();
-        device = std::make_unique<platform::Device>(options);
-        scope = std::make_unique<platform::DeviceScope>(device.get());
-        auto& config = AppConfig::Current();
-        config.Set("catalogue.host", server.BaseUrl());
-        config.Set("catalogue.backupHost", server.BaseUrl());
-        config.Set("catalogue.staticHost", server.BaseUrl() + "/static");
-    }
+    void StartDevice(bool localFiles = false) { StartCatalogueDevice(localFiles, false, ""); }
     void SetUp() override { StartDevice(); }
-    void TearDown() override {
-        scope.reset();
-        device.reset();
-    }
 
     bool WaitForRequests(size_t count) {
         return StepUntil(*device, [&] { return server.RequestCount() >= count; }) &&

@@ -270,16 +270,22 @@ bool Core::IsForward(const Checker& checker, const Position& neighbour) const {
     return neighbour.Y - checker.Square->Position.Y == checker.ForwardStep();
 }
 
+const std::shared_ptr<Square>& Core::JumpLanding(const Checker& checker, const Position& neighbour) const {
+    static const std::shared_ptr<Square> noLanding;
+    const auto& square = SquareAt(neighbour);
+    if (!square || !square->HasChecker() || square->Checker->Color == checker.Color) {
+        return noLanding;
+    }
+    const Position& from = checker.Square->Position;
+    const auto& beyond = SquareAt(from - 2 * (from - neighbour));
+    return beyond && !beyond->HasChecker() ? beyond : noLanding;
+}
+
 std::vector<std::shared_ptr<Square>> Core::CaptureLandings(const Checker& checker) const {
     std::vector<std::shared_ptr<Square>> landings;
-    const Position& from = checker.Square->Position;
     for (const Position& position : checker.Square->Neighbours(true)) {
-        const auto& neighbour = SquareAt(position);
-        if (!neighbour || !neighbour->HasChecker() || neighbour->Checker->Color == checker.Color) {
-            continue;
-        }
-        const auto& beyond = SquareAt(from - 2 * (from - position));
-        if (!beyond || beyond->HasChecker()) {
+        const auto& beyond = JumpLanding(checker, position);
+        if (!beyond) {
             continue;
         }
         if (checker.IsSuperChecker) {
@@ -293,14 +299,8 @@ std::vector<std::shared_ptr<Square>> Core::CaptureLandings(const Checker& checke
 }
 
 bool Core::CanCapture(const Checker& checker) const {
-    const Position& from = checker.Square->Position;
     for (const Position& position : checker.Square->Neighbours(true)) {
-        const auto& neighbour = SquareAt(position);
-        if (!neighbour || !neighbour->HasChecker() || neighbour->Checker->Color == checker.Color) {
-            continue;
-        }
-        const auto& beyond = SquareAt(from - 2 * (from - position));
-        if (beyond && !beyond->HasChecker() && (checker.IsSuperChecker || IsForward(checker, position))) {
+        if (JumpLanding(checker, position) && (checker.IsSuperChecker || IsForward(checker, position))) {
             return true;
         }
     }

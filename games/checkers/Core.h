@@ -106,6 +106,9 @@ public:
     static std::optional<std::string> ValidateBoard(const SquaresData& squares, const CheckersData& checkers);
 
 private:
+    // The empty square beyond an opposing piece at `neighbour` that the piece would land on when it
+    // took it, whatever the direction; a null pointer when there is none (no copy of the handle).
+    const std::shared_ptr<Square>& JumpLanding(const Checker& checker, const Position& neighbour) const;
     // Landing squares of the piece's captures in the order the rules list them; a king's forward landing
     // is listed twice.
     std::vector<std::shared_ptr<Square>> CaptureLandings(const Checker& checker) const;

@@ -2,6 +2,8 @@
 
 #include <openssl/crypto.h>
 
+#include "platform/text/HexDigits.h"
+
 namespace platform::crypto {
 
 Bytes ToBytes(std::string_view text) {
@@ -13,33 +15,22 @@ std::string ToText(std::span<const uint8_t> bytes) {
 }
 
 std::string ToHex(std::span<const uint8_t> bytes, bool upperCase) {
-    const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string hex;
     hex.reserve(bytes.size() * 2);
     for (uint8_t b : bytes) {
-        hex += digits[b >> 4];
-        hex += digits[b & 0x0F];
+        text::AppendHexByte(hex, b, upperCase ? text::HexLetters::Upper : text::HexLetters::Lower);
     }
     return hex;
 }
 
 Bytes FromHex(std::string_view hex) {
-    auto value = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
     Bytes bytes;
     if (hex.size() % 2 != 0) {
         return bytes;
     }
     for (size_t i = 0; i < hex.size(); i += 2) {
-        int high = value(hex[i]);
-        int low = value(hex[i + 1]);
+        int high = text::HexDigitValue(hex[i]);
+        int low = text::HexDigitValue(hex[i + 1]);
         if (high < 0 || low < 0) {
             return {};
         }

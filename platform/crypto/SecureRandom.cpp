@@ -5,20 +5,19 @@
 #include <climits>
 #include <stdexcept>
 
+#include "platform/text/HexDigits.h"
+
 namespace platform::crypto {
 
 std::string Guid::ToString() const {
     // Text order: the first three groups are stored little-endian.
     const int order[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
-    const char* digits = "0123456789abcdef";
     std::string text;
     for (int i = 0; i < 16; ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10) {
             text += '-';
         }
-        uint8_t b = bytes[order[i]];
-        text += digits[b >> 4];
-        text += digits[b & 0x0F];
+        platform::text::AppendHexByte(text, bytes[order[i]], platform::text::HexLetters::Lower);
     }
     return text;
 }

@@ -160,8 +160,8 @@ std::optional<std::string> RunButton(HeadsetRuntime& runtime, const std::string&
 
 }  // namespace
 
-const std::vector<InputScript::Command>& InputScript::Commands() {
-    static const std::vector<Command> commands{
+const std::vector<ScriptCommand>& InputScript::Commands() {
+    static const std::vector<ScriptCommand> commands{
         {"press", 1, 3,
          "press <button> [controller] [frames] | press key <key> [frames] | press mouse <n> [frames]"},
         {"hold", 1, 2, "hold <button> [controller] | hold key <key> | hold mouse <n>"},
@@ -186,7 +186,7 @@ const std::vector<InputScript::Command>& InputScript::Commands() {
 
 std::optional<std::string> InputScript::Run(Device& device, const std::string& command,
                                             const std::vector<std::string>& args) {
-    const Command* spec = nullptr;
+    const ScriptCommand* spec = nullptr;
     for (const auto& c : Commands()) {
         if (c.name == command) {
             spec = &c;

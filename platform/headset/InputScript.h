@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scripting/ScriptCommand.h"
+
 namespace platform {
 
 class Device;
@@ -31,14 +33,8 @@ class Device;
 // left, both, remote, left-remote, right-remote, gamepad, touchpad, active.
 class InputScript {
 public:
-    struct Command {
-        std::string name;
-        int minArgs;
-        int maxArgs;
-        std::string usage;
-    };
     // The commands above with their argument counts, for registering with a script runner.
-    static const std::vector<Command>& Commands();
+    static const std::vector<ScriptCommand>& Commands();
 
     // Runs one command on the device's headset; returns an error text, or nothing on success.
     static std::optional<std::string> Run(Device& device, const std::string& command,

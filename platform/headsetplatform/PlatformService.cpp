@@ -3,6 +3,7 @@
 #include <openssl/rand.h>
 #include <algorithm>
 
+#include "platform/crypto/Bytes.h"
 #include "platform/headsetplatform/PlatformClient.h"
 
 namespace platform::headset {
@@ -18,13 +19,7 @@ std::string RandomHex(size_t bytes) {
     if (RAND_bytes(buffer.data(), static_cast<int>(buffer.size())) != 1) {
         return {};
     }
-    static const char* digits = "0123456789abcdef";
-    std::string text;
-    for (unsigned char b : buffer) {
-        text += digits[b >> 4];
-        text += digits[b & 15];
-    }
-    return text;
+    return crypto::ToHex(buffer);
 }
 
 }  // namespace

@@ -2,29 +2,18 @@
 
 #include <cctype>
 
+#include "platform/text/HexDigits.h"
+
 namespace platform {
 
 namespace {
 
-constexpr char kHex[] = "0123456789ABCDEF";
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
+using text::AppendHexByte;
+using text::HexDigitValue;
 
 void AppendEscaped(std::string& out, unsigned char c) {
     out += '%';
-    out += kHex[c >> 4];
-    out += kHex[c & 0x0F];
+    AppendHexByte(out, c);
 }
 
 std::string Decode(std::string_view text, bool plusIsSpace) {
@@ -34,9 +23,9 @@ std::string Decode(std::string_view text, bool plusIsSpace) {
         char c = text[i];
         if (c == '+' && plusIsSpace) {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-                   HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        } else if (c == '%' && i + 2 < text.size() && HexDigitValue(text[i + 1]) >= 0 &&
+                   HexDigitValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigitValue(text[i + 1]) * 16 + HexDigitValue(text[i + 2]));
             i += 2;
         } else {
             out += c;
@@ -142,7 +131,8 @@ std::string UrlEncoding::EscapeUri(std::string_view url) {
     out.reserve(url.size());
     for (size_t i = 0; i < url.size(); ++i) {
         auto c = static_cast<unsigned char>(url[i]);
-        if (c == '%' && i + 2 < url.size() && HexValue(url[i + 1]) >= 0 && HexValue(url[i + 2]) >= 0) {
+        if (c == '%' && i + 2 < url.size() && HexDigitValue(url[i + 1]) >= 0 &&
+            HexDigitValue(url[i + 2]) >= 0) {
             out += '%';  // an existing escape stays as it is
         } else if (IsUriSafe(c)) {
             out += static_cast<char>(c);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/text/EnumNames.h"
+#include "platform/text/HexDigits.h"
 
 namespace platform::text {
 namespace {
@@ -22,19 +23,6 @@ constexpr std::array<NamedColor, 22> kNamedColors = {{
     {"aqua", 0x00FFFFFF},      {"magenta", 0xFF00FFFF},
 }};
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 std::optional<Color32> ParseHex(std::string_view digits) {
     bool shortForm = digits.size() == 3 || digits.size() == 4;
     bool longForm = digits.size() == 6 || digits.size() == 8;
@@ -44,20 +32,14 @@ std::optional<Color32> ParseHex(std::string_view digits) {
     std::array<uint8_t, 4> channels = {0, 0, 0, 255};
     size_t count = shortForm ? digits.size() : digits.size() / 2;
     for (size_t i = 0; i < count; ++i) {
-        int high = HexValue(digits[shortForm ? i : 2 * i]);
-        int low = HexValue(digits[shortForm ? i : 2 * i + 1]);
+        int high = HexDigitValue(digits[shortForm ? i : 2 * i]);
+        int low = HexDigitValue(digits[shortForm ? i : 2 * i + 1]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }
         channels[i] = static_cast<uint8_t>(high * 16 + low);
     }
     return Color32(channels[0], channels[1], channels[2], channels[3]);
-}
-
-void AppendHexByte(std::string& out, uint8_t value) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    out += kDigits[value >> 4];
-    out += kDigits[value & 0xF];
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/core/Entity.h"
 #include "platform/events/EventSystem.h"
+#include "platform/text/Utf8Encoding.h"
 #include "platform/ui/Utf8.h"
 
 namespace platform::ui {
@@ -14,25 +15,6 @@ bool IsDigit(char32_t c) {
 }
 bool IsAsciiLetter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-std::string Encode(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-    return out;
 }
 
 }  // namespace
@@ -185,7 +167,7 @@ void InputField::InsertText(const std::string& typed) {
         }
         char32_t c = utf8::Decode(typed, offset);
         if (Accepts(c, before + accepted, from + static_cast<int>(utf8::Length(accepted)))) {
-            accepted += Encode(c);
+            platform::text::AppendUtf8(accepted, c);
             --room;
         }
     }

@@ -31,6 +31,17 @@ Tween SlideX(RectTransform* content, float x, float duration, Object* owner) {
                x, duration)
         .SetEase(Ease::OutCubic);
 }
+
+// Puts the content at `x`: at once without a duration, otherwise by a slide kept in `slide`.
+void MoveContentX(RectTransform* content, float x, float duration, Tween& slide, Object* owner) {
+    if (duration <= 0) {
+        glm::vec2 p = content->AnchoredPosition();
+        p.x = x;
+        content->SetAnchoredPosition(p);
+    } else {
+        slide = SlideX(content, x, duration, owner);
+    }
+}
 }  // namespace
 
 int SnapScrollList::ItemCount() const {
@@ -62,13 +73,7 @@ void SnapScrollList::ScrollTo(int index, bool instant) {
     m_Index = index;
     m_Tween.Kill();
     float x = ContentXFor(index);
-    if (instant || snapDuration <= 0) {
-        glm::vec2 p = content->AnchoredPosition();
-        p.x = x;
-        content->SetAnchoredPosition(p);
-    } else {
-        m_Tween = SlideX(content, x, snapDuration, this);
-    }
+    MoveContentX(content, x, instant ? 0 : snapDuration, m_Tween, this);
     if (changed) {
         onItemChanged.Invoke(m_Index);
     }
@@ -115,13 +120,7 @@ void PageScrollView::GoToPage(int page, bool instant) {
     m_Page = page;
     m_Tween.Kill();
     float x = -PageWidth() * static_cast<float>(page);
-    if (instant || snapDuration <= 0) {
-        glm::vec2 p = content->AnchoredPosition();
-        p.x = x;
-        content->SetAnchoredPosition(p);
-    } else {
-        m_Tween = SlideX(content, x, snapDuration, this);
-    }
+    MoveContentX(content, x, instant ? 0 : snapDuration, m_Tween, this);
     if (changed) {
         onPageChanged.Invoke(m_Page);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log/Log.h"
+#include "toolkit/events/KFListenedEvent.h"
 
 namespace Kettleforge::Events {
 
@@ -15,13 +16,9 @@ void KFStrongReferenceEventManager::AddListener(int32_t eventType, const KFEvent
 }
 
 void KFStrongReferenceEventManager::RemoveListener(int32_t eventType, const KFEventListener& listener) {
-    auto it = events.find(eventType);
-    if (it == events.end()) {
-        platform::Log::Warning("Trying to remove a listener, but no one was listening for event: " +
-                               std::to_string(eventType));
-        return;
+    if (auto* event = ListenedEventToRemoveFrom(events, eventType)) {
+        event->RemoveListener(listener);
     }
-    it->second.RemoveListener(listener);
 }
 
 bool KFStrongReferenceEventManager::Trigger(const tessel::KFEventData& payload) {

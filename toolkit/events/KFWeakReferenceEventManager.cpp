@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log/Log.h"
+#include "toolkit/events/KFListenedEvent.h"
 
 namespace Kettleforge::Events {
 
@@ -12,14 +13,10 @@ void KFWeakReferenceEventManager::AddListener(int32_t eventType, const KFEventLi
 }
 
 void KFWeakReferenceEventManager::RemoveListener(int32_t eventType, const KFEventListener& listener) {
-    auto it = events.find(eventType);
-    if (it == events.end()) {
-        platform::Log::Warning("Trying to remove a listener, but no one was listening for event: " +
-                               std::to_string(eventType));
-        return;
+    if (auto* event = ListenedEventToRemoveFrom(events, eventType)) {
+        event->RemoveListener(listener);
+        DecListenerCount(eventType);
     }
-    it->second.RemoveListener(listener);
-    DecListenerCount(eventType);
 }
 
 bool KFWeakReferenceEventManager::Trigger(const tessel::KFEventData& payload) {

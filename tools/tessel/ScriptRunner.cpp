@@ -99,7 +99,7 @@ void ScriptRunner::RegisterBuiltins() {
 }
 
 void ScriptRunner::RegisterHeadsetCommands() {
-    for (const platform::InputScript::Command& input : platform::InputScript::Commands()) {
+    for (const platform::ScriptCommand& input : platform::InputScript::Commands()) {
         auto runInput = [name = input.name](platform::Device& device, const ScriptLine& line) {
             return platform::InputScript::Run(device, name, line.args);
         };
@@ -118,7 +118,7 @@ void ScriptRunner::RegisterHeadsetCommands() {
                                                            : runInput(device, line);
                               }});
     }
-    for (const tessel::RigScript::Command& rig : tessel::RigScript::Commands()) {
+    for (const platform::ScriptCommand& rig : tessel::RigScript::Commands()) {
         Register(rig.name, {rig.minArgs, rig.maxArgs, rig.usage,
                             [name = rig.name](platform::Device& device, const ScriptLine& line) {
                                 return tessel::RigScript::Run(device, name, line.args);

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/text/Utf8Encoding.h"
+
 namespace tessel {
 namespace fs = std::filesystem;
 
@@ -68,42 +70,6 @@ bool Utf8ToUtf16(const std::string& text, std::u16string& out) {
         i += extra + 1;
     }
     return true;
-}
-
-void AppendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
-
-// Lone surrogates become U+FFFD.
-std::string Utf16ToUtf8(const std::u16string& units) {
-    std::string out;
-    for (size_t i = 0; i < units.size(); ++i) {
-        uint32_t unit = units[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] <= 0xDFFF) {
-            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-            ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            AppendUtf8(out, 0xFFFD);
-        } else {
-            AppendUtf8(out, unit);
-        }
-    }
-    return out;
 }
 
 bool WriteAll(gzFile stream, const void* data, size_t size) {
@@ -323,7 +289,7 @@ bool CompressionUtils::DecompressFile(const fs::path& folder, gzFile stream, con
         units.push_back(static_cast<char16_t>(static_cast<unsigned char>(pathBytes[i]) |
                                               static_cast<unsigned char>(pathBytes[i + 1]) << 8));
     }
-    std::string relative = Utf16ToUtf8(units);
+    std::string relative = platform::text::Utf16ToUtf8(units);
     if (progress) {
         progress(relative);
     }

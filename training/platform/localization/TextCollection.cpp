@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "platform/json/Json.h"
+#include "platform/text/HexDigits.h"
+#include "platform/text/Utf8Encoding.h"
 
 namespace Mindloft::Localization {
 namespace {
@@ -25,38 +27,13 @@ std::optional<uint32_t> HexUnit(std::string_view text, size_t at) {
     }
     uint32_t value = 0;
     for (size_t i = at; i < at + 4; ++i) {
-        char c = text[i];
-        uint32_t digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<uint32_t>(c - '0');
-        } else if (c >= 'a' && c <= 'f') {
-            digit = static_cast<uint32_t>(c - 'a' + 10);
-        } else if (c >= 'A' && c <= 'F') {
-            digit = static_cast<uint32_t>(c - 'A' + 10);
-        } else {
+        int digit = platform::text::HexDigitValue(text[i]);
+        if (digit < 0) {
             return std::nullopt;
         }
-        value = value * 16 + digit;
+        value = value * 16 + static_cast<uint32_t>(digit);
     }
     return value;
-}
-
-void AppendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
 }
 
 bool IsHighSurrogate(uint32_t unit) {
@@ -161,7 +138,7 @@ std::string Unescape(std::string_view text) {
                 if (IsHighSurrogate(code) || IsLowSurrogate(code)) {
                     code = 0xFFFD;
                 }
-                AppendUtf8(out, code);
+                platform::text::AppendUtf8(out, code);
                 i += consumed - 1;
                 continue;
             }
