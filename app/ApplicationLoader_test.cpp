@@ -5,11 +5,11 @@
 
 #include "app/XrSettings.h"
 #include "app/fades/Fader.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/testing/LogCapture.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 
 namespace tessel {

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "app/AppConfig.h"
-#include "app/rig/PlatformController.h"
 #include "app/BuildManager.h"
+#include "app/rig/PlatformController.h"
 #include "content/catalogue/PlatformContentController.h"
 #include "platform/core/Device.h"
 #include "platform/core/Ref.h"

@@ -8,7 +8,6 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
 #include "platform/events/PhysicsRaycaster.h"
 #include "platform/events/PointerEventData.h"
 #include "platform/physics/BoxCollider.h"
@@ -16,6 +15,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 
 namespace platform {

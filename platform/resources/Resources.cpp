@@ -31,7 +31,9 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     return std::nullopt;
 }
 
-bool Resources::HasTemplate(const std::string& path) { return TemplateRegistry::Has(path); }
+bool Resources::HasTemplate(const std::string& path) {
+    return TemplateRegistry::Has(path);
+}
 
 Entity* Resources::InstantiateTemplate(const std::string& path, Entity* parent) {
     return Instantiate(path, parent, false);

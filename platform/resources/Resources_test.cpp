@@ -33,7 +33,8 @@ TEST(Resources, TextByPathWithOrWithoutExtensionTemplatesAndLoaders) {
     EXPECT_EQ(bunny->Name(), "Bunny (Clone)");
 
     EXPECT_EQ(Resources::Load<Clip>("Sounds/click"), nullptr);
-    Resources::RegisterLoader<Clip>([](const std::string& path) { return std::make_shared<Clip>(Clip{path}); });
+    Resources::RegisterLoader<Clip>(
+        [](const std::string& path) { return std::make_shared<Clip>(Clip{path}); });
     ASSERT_TRUE(Resources::Load<Clip>("Sounds/click"));
     EXPECT_EQ(Resources::Load<Clip>("Sounds/click")->path, "Sounds/click");
 }

@@ -10,9 +10,13 @@ BackgroundWorker::~BackgroundWorker() {
     Join();
 }
 
-bool BackgroundWorker::Busy() const { return m_Running && m_Running->load(); }
+bool BackgroundWorker::Busy() const {
+    return m_Running && m_Running->load();
+}
 
-void BackgroundWorker::Cancel() { m_Token.Cancel(); }
+void BackgroundWorker::Cancel() {
+    m_Token.Cancel();
+}
 
 void BackgroundWorker::Join() {
     if (m_Thread.joinable()) {
@@ -34,17 +38,18 @@ bool BackgroundWorker::StartErased(std::function<std::function<void()>(const Can
     m_Token = CancelToken();
     m_Queue = device->MainQueuePtr();
     m_Running = std::make_shared<std::atomic<bool>>(true);
-    m_Thread = std::thread([task = std::move(task), token = m_Token, queue = m_Queue, running = m_Running]() mutable {
-        std::function<void()> deliver = task(token);
-        running->store(false);
-        if (!token.IsCancelled()) {
-            queue->Post([deliver = std::move(deliver), token] {
-                if (!token.IsCancelled()) {
-                    deliver();
-                }
-            });
-        }
-    });
+    m_Thread = std::thread(
+        [task = std::move(task), token = m_Token, queue = m_Queue, running = m_Running]() mutable {
+            std::function<void()> deliver = task(token);
+            running->store(false);
+            if (!token.IsCancelled()) {
+                queue->Post([deliver = std::move(deliver), token] {
+                    if (!token.IsCancelled()) {
+                        deliver();
+                    }
+                });
+            }
+        });
     return true;
 }
 

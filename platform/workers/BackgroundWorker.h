@@ -31,8 +31,8 @@ public:
     // `work` runs on the worker thread and should poll the token; `done` runs on the device's frame.
     template <typename Result>
     bool Start(std::function<Result(const CancelToken&)> work, std::function<void(Result)> done) {
-        return StartErased([work = std::move(work), done = std::move(done)](const CancelToken& token) mutable
-                           -> std::function<void()> {
+        return StartErased([work = std::move(work), done = std::move(done)](
+                               const CancelToken& token) mutable -> std::function<void()> {
             auto result = std::make_shared<Result>(work(token));
             return [done = std::move(done), result]() mutable { done(std::move(*result)); };
         });

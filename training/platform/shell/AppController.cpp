@@ -63,11 +63,9 @@ void AppController::Start() {
         platform::Log::Error("No scene loader to load \"Onboarding\"; the training session does not start");
         return;
     }
-    m_LoadEndToken = m_Loader->LoadEnd().Add(
-        [this](ISceneLoader* loader, std::string current, std::string last) {
-            OnLoadEnd(loader, current, last);
-        },
-        this);
+    m_LoadEndToken = m_Loader->LoadEnd().Add([this](ISceneLoader* loader, std::string current,
+                                                    std::string last) { OnLoadEnd(loader, current, last); },
+                                             this);
     m_Loader->Load(kOnboardingScene, false);
 }
 
