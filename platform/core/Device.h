@@ -41,7 +41,6 @@ struct ApplicationInfo {
     std::string packageId = "com.tessel.home";
     bool isEditor = false;
     bool isDebugBuild = false;
-    std::string systemLanguage = "English";  // the device's system language name, e.g. "Chinese"
 };
 
 // One headset running the app: its own world of entities and scenes, clock, statics and services.
