@@ -14,6 +14,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/media/ImageCodec.h"
+#include "platform/render/Texture.h"
 #include "platform/storage/ProtectedStore.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/testing/LogCapture.h"
@@ -374,7 +376,7 @@ TEST_F(BackendRequestTest, ARequestWhoseComponentIsDestroyedInFlightNeverCallsBa
         device, [] { return false; }, 0.6);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(request->Response);
-    EXPECT_FALSE(request->Callback);  // the routine and what it held are gone
+    EXPECT_EQ(request.use_count(), 1);  // the routine and what it held are gone
 }
 
 TEST_F(BackendRequestTest, ExecutingAgainMakesANewResponseAndToStringMasksSecrets) {
@@ -400,6 +402,42 @@ TEST_F(BackendRequestTest, ExecutingAgainMakesANewResponseAndToStringMasksSecret
               "POST\n/oauth/token\nusername, ann@example.org\npassword, ***\npassword_confirmation, ***\n"
               "client_secret, ***\nrefresh_token, ***\nSuccess\nSuccess_Ok\n"
               R"({"access_token":"***"})");
+}
+
+class ImageLoader : public platform::Behaviour {
+public:
+    std::vector<std::pair<bool, std::shared_ptr<platform::Texture>>> results;
+    void Load(const std::string& url) {
+        StartRoutine(
+            RESTApi::LoadImage(url, [this](ServerResponse response, std::shared_ptr<platform::Texture> t) {
+                results.emplace_back(response.Success(), std::move(t));
+            }));
+    }
+};
+
+TEST_F(BackendRequestTest, ImagesLoadFromAbsoluteUrlsWithoutTheLayersHeaders) {
+    platform::media::Image image(3, 2);
+    std::vector<uint8_t> png = platform::media::ImageCodec::EncodePng(image);
+    server.Serve("/images/pizza.png", std::string(png.begin(), png.end()), "image/png");
+    device.Run([] { platform::Protected().Set("accessToken", "user-1"); });
+    ImageLoader* loader = nullptr;
+    device.Run([&] {
+        loader = caller->entity()->AddComponent<ImageLoader>();
+        loader->Load(server.Url("/images/pizza.png"));
+        loader->Load(server.Url("/images/missing.png"));
+    });
+    ASSERT_TRUE(StepUntil(device, [&] { return loader->results.size() == 2; }));
+    int loaded = 0;
+    for (const auto& [success, texture] : loader->results) {
+        EXPECT_EQ(success, texture != nullptr);
+        loaded += success ? 1 : 0;
+        if (texture) {
+            EXPECT_EQ(texture->Width(), 3);
+        }
+    }
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(server.RequestsTo("/images/pizza.png").at(0).Header("Authorization"), std::nullopt);
+    EXPECT_EQ(server.RequestsTo("/images/pizza.png").at(0).Header("corvanta-preferred-locale"), std::nullopt);
 }
 
 TEST_F(BackendRequestTest, ClosingTheErrorPanelHidesItAndEndsTheUserSession) {

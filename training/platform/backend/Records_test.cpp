@@ -5,6 +5,7 @@
 #include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
 #include "platform/json/Json.h"
+#include "platform/testing/TempDir.h"
 #include "training/platform/backend/DateTimeUtils.h"
 #include "training/platform/backend/Envelopes.h"
 #include "training/platform/shell/GameType.h"
@@ -70,7 +71,10 @@ TEST(BackendRecordsTest, LastSessionsReversesTheMetaListOnceAndKeepsIt) {
 }
 
 TEST(BackendRecordsTest, ToGameDataMakesAnOfflineGameOfAType) {
-    platform::Device device;
+    platform::testing::TempDir noResources("no-locales");
+    platform::Device::Options options;
+    options.resourcesDir = noResources.Path();  // no text collection: the built-in names
+    platform::Device device(options);
     device.Run([] {
         Game pizza = Enums::GameTypeHelper::ToGameData(Enums::GameType::Pizza);
         EXPECT_EQ(pizza.id, 5);
