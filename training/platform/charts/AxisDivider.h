@@ -1,37 +1,14 @@
 #pragma once
 
-#include <string>
-
 #include <glm/glm.hpp>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
-#include "platform/math/Color.h"
-
-namespace platform::ui {
-class Image;
-class RectTransform;
-class Text;
-}  // namespace platform::ui
+#include "training/platform/charts/LabelledChartElement.h"
 
 namespace Mindloft::Charts::UI {
 
 // One divider line (or ring) of a quantity axis with its value label.
-class AxisDivider : public platform::Behaviour {
+class AxisDivider : public LabelledChartElement {
 public:
-    platform::Ref<platform::ui::RectTransform> _rect;
-    platform::Ref<platform::ui::Image> _background;
-    platform::Ref<platform::ui::Text> _label;
-
-    bool Enabled() const;
-    void SetEnabled(bool enabled);
-    std::string Label() const;
-    void SetLabel(const std::string& text);
-    bool LabelEnabled() const;
-    void SetLabelEnabled(bool enabled);
-    platform::Color BackgroundColor() const;
-    void SetBackgroundColor(const platform::Color& color);
-
     void SetTransform(glm::vec2 position);
     void SetSize(glm::vec2 size);
 };

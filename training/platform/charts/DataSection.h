@@ -1,28 +1,14 @@
 #pragma once
 
-#include <string>
-
 #include <glm/glm.hpp>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
-#include "platform/math/Color.h"
-
-namespace platform::ui {
-class Image;
-class RectTransform;
-class Text;
-}  // namespace platform::ui
+#include "training/platform/charts/LabelledChartElement.h"
 
 namespace Mindloft::Charts::UI {
 
 // One vertical section of a line or bar chart's data area, with its category name.
-class DataSection : public platform::Behaviour {
+class DataSection : public LabelledChartElement {
 public:
-    platform::Ref<platform::ui::RectTransform> _rect;
-    platform::Ref<platform::ui::Image> _background;
-    platform::Ref<platform::ui::Text> _label;
-
     // Geometry in the area's coordinates, from the anchored position and size.
     glm::vec2 Position() const;
     glm::vec2 Size() const;
@@ -32,14 +18,6 @@ public:
     glm::vec2 BottomLeft() const { return Position(); }
     glm::vec2 BottomRight() const { return Position() + glm::vec2(Size().x, 0); }
 
-    bool Enabled() const;
-    void SetEnabled(bool enabled);
-    std::string Label() const;
-    void SetLabel(const std::string& text);
-    bool LabelEnabled() const;
-    void SetLabelEnabled(bool enabled);
-    platform::Color BackgroundColor() const;
-    void SetBackgroundColor(const platform::Color& color);
     bool BackgroundEnabled() const;
     void SetBackgroundEnabled(bool enabled);
 
