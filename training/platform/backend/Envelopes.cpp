@@ -1,6 +1,26 @@
 #include "training/platform/backend/Envelopes.h"
 
 namespace Mindloft::REST::Data {
+namespace {
+
+// The two envelopes with a `meta` beside their `data`.
+template <class T>
+T ReadDataAndMeta(const platform::json::Json& json) {
+    T record;
+    RecordReader r(json);
+    r.Read("data", record.data);
+    r.Read("meta", record.meta);
+    return record;
+}
+
+template <class T>
+platform::json::OrderedJson WriteDataAndMeta(const T& record) {
+    RecordWriter w;
+    w.Write("data", record.data, Omit::IfNull).Write("meta", record.meta, Omit::IfNull);
+    return w.Take();
+}
+
+}  // namespace
 
 std::shared_ptr<Game> GameData::Game() const {
     if (!data) {
@@ -11,17 +31,11 @@ std::shared_ptr<Game> GameData::Game() const {
 }
 
 GameData GameData::FromJson(const platform::json::Json& json) {
-    GameData record;
-    RecordReader r(json);
-    r.Read("data", record.data);
-    r.Read("meta", record.meta);
-    return record;
+    return ReadDataAndMeta<GameData>(json);
 }
 
 platform::json::OrderedJson GameData::ToJson() const {
-    RecordWriter w;
-    w.Write("data", data, Omit::IfNull).Write("meta", meta, Omit::IfNull);
-    return w.Take();
+    return WriteDataAndMeta(*this);
 }
 
 const std::vector<GameCategoryIndex>& GameCategoriesData::Indices() const {
@@ -30,17 +44,11 @@ const std::vector<GameCategoryIndex>& GameCategoriesData::Indices() const {
 }
 
 GameCategoriesData GameCategoriesData::FromJson(const platform::json::Json& json) {
-    GameCategoriesData record;
-    RecordReader r(json);
-    r.Read("data", record.data);
-    r.Read("meta", record.meta);
-    return record;
+    return ReadDataAndMeta<GameCategoriesData>(json);
 }
 
 platform::json::OrderedJson GameCategoriesData::ToJson() const {
-    RecordWriter w;
-    w.Write("data", data, Omit::IfNull).Write("meta", meta, Omit::IfNull);
-    return w.Take();
+    return WriteDataAndMeta(*this);
 }
 
 }  // namespace Mindloft::REST::Data
