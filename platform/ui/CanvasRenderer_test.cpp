@@ -14,6 +14,7 @@
 #include "platform/render/ScreenFade.h"
 #include "platform/render/Texture.h"
 #include "platform/testing/LogCapture.h"
+#include "platform/testing/Pixels.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -23,16 +24,8 @@
 namespace platform::ui {
 namespace {
 
-// Which of red, green, blue clearly dominates a pixel ('-' for none).
-char Dominant(Color32 p) {
-    int r = p.r, g = p.g, b = p.b;
-    if (r > g + 60 && r > b + 60)
-        return 'r';
-    if (g > r + 60 && g > b + 60)
-        return 'g';
-    if (b > r + 60 && b > g + 60)
-        return 'b';
-    return '-';
+char Dominant(Color32 pixel) {
+    return testing::DominantChannel(pixel);
 }
 
 bool Dark(Color32 p) {
