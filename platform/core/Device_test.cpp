@@ -92,6 +92,37 @@ TEST(Device, SettingSavedBeforeACrashIsReadBack) {
     EXPECT_FALSE(device.Settings().HasKey("unsaved"));
 }
 
+TEST(Device, SettingsSetBeforeAPauseOrAQuitSurviveAKill) {
+    struct Case {
+        const char* name;
+        void (*end)(Device&);
+    };
+    const Case cases[] = {
+        {"pause", [](Device& device) { device.SendPause(true); }},
+        {"quit", [](Device& device) { device.Quit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir("device-kill");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Device::Options options;
+            options.dataDir = dir.Path();
+            options.writeLogFile = false;
+            Device device(options);
+            device.Run([] { Settings().SetInt("Muted", 1); });
+            c.end(device);
+            kill(getpid(), SIGKILL);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(SettingsStore(dir.Path()).GetInt("Muted"), 1);
+    }
+}
+
 TEST(Device, WorkPostedFromAnotherThreadRunsOnTheDevicesFrame) {
     Device device;
     std::thread::id ranOn;

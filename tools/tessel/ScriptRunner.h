@@ -31,9 +31,16 @@ public:
         std::string usage;
         // Returns an error text, or nothing on success.
         std::function<std::optional<std::string>(platform::Device&, const ScriptLine&)> run;
+        // Checks the arguments when the script is loaded; returns an error text, or nothing.
+        std::function<std::optional<std::string>(const ScriptLine&)> check = nullptr;
     };
 
-    ScriptRunner(platform::Device& device, std::ostream& out, double frameRate = 72.0);
+    static constexpr double kFrameRate = 72.0;
+
+    ScriptRunner(platform::Device& device, std::ostream& out, double frameRate = kFrameRate);
+
+    // A number of seconds that is not negative and whose frames at `frameRate` can be counted.
+    static std::optional<double> ParseSeconds(const std::string& text, double frameRate = kFrameRate);
 
     void Register(const std::string& name, Command command);
 
@@ -42,7 +49,9 @@ public:
     // Runs the loaded lines; stops early at `quit`. Returns an error text for a failing command.
     std::optional<std::string> Run();
 
-    // Steps frames until `seconds` of simulated time have passed (paced by the wall clock if asked).
+    // Steps frames until `seconds` of simulated time have passed, paced by the wall clock if asked.
+    // Unpaced, frames are still held to the wall clock while HTTP requests of the device are in
+    // flight, so that simulated time never runs ahead of the network.
     void AdvanceTime(double seconds);
     void SetRealtime(bool realtime) { m_Realtime = realtime; }
     bool Stopped() const { return m_Stopped; }
@@ -54,6 +63,7 @@ public:
 private:
     void RegisterBuiltins();
     void RegisterHeadsetCommands();
+    bool HttpInFlight();
 
     platform::Device& m_Device;
     std::ostream& m_Out;
