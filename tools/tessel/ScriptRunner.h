@@ -31,8 +31,8 @@ public:
         std::string usage;
         // Returns an error text, or nothing on success.
         std::function<std::optional<std::string>(platform::Device&, const ScriptLine&)> run;
-        // Checks the arguments when the script is loaded; returns an error text, or nothing.
-        std::function<std::optional<std::string>(const ScriptLine&)> check = nullptr;
+        // Optional checks of the arguments made when the script is loaded; an error text fails the load.
+        std::function<std::optional<std::string>(const ScriptLine&)> check;
     };
 
     static constexpr double kFrameRate = 72.0;
@@ -53,6 +53,9 @@ public:
     // Unpaced, frames are still held to the wall clock while HTTP requests of the device are in
     // flight, so that simulated time never runs ahead of the network.
     void AdvanceTime(double seconds);
+    // Steps one frame and writes the view at its end as a PNG file (a relative path is taken from the
+    // working folder). Returns an error text when there is no camera or the file cannot be written.
+    std::optional<std::string> TakeScreenshot(const std::string& file);
     void SetRealtime(bool realtime) { m_Realtime = realtime; }
     bool Stopped() const { return m_Stopped; }
     void Stop() { m_Stopped = true; }
@@ -62,6 +65,7 @@ public:
 
 private:
     void RegisterBuiltins();
+    void RegisterScreenshot();
     void RegisterHeadsetCommands();
     bool HttpInFlight();
 
