@@ -1,5 +1,6 @@
 // Repeated grid searches and pool hand-outs, with every heap allocation counted through a replaced
-// global operator new: after the first search on a search-data record, a search allocates nothing.
+// global operator new: after the first search on a search-data record a search allocates nothing, and
+// after the first hand-outs a pool's get and return allocate nothing.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -56,11 +57,10 @@ void FillGrid(SquareGrid& grid) {
     }
 }
 
-void BM_GridSearch100x100(benchmark::State& state) {
-    SquareGrid grid(100, 100, 1);
-    FillGrid(grid);
+// Searches from corner to corner, over and over on the same search data, and reports the time and the
+// heap allocations of one search. The first search grows the data's containers to what the grid needs.
+void RunGridSearches(benchmark::State& state, SquareGrid& grid) {
     AStarSearchData data;
-    // The first search grows the data's containers to what this grid needs.
     data.Reset({0, 0}, {99, 99});
     AStarSearch::MakePath(grid, data);
     benchmark::DoNotOptimize(data.Path().size());
@@ -74,7 +74,21 @@ void BM_GridSearch100x100(benchmark::State& state) {
     int64_t allocations = gAllocations.load() - before;
     state.counters["allocs_per_search"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["seconds_per_search"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["reached_cells"] = static_cast<double>(data.ReachedCount());
+}
+
+void BM_GridSearch100x100Open(benchmark::State& state) {
+    SquareGrid grid(100, 100, 1);
+    RunGridSearches(state, grid);
+}
+BENCHMARK(BM_GridSearch100x100Open)->Unit(benchmark::kMillisecond);
+
+void BM_GridSearch100x100(benchmark::State& state) {
+    SquareGrid grid(100, 100, 1);
+    FillGrid(grid);
+    RunGridSearches(state, grid);
 }
 BENCHMARK(BM_GridSearch100x100)->Unit(benchmark::kMillisecond);
 
@@ -87,6 +101,10 @@ void BM_PoolGetReturn(benchmark::State& state) {
     Kettleforge::Pooling::KFObjectPool pool("bench", 1, "BenchPooled", holding, 8);
     pool.InitPool();
     platform::Entity* parent = platform::Entity::Create("parent");
+    // Warm-up: the first hand-outs may size the pool's and the engine's reused lists.
+    for (int i = 0; i < 16; ++i) {
+        pool.Return(pool.Get({1, 2, 3}, parent));
+    }
 
     int64_t before = gAllocations.load();
     for (auto _ : state) {
