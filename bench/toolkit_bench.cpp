@@ -3,10 +3,15 @@
 // after the first hand-outs a pool's get and return allocate nothing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <new>
+#include <queue>
 #include <random>
+#include <vector>
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -84,6 +89,43 @@ void BM_GridSearch100x100Open(benchmark::State& state) {
     RunGridSearches(state, grid);
 }
 BENCHMARK(BM_GridSearch100x100Open)->Unit(benchmark::kMillisecond);
+
+// For comparison in the same run: a plain heap-based Dijkstra over the same open grid, with flat arrays.
+void BM_PlainDijkstra100x100Open(benchmark::State& state) {
+    SquareGrid grid(100, 100, 1);
+    std::vector<int32_t> best(100 * 100);
+    using Item = std::pair<int32_t, int32_t>;  // cost, cell index
+    std::array<IntPoint, 4> neighbours;
+    for (auto _ : state) {
+        std::fill(best.begin(), best.end(), INT32_MAX);
+        std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+        best[0] = 0;
+        open.push({0, 0});
+        while (!open.empty()) {
+            auto [cost, index] = open.top();
+            open.pop();
+            if (index == 100 * 100 - 1) {
+                break;
+            }
+            if (cost > best[static_cast<size_t>(index)]) {
+                continue;
+            }
+            const IntPoint cell{index % 100, index / 100};
+            const int32_t count = grid.NeighborsNoAlloc(cell, neighbours);
+            for (int32_t i = 0; i < count; ++i) {
+                const IntPoint next = neighbours[static_cast<size_t>(i)];
+                const int32_t nextCost = cost + grid.Cost(cell, next);
+                int32_t& known = best[static_cast<size_t>(next.x + 100 * next.y)];
+                if (nextCost < known) {
+                    known = nextCost;
+                    open.push({nextCost, next.x + 100 * next.y});
+                }
+            }
+        }
+        benchmark::DoNotOptimize(best.back());
+    }
+}
+BENCHMARK(BM_PlainDijkstra100x100Open)->Unit(benchmark::kMillisecond);
 
 void BM_GridSearch100x100(benchmark::State& state) {
     SquareGrid grid(100, 100, 1);

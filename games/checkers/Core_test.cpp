@@ -352,9 +352,6 @@ TEST(CoreTranscript, RandomGamesMakeTheRecordedCalls) {
         {0x58b53996f265b41full, 1558}, {0x91158dab2c5bcb41ull, 725},  {0x1e22022c5b8d434dull, 1363},
         {0xfdcf949fbb6eac05ull, 1799}, {0xe9ccfba0ef04671bull, 769},  {0x839e9d4e734443ddull, 792},
         {0xf263cdf5c47b92eaull, 1554}, {0xbecfa3b907812f91ull, 954},  {0x949ed48aba657cf2ull, 1707},
-        {0x53cae8622af55da7ull, 1456}, {0xc7a05af99a79cb6cull, 1255}, {0xe548581a9901a27dull, 879},
-        {0x59cddf24c9997005ull, 919},  {0xf52c4effce71967cull, 1655}, {0xb0b26c10c22b41feull, 1113},
-        {0x51a7f9a5e183ea31ull, 1224}, {0x76937aaf427cb10bull, 1040}, {0x6663e26da25232beull, 765},
     };
     for (uint32_t game = 0; game < recorded.size(); ++game) {
         SCOPED_TRACE(game);

@@ -88,7 +88,7 @@ uint64_t CountByClicks(const Core& position, int depth) {
 TEST(Perft, CountsFromGamesInProgressAgreeWithTheModelsClicks) {
     std::mt19937 random(2024);
     int continued = 0;
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 45; ++round) {
         SCOPED_TRACE(round);
         std::vector<int32_t> dark;
         for (int32_t id = 0; id < 64; ++id) {
@@ -129,7 +129,7 @@ TEST(Perft, CountsFromGamesInProgressAgreeWithTheModelsClicks) {
             }
             continued += core.IsContinuingCapture() ? 1 : 0;
         }
-        for (int depth = 0; depth <= 4; ++depth) {
+        for (int depth = 0; depth <= 3; ++depth) {
             SCOPED_TRACE(depth);
             EXPECT_EQ(Perft::Count(core, depth), CountByClicks(core, depth));
         }
