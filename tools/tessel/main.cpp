@@ -11,13 +11,12 @@
 #include "app/AppConfig.h"
 #include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
-#include "platform/headsetplatform/PlatformClient.h"
-#include "platform/headsetplatform/PlatformService.h"
 #include "platform/log/Log.h"
 #include "platform/render/Font.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/AppScenes.h"
+#include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
 
 namespace {
@@ -77,16 +76,6 @@ std::filesystem::path FreshDataDir(const char* argv0) {
     auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
     std::filesystem::path exe = std::filesystem::weakly_canonical(std::filesystem::path(argv0));
     return exe.parent_path() / "run-data" / (std::to_string(stamp) + "-" + std::to_string(getpid()));
-}
-
-// The headset owner of the sample device, known to the headset-platform stand-in.
-void SignInSampleUser() {
-    platform::headset::PlatformUser user;
-    user.id = 1000000000000001ull;
-    user.userName = "tessel.demo";
-    user.displayName = "Tessel Demo";
-    platform::headset::PlatformService::Shared().AddUser(user);
-    platform::headset::HeadsetPlatform().SignIn(user.id);
 }
 
 // The device's calendar from the configuration ("calendar.utcNow", "calendar.timeZone"), then logged.
@@ -204,7 +193,7 @@ int main(int argc, char** argv) {
                             options.dataDir.string() + ", shared storage " + options.sharedStorage.string() +
                             ")");
         ApplyCalendarConfiguration();
-        SignInSampleUser();
+        tessel::runner::SignInSampleUser();
         tessel::RegisterAppScenes();
         platform::Scenes().OnActiveSceneChanged.Add([](platform::Scene, platform::Scene now) {
             platform::Log::Info("tessel: active scene is now '" + now.Name() + "'");
