@@ -14,9 +14,8 @@
 #include "platform/log/Log.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "toolkit/audio/AudioClipCategory.h"
-#include "toolkit/audio/CrossFadeAudioPlayer.h"
+#include "toolkit/audio/AudioPlayerTemplates.h"
 #include "toolkit/audio/KFAudio.h"
-#include "toolkit/audio/SimpleAudioPlayer.h"
 #include "toolkit/audio/SingleAudioClip.h"
 #include "toolkit/pathfinding/AStarSearch.h"
 #include "toolkit/pathfinding/SquareGrid.h"
@@ -112,21 +111,7 @@ using namespace Kettleforge::Audio;
 
 // A manager with one ordinary and two cross-fading categories, each with one long clip.
 KFAudio* BuildAudioScene() {
-    platform::TemplateRegistry::Register("BenchSimplePlayer", [] {
-        platform::Entity* root = platform::Entity::Create("SimplePlayer");
-        root->AddComponent<platform::AudioSource>();
-        root->AddComponent<SimpleAudioPlayer>();
-        root->SetActive(false);
-        return root;
-    });
-    platform::TemplateRegistry::Register("BenchCrossPlayer", [] {
-        platform::Entity* root = platform::Entity::Create("CrossPlayer");
-        auto* player = root->AddComponent<CrossFadeAudioPlayer>();
-        player->SourceA = platform::Entity::Create("A", root)->AddComponent<platform::AudioSource>();
-        player->SourceB = platform::Entity::Create("B", root)->AddComponent<platform::AudioSource>();
-        root->SetActive(false);
-        return root;
-    });
+    RegisterAudioPlayerTemplates("BenchSimplePlayer", "BenchCrossPlayer");
     platform::Entity* pooler = platform::Entity::Create("Pooler");
     pooler->SetTag(Kettleforge::Pooling::KFObjectPooler::Tag);
     pooler->AddComponent<Kettleforge::Pooling::KFObjectPooler>();

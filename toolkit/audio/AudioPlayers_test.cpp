@@ -15,6 +15,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/testing/LogCapture.h"
 #include "toolkit/audio/AudioClipCategory.h"
+#include "toolkit/audio/AudioPlayerTemplates.h"
 #include "toolkit/audio/CrossFadeAudioPlayer.h"
 #include "toolkit/audio/KFAudio.h"
 #include "toolkit/audio/SimpleAudioPlayer.h"
@@ -56,28 +57,10 @@ struct Done {
     friend bool operator==(const Done&, const Done&) = default;
 };
 
-void RegisterPlayerTemplates() {
-    platform::TemplateRegistry::Register("Test/SimplePlayer", [] {
-        platform::Entity* root = platform::Entity::Create("SimplePlayer");
-        root->AddComponent<platform::AudioSource>();
-        root->AddComponent<SimpleAudioPlayer>();
-        root->SetActive(false);
-        return root;
-    });
-    platform::TemplateRegistry::Register("Test/CrossPlayer", [] {
-        platform::Entity* root = platform::Entity::Create("CrossPlayer");
-        auto* player = root->AddComponent<CrossFadeAudioPlayer>();
-        player->SourceA = platform::Entity::Create("A", root)->AddComponent<platform::AudioSource>();
-        player->SourceB = platform::Entity::Create("B", root)->AddComponent<platform::AudioSource>();
-        root->SetActive(false);
-        return root;
-    });
-}
-
 // A scene with a pooler, a manager and its categories, on the current device.
 struct AudioScene {
     AudioScene() {
-        RegisterPlayerTemplates();
+        RegisterAudioPlayerTemplates("Test/SimplePlayer", "Test/CrossPlayer");
         platform::Entity* poolerObject = platform::Entity::Create("Pooler");
         poolerObject->SetTag(Pooling::KFObjectPooler::Tag);
         poolerObject->AddComponent<Pooling::KFObjectPooler>();
