@@ -2,6 +2,8 @@
 
 #include "platform/events/BaseRaycaster.h"
 
+#include "platform/ui/Graphic.h"
+
 namespace platform::ui {
 class Canvas;
 }
@@ -17,6 +19,14 @@ public:
     void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) override;
     Camera* GetEventCamera() const override;
     ui::Canvas* GetCanvas() const;
+
+private:
+    struct Candidate {
+        ui::Graphic* graphic;
+        ui::Graphic::Hit hit;
+        int depth;
+    };
+    std::vector<Candidate> m_Hits;  // kept between casts so that a frame allocates nothing for it
 };
 
 }  // namespace platform::events
