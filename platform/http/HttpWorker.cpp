@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/http/UrlEncoding.h"
 #include "platform/log/Log.h"
 #include "platform/media/ImageCodec.h"
+#include "platform/text/UrlEncoding.h"
 
 namespace platform {
 
@@ -217,7 +217,7 @@ std::string FilePathOf(const std::string& url) {
     if (strncasecmp(rest.c_str(), "localhost/", 10) == 0) {
         rest = rest.substr(9);
     }
-    return UrlEncoding::PercentDecode(rest);
+    return text::UrlEncoding::PercentDecode(rest);
 }
 
 }  // namespace
