@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/PriorityQueueEntry.h"
+#include "toolkit/pathfinding/PriorityQueueEntry.h"
 
 namespace Kettleforge::Pathfinding {
 
