@@ -212,6 +212,44 @@ void DecodeImageIfAsked(const HttpRequest& request, HttpResponse& response) {
     }
 }
 
+// The last step of every download: the finished "<path>.part" takes the place of the file, so a
+// download that fails part-way never leaves a truncated file under the final name.
+void MoveDownloadIntoPlace(const std::string& partPath, const std::string& downloadPath,
+                           HttpResponse& response) {
+    std::error_code error;
+    fs::rename(partPath, downloadPath, error);
+    if (error) {
+        response.hasResponse = false;
+        response.failure = HttpFailure::FileError;
+        response.failureText = "Cannot move the downloaded file into place";
+    } else {
+        response.downloadedFile = downloadPath;
+    }
+}
+
+// Writes the bytes of a file:// download through "<path>.part", as a streamed HTTP download does.
+void WriteDownload(const std::vector<uint8_t>& bytes, const std::string& downloadPath,
+                   HttpResponse& response) {
+    const std::string partPath = downloadPath + ".part";
+    std::error_code ignored;
+    fs::create_directories(fs::path(partPath).parent_path(), ignored);
+    std::ofstream out(partPath, std::ios::binary | std::ios::trunc);
+    const bool opened = out.is_open();
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        if (opened) {
+            fs::remove(partPath, ignored);  // nothing to resume from: the source is read whole again
+        }
+        response.hasResponse = false;
+        response.status = 0;
+        response.failure = HttpFailure::FileError;
+        response.failureText = "Cannot write the download file";
+        return;
+    }
+    MoveDownloadIntoPlace(partPath, downloadPath, response);
+}
+
 std::string FilePathOf(const std::string& url) {
     std::string rest = url.substr(7);  // after "file://"
     if (strncasecmp(rest.c_str(), "localhost/", 10) == 0) {
@@ -418,15 +456,7 @@ void HttpWorker::Complete(Transfer& transfer, int result) {
         response.hasResponse = true;
         response.status = static_cast<int32_t>(status);
         if (transfer.StreamsToFile() && status >= 200 && status < 300) {
-            std::error_code error;
-            fs::rename(transfer.partPath, transfer.Request().downloadPath, error);
-            if (error) {
-                response.hasResponse = false;
-                response.failure = HttpFailure::FileError;
-                response.failureText = "Cannot move the downloaded file into place";
-            } else {
-                response.downloadedFile = transfer.Request().downloadPath;
-            }
+            MoveDownloadIntoPlace(transfer.partPath, transfer.Request().downloadPath, response);
         }
         DecodeImageIfAsked(transfer.Request(), response);
     } else {
@@ -465,17 +495,7 @@ void HttpWorker::ServeFile(const std::shared_ptr<HttpOperation>& operation) {
     operation->ReportCounts(static_cast<int64_t>(response.body.size()),
                             static_cast<int64_t>(response.body.size()));
     if (!request.downloadPath.empty()) {
-        std::ofstream out(request.downloadPath, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(response.body.data()),
-                  static_cast<std::streamsize>(response.body.size()));
-        if (!out) {
-            response.hasResponse = false;
-            response.status = 0;
-            response.failure = HttpFailure::FileError;
-            response.failureText = "Cannot write the download file";
-        } else {
-            response.downloadedFile = request.downloadPath;
-        }
+        WriteDownload(response.body, request.downloadPath, response);
         response.body.clear();
     }
     if (operation->WantsFragments() && !response.body.empty()) {
