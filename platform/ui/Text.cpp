@@ -118,6 +118,48 @@ std::vector<CharacterStyle> Styles(const std::string& text, const std::vector<Co
     return styles;
 }
 
+// The characters [from, to) of a laid-out line.
+std::pair<size_t, size_t> LineRange(const Text::Layout& layout, size_t line) {
+    size_t from = static_cast<size_t>(layout.lines[line].startCharIdx);
+    size_t to = line + 1 < layout.lines.size() ? static_cast<size_t>(layout.lines[line + 1].startCharIdx)
+                                               : layout.characters.size();
+    return {from, to};
+}
+
+struct ShapedGlyph {
+    size_t index;  // into the code points
+    std::shared_ptr<const Font> font;
+    float advance;  // the font's, kerned towards the next character of the same face
+};
+// The visible characters of a line with the font's advances, the room the layout gave the line and
+// the width the font needs.
+struct LineGlyphs {
+    std::vector<ShapedGlyph> glyphs;
+    float room = 0;
+    float natural = 0;
+};
+
+LineGlyphs ShapeLine(const std::vector<CodePoint>& points, const std::vector<CharacterStyle>& styles,
+                     const Text::Layout& layout, size_t from, size_t to, float size) {
+    LineGlyphs line;
+    for (size_t i = from; i < to; ++i) {
+        line.room += layout.characters[i].charWidth;
+        char32_t code = points[i].code;
+        if (points[i].inTag || code == '\n' || code == '\r') {
+            continue;
+        }
+        auto font = Font::ForFace(styles[i].face);
+        if (!line.glyphs.empty() && line.glyphs.back().font == font) {
+            float kerning = font->Kerning(points[line.glyphs.back().index].code, code, size);
+            line.glyphs.back().advance += kerning;
+            line.natural += kerning;
+        }
+        line.glyphs.push_back({i, font, font->Advance(code, size)});
+        line.natural += line.glyphs.back().advance;
+    }
+    return line;
+}
+
 }  // namespace
 
 void Text::SetText(std::string text) {
@@ -234,9 +276,7 @@ float Text::PreferredWidth() const {
     Layout layout = GenerateLayout(1e9f);
     float widest = 0;
     for (size_t l = 0; l < layout.lines.size(); ++l) {
-        size_t from = static_cast<size_t>(layout.lines[l].startCharIdx);
-        size_t to = l + 1 < layout.lines.size() ? static_cast<size_t>(layout.lines[l + 1].startCharIdx)
-                                                : layout.characters.size();
+        auto [from, to] = LineRange(layout, l);
         float w = 0;
         for (size_t i = from; i < to; ++i) {
             w += layout.characters[i].charWidth;
@@ -254,8 +294,7 @@ float Text::PreferredHeight() const {
 // (squeezed when the font runs wider than the layout's metric), so wrapping and alignment match
 // what the layout reports.
 void Text::Paint(CanvasPainter& painter) const {
-    Color base = DrawnColor();
-    if (base.a <= 0 || m_FontSize <= 0 || m_Text.empty()) {
+    if (DrawnColor().a <= 0 || m_FontSize <= 0 || m_Text.empty()) {
         return;
     }
     const RectTransform* rect = GetRectTransform();
@@ -271,53 +310,30 @@ void Text::Paint(CanvasPainter& painter) const {
     const Layout layout = GenerateLayout();
     const float groupAlpha = CanvasGroup::CombinedAlpha(entity());
     const float unitsPerPixel = size / static_cast<float>(pixels);
-    const int column = static_cast<int>(m_Alignment) % 3;
+    const float alignment = 0.5f * static_cast<float>(static_cast<int>(m_Alignment) % 3);
 
     for (size_t l = 0; l < layout.lines.size(); ++l) {
-        size_t from = static_cast<size_t>(layout.lines[l].startCharIdx);
-        size_t to = l + 1 < layout.lines.size() ? static_cast<size_t>(layout.lines[l + 1].startCharIdx)
-                                                : layout.characters.size();
-        struct Placed {
-            size_t index;
-            std::shared_ptr<const Font> font;
-            float advance;
-        };
-        std::vector<Placed> placed;
-        float room = 0, natural = 0;
-        for (size_t i = from; i < to; ++i) {
-            room += layout.characters[i].charWidth;
-            char32_t code = points[i].code;
-            if (points[i].inTag || code == '\n' || code == '\r') {
-                continue;
-            }
-            auto font = Font::ForFace(styles[i].face);
-            float advance = font->Advance(code, size);
-            if (!placed.empty() && placed.back().font == font) {
-                placed.back().advance += font->Kerning(points[placed.back().index].code, code, size);
-            }
-            placed.push_back({i, font, advance});
-        }
-        for (const Placed& p : placed) {
-            natural += p.advance;
-        }
-        if (placed.empty()) {
+        auto [from, to] = LineRange(layout, l);
+        LineGlyphs line = ShapeLine(points, styles, layout, from, to, size);
+        if (line.glyphs.empty()) {
             continue;
         }
-        float squeeze = natural > room && room > 0 ? room / natural : 1.0f;
-        float pen = layout.characters[from].cursorPosition.x +
-                    (room - natural * squeeze) * 0.5f * static_cast<float>(column);
+        float squeeze = line.natural > line.room && line.room > 0 ? line.room / line.natural : 1.0f;
+        float pen =
+            layout.characters[from].cursorPosition.x + (line.room - line.natural * squeeze) * alignment;
         float baseline = layout.lines[l].topY - regular->Ascent(size);
-        for (const Placed& p : placed) {
-            Font::Glyph glyph = p.font->Bitmap(points[p.index].code, pixels);
+        for (const ShapedGlyph& shaped : line.glyphs) {
+            Font::Glyph glyph = shaped.font->Bitmap(points[shaped.index].code, pixels);
             if (glyph.texture) {
-                Color color = styles[p.index].color ? *styles[p.index].color * Tint() : GetColor() * Tint();
+                const auto& tagColor = styles[shaped.index].color;
+                Color color = (tagColor ? *tagColor : GetColor()) * Tint();
                 color.a *= groupAlpha;
                 UiRect box{pen - glyph.origin.x * unitsPerPixel * squeeze,
                            baseline - glyph.origin.y * unitsPerPixel, glyph.size.x * unitsPerPixel * squeeze,
                            glyph.size.y * unitsPerPixel};
                 painter.Quad(*entity(), box, {0, 0, 1, 1}, color, glyph.texture.get());
             }
-            pen += p.advance * squeeze;
+            pen += shaped.advance * squeeze;
         }
     }
 }
