@@ -1,6 +1,7 @@
 #include "platform/pointerkit/KitInputModule.h"
 
 #include "platform/core/Entity.h"
+#include "platform/log/Log.h"
 #include "platform/pointerkit/PointerKit.h"
 
 namespace platform::pointerkit {
@@ -62,6 +63,9 @@ void KitInputModule::Process() {
     bool up = pointer->TriggerUp();
     UpdateRayPosition(data, held && !down);
     ProcessPress(data, down, up);
+    if (down && !data.pointerCurrentRaycast.IsValid()) {
+        Log::Info("Pointer press hit nothing");
+    }
     ProcessMove(data);
     if (held) {
         ProcessDrag(data);
