@@ -12,7 +12,7 @@ set(platform_layers
     # world
     core routines scenes
     # services
-    workers media http resources analytics
+    workers media http resources analytics calendar
     # engine models
     render physics audio animation tween events ui pointerkit
     # devices and stand-ins
