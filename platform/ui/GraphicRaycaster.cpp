@@ -1,4 +1,4 @@
-#include "platform/events/GraphicRaycaster.h"
+#include "platform/ui/GraphicRaycaster.h"
 
 #include <algorithm>
 
@@ -6,19 +6,20 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
-namespace platform::events {
+namespace platform::ui {
 
-ui::Canvas* GraphicRaycaster::GetCanvas() const {
-    return entity()->GetComponent<ui::Canvas>();
+Canvas* GraphicRaycaster::GetCanvas() const {
+    return entity()->GetComponent<Canvas>();
 }
 
 Camera* GraphicRaycaster::GetEventCamera() const {
-    ui::Canvas* canvas = GetCanvas();
+    Canvas* canvas = GetCanvas();
     return canvas ? canvas->WorldCamera() : nullptr;
 }
 
-void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
-    ui::Canvas* canvas = GetCanvas();
+void GraphicRaycaster::Raycast(events::PointerEventData& eventData,
+                               std::vector<events::RaycastResult>& results) {
+    Canvas* canvas = GetCanvas();
     if (!canvas || !canvas->IsActiveAndEnabled()) {
         return;
     }
@@ -27,7 +28,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     m_Hits.clear();
     auto graphics = canvas->GraphicsInDrawOrder();
     for (size_t i = 0; i < graphics.size(); ++i) {
-        ui::Graphic* g = graphics[i];
+        Graphic* g = graphics[i];
         auto hit = g->Intersect(eventData.ray);
         if (!hit) {
             continue;
@@ -43,7 +44,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
                      [](const Candidate& a, const Candidate& b) { return a.depth > b.depth; });
     Camera* camera = GetEventCamera();
     for (const auto& c : m_Hits) {
-        RaycastResult r;
+        events::RaycastResult r;
         r.entity = c.graphic->entity();
         r.module = this;
         r.distance = c.hit.distance;
@@ -59,4 +60,4 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     }
 }
 
-}  // namespace platform::events
+}  // namespace platform::ui
