@@ -1,6 +1,10 @@
 #include "scenes/HomeScene.h"
 
+#include "app/AppConfig.h"
+#include "app/TesselLoggingController.h"
+#include "app/VerifyConnectionController.h"
 #include "content/ContentSceneSection.h"
+#include "home/HomeRoomSection.h"
 #include "platform/core/Entity.h"
 #include "rooms/MultiplayerPhotonOculusController.h"
 #include "scenes/CameraRigBuilder.h"
@@ -8,11 +12,29 @@
 namespace tessel::scenes {
 namespace {
 
+// The internet-reachability verifier, probing the configured address, and the watcher of its status.
+void BuildInternetVerifier() {
+    platform::Entity* object = platform::Entity::Create("InternetVerifier");
+    auto* verifier = object->AddComponent<platform::services::ReachabilityVerifier>();
+    const AppConfig& config = AppConfig::Current();
+    verifier->m_ProbeUrl = config.GetString("reachability.probeUrl");
+    verifier->m_ExpectedText = config.GetString("reachability.expectedText");
+    object->AddComponent<VerifyConnectionController>();
+}
+
 // App foundation: the pointer event system first, so the rig's ray source is set when it wakes,
-// then the camera rig with its anchors, controller models, laser, reticle and faders.
-void BuildFoundation() {
+// then the camera rig with its anchors, controller models, laser, reticle and faders. Returns the rig.
+platform::Entity* BuildFoundation() {
     BuildPointerEventSystem();
-    BuildCameraRig();
+    platform::Entity* rig = BuildCameraRig();
+    platform::Entity::Create("TesselLoggingController")->AddComponent<TesselLoggingController>();
+    BuildInternetVerifier();
+    return rig;
+}
+
+// Home room: the named places and their seats; the position controller moves the rig to one.
+void BuildHomeRoom(platform::Entity* rig) {
+    AddHomeRoomSection(rig, platform::Entity::Create("HomeRoom"));
 }
 
 // Rooms and multiplayer: the room controller.
@@ -28,8 +50,9 @@ void BuildContent() {
 }  // namespace
 
 void BuildHomeScene() {
-    BuildFoundation();
+    platform::Entity* rig = BuildFoundation();
     BuildContent();
+    BuildHomeRoom(rig);
     BuildRooms();
 }
 

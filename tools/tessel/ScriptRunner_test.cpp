@@ -39,7 +39,10 @@ TEST(ScriptRunner, RunsCommandsInOrderAndAdvancesSimulatedTime) {
     PauseProbe* probe = nullptr;
     device.Run([&] {
         auto* rig = platform::Entity::Create("Rig");
-        platform::Entity::Create("CenterEyeAnchor", rig)->SetActive(false);
+        platform::Entity* eye = platform::Entity::Create("CenterEyeAnchor", rig);
+        eye->SetPosition({1, 2, 3});
+        eye->SetEulerAngles({0, 90, 0});
+        eye->SetActive(false);
         probe = rig->AddComponent<PauseProbe>();
     });
     std::ostringstream out;
@@ -50,8 +53,8 @@ TEST(ScriptRunner, RunsCommandsInOrderAndAdvancesSimulatedTime) {
     EXPECT_EQ(device.GetClock().frameCount, 108);
     EXPECT_TRUE(capture.Contains("hello   world"));
     EXPECT_EQ(probe->pauses, (std::vector<bool>{false, true, false}));
-    EXPECT_THAT(out.str(), HasSubstr("  Rig (runner.(anonymous namespace).PauseProbe)\n"));
-    EXPECT_THAT(out.str(), HasSubstr("    CenterEyeAnchor [inactive]\n"));
+    EXPECT_THAT(out.str(), HasSubstr("  Rig (runner.(anonymous namespace).PauseProbe) at (0.00, 0.00, 0.00) yaw 0.0\n"));
+    EXPECT_THAT(out.str(), HasSubstr("    CenterEyeAnchor [inactive] at (1.00, 2.00, 3.00) yaw 90.0\n"));
     EXPECT_TRUE(device.QuitRequested());
 }
 
