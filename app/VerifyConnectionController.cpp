@@ -9,7 +9,9 @@ bool VerifyConnectionController::ReturnInternetStatus() {
     return state == InternetState::PendingVerification || state == InternetState::NetVerified;
 }
 
-void VerifyConnectionController::ConnectionStatusChanged(InternetState status) { CurrentInternetState = status; }
+void VerifyConnectionController::ConnectionStatusChanged(InternetState status) {
+    CurrentInternetState = status;
+}
 
 void VerifyConnectionController::Awake() {
     m_Verifier = GetComponent<platform::services::ReachabilityVerifier>();

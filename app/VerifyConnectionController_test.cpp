@@ -41,7 +41,8 @@ struct VerifyConnectionTest : ::testing::Test {
 TEST_F(VerifyConnectionTest, APendingCheckCountsAsOnlineAndEachStatusIsKept) {
     EXPECT_EQ(*VerifyConnectionController::CurrentInternetState, ReachabilityStatus::PendingVerification);
     Begin();
-    EXPECT_TRUE(VerifyConnectionController::ReturnInternetStatus()) << "the verifier's status at wake: pending";
+    EXPECT_TRUE(VerifyConnectionController::ReturnInternetStatus())
+        << "the verifier's status at wake: pending";
 
     const struct {
         CannedAnswer answer;
@@ -49,7 +50,8 @@ TEST_F(VerifyConnectionTest, APendingCheckCountsAsOnlineAndEachStatusIsKept) {
         bool online;
     } cases[] = {
         {CannedAnswer{.body = "Tessel online"}, ReachabilityStatus::NetVerified, true},
-        {CannedAnswer{.body = "<html>Sign in to the hotel Wi-Fi</html>"}, ReachabilityStatus::Mismatch, false},
+        {CannedAnswer{.body = "<html>Sign in to the hotel Wi-Fi</html>"}, ReachabilityStatus::Mismatch,
+         false},
         {CannedAnswer{.status = 503}, ReachabilityStatus::Error, false},
     };
     for (const auto& c : cases) {

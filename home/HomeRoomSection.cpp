@@ -35,11 +35,21 @@ struct PlaceLayout {
 // left, the travel globe to its right, the porch behind, hallways and balconies between them, the
 // experience room and table beyond the hallway.
 const PlaceLayout kPlaces[] = {
-    {UserPosition::Entertainment, PositionState::Important, {0, 0, 0}, 0, "Entertainment", {0.42f, 0.27f, 0.75f}},
+    {UserPosition::Entertainment,
+     PositionState::Important,
+     {0, 0, 0},
+     0,
+     "Entertainment",
+     {0.42f, 0.27f, 0.75f}},
     {UserPosition::Family, PositionState::Important, {-4, 0, 2}, 270, "Family", {0.93f, 0.55f, 0.2f}},
     {UserPosition::Health, PositionState::Outside, {0, 0, -6}, 180, "Health", {0.3f, 0.7f, 0.4f}},
     {UserPosition::Travel, PositionState::Important, {4, 0, 2}, 90, "Travel", {0.2f, 0.55f, 0.9f}},
-    {UserPosition::ThirdPartyRoom, PositionState::Important, {8, 0, -3}, 0, "Experiences", {0.85f, 0.3f, 0.45f}},
+    {UserPosition::ThirdPartyRoom,
+     PositionState::Important,
+     {8, 0, -3},
+     0,
+     "Experiences",
+     {0.85f, 0.3f, 0.45f}},
     {UserPosition::InitialSpawn, PositionState::None, {0, 0, -2}, 0, nullptr, {}},
     {UserPosition::Hallway1, PositionState::None, {-2, 0, -2}, 270, nullptr, {}},
     {UserPosition::Hallway2, PositionState::None, {-2, 0, 1}, 270, nullptr, {}},

@@ -17,7 +17,9 @@
 namespace tessel::Position {
 namespace {
 
-std::string NameOf(UserPosition position) { return platform::EnumToString(position); }
+std::string NameOf(UserPosition position) {
+    return platform::EnumToString(position);
+}
 
 // A player property as a 32-bit integer; nothing for a missing key or a value of any other kind.
 std::optional<int32_t> IntegerProperty(const platform::relay::Value& properties, const char* key) {
@@ -79,7 +81,9 @@ void TesselPositionController::Awake() {
     Seam<PositionControllerView>::Set(std::shared_ptr<PositionControllerView>(std::shared_ptr<void>(), this));
 }
 
-void TesselPositionController::Start() { SetUserPosition(*CurrentUserPosition); }
+void TesselPositionController::Start() {
+    SetUserPosition(*CurrentUserPosition);
+}
 
 void TesselPositionController::OnDestroy() {
     if (&Seam<PositionControllerView>::Get() == this) {
@@ -154,7 +158,8 @@ bool TesselPositionController::ShouldOfferExperiences() const {
     if (position != UserPosition::ThirdPartyRoom && position != UserPosition::ThirdPartyTable) {
         return false;
     }
-    if (*CurrentUserPositionIndex != 0 || Seam<ThirdPartyExperienceView>::Get().CurrentThirdPartyExperience()) {
+    if (*CurrentUserPositionIndex != 0 ||
+        Seam<ThirdPartyExperienceView>::Get().CurrentThirdPartyExperience()) {
         return false;
     }
     const TutorialView& tutorials = Seam<TutorialView>::Get();
@@ -173,8 +178,8 @@ void TesselPositionController::SetUserPosition(UserPosition position, int32_t se
         }
     }
     // The user cannot teleport to where they stand.
-    if (IPositionData* here = Find(position); here && here->PositionState() != PositionState::Immersed &&
-                                              here->Collision()) {
+    if (IPositionData* here = Find(position);
+        here && here->PositionState() != PositionState::Immersed && here->Collision()) {
         here->Collision()->SetEnabled(false);
     }
 
@@ -229,7 +234,8 @@ void TesselPositionController::KeepRigAtFloorHeight() {
     playerObject->SetPosition(at);
 }
 
-void TesselPositionController::SetObjectPosition(platform::Entity* object, UserPosition position, int32_t seat) {
+void TesselPositionController::SetObjectPosition(platform::Entity* object, UserPosition position,
+                                                 int32_t seat) {
     IPositionData* data = Find(position);
     if (!data) {
         platform::Log::Error("SetObjectPosition : Could not find position");
@@ -263,8 +269,8 @@ void TesselPositionController::ActivateArea(UserPosition position) {
             data->ReflectionProbe()->SetEnabled(false);
         }
     }
-    if (IPositionData* here = Find(position); here && here->PositionState() != PositionState::Immersed &&
-                                              here->ReflectionProbe()) {
+    if (IPositionData* here = Find(position);
+        here && here->PositionState() != PositionState::Immersed && here->ReflectionProbe()) {
         here->ReflectionProbe()->SetEnabled(true);
     }
 }
@@ -282,7 +288,8 @@ bool TesselPositionController::TryGetMinorPosition(UserPosition position, MinorP
 void TesselPositionController::ShowTeleportationMarkerForPosition(UserPosition position) {
     MajorPositionData* major = nullptr;
     bool isMajor = TryGetMajorPosition(position, major);
-    platform::Entity* marker = isMajor ? majorTeleportationContainer.Get() : minorTeleportationContainer.Get();
+    platform::Entity* marker =
+        isMajor ? majorTeleportationContainer.Get() : minorTeleportationContainer.Get();
     if (!marker) {
         return;
     }
@@ -332,7 +339,8 @@ void TesselPositionController::SetUserPositionForTutorial(const std::string& pos
 
 void TesselPositionController::ResetPosition() {
     UserPosition position = *CurrentUserPosition;
-    if (position == UserPosition::MediaPlayer || position == UserPosition::SphericalPhoto || !Find(position)) {
+    if (position == UserPosition::MediaPlayer || position == UserPosition::SphericalPhoto ||
+        !Find(position)) {
         return;
     }
     platform::Log::Info("Reset position");
@@ -341,11 +349,12 @@ void TesselPositionController::ResetPosition() {
 
 UserPosition TesselPositionController::ExperiencePositionOf(ThirdPartyExperienceType type, bool& known) {
     known = type == ThirdPartyExperienceType::Tabletop || type == ThirdPartyExperienceType::Room;
-    return type == ThirdPartyExperienceType::Tabletop ? UserPosition::ThirdPartyTable : UserPosition::ThirdPartyRoom;
+    return type == ThirdPartyExperienceType::Tabletop ? UserPosition::ThirdPartyTable
+                                                      : UserPosition::ThirdPartyRoom;
 }
 
-void TesselPositionController::SetThirdPartySpawnPoints(const std::array<platform::Ref<platform::Entity>, 4>& seats,
-                                                        ThirdPartyExperienceType type) {
+void TesselPositionController::SetThirdPartySpawnPoints(
+    const std::array<platform::Ref<platform::Entity>, 4>& seats, ThirdPartyExperienceType type) {
     bool known = false;
     UserPosition position = ExperiencePositionOf(type, known);
     if (IPositionData* data = known ? Find(position) : nullptr) {
@@ -358,7 +367,7 @@ void TesselPositionController::ResetThirdPartySpawnPoints(ThirdPartyExperienceTy
     UserPosition position = ExperiencePositionOf(type, known);
     if (IPositionData* data = known ? Find(position) : nullptr) {
         data->SetSpawnPoints(type == ThirdPartyExperienceType::Tabletop ? _originalThirdPartyTableSpawnPoints
-                                                                         : _originalThirdPartyRoomSpawnPoints);
+                                                                        : _originalThirdPartyRoomSpawnPoints);
     }
 }
 

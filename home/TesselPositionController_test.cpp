@@ -37,7 +37,8 @@ struct Room {
     static Record Place(UserPosition position, float x) {
         Record record;
         record.position = position;
-        record.positionState = position == UserPosition::MediaPlayer ? PositionState::Immersed : PositionState::None;
+        record.positionState =
+            position == UserPosition::MediaPlayer ? PositionState::Immersed : PositionState::None;
         Entity* place = Entity::Create(platform::EnumToString(position));
         place->SetPosition({x, 0, 0});
         place->SetEulerAngles({0, 90, 0});
@@ -82,7 +83,9 @@ public:
     bool porchVideoOrNone = false;
     std::vector<std::string> calls;
     bool CurrentVideoIsAbsentOrPorchVideo() const override { return porchVideoOrNone; }
-    void ManagePorchTv(bool use) override { calls.push_back(use ? "ManagePorchTv(true)" : "ManagePorchTv(false)"); }
+    void ManagePorchTv(bool use) override {
+        calls.push_back(use ? "ManagePorchTv(true)" : "ManagePorchTv(false)");
+    }
     void PlayTvVideo() override { calls.push_back("PlayTvVideo"); }
 };
 
@@ -111,7 +114,8 @@ public:
     void DeepLinkToApplication(const std::string& appId, const std::string& packageName,
                                const std::optional<std::string>& extraData,
                                const std::optional<std::string>& roomId) override {
-        launches.push_back(appId + " " + packageName + " " + extraData.value_or("-") + " " + roomId.value_or("-"));
+        launches.push_back(appId + " " + packageName + " " + extraData.value_or("-") + " " +
+                           roomId.value_or("-"));
     }
 };
 
@@ -178,7 +182,9 @@ TEST_F(PositionControllerTest, AMoveSwitchesOnlyTheTargetsColliderAndProbeAndNev
     const struct {
         UserPosition target;
         int32_t seat;
-    } moves[] = {{UserPosition::Family, 2}, {UserPosition::Hallway2, 1}, {UserPosition::ThirdPartyRoom, 3},
+    } moves[] = {{UserPosition::Family, 2},
+                 {UserPosition::Hallway2, 1},
+                 {UserPosition::ThirdPartyRoom, 3},
                  {UserPosition::Entertainment, 0}};
     for (const auto& move : moves) {
         SCOPED_TRACE(platform::EnumToString(move.target));
@@ -187,8 +193,10 @@ TEST_F(PositionControllerTest, AMoveSwitchesOnlyTheTargetsColliderAndProbeAndNev
             if (data == immersed) {
                 continue;
             }
-            EXPECT_EQ(data->Collision()->Enabled(), position != move.target) << platform::EnumToString(position);
-            EXPECT_EQ(data->ReflectionProbe()->Enabled(), position == move.target) << platform::EnumToString(position);
+            EXPECT_EQ(data->Collision()->Enabled(), position != move.target)
+                << platform::EnumToString(position);
+            EXPECT_EQ(data->ReflectionProbe()->Enabled(), position == move.target)
+                << platform::EnumToString(position);
         }
         glm::vec3 seat = room.Seat(move.target, move.seat);
         EXPECT_EQ(room.rig->Position(), glm::vec3(seat.x, 0.35f, seat.z)) << "floor-level tracking";
@@ -216,13 +224,25 @@ TEST_F(PositionControllerTest, PorchTvFollowsTheMove) {
         std::vector<std::string> calls;
     } cases[] = {
         {"Health keeps a porch video", UserPosition::Entertainment, UserPosition::Health, true, {}},
-        {"Health to Hallway2 stops it and resumes the TV", UserPosition::Health, UserPosition::Hallway2, true,
+        {"Health to Hallway2 stops it and resumes the TV",
+         UserPosition::Health,
+         UserPosition::Hallway2,
+         true,
          {"ManagePorchTv(false)", "PlayTvVideo"}},
-        {"to Entertainment stops it without resuming", UserPosition::Health, UserPosition::Entertainment, true,
+        {"to Entertainment stops it without resuming",
+         UserPosition::Health,
+         UserPosition::Entertainment,
+         true,
          {"ManagePorchTv(false)"}},
-        {"into the VR player the same", UserPosition::Health, UserPosition::MediaPlayer, true,
+        {"into the VR player the same",
+         UserPosition::Health,
+         UserPosition::MediaPlayer,
+         true,
          {"ManagePorchTv(false)"}},
-        {"a main-TV video keeps playing", UserPosition::Entertainment, UserPosition::Family, false,
+        {"a main-TV video keeps playing",
+         UserPosition::Entertainment,
+         UserPosition::Family,
+         false,
          {"ManagePorchTv(false)"}},
     };
     Start();
@@ -426,7 +446,8 @@ struct SeatChoiceTest : ::testing::Test {
         for (platform::Device* peer : peers) {
             ASSERT_TRUE(JoinRoom(sim, *peer, "home"));
         }
-        user.Run([this] { controller = Entity::Create("Positions")->AddComponent<TesselPositionController>(); });
+        user.Run(
+            [this] { controller = Entity::Create("Positions")->AddComponent<TesselPositionController>(); });
     }
     void SetPeer(size_t index, const platform::relay::Value& properties) {
         peers[index]->Run([&] { ClientOf(*peers[index]).SetLocalPlayerProperties(properties); });
@@ -445,7 +466,9 @@ TEST_F(SeatChoiceTest, TheUserGetsTheLowestSeatNoOtherPlayerHoldsAtThatPosition)
     SetPeer(1, {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 2}});
     EXPECT_EQ(SeatAt(UserPosition::Family), 1);
     EXPECT_EQ(SeatAt(UserPosition::Travel), 0) << "peers elsewhere block nothing";
-    user.Run([] { ClientOf(*platform::Device::Current()).SetLocalPlayerProperties({{"EnvironmentLocation", 3}}); });
+    user.Run([] {
+        ClientOf(*platform::Device::Current()).SetLocalPlayerProperties({{"EnvironmentLocation", 3}});
+    });
     bool atTravel = false;
     bool atHealth = true;
     user.Run([&] {
@@ -465,11 +488,26 @@ TEST_F(SeatChoiceTest, SeatsThatAreMissingOutOfRangeOrNotWholeNumbersBlockNothin
         Value second;
         int32_t seat;
     } cases[] = {
-        {"no index, index 7", {{"EnvironmentLocation", 1}}, {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 7}}, 0},
-        {"a text index", {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", "0"}}, {{"EnvironmentPositionIndex", -1}}, 0},
-        {"a fractional index", {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 0.5}}, {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 1}}, 0},
-        {"a text location", {{"EnvironmentLocation", "1"}, {"EnvironmentPositionIndex", 0}}, {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 1}}, 0},
-        {"a list as location", {{"EnvironmentLocation", Value::array({1})}, {"EnvironmentPositionIndex", 0}}, {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 0}}, 1},
+        {"no index, index 7",
+         {{"EnvironmentLocation", 1}},
+         {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 7}},
+         0},
+        {"a text index",
+         {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", "0"}},
+         {{"EnvironmentPositionIndex", -1}},
+         0},
+        {"a fractional index",
+         {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 0.5}},
+         {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 1}},
+         0},
+        {"a text location",
+         {{"EnvironmentLocation", "1"}, {"EnvironmentPositionIndex", 0}},
+         {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 1}},
+         0},
+        {"a list as location",
+         {{"EnvironmentLocation", Value::array({1})}, {"EnvironmentPositionIndex", 0}},
+         {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 0}},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

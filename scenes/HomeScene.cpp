@@ -3,8 +3,11 @@
 #include "app/AppConfig.h"
 #include "app/TesselLoggingController.h"
 #include "app/VerifyConnectionController.h"
+#include "app/feedback/TesselAudioManager.h"
+#include "app/feedback/TesselHapticsController.h"
 #include "content/ContentSceneSection.h"
 #include "home/HomeRoomSection.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
 #include "rooms/MultiplayerPhotonOculusController.h"
 #include "scenes/CameraRigBuilder.h"
@@ -22,6 +25,24 @@ void BuildInternetVerifier() {
     object->AddComponent<VerifyConnectionController>();
 }
 
+// The interface's click sounds and controller pulses; the clips are our own small synthesised tones.
+void BuildInterfaceFeedback() {
+    platform::Entity* object = platform::Entity::Create("InterfaceFeedback");
+    auto* audio = object->AddComponent<TesselAudioManager>();
+    auto clip = [](const std::string& name) { return platform::AudioClip::Load("Sounds/Interface/" + name); };
+    audio->HoverTeleportAudioClip = clip("HoverTeleport");
+    audio->HoverInteractableAudioClip = clip("HoverInteractable");
+    for (const char* n : {"1", "2", "3"}) {
+        audio->TeleportationClickedAudioClips.push_back(clip(std::string("TeleportClick") + n));
+        audio->InteractableClickedAudioClips.push_back(clip(std::string("InteractableClick") + n));
+    }
+    audio->MinorClickAudioClip = clip("MinorClick");
+    audio->MediumClickAudioClip = clip("MediumClick");
+    audio->MajorClickAudioClip = clip("MajorClick");
+    audio->FoldAudioClip = clip("Fold");
+    object->AddComponent<TesselHapticsController>();
+}
+
 // App foundation: the pointer event system first, so the rig's ray source is set when it wakes,
 // then the camera rig with its anchors, controller models, laser, reticle and faders. Returns the rig.
 platform::Entity* BuildFoundation() {
@@ -29,6 +50,7 @@ platform::Entity* BuildFoundation() {
     platform::Entity* rig = BuildCameraRig();
     platform::Entity::Create("TesselLoggingController")->AddComponent<TesselLoggingController>();
     BuildInternetVerifier();
+    BuildInterfaceFeedback();
     return rig;
 }
 

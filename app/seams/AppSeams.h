@@ -112,7 +112,9 @@ struct DeepLinkView {
     virtual bool LaunchingOtherApp() const { return false; }
     virtual void SetLaunchingOtherApp(bool launching) { (void)launching; }
     // The app's own headset-platform application id.
-    virtual std::string GetAppIDFromConfig() const { return AppConfig::Current().GetString("platform.appId", "0"); }
+    virtual std::string GetAppIDFromConfig() const {
+        return AppConfig::Current().GetString("platform.appId", "0");
+    }
     // The native route.
     virtual void DeepLinkToApplication(const std::string& appId, const std::string& packageName,
                                        const std::optional<std::string>& extraData,

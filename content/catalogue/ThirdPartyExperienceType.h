@@ -22,10 +22,7 @@ template <>
 struct platform::EnumNames<tessel::ThirdPartyExperienceType> {
     using E = tessel::ThirdPartyExperienceType;
     static constexpr platform::EnumEntry<E> entries[] = {
-        {E::Tabletop, "Tabletop"},
-        {E::Room, "Room"},
-        {E::OtherLocationInHome, "OtherLocationInHome"},
-        {E::NewScene, "NewScene"},
-        {E::DeepLink, "DeepLink"},
+        {E::Tabletop, "Tabletop"}, {E::Room, "Room"},         {E::OtherLocationInHome, "OtherLocationInHome"},
+        {E::NewScene, "NewScene"}, {E::DeepLink, "DeepLink"},
     };
 };
