@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "platform/math/Perlin.h"
-#include "platform/math/Random.h"
+#include "platform/core/Random.h"
 
 namespace tessel {
 

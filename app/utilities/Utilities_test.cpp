@@ -1,22 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "app/kettleforge/KFHashingUtility.h"
 #include "app/utilities/GuidGenerator.h"
 #include "app/utilities/SceneUtilities.h"
 #include "app/utilities/Shaker.h"
 #include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
-#include "platform/math/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 
 namespace tessel {
 namespace {
-
-using Kettleforge::Utils::KFHashingUtility;
 
 // 2026-12-30 12:00:00.000 UTC.
 constexpr int64_t kNoonMs = 1798632000000;
@@ -56,28 +53,6 @@ TEST(GuidGenerator, TakesTheTimeFromTheDeviceCalendar) {
         EXPECT_EQ(bytes[15], 0x01 + 44) << "300 ticks (0x12C) later";
         EXPECT_EQ(bytes[14], 0xC2);
     });
-}
-
-TEST(KFHashingUtility, IsTheUpperCaseMd5OfInputAndSaltAndChecksExactly) {
-    const struct {
-        const char* input;
-        const char* salt;
-        const char* hash;
-    } cases[] = {
-        {"", "", "D41D8CD98F00B204E9800998ECF8427E"},
-        {"abc", "", "900150983CD24FB0D6963F7D28E17F72"},
-        {"message ", "digest", "F96B697D7CB7938D525A2F31AAF161D0"},
-        {"abcdefghijklmnopqrstuvwxyz", "", "C3FCD3D76192E4007DFB496CCA67E13B"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.input);
-        EXPECT_EQ(KFHashingUtility::CreateHash(c.input, c.salt), c.hash);
-        EXPECT_TRUE(KFHashingUtility::CheckHash(c.hash, c.input, c.salt));
-    }
-    EXPECT_FALSE(KFHashingUtility::CheckHash("900150983cd24fb0d6963f7d28e17f72", "abc", ""));
-    EXPECT_FALSE(KFHashingUtility::CheckHash("900150983CD24FB0D6963F7D28E17F72", "ab", "c!"));
-    EXPECT_EQ(KFHashingUtility::CreateHash("caf\xC3\xA9", ""), KFHashingUtility::CreateHash("caf?", ""))
-        << "a character outside ASCII hashes as '?'";
 }
 
 TEST(Shaker, ReadsResetOnceThenWanderSmoothlyWithTime) {
