@@ -1,14 +1,13 @@
-// Chess rules and engine speed: perft(5) from the start beside Stockfish's own on this machine, and the
-// engine's time to choose a move at the default depths on ten middle-game positions, on the calling
-// thread and frame by frame (the longest single frame).
+// Chess rules and engine speed: perft(5) and perft(6) from the start beside Stockfish's own perft on
+// this machine, and the engine's time to choose a move at the default depths on ten middle-game
+// positions, on the calling thread and frame by frame (the longest single frame, frames per move).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -18,57 +17,65 @@
 #include "games/chess/cgBoard.h"
 #include "games/chess/cgEngine.h"
 #include "games/chess/cgPerft.h"
+#include "games/chess/testing/ChessTesting.h"
 
 using namespace tessel;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr const char* Stockfish = "/usr/games/stockfish";
-
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Wall time of one Stockfish run fed the given commands, or none when it is not installed.
-std::optional<double> stockfishRun(const std::string& commands) {
-    if (access(Stockfish, X_OK) != 0)
-        return std::nullopt;
-    const std::string shell = "printf '" + commands + "' | " + Stockfish + " >/dev/null";
-    const auto start = Clock::now();
-    FILE* pipe = popen(shell.c_str(), "r");
-    if (pipe == nullptr)
-        return std::nullopt;
-    if (pclose(pipe) != 0)
-        return std::nullopt;
-    return millisecondsSince(start);
-}
-
-void BM_Perft5FromStartBesideStockfish(benchmark::State& state) {
-    double ours = 0;
+// Best of `runs` for both sides. Stockfish runs in one process, warmed up by a first perft, and each
+// perft is timed from the command to its node count, so its start-up never enters the figure.
+void BM_PerftFromStartBesideStockfish(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    const int runs = static_cast<int>(state.range(1));
+    const uint64_t expected = depth == 5 ? 4865609u : 119060324u;
+    double ours = std::numeric_limits<double>::max();
     uint64_t nodes = 0;
     for (auto _ : state) {
-        cgBoard board;
-        const auto start = Clock::now();
-        nodes = cgPerft::Count(board, 5);
-        ours = millisecondsSince(start);
-        benchmark::DoNotOptimize(nodes);
+        for (int run = 0; run < runs; ++run) {
+            cgBoard board;
+            const auto start = Clock::now();
+            nodes = cgPerft::Count(board, depth);
+            ours = std::min(ours, millisecondsSince(start));
+            benchmark::DoNotOptimize(nodes);
+        }
     }
-    if (nodes != 4865609u)
-        state.SkipWithError("perft(5) from the start is not 4,865,609");
+    if (nodes != expected) {
+        state.SkipWithError("the perft count from the start is wrong");
+        return;
+    }
     state.counters["nodes"] = static_cast<double>(nodes);
     state.counters["ours_ms"] = ours;
-    const auto startup = stockfishRun("quit\\n");
-    const auto perft = stockfishRun("position startpos\\ngo perft 5\\nquit\\n");
-    if (startup && perft) {
-        const double stockfish = std::max(0.001, *perft - *startup);
-        state.counters["stockfish_ms"] = stockfish;
-        state.counters["ratio_ours_to_stockfish"] = ours / stockfish;
-    } else {
+    state.counters["ours_nodes_per_s"] = static_cast<double>(nodes) / (ours / 1000.0);
+
+    std::unique_ptr<chesstesting::UciOracle> stockfish = chesstesting::UciOracle::Start();
+    if (!stockfish || !stockfish->TimedPerft("startpos", depth)) {
         state.SetLabel("Stockfish not installed");
+        return;
     }
+    double theirs = std::numeric_limits<double>::max();
+    for (int run = 0; run < runs; ++run) {
+        const auto timed = stockfish->TimedPerft("startpos", depth);
+        if (!timed || timed->second != expected) {
+            state.SkipWithError("Stockfish gave no or another perft count");
+            return;
+        }
+        theirs = std::min(theirs, timed->first);
+    }
+    state.counters["stockfish_ms"] = theirs;
+    state.counters["stockfish_nodes_per_s"] = static_cast<double>(nodes) / (theirs / 1000.0);
+    state.counters["ratio_ours_to_stockfish"] = ours / theirs;
 }
-BENCHMARK(BM_Perft5FromStartBesideStockfish)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerftFromStartBesideStockfish)
+    ->Args({5, 7})
+    ->Args({6, 3})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 const std::vector<std::vector<std::string>>& middleGames() {
     static const std::vector<std::vector<std::string>> games = {
@@ -123,9 +130,12 @@ void BM_EngineMoveAtDefaultDepths(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineMoveAtDefaultDepths)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The routine form at the default depths: the longest single step (frame) and how many frames a move
+// takes.
 void BM_EngineFrameByFrameLongestFrame(benchmark::State& state) {
     double longest = 0;
     std::vector<double> totals;
+    std::vector<double> frameCounts;
     QuietOutput quiet;
     for (auto _ : state) {
         for (const auto& game : middleGames()) {
@@ -135,7 +145,8 @@ void BM_EngineFrameByFrameLongestFrame(benchmark::State& state) {
             engine.makeMoveMono([&](cgEngine::AnalysisStep s) { step = std::move(s); }, board,
                                 board->whiteTurnToMove(), [](std::vector<cgSimpleMove>&) {});
             double total = 0;
-            for (bool more = true; more;) {
+            int frames = 0;
+            for (bool more = true; more; ++frames) {
                 const auto start = Clock::now();
                 more = step();
                 const double frame = millisecondsSince(start);
@@ -143,10 +154,14 @@ void BM_EngineFrameByFrameLongestFrame(benchmark::State& state) {
                 total += frame;
             }
             totals.push_back(total);
+            frameCounts.push_back(frames);
         }
     }
     state.counters["longest_frame_ms"] = longest;
     state.counters["median_search_ms"] = median(totals);
+    state.counters["median_frames_per_move"] = median(frameCounts);
+    state.counters["most_frames_per_move"] = *std::max_element(frameCounts.begin(), frameCounts.end());
+    state.counters["nodes_per_step"] = cgEngine::DefaultNodesPerStep;
 }
 BENCHMARK(BM_EngineFrameByFrameLongestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/chess/cgBoard.h"
@@ -37,6 +38,9 @@ public:
     // of `expected` (our own divide at each node) differ, so that positions without under-promotions
     // cost one query.
     uint64_t QueenOnlyPerft(const std::string& position, const std::vector<std::string>& moves, int depth);
+    // Wall time of one "go perft" in this process, from the command to the node count, with that count;
+    // none when the program stops answering.
+    std::optional<std::pair<double, uint64_t>> TimedPerft(const std::string& position, int depth);
 
 private:
     UciOracle(int pid, int toChild, int fromChild);
@@ -82,6 +86,10 @@ struct cgBoardTestAccess {
                 b._blackKingMoves,
                 b.whiteHasCastled,
                 b.blackHasCastled};
+    }
+    static void UpdateEnPassant(cgBoard& b) { b._updateEnPassant(); }
+    static bool CastlingEligible(const cgBoard& b, bool white, bool longSide) {
+        return b._castlingEligible(white, longSide);
     }
     static const std::vector<uint8_t>& WhiteRooksStart(const cgBoard& b) { return b._whiteRooksStart; }
     static const std::vector<uint8_t>& BlackRooksStart(const cgBoard& b) { return b._blackRooksStart; }
