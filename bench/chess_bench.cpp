@@ -3,6 +3,8 @@
 // positions, on the calling thread and frame by frame (the longest single frame, frames per move).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -26,6 +28,14 @@ namespace {
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// This thread's processor time: on a shared machine a step's wall time also holds the time other
+// programs had the processor.
+double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // Best of `runs` for both sides. Stockfish runs in one process, warmed up by a first perft, and each
@@ -133,7 +143,8 @@ BENCHMARK(BM_EngineMoveAtDefaultDepths)->Iterations(1)->Unit(benchmark::kMillise
 // The routine form at the default depths: the longest single step (frame) and how many frames a move
 // takes.
 void BM_EngineFrameByFrameLongestFrame(benchmark::State& state) {
-    double longest = 0;
+    std::vector<double> frameTimes;
+    std::vector<double> frameCpuTimes;
     std::vector<double> totals;
     std::vector<double> frameCounts;
     QuietOutput quiet;
@@ -148,20 +159,26 @@ void BM_EngineFrameByFrameLongestFrame(benchmark::State& state) {
             int frames = 0;
             for (bool more = true; more; ++frames) {
                 const auto start = Clock::now();
+                const double cpuStart = threadCpuMilliseconds();
                 more = step();
                 const double frame = millisecondsSince(start);
-                longest = std::max(longest, frame);
+                frameCpuTimes.push_back(threadCpuMilliseconds() - cpuStart);
+                frameTimes.push_back(frame);
                 total += frame;
             }
             totals.push_back(total);
             frameCounts.push_back(frames);
         }
     }
-    state.counters["longest_frame_ms"] = longest;
+    std::sort(frameTimes.begin(), frameTimes.end());
+    state.counters["longest_frame_ms"] = frameTimes.back();
+    state.counters["p99_frame_ms"] = frameTimes[frameTimes.size() * 99 / 100];
+    state.counters["longest_frame_cpu_ms"] = *std::max_element(frameCpuTimes.begin(), frameCpuTimes.end());
     state.counters["median_search_ms"] = median(totals);
     state.counters["median_frames_per_move"] = median(frameCounts);
     state.counters["most_frames_per_move"] = *std::max_element(frameCounts.begin(), frameCounts.end());
-    state.counters["nodes_per_step"] = cgEngine::DefaultNodesPerStep;
+    state.counters["step_time_ms"] =
+        std::chrono::duration<double, std::milli>(cgEngine::DefaultStepTime).count();
 }
 BENCHMARK(BM_EngineFrameByFrameLongestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -68,9 +68,45 @@ struct SetView {
 // onto empty squares (its double step only over a free square) and takes diagonally, also en passant
 // the pawn that has just made its double step.
 template <typename Emit>
-void forEachFilteredMove(const SetView& set, const int8_t* squares, size_t squareCount, uint8_t enPassantSquare,
-                         uint8_t enPassantCapturesOn, Emit&& emit) {
+void forEachFilteredMove(const SetView& set, const int8_t* squares, size_t squareCount,
+                         uint8_t enPassantSquare, uint8_t enPassantCapturesOn, Emit&& emit) {
     const int8_t mover = squares[set.from];
+    auto captureValue = [](int8_t taken) {
+        return static_cast<int8_t>(kindOf(taken) == King ? cgValueModifiers::AlphaBeta_Weight_Check
+                                                         : cgValueModifiers::AlphaBeta_Weight_Capture);
+    };
+    // The same walk for the common kinds, without the bookkeeping the general one needs.
+    if (set.type == Knight || set.type == King) {
+        for (size_t k = 0; k < set.size; ++k) {
+            const auto target = static_cast<uint8_t>(set.targets[k]);
+            const int8_t t = squares[target];
+            if (t == 0) {
+                emit(target, set.values[k], cgMoveKind::Simple, uint8_t{0});
+            } else if ((t ^ mover) < 0) {
+                emit(target, captureValue(t), cgMoveKind::Simple, uint8_t{0});
+            }
+        }
+        return;
+    }
+    if (isSlider(set.type) && set.nextMarker != nullptr) {
+        for (size_t k = 0; k < set.size; ++k) {
+            const int8_t e = set.targets[k];
+            if (e < 0) {
+                continue;
+            }
+            const auto target = static_cast<uint8_t>(e);
+            const int8_t t = squares[target];
+            if (t == 0) {
+                emit(target, set.values[k], cgMoveKind::Simple, uint8_t{0});
+                continue;
+            }
+            if ((t ^ mover) < 0) {
+                emit(target, captureValue(t), cgMoveKind::Simple, uint8_t{0});
+            }
+            k = set.nextMarker[k];  // the ray ends at the first piece
+        }
+        return;
+    }
     const bool pawnSet = set.type == Pawn || set.type == -Pawn;
     const bool reopenEachEntry = set.type == King || set.type == Knight;
     bool capturesAllowed = !pawnSet;
@@ -102,10 +138,7 @@ void forEachFilteredMove(const SetView& set, const int8_t* squares, size_t squar
         const bool closesRay = t != 0;
         const bool opponent = mover > 0 ? t < 0 : t > 0;
         if (opponent && capturesAllowed) {
-            emit(target,
-                 static_cast<int8_t>(kindOf(t) == King ? cgValueModifiers::AlphaBeta_Weight_Check
-                                                       : cgValueModifiers::AlphaBeta_Weight_Capture),
-                 cgMoveKind::Simple, uint8_t{0});
+            emit(target, captureValue(t), cgMoveKind::Simple, uint8_t{0});
         } else if (!forwardPhase && capturesAllowed && t == 0 && target == enPassantSquare) {
             const int8_t victim = enPassantCapturesOn < squareCount ? squares[enPassantCapturesOn] : 0;
             if (kindOf(victim) == Pawn && (mover > 0) != (victim > 0)) {
@@ -611,7 +644,8 @@ const cgMoveSet* cgBoard::_findMoveSetFor(int8_t code, uint8_t square) const {
 
 std::vector<cgSimpleMove> cgBoard::_removeIllegalMoves(const cgMoveSet& set) const {
     std::vector<cgSimpleMove> result;
-    const SetView view{set.moves.data(), set.positionalValues.data(), nullptr, set.moves.size(), set.type, set.from};
+    const SetView view{set.moves.data(), set.positionalValues.data(), nullptr, set.moves.size(), set.type,
+                       set.from};
     forEachFilteredMove(view, squares.data(), squares.size(), _enPassantSquare, _enPassantCapturesOn,
                         [&](uint8_t to, int8_t value, cgMoveKind kind, uint8_t taken) {
                             if (kind == cgMoveKind::EnPassant) {
@@ -816,7 +850,9 @@ void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety) {
     const int8_t* sq = squares.data();
     const MoveSetMap& map = *_allHypotheticalMoves;
     const size_t count = squares.size();
-    const uint64_t answersCheck = safety.checkers == 0 ? ~uint64_t{0} : safety.checkers == 1 ? safety.block : 0;
+    const uint64_t answersCheck = safety.checkers == 0   ? ~uint64_t{0}
+                                  : safety.checkers == 1 ? safety.block
+                                                         : 0;
     auto opponentOn = [&](uint8_t square) { return belongsTo(sq[square], !asWhite); };
     auto kingMayStep = [&](uint8_t to) { return opponentOn(to) || !_attackedBy(to, !asWhite, false); };
 
@@ -842,17 +878,18 @@ void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety) {
                                 });
         } else {
             const uint64_t line = pinned ? safety.pinLine[from] : ~uint64_t{0};
-            forEachFilteredMove(set, sq, count, _enPassantSquare, _enPassantCapturesOn,
-                                [&](uint8_t to, int8_t value, cgMoveKind kind, uint8_t taken) {
-                                    const bool staysOnLine = (line & bitOf(to)) != 0 || kindOf(sq[to]) == King;
-                                    // Taking the checking pawn en passant removes the checker as well.
-                                    const bool answers = (answersCheck & bitOf(to)) != 0 ||
-                                                         (safety.checkers == 1 && kind == cgMoveKind::EnPassant &&
-                                                          taken == safety.checker);
-                                    if (staysOnLine && answers) {
-                                        _packed.push_back({from, to, value, kind, taken, 0});
-                                    }
-                                });
+            forEachFilteredMove(
+                set, sq, count, _enPassantSquare, _enPassantCapturesOn,
+                [&](uint8_t to, int8_t value, cgMoveKind kind, uint8_t taken) {
+                    const bool staysOnLine = (line & bitOf(to)) != 0 || kindOf(sq[to]) == King;
+                    // Taking the checking pawn en passant removes the checker as well.
+                    const bool answers =
+                        (answersCheck & bitOf(to)) != 0 ||
+                        (safety.checkers == 1 && kind == cgMoveKind::EnPassant && taken == safety.checker);
+                    if (staysOnLine && answers) {
+                        _packed.push_back({from, to, value, kind, taken, 0});
+                    }
+                });
         }
     }
 
@@ -877,16 +914,47 @@ void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety) {
     }
 }
 
-// Highest positional value first; moves of equal value keep their order.
-void cgBoard::_sortPackedByValue() {
-    for (size_t i = 1; i < _packed.size(); ++i) {
-        const PackedMove m = _packed[i];
-        size_t j = i;
-        for (; j > 0 && _packed[j - 1].value < m.value; --j) {
-            _packed[j] = _packed[j - 1];
-        }
-        _packed[j] = m;
+// Writes the generated moves into `out` ordered by positional value, highest first, moves of equal
+// value in the order they were generated (a counting sort over the 256 values). The records already
+// in `out` are overwritten in place rather than destroyed and built again.
+void cgBoard::_writeInValueOrder(std::vector<cgSimpleMove>& out) const {
+    std::array<uint16_t, 256> next{};
+    std::array<uint64_t, 4> used{};
+    auto rankOf = [](const PackedMove& m) { return static_cast<uint8_t>(127 - m.value); };
+    for (const PackedMove& m : _packed) {
+        const uint8_t rank = rankOf(m);
+        ++next[rank];
+        used[rank >> 6] |= uint64_t{1} << (rank & 63);
     }
+    uint16_t position = 0;
+    for (size_t word = 0; word < used.size(); ++word) {
+        for (uint64_t rest = used[word]; rest != 0; rest &= rest - 1) {
+            const size_t rank = word * 64 + static_cast<size_t>(std::countr_zero(rest));
+            const uint16_t count = next[rank];
+            next[rank] = position;
+            position = static_cast<uint16_t>(position + count);
+        }
+    }
+    out.resize(_packed.size());
+    for (const PackedMove& m : _packed) {
+        _writeRecord(m, out[next[rankOf(m)]++]);
+    }
+}
+
+void cgBoard::_writeRecord(const PackedMove& m, cgSimpleMove& record) {
+    record.from = m.from;
+    record.to = m.to;
+    record.capturedType = 0;
+    record.positionalVal = m.value;
+    record.val = 0;
+    if (record.bestResponse) {
+        record.bestResponse.reset();
+    }
+    record.queened = false;
+    record.kind = m.kind;
+    record.secondFrom = m.kind == cgMoveKind::Castling ? m.a : 0;
+    record.secondTo = m.kind == cgMoveKind::Castling ? m.b : 0;
+    record.attackingSquare = m.kind == cgMoveKind::EnPassant ? m.a : 0;
 }
 
 cgSimpleMove cgBoard::_toRecord(const PackedMove& m) {
@@ -943,15 +1011,12 @@ void cgBoard::findLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out) {
     _updateEnPassant();
     KingSafety safety;
     _generateOwnMoves(asWhite, safety);
-    _sortPackedByValue();
-    out.clear();
     if (_packed.empty()) {
+        out.clear();
         out.push_back(nullMove());
         return;
     }
-    for (const PackedMove& m : _packed) {
-        out.push_back(_toRecord(m));
-    }
+    _writeInValueOrder(out);
 }
 
 std::vector<cgSimpleMove> cgBoard::findStrictLegalMoves(bool asWhite) {
@@ -964,16 +1029,17 @@ void cgBoard::findStrictLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out)
     _updateEnPassant();
     KingSafety safety;
     _generateOwnMoves(asWhite, safety);
-    _sortPackedByValue();
-    out.clear();
     int32_t untried = 0;
-    for (const PackedMove& m : _packed) {
-        if (_isStrictlyLegal(m, safety, untried)) {
-            out.push_back(_toRecord(m));
+    size_t kept = 0;
+    for (size_t i = 0; i < _packed.size(); ++i) {
+        if (_isStrictlyLegal(_packed[i], safety, untried)) {
+            _packed[kept++] = _packed[i];
         }
     }
+    _packed.count = kept;
     moveCount += untried;
     revertCount += untried;
+    _writeInValueOrder(out);
 }
 
 size_t cgBoard::countStrictLegalMoves(bool asWhite) {
@@ -1110,8 +1176,8 @@ struct PieceSquareScores {
 
     PieceSquareScores() {
         using V = cgValueModifiers;
-        const std::array<int32_t, 7> material = {0,          V::Value_Pawn,  V::Value_Rook, V::Value_Knight,
-                                                 V::Value_Bishop, V::Value_Queen, V::Value_King};
+        const std::array<int32_t, 7> material = {
+            0, V::Value_Pawn, V::Value_Rook, V::Value_Knight, V::Value_Bishop, V::Value_Queen, V::Value_King};
         for (int8_t kind = Pawn; kind <= King; ++kind) {
             // Queens and kings have no square term in the evaluation.
             const V::Table* table = kind == Queen ? nullptr : V::TableFor(kind);

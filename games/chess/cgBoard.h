@@ -171,7 +171,8 @@ private:
     void _updateEnPassant();
     void _findKingSafety(bool asWhite, KingSafety& safety) const;
     void _generateOwnMoves(bool asWhite, KingSafety& safety);
-    void _sortPackedByValue();
+    void _writeInValueOrder(std::vector<cgSimpleMove>& out) const;
+    static void _writeRecord(const PackedMove& m, cgSimpleMove& record);
     bool _isStrictlyLegal(const PackedMove& m, const KingSafety& safety, int32_t& untriedPlays);
     static cgSimpleMove _toRecord(const PackedMove& m);
     bool _attackedBy(uint8_t square, bool byWhite, bool withPawns) const;

@@ -361,7 +361,8 @@ void expectReferenceLists(const cgBoard& position) {
         expectSameLists(strict, chesstesting::ReferenceStrictLegalMoves(reference, white));
         EXPECT_EQ(ours.countStrictLegalMoves(white), strict.size());
         EXPECT_EQ(ours.moveCount - position.moveCount, 2 * (reference.moveCount - position.moveCount));
-        EXPECT_EQ(ours.revertCount - position.revertCount, 2 * (reference.revertCount - position.revertCount));
+        EXPECT_EQ(ours.revertCount - position.revertCount,
+                  2 * (reference.revertCount - position.revertCount));
         EXPECT_EQ(Access::Snapshot(ours), Access::Snapshot(position));
     }
 }
@@ -369,13 +370,13 @@ void expectReferenceLists(const cgBoard& position) {
 TEST(cgBoard, Generator_GivesTheReferenceListsWithTheSameSideEffects) {
     const char* positions[] = {
         "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w",  // castling, pins
-        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w",                         // en passant along a pinned rank
-        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w",   // promotions, checks
-        "4k3/8/8/8/8/5n2/2N5/r3K3 w",                                // double check
-        "4k3/4r3/8/1b6/8/8/3RN3/4K3 w",                              // two pins, one per line
-        "8/8/3k4/8/8/3K4/8/8 w",                                     // kings side by side
-        "4k3/8/8/8/8/8/8/4K1K1 w",                                   // two white kings
-        "4k3/8/8/8/8/8/q7/8 w",                                      // no white king
+        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w",                          // en passant along a pinned rank
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w",    // promotions, checks
+        "4k3/8/8/8/8/5n2/2N5/r3K3 w",                                 // double check
+        "4k3/4r3/8/1b6/8/8/3RN3/4K3 w",                               // two pins, one per line
+        "8/8/3k4/8/8/3K4/8/8 w",                                      // kings side by side
+        "4k3/8/8/8/8/8/8/4K1K1 w",                                    // two white kings
+        "4k3/8/8/8/8/8/q7/8 w",                                       // no white king
     };
     for (const char* fen : positions) {
         SCOPED_TRACE(fen);

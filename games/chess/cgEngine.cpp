@@ -79,6 +79,7 @@ int cgEngine::_depthFor(const cgSimpleMove& candidate, size_t count) const {
 
 // Searches the current candidate for at most one step's budget; answers whether it is finished.
 bool cgEngine::_searchCandidate() {
+    const auto deadline = std::chrono::steady_clock::now() + stepTime;
     uint64_t budget = std::max<uint32_t>(nodesPerStep, 1);
     if (_pathLength == 0) {
         cgSimpleMove& candidate = moves[_index];
@@ -86,7 +87,7 @@ bool cgEngine::_searchCandidate() {
         --budget;
     }
     int32_t score = 0;
-    if (!_advanceSearch(0, budget, score)) {
+    if (!_advanceSearch(0, budget, deadline, score)) {
         return false;
     }
     moves[_index].val = score;
@@ -167,7 +168,8 @@ int32_t cgEngine::_alfaBeta(cgSimpleMove& node, int depth, int32_t alpha, int32_
     const size_t base = _pathLength;
     _enterNode(node, depth, alpha, beta, maximizing);
     int32_t score = 0;
-    _advanceSearch(base, std::numeric_limits<uint64_t>::max(), score);
+    _advanceSearch(base, std::numeric_limits<uint64_t>::max(), std::chrono::steady_clock::time_point::max(),
+                   score);
     return score;
 }
 
@@ -196,9 +198,12 @@ void cgEngine::_enterNode(cgSimpleMove& node, int depth, int32_t alpha, int32_t 
 }
 
 // The alpha-beta recursion unrolled onto `_path`, so that it can stop after `budget` more positions
-// and resume later: White maximises and Black minimises, and a ply stops looking at replies once
-// beta < alpha. Answers true, with the score of the ply at `base`, once that ply has been taken back.
-bool cgEngine::_advanceSearch(size_t base, uint64_t budget, int32_t& score) {
+// or at the deadline and resume later: White maximises and Black minimises, and a ply stops looking
+// at replies once beta < alpha. Answers true, with the score of the ply at `base`, once that ply has
+// been taken back.
+bool cgEngine::_advanceSearch(size_t base, uint64_t budget, std::chrono::steady_clock::time_point deadline,
+                              int32_t& score) {
+    uint32_t untilClockRead = NodesPerClockRead;
     while (true) {
         SearchPly& ply = _path[_pathLength - 1];
         if (ply.done || ply.next >= ply.children.size()) {
@@ -221,6 +226,12 @@ bool cgEngine::_advanceSearch(size_t base, uint64_t budget, int32_t& score) {
         }
         if (budget == 0) {
             return false;
+        }
+        if (--untilClockRead == 0) {
+            untilClockRead = NodesPerClockRead;
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
         }
         --budget;
         cgSimpleMove& child = ply.children[ply.next++];

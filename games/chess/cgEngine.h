@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -20,9 +21,9 @@ namespace tessel {
 // Chooses a move for one side: every strictly legal candidate is scored by a depth-limited
 // alpha-beta search over pseudo-legal replies (White maximises, Black minimises) and the candidates
 // come back best first for the engine's side. Runs to the end on the calling thread (makeMove) or as
-// a routine (makeMoveMono) whose every step plays at most `nodesPerStep` positions, so a frame never
-// waits long for it; a candidate's search then spans several steps and resumes where it stopped.
-// Both forms give the same scores. One engine runs one search at a time.
+// a routine (makeMoveMono) whose every step searches for at most `stepTime` (or `nodesPerStep`
+// positions), so a frame never waits long for it; a candidate's search then spans several steps and
+// resumes where it stopped. Both forms give the same scores. One engine runs one search at a time.
 class cgEngine {
 public:
     using CompletionCallback = std::function<void(std::vector<cgSimpleMove>&)>;
@@ -41,10 +42,12 @@ public:
     std::vector<cgSimpleMove> moves;
     int32_t movesLeftToAnalyze = 0;
     int32_t totalMovesToAnalyze = 0;
-    // The most positions one step of the analysis plays before it yields (at least one). At the
-    // default depths a step then takes about a millisecond on a desktop machine.
-    uint32_t nodesPerStep = DefaultNodesPerStep;
-    static constexpr uint32_t DefaultNodesPerStep = 2000;
+    // How long one step of the analysis searches before it yields (the clock is read every
+    // `NodesPerClockRead` positions), and the most positions it plays (at least one).
+    static constexpr std::chrono::microseconds DefaultStepTime{1000};
+    static constexpr uint32_t NodesPerClockRead = 32;
+    std::chrono::microseconds stepTime = DefaultStepTime;
+    uint32_t nodesPerStep = std::numeric_limits<uint32_t>::max();
 
     explicit cgEngine(uint8_t searchDepthWeak = 4, uint8_t searchDepthStrong = 4);
     ~cgEngine();
@@ -94,7 +97,8 @@ private:
     bool _step();
     bool _searchCandidate();
     void _enterNode(cgSimpleMove& node, int depth, int32_t alpha, int32_t beta, bool maximizing);
-    bool _advanceSearch(size_t base, uint64_t budget, int32_t& score);
+    bool _advanceSearch(size_t base, uint64_t budget, std::chrono::steady_clock::time_point deadline,
+                        int32_t& score);
     void _abandonSearch();
     void _sortMovesOnBoardValue(std::vector<cgSimpleMove>& list, bool white) const;
     void _analysisComplete();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "games/chess/cgPerft.h"
@@ -210,7 +211,8 @@ SteppedSearch searchFrameByFrame(cgEngine& engine, const std::shared_ptr<cgBoard
     while (more) {
         const int32_t played = board->moveCount;
         more = runner.frame();
-        stepped.mostPlaysInASearchFrame = std::max(stepped.mostPlaysInASearchFrame, board->moveCount - played);
+        stepped.mostPlaysInASearchFrame =
+            std::max(stepped.mostPlaysInASearchFrame, board->moveCount - played);
     }
     stepped.result.output = testing::internal::GetCapturedStdout();
     stepped.frames = runner.frames;
@@ -227,8 +229,8 @@ TEST(cgEngine, FrameByFrame_GivesTheOneCallResultWhateverTheStepBudget) {
     const Case cases[] = {
         {"middle game, captures searched deeper", "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w",
          true, 2, 3, 4},
-        {"black to move under a mate threat", "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR b", false,
-         2, 3, 4},
+        {"black to move under a mate threat", "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR b",
+         false, 2, 3, 4},
         {"few candidates at the end-game depth", "8/8/3k4/8/2P5/8/4K3/8 w", true, 1, 1, 4},
         {"promotion ahead", "8/1P6/8/8/8/2k5/8/K7 w", true, 1, 1, 4},
     };
@@ -237,13 +239,26 @@ TEST(cgEngine, FrameByFrame_GivesTheOneCallResultWhateverTheStepBudget) {
         auto configure = [&](cgEngine& engine) { engine.searchDepthEndGame = c.endGame; };
         cgEngine oneCall(c.weak, c.strong);
         configure(oneCall);
-        const SearchResult expected = search(oneCall, std::make_shared<cgBoard>(BoardFromFen(c.fen)), c.white);
+        const SearchResult expected =
+            search(oneCall, std::make_shared<cgBoard>(BoardFromFen(c.fen)), c.white);
         ASSERT_GE(expected.moves.size(), 2u);
-        for (uint32_t budget : {1u, 7u, 300u}) {
-            SCOPED_TRACE("budget " + std::to_string(budget));
+        struct Budget {
+            uint32_t nodes;
+            std::chrono::microseconds time;
+            uint32_t mostPlays;  // in one frame
+        };
+        // Positions per step, and a step time of nothing: a step then yields at its first look at the clock.
+        const Budget budgets[] = {{1, std::chrono::hours(1), 1},
+                                  {7, std::chrono::hours(1), 7},
+                                  {300, std::chrono::hours(1), 300},
+                                  {std::numeric_limits<uint32_t>::max(), std::chrono::microseconds(0),
+                                   cgEngine::NodesPerClockRead}};
+        for (const auto& [nodes, time, mostPlays] : budgets) {
+            SCOPED_TRACE("budget " + std::to_string(mostPlays));
             cgEngine engine(c.weak, c.strong);
             configure(engine);
-            engine.nodesPerStep = budget;
+            engine.nodesPerStep = nodes;
+            engine.stepTime = time;
             auto board = std::make_shared<cgBoard>(BoardFromFen(c.fen));
             const SteppedSearch stepped = searchFrameByFrame(engine, board, c.white);
             ASSERT_EQ(stepped.result.completions, 1);
@@ -253,9 +268,9 @@ TEST(cgEngine, FrameByFrame_GivesTheOneCallResultWhateverTheStepBudget) {
                 EXPECT_EQ(stepped.result.moves[i].val, expected.moves[i].val) << i;
             }
             EXPECT_EQ(stepped.result.progress, expected.progress);
-            EXPECT_LE(stepped.mostPlaysInASearchFrame, static_cast<int32_t>(budget));
+            EXPECT_LE(stepped.mostPlaysInASearchFrame, static_cast<int32_t>(mostPlays));
             EXPECT_TRUE(std::is_sorted(stepped.progressFrames.begin(), stepped.progressFrames.end()));
-            if (budget == 1) {
+            if (mostPlays == 1) {
                 EXPECT_GT(stepped.frames, static_cast<int>(expected.moves.size()) * 10)
                     << "a candidate's search spans many frames";
             }

@@ -120,7 +120,8 @@ void appendCastling(const cgBoard& board, bool white, std::vector<cgSimpleMove>&
     const std::vector<uint8_t> targets = Access::CastleTargets(board);
     const size_t side = white ? 0 : 4;
     const uint8_t king = white ? Access::WhiteKingStart(board) : Access::BlackKingStart(board);
-    const std::vector<uint8_t>& rooks = white ? Access::WhiteRooksStart(board) : Access::BlackRooksStart(board);
+    const std::vector<uint8_t>& rooks =
+        white ? Access::WhiteRooksStart(board) : Access::BlackRooksStart(board);
     if (Access::CastlingEligible(board, white, true))
         own.push_back(cgCastlingMove(king, targets[side], 30, rooks[0], targets[side + 1]));
     if (Access::CastlingEligible(board, white, false))
