@@ -185,6 +185,24 @@ struct cgBoard::MoveSetMap {
         return flat[static_cast<size_t>(slotFor(code)) * squareCount + square];
     }
 
+    // Calls found(square) for every square holding `pawn` from which that pawn takes on `square`, until
+    // it answers true. A white pawn takes on a square from where a black pawn standing there would take,
+    // and back.
+    template <typename Found>
+    bool pawnAttackers(uint8_t square, int8_t pawn, const int8_t* squares, Found&& found) const {
+        const FlatSet& mirror = flatFor(static_cast<int8_t>(-pawn), square);
+        bool captures = false;
+        for (size_t k = 0; k < mirror.size; ++k) {
+            const int8_t e = mirror.targets[k];
+            if (e == cgMoveSet::CaptureMarker) {
+                captures = true;
+            } else if (captures && squares[e] == pawn && found(static_cast<uint8_t>(e))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     static SetView View(const FlatSet& set, uint8_t from) {
         return {set.targets.data(), set.values.data(), set.nextMarker.data(), set.size, set.type, from};
     }
@@ -240,7 +258,7 @@ struct cgBoard::MoveSetMap {
 // What the positions of the own kings allow: the pieces giving check, the squares that answer a
 // single check, and the pieces pinned to a king with the squares they may still go to.
 struct cgBoard::KingSafety {
-    int kings = 0;
+    int kings = 0;     // own kings on the board: 0, 1, or 2 for two or more
     uint8_t king = 0;  // the king's square when there is exactly one
     int checkers = 0;
     uint8_t checker = 0;  // with one check: the checking piece's square
@@ -774,7 +792,7 @@ void cgBoard::_findKingSafety(bool asWhite, KingSafety& safety) const {
     const MoveSetMap& map = *_allHypotheticalMoves;
     const int8_t enemy = asWhite ? -1 : 1;
     const uint64_t kings = _kingMasks[asWhite ? 0 : 1];
-    safety.kings = std::popcount(kings);
+    safety.kings = kings == 0 ? 0 : (kings & (kings - 1)) == 0 ? 1 : 2;  // two stands for two or more
     safety.checkers = 0;
     safety.pinned = 0;
     auto addChecker = [&](uint8_t square, uint64_t block) {
@@ -785,17 +803,10 @@ void cgBoard::_findKingSafety(bool asWhite, KingSafety& safety) const {
     for (uint64_t rest = kings; rest != 0; rest &= rest - 1) {
         const auto king = static_cast<uint8_t>(std::countr_zero(rest));
         safety.king = king;
-        // An opponent pawn takes on the king's square from where an own pawn there would take.
-        const MoveSetMap::FlatSet& pawns = map.flatFor(asWhite ? Pawn : -Pawn, king);
-        bool captures = false;
-        for (size_t k = 0; k < pawns.size; ++k) {
-            const int8_t e = pawns.targets[k];
-            if (e == cgMoveSet::CaptureMarker) {
-                captures = true;
-            } else if (captures && sq[e] == enemy * Pawn) {
-                addChecker(static_cast<uint8_t>(e), 0);
-            }
-        }
+        map.pawnAttackers(king, static_cast<int8_t>(enemy * Pawn), sq, [&](uint8_t from) {
+            addChecker(from, 0);
+            return false;
+        });
         for (int8_t kind : {Knight, King}) {
             const MoveSetMap::FlatSet& set = map.flatFor(kind, king);
             for (size_t k = 0; k < set.size; ++k) {
@@ -1094,16 +1105,8 @@ bool cgBoard::_attackedBy(uint8_t square, bool byWhite, bool withPawns) const {
     const MoveSetMap& map = *_allHypotheticalMoves;
     const int8_t sign = byWhite ? 1 : -1;
     if (withPawns) {
-        // A white pawn takes on this square from where a black pawn standing here would take, and back.
-        const MoveSetMap::FlatSet& pawns = map.flatFor(byWhite ? -Pawn : Pawn, square);
-        bool captures = false;
-        for (size_t k = 0; k < pawns.size; ++k) {
-            const int8_t e = pawns.targets[k];
-            if (e == cgMoveSet::CaptureMarker) {
-                captures = true;
-            } else if (captures && sq[e] == sign * Pawn) {
-                return true;
-            }
+        if (map.pawnAttackers(square, static_cast<int8_t>(sign * Pawn), sq, [](uint8_t) { return true; })) {
+            return true;
         }
     }
     for (int8_t kind : {Knight, King}) {

@@ -179,7 +179,6 @@ void cgEngine::_enterNode(cgSimpleMove& node, int depth, int32_t alpha, int32_t 
         _path.emplace_back();
     }
     SearchPly& ply = _path[_pathLength++];
-    ply.node = &node;
     ply.depth = depth;
     ply.alpha = alpha;
     ply.beta = beta;

@@ -78,10 +78,9 @@ public:
 private:
     enum class Stage { Begin, Collect, Search, Complete, Done };
 
-    // One position on the path of a suspended or running search: the move that led to it, its
-    // window and best score so far, and its replies with the next one to look at.
+    // One position on the path of a suspended or running search: its depth, window and best score so
+    // far, and its replies with the next one to look at.
     struct SearchPly {
-        cgSimpleMove* node = nullptr;
         int depth = 0;
         int32_t alpha = 0;
         int32_t beta = 0;
