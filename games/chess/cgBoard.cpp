@@ -292,7 +292,7 @@ cgBoard::cgBoard(std::optional<std::vector<int8_t>> positions, uint8_t width, ui
     }
     _generateAllPossibleMoves(8, 8);
     _setUpCastlingFromPosition();
-    _findKings();
+    _indexSquares();
 }
 
 void cgBoard::_generateAllPossibleMoves(uint8_t width, uint8_t height) {
@@ -563,7 +563,7 @@ void cgBoard::move(cgSimpleMove& m) {
         squares[m.to] = -Queen;
         m.queened = true;
     }
-    _refreshKingsAfter(m);
+    _refreshSquaresOf(m);
     _countRookMove(m, +1);
     _countRookCapture(m, +1);
     if (squares[m.to] == King) {
@@ -608,7 +608,7 @@ void cgBoard::revert() {
     if (m.queened) {
         squares[m.from] = m.from > _halfwaySquare ? -Pawn : Pawn;
     }
-    _refreshKingsAfter(m);
+    _refreshSquaresOf(m);
     _countRookMove(m, -1);
     _countRookCapture(m, -1);
     if (squares[m.from] == King) {
@@ -851,13 +851,13 @@ void cgBoard::_findKingSafety(bool asWhite, KingSafety& safety) const {
     }
 }
 
-// The pseudo-legal moves of the asked side into `_packed`, in square order, without those the board
+// The pseudo-legal moves of the asked side, passed to add() in square order, without those the board
 // refuses: a pinned piece leaving its line (unless it takes a king), a king stepping onto a square an
 // opponent piece other than a pawn reaches, and in check every move that neither moves the king nor,
 // against a single checker, takes it or blocks its line. Castling is added last, never out of check.
-void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety) {
+template <typename Add>
+void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety, Add&& add) {
     _findKingSafety(asWhite, safety);
-    _packed.clear();
     const int8_t* sq = squares.data();
     const MoveSetMap& map = *_allHypotheticalMoves;
     const size_t count = squares.size();
@@ -867,25 +867,22 @@ void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety) {
     auto opponentOn = [&](uint8_t square) { return belongsTo(sq[square], !asWhite); };
     auto kingMayStep = [&](uint8_t to) { return opponentOn(to) || !_attackedBy(to, !asWhite, false); };
 
-    for (size_t i = 0; i < count; ++i) {
-        const int8_t c = sq[i];
-        if (!belongsTo(c, asWhite)) {
-            continue;
-        }
-        const auto from = static_cast<uint8_t>(i);
+    for (uint64_t own = _pieceMasks[asWhite ? 0 : 1]; own != 0; own &= own - 1) {
+        const auto from = static_cast<uint8_t>(std::countr_zero(own));
+        const int8_t c = sq[from];
         const SetView set = MoveSetMap::View(map.flatFor(c, from), from);
         const bool pinned = (safety.pinned & bitOf(from)) != 0;
         if (kindOf(c) == King) {
             forEachFilteredMove(set, sq, count, _enPassantSquare, _enPassantCapturesOn,
                                 [&](uint8_t to, int8_t value, cgMoveKind kind, uint8_t taken) {
                                     if (kingMayStep(to)) {
-                                        _packed.push_back({from, to, value, kind, taken, 0});
+                                        add(PackedMove{from, to, value, kind, taken, 0});
                                     }
                                 });
         } else if (!pinned && safety.checkers == 0) {
             forEachFilteredMove(set, sq, count, _enPassantSquare, _enPassantCapturesOn,
                                 [&](uint8_t to, int8_t value, cgMoveKind kind, uint8_t taken) {
-                                    _packed.push_back({from, to, value, kind, taken, 0});
+                                    add(PackedMove{from, to, value, kind, taken, 0});
                                 });
         } else {
             const uint64_t line = pinned ? safety.pinLine[from] : ~uint64_t{0};
@@ -898,7 +895,7 @@ void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety) {
                         (answersCheck & bitOf(to)) != 0 ||
                         (safety.checkers == 1 && kind == cgMoveKind::EnPassant && taken == safety.checker);
                     if (staysOnLine && answers) {
-                        _packed.push_back({from, to, value, kind, taken, 0});
+                        add(PackedMove{from, to, value, kind, taken, 0});
                     }
                 });
         }
@@ -909,7 +906,7 @@ void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety) {
         const std::vector<uint8_t>& rooks = asWhite ? _whiteRooksStart : _blackRooksStart;
         auto addCastling = [&](uint8_t kingTo, uint8_t rookFrom, uint8_t rookTo, int8_t value) {
             if (kingMayStep(kingTo)) {
-                _packed.push_back({king, kingTo, value, cgMoveKind::Castling, rookFrom, rookTo});
+                add(PackedMove{king, kingTo, value, cgMoveKind::Castling, rookFrom, rookTo});
             }
         };
         if (_castlingEligible(asWhite, true)) {
@@ -982,18 +979,26 @@ cgSimpleMove cgBoard::_toRecord(const PackedMove& m) {
 
 // Whether the move leaves no own king capturable, as verifyLegality answers. Most moves are decided
 // without playing them: with one king, out of check, a piece that is not pinned cannot expose it.
-// The others are tried on the squares alone; `untriedPlays` counts the plays verifyLegality would
-// have made for the moves decided here.
+// `untriedPlays` counts the plays verifyLegality would have made for the moves decided here.
 bool cgBoard::_isStrictlyLegal(const PackedMove& m, const KingSafety& safety, int32_t& untriedPlays) {
+    const bool settled =
+        safety.kings == 0 || (safety.kings == 1 && safety.checkers == 0 && m.kind == cgMoveKind::Simple &&
+                              m.from != safety.king && (safety.pinned & bitOf(m.from)) == 0);
+    if (settled) {
+        ++untriedPlays;
+        return true;
+    }
+    return _tryOnSquares(m, safety, untriedPlays);
+}
+
+// The moves that could expose a king: castling and positions with several kings are played in full;
+// the others on the squares alone.
+bool cgBoard::_tryOnSquares(const PackedMove& m, const KingSafety& safety, int32_t& untriedPlays) {
     if (safety.kings > 1 || m.kind == cgMoveKind::Castling) {
         return verifyLegality(_toRecord(m));
     }
     ++untriedPlays;
-    const bool kingMove = safety.kings == 1 && m.from == safety.king;
-    if (safety.kings == 0 || (!kingMove && m.kind == cgMoveKind::Simple && safety.checkers == 0 &&
-                              (safety.pinned & bitOf(m.from)) == 0)) {
-        return true;
-    }
+    const bool kingMove = m.from == safety.king;
     int8_t* sq = squares.data();
     const int8_t mover = sq[m.from];
     const int8_t target = sq[m.to];
@@ -1021,7 +1026,8 @@ std::vector<cgSimpleMove> cgBoard::findLegalMoves(bool asWhite) {
 void cgBoard::findLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out) {
     _updateEnPassant();
     KingSafety safety;
-    _generateOwnMoves(asWhite, safety);
+    _packed.clear();
+    _generateOwnMoves(asWhite, safety, [this](const PackedMove& m) { _packed.push_back(m); });
     if (_packed.empty()) {
         out.clear();
         out.push_back(nullMove());
@@ -1039,7 +1045,8 @@ std::vector<cgSimpleMove> cgBoard::findStrictLegalMoves(bool asWhite) {
 void cgBoard::findStrictLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out) {
     _updateEnPassant();
     KingSafety safety;
-    _generateOwnMoves(asWhite, safety);
+    _packed.clear();
+    _generateOwnMoves(asWhite, safety, [this](const PackedMove& m) { _packed.push_back(m); });
     int32_t untried = 0;
     size_t kept = 0;
     for (size_t i = 0; i < _packed.size(); ++i) {
@@ -1056,12 +1063,10 @@ void cgBoard::findStrictLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out)
 size_t cgBoard::countStrictLegalMoves(bool asWhite) {
     _updateEnPassant();
     KingSafety safety;
-    _generateOwnMoves(asWhite, safety);
     size_t legal = 0;
     int32_t untried = 0;
-    for (const PackedMove& m : _packed) {
-        legal += _isStrictlyLegal(m, safety, untried) ? 1 : 0;
-    }
+    _generateOwnMoves(asWhite, safety,
+                      [&](const PackedMove& m) { legal += _isStrictlyLegal(m, safety, untried) ? 1 : 0; });
     moveCount += untried;
     revertCount += untried;
     return legal;
@@ -1138,33 +1143,39 @@ bool cgBoard::_attackedBy(uint8_t square, bool byWhite, bool withPawns) const {
     return false;
 }
 
-void cgBoard::_refreshKingsOn(uint8_t square) {
-    const uint64_t bit = bitOf(square);
-    _kingMasks[0] &= ~bit;
-    _kingMasks[1] &= ~bit;
-    if (squares[square] == King) {
-        _kingMasks[0] |= bit;
-    } else if (squares[square] == -King) {
-        _kingMasks[1] |= bit;
+void cgBoard::_refreshSquare(uint8_t square) {
+    const uint64_t keep = ~bitOf(square);
+    _kingMasks[0] &= keep;
+    _kingMasks[1] &= keep;
+    _pieceMasks[0] &= keep;
+    _pieceMasks[1] &= keep;
+    const int8_t code = squares[square];
+    if (code != 0) {
+        const size_t colour = code > 0 ? 0 : 1;
+        _pieceMasks[colour] |= ~keep;
+        if (kindOf(code) == King) {
+            _kingMasks[colour] |= ~keep;
+        }
     }
 }
 
 // Every square a move writes, after it was played or taken back.
-void cgBoard::_refreshKingsAfter(const cgSimpleMove& m) {
-    _refreshKingsOn(m.from);
-    _refreshKingsOn(m.to);
+void cgBoard::_refreshSquaresOf(const cgSimpleMove& m) {
+    _refreshSquare(m.from);
+    _refreshSquare(m.to);
     if (m.isCastling()) {
-        _refreshKingsOn(m.secondFrom);
-        _refreshKingsOn(m.secondTo);
+        _refreshSquare(m.secondFrom);
+        _refreshSquare(m.secondTo);
     } else if (m.isEnPassant()) {
-        _refreshKingsOn(m.attackingSquare);
+        _refreshSquare(m.attackingSquare);
     }
 }
 
-void cgBoard::_findKings() {
+void cgBoard::_indexSquares() {
     _kingMasks = {0, 0};
+    _pieceMasks = {0, 0};
     for (size_t i = 0; i < squares.size(); ++i) {
-        _refreshKingsOn(static_cast<uint8_t>(i));
+        _refreshSquare(static_cast<uint8_t>(i));
     }
 }
 

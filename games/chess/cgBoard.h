@@ -170,15 +170,17 @@ private:
     void _setUpCastlingFromPosition();
     void _updateEnPassant();
     void _findKingSafety(bool asWhite, KingSafety& safety) const;
-    void _generateOwnMoves(bool asWhite, KingSafety& safety);
+    template <typename Add>
+    void _generateOwnMoves(bool asWhite, KingSafety& safety, Add&& add);
     void _writeInValueOrder(std::vector<cgSimpleMove>& out) const;
     static void _writeRecord(const PackedMove& m, cgSimpleMove& record);
     bool _isStrictlyLegal(const PackedMove& m, const KingSafety& safety, int32_t& untriedPlays);
+    bool _tryOnSquares(const PackedMove& m, const KingSafety& safety, int32_t& untriedPlays);
     static cgSimpleMove _toRecord(const PackedMove& m);
     bool _attackedBy(uint8_t square, bool byWhite, bool withPawns) const;
-    void _refreshKingsOn(uint8_t square);
-    void _refreshKingsAfter(const cgSimpleMove& m);
-    void _findKings();
+    void _refreshSquare(uint8_t square);
+    void _refreshSquaresOf(const cgSimpleMove& m);
+    void _indexSquares();
     bool _castlingEligible(bool white, bool longSide) const;
     bool _kingPathSafe(uint8_t kingSquare, uint8_t kingTarget, bool opponentIsWhite) const;
     bool _kingAttacked(bool white) const;
@@ -222,7 +224,8 @@ private:
     std::shared_ptr<const MoveSetMap> _allHypotheticalMoves;
     // Scratch list of the own moves, reused by every query.
     PackedList _packed;
-    // The squares of each colour's kings (white, black) as bit masks.
+    // The squares of each colour's pieces and of its kings (white, black) as bit masks.
+    std::array<uint64_t, 2> _pieceMasks{};
     std::array<uint64_t, 2> _kingMasks{};
 };
 
