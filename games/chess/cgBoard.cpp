@@ -1211,8 +1211,8 @@ int32_t cgBoard::Evaluate() const {
     using V = cgValueModifiers;
     int32_t s = 0;
     std::array<int, 13> pieces{};
-    const size_t n = std::min<size_t>(squares.size(), 64);
-    for (size_t i = 0; i < n; ++i) {
+    for (uint64_t occupied = _pieceMasks[0] | _pieceMasks[1]; occupied != 0; occupied &= occupied - 1) {
+        const auto i = static_cast<size_t>(std::countr_zero(occupied));
         const auto code = static_cast<size_t>(squares[i] + 6);
         s += tables.score[code][i];
         ++pieces[code];
