@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -156,21 +155,6 @@ std::map<std::string, uint64_t> UciOracle::Divide(const std::string& position,
         }
     }
     return result;
-}
-
-std::optional<std::pair<double, uint64_t>> UciOracle::TimedPerft(const std::string& position, int depth) {
-    send("position " + position);
-    const auto start = std::chrono::steady_clock::now();
-    send("go perft " + std::to_string(depth));
-    const std::string prefix = "Nodes searched: ";
-    while (auto line = readLine()) {
-        if (line->rfind(prefix, 0) == 0) {
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            return std::pair{ms, std::stoull(line->substr(prefix.size()))};
-        }
-    }
-    return std::nullopt;
 }
 
 uint64_t UciOracle::QueenOnlyPerft(const std::string& position, const std::vector<std::string>& moves,

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "games/chess/cgBoard.h"
@@ -38,9 +37,6 @@ public:
     // of `expected` (our own divide at each node) differ, so that positions without under-promotions
     // cost one query.
     uint64_t QueenOnlyPerft(const std::string& position, const std::vector<std::string>& moves, int depth);
-    // Wall time of one "go perft" in this process, from the command to the node count, with that count;
-    // none when the program stops answering.
-    std::optional<std::pair<double, uint64_t>> TimedPerft(const std::string& position, int depth);
 
 private:
     UciOracle(int pid, int toChild, int fromChild);
