@@ -6,6 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
+#include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/math/Rotation.h"
 #include "platform/scenes/SceneManager.h"
@@ -17,7 +18,7 @@ Entity* Entity::Create(std::string name, Entity* parent) {
         Log::Error("Entity::Create: no device is running");
         return nullptr;
     }
-    return device->CreateEntity(std::move(name), parent);
+    return device->GetWorld().CreateEntity(std::move(name), parent);
 }
 
 Entity::Entity(Device* device, std::string name) : m_Device(device), m_Name(std::move(name)) {}
@@ -33,9 +34,10 @@ void Entity::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_Entity = this;
     m_Components.push_back(std::move(component));
-    m_Device->RegisterComponent(raw);
+    World& world = m_Device->GetWorld();
+    world.RegisterComponent(raw);
     if (m_ActiveInHierarchy) {
-        m_Device->RequestWake(raw);
+        world.RequestWake(raw);
     }
 }
 
@@ -68,7 +70,7 @@ void Entity::UpdateActiveInHierarchy() {
     for (const Ref<Entity>& entity : changed) {
         if (entity) {
             bool active = entity->m_ActiveInHierarchy;
-            m_Device->OnActiveChanged(*entity, active);
+            m_Device->GetWorld().OnActiveChanged(*entity, active);
         }
     }
 }

@@ -179,7 +179,8 @@ public:
     glm::vec3 InverseTransformVector(const glm::vec3& vector) const;
 
 private:
-    friend class Device;
+    friend class World;
+    friend class Scheduler;
     friend class Component;
     friend class Behaviour;
     friend class SceneManager;

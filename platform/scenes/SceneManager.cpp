@@ -4,6 +4,7 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/scenes/SceneRegistry.h"
 
@@ -280,7 +281,7 @@ void SceneManager::PerformLoad(const std::string& name, int buildIndex, LoadScen
         auto closing = m_Scenes;
         for (auto& scene : closing) {
             while (!scene->roots.empty()) {
-                m_Device.DestroyEntityNow(scene->roots.back(), true);
+                m_Device.GetWorld().DestroyEntityNow(scene->roots.back(), true);
             }
         }
         for (auto& scene : closing) {
@@ -319,7 +320,7 @@ void SceneManager::PerformUnload(const std::shared_ptr<SceneData>& scene) {
         return;
     }
     while (!scene->roots.empty()) {
-        m_Device.DestroyEntityNow(scene->roots.back(), true);
+        m_Device.GetWorld().DestroyEntityNow(scene->roots.back(), true);
     }
     scene->loaded = false;
     std::erase(m_Scenes, scene);
@@ -337,7 +338,7 @@ void SceneManager::DestroyAll() {
     }
     for (auto& scene : scenes) {
         while (!scene->roots.empty()) {
-            m_Device.DestroyEntityNow(scene->roots.back(), true);
+            m_Device.GetWorld().DestroyEntityNow(scene->roots.back(), true);
         }
     }
 }
