@@ -356,6 +356,15 @@ void Device::SendPause(bool paused) {
     DeviceScope scope(this);
     m_World->ForEachActiveBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
     OnPause.Invoke(paused);
+    if (paused) {
+        SaveSettings();  // a paused app is often ended by the system without another word
+    }
+}
+
+void Device::SaveSettings() {
+    if (m_Settings) {
+        m_Settings->Save();
+    }
 }
 
 void Device::SendFocus(bool focused) {
@@ -372,6 +381,7 @@ void Device::Quit() {
     m_QuitRequested = true;
     m_World->ForEachActiveBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
     OnQuit.Invoke();
+    SaveSettings();
 }
 
 // ---- shortcuts into the world ----

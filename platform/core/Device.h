@@ -105,6 +105,7 @@ public:
     const std::filesystem::path& DataDir();
 
     // Application notifications; each goes to every active and enabled behaviour in creation order.
+    // Pausing and quitting then save the settings store, so nothing set before is lost to a kill.
     void SendPause(bool paused);
     void SendFocus(bool focused);
     void Quit();
@@ -127,6 +128,7 @@ public:
 private:
     void RunFrame();
     void RunPhase(FramePhase phase);
+    void SaveSettings();
     void RunFixedSteps();
     void AdvanceClock(double deltaSeconds);
     void FirstFrameNotifications();
