@@ -98,6 +98,10 @@ protected:
             ASSERT_TRUE(JoinRoom(sim, *d, "1001", options));
         }
         sim.StepFrames(2);
+        ClearJournals();
+    }
+
+    void ClearJournals() {
         for (Device* d : {a, b, c}) {
             d->Run([] { g_Journal->clear(); });
         }
@@ -184,9 +188,7 @@ TEST_F(RelayRoomTest, RemoteCallRunsOnTheSenderInsideTheSendAndElsewhereWithTheS
     EXPECT_THAT(JournalOf(*a), ElementsAre("Awake view=1 mine=1 data=[7]"));  // woke inside the create call
     sim.Step(1.0 / 72);
     EXPECT_THAT(JournalOf(*c), ElementsAre("Awake view=1 mine=0 data=[7]"));
-    for (Device* d : {a, b, c}) {
-        d->Run([] { g_Journal->clear(); });
-    }
+    ClearJournals();
 
     int viewId = piece->GetComponent<NetworkView>()->ViewId();
     b->Run([&] { Relay().FindView(viewId)->Call("MoveTo", CallTarget::All, 3, 4); });
@@ -206,9 +208,7 @@ TEST_F(RelayRoomTest, OneSendersCallReachesEveryoneBeforeItsLaterPropertyWrite) 
     a->Run([&] { piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
     sim.Step(1.0 / 72);
     int viewId = piece->GetComponent<NetworkView>()->ViewId();
-    for (Device* d : {a, b, c}) {
-        d->Run([] { g_Journal->clear(); });
-    }
+    ClearJournals();
     RelayService::Shared().SetLatencyFrames(2);
     b->Run([&] {
         Relay().FindView(viewId)->Call("Say", CallTarget::Others, std::string("first"));
@@ -431,9 +431,7 @@ TEST_F(RelayRoomTest, APeersBadDataIsLoggedAndNoDeviceGoesDown) {
             }
         });
     });
-    for (Device* d : {a, b, c}) {
-        d->Run([] { g_Journal->clear(); });
-    }
+    ClearJournals();
     platform::testing::LogCapture log;
 
     b->Run([&] {
