@@ -9,7 +9,6 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
-#include "platform/scenes/SceneManager.h"
 #include "platform/storage/FileRoots.h"
 #include "platform/storage/ProtectedStore.h"
 #include "platform/storage/SettingsStore.h"
@@ -102,7 +101,6 @@ Device::Device(Options options)
     DeviceScope scope(this);
     m_World = std::make_unique<World>(*this);
     m_Scheduler = std::make_unique<Scheduler>(*this);
-    m_Scenes = std::make_unique<SceneManager>(*this);
     if (!m_Options.dataDir.empty() && m_Options.writeLogFile) {
         OpenLogFile();
     }
@@ -181,7 +179,6 @@ Device::~Device() {
         DeviceScope scope(this);
         m_World->DestroyAll();
         m_Scheduler->Clear();
-        m_Scenes.reset();
         m_Hooks.Clear();
         m_Statics.Clear();
         m_Settings.reset();
@@ -281,9 +278,6 @@ void Device::RunPhase(FramePhase phase) {
         case FramePhase::LateUpdate:
             m_World->RunPass(World::Pass::LateUpdate);
             break;
-        case FramePhase::SceneOperations:
-            m_Scenes->StepOperations();
-            break;
         case FramePhase::EndOfFrameRoutines:
             m_Scheduler->ResumeEndOfFrameRoutines();
             break;
@@ -295,6 +289,7 @@ void Device::RunPhase(FramePhase phase) {
         case FramePhase::HeadsetInput:
         case FramePhase::Physics:
         case FramePhase::Tweens:
+        case FramePhase::SceneOperations:
         case FramePhase::Layout:
         case FramePhase::RelaySerialisation:
         case FramePhase::CameraTracking:

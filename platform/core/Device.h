@@ -20,7 +20,6 @@ class Entity;
 class Component;
 class Object;
 class Scheduler;
-class SceneManager;
 class World;
 struct SceneData;
 class SettingsStore;
@@ -40,7 +39,8 @@ struct ApplicationInfo {
 // A process normally runs one device; tests and the simulation run several side by side.
 //
 // A device is made of readable parts: the World (entities, components, their lifecycle and
-// look-ups), the Scheduler (routines, invocations, destroy queues), the scene manager, and the frame:
+// look-ups, the scenes that hold them), the Scheduler (routines, invocations, destroy queues), and
+// the frame:
 // Step runs every phase of FramePhases() in order (see Frame.h and RunPhase in Device.cpp), with the
 // subsystems of higher layers taking part through hooks at their named phase.
 class Device {
@@ -92,7 +92,6 @@ public:
     // The parts.
     World& GetWorld() { return *m_World; }
     Scheduler& GetScheduler() { return *m_Scheduler; }
-    SceneManager& Scenes() { return *m_Scenes; }
     Clock& GetClock() { return m_Clock; }
     const Clock& GetClock() const { return m_Clock; }
     DeviceStatics& Statics() { return m_Statics; }
@@ -146,7 +145,6 @@ private:
     MainThreadQueuePtr m_MainQueue;
     std::unique_ptr<World> m_World;
     std::unique_ptr<Scheduler> m_Scheduler;
-    std::unique_ptr<SceneManager> m_Scenes;
     FrameHooks m_Hooks;
     double m_FrameDelta = 0;
     bool m_InFrame = false;

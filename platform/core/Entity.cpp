@@ -10,7 +10,6 @@
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/math/Rotation.h"
-#include "platform/scenes/SceneManager.h"
 
 namespace platform {
 Entity* Entity::Create(std::string name, Entity* parent) {
@@ -27,7 +26,7 @@ Entity::Entity(Device* device, std::string name) : m_Device(device), m_Name(std:
 Entity::~Entity() = default;
 
 Scene Entity::GetScene() const {
-    return m_Device->Scenes().SceneOf(m_Scene);
+    return m_Device->GetWorld().Scenes().SceneOf(m_Scene);
 }
 
 void Entity::Attach(std::unique_ptr<Component> component) {

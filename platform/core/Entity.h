@@ -184,6 +184,7 @@ private:
     friend class Component;
     friend class Behaviour;
     friend class SceneManager;
+    friend struct SceneList;
 
     Entity(Device* device, std::string name);
 

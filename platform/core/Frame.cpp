@@ -28,7 +28,7 @@ constexpr FramePhaseInfo kPhases[] = {
     {P::DelayedDestroys, "delayed destroys", false, false},
     {P::Tweens, "tweens", true, false},
     {P::LateUpdate, "late update", false, false},
-    {P::SceneOperations, "scene operations", false, false},
+    {P::SceneOperations, "scene operations", true, false},
     {P::EndOfFrameRoutines, "end-of-frame routines", false, false},
     {P::Layout, "layout", true, false},
     {P::RelaySerialisation, "relay serialisation", true, false},

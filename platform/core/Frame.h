@@ -31,7 +31,7 @@ enum class FramePhase {
     DelayedDestroys,     // destroys asked for with a delay that are due
     Tweens,              // hook: tweens and delayed tween calls
     LateUpdate,          // LateUpdate in execution order
-    SceneOperations,     // the scene manager: queued loads, asynchronous loads and unloads
+    SceneOperations,     // hook: the scene manager runs queued loads, asynchronous loads and unloads
     EndOfFrameRoutines,  // routines waiting for the end of the frame
     Layout,              // hook: layout groups of every root canvas
     RelaySerialisation,  // hook: networked objects write their streams

@@ -32,8 +32,8 @@ TEST(Frame, PhasesRunInTheDocumentedOrder) {
                                        "relay serialisation", "camera tracking", "captures", "observers",
                                        "remove destroyed"));
     EXPECT_THAT(PhaseNames(true),
-                ::testing::ElementsAre("headset input", "physics", "tweens", "layout", "relay serialisation",
-                                       "camera tracking", "captures", "observers"));
+                ::testing::ElementsAre("headset input", "physics", "tweens", "scene operations", "layout",
+                                       "relay serialisation", "camera tracking", "captures", "observers"));
     for (const FramePhaseInfo& info : FramePhases()) {
         bool inFixed = info.phase == FramePhase::FixedUpdate || info.phase == FramePhase::Physics ||
                        info.phase == FramePhase::FixedStepRoutines;
@@ -86,7 +86,7 @@ TEST(Frame, EveryPartRunsAtItsPhaseWhateverOrderTheHooksWereAddedIn) {
     for (const std::string& name : PhaseNames(false)) {
         if (name != "clock" && name != "callbacks" && name != "start" && name != "fixed steps" &&
             name != "start after fixed steps" && name != "first-frame notices" &&
-            name != "delayed destroys" && name != "scene operations" && name != "remove destroyed") {
+            name != "delayed destroys" && name != "remove destroyed") {
             expected.push_back(name);
         }
     }

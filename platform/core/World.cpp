@@ -5,7 +5,6 @@
 
 #include "platform/core/Scheduler.h"
 #include "platform/log/Log.h"
-#include "platform/scenes/SceneManager.h"
 
 namespace platform {
 namespace {
@@ -33,7 +32,7 @@ void ForEachActiveEntity(F visit) {
     if (!device) {
         return;
     }
-    for (SceneData* scene : device->Scenes().SearchOrder()) {
+    for (SceneData* scene : device->GetWorld().Scenes().SearchOrder()) {
         for (Entity* root : scene->roots) {
             if (!VisitActive(root, visit)) {
                 return;
@@ -61,7 +60,7 @@ Entity* World::CreateEntity(std::string name, Entity* parent) {
         parent->LinkChild(entity, parent->ChildCount());
         entity->m_ActiveInHierarchy = parent->m_ActiveInHierarchy;
     } else {
-        SceneData* scene = m_Device.Scenes().SceneForNewEntities();
+        SceneData* scene = m_Scenes.SceneForNewEntities();
         entity->m_Scene = scene;
         scene->roots.push_back(entity);
     }
@@ -302,7 +301,11 @@ void World::DestroyComponentNow(Component* component) {
 }
 
 void World::DestroyAll() {
-    m_Device.Scenes().DestroyAll();
+    for (SceneData* scene : m_Scenes.SearchOrder()) {
+        while (!scene->roots.empty()) {
+            DestroyEntityNow(scene->roots.back(), true);
+        }
+    }
     while (!m_Entities.empty()) {
         DestroyEntityNow(m_Entities.back().get(), false);
     }
@@ -484,7 +487,7 @@ void DestroyImmediate(Object* object) {
 
 void KeepAcrossLoads(Entity* entity) {
     if (entity) {
-        entity->GetDevice()->Scenes().KeepAcrossLoads(entity);
+        entity->GetDevice()->GetWorld().Scenes().KeepAcrossLoads(entity);
     }
 }
 

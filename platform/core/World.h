@@ -13,13 +13,11 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
 
 namespace platform {
 
-class SceneManager;
-struct SceneData;
-
-// The objects of one device: its entities, the components they own in creation order, their
+// The objects of one device: its scenes and entities, the components they own in creation order, their
 // lifecycle (wake, enable, start, the per-frame updates, disable, destroy) and the look-ups over them.
 //
 // Components are also kept per dynamic type, so FindFirst<T>() and FindAll<T>() walk only the
@@ -34,6 +32,9 @@ public:
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+
+    // The scenes that hold the root entities.
+    SceneList& Scenes() { return m_Scenes; }
 
     Entity* CreateEntity(std::string name, Entity* parent);
     size_t EntityCount() const { return m_Entities.size(); }
@@ -116,6 +117,7 @@ private:
     const std::vector<TypeBucket*>& MatchingBuckets(std::type_index type, TypeTest test);
 
     Device& m_Device;
+    SceneList m_Scenes;
     std::vector<std::unique_ptr<Entity>> m_Entities;
     std::vector<std::unique_ptr<Entity>> m_Graveyard;  // removed, freed at the end of the frame
     std::vector<std::unique_ptr<Component>> m_ComponentGraveyard;

@@ -196,7 +196,7 @@ TEST(SceneManager, LoadsAndInstantiationRunHooksUnderTheTargetDeviceWhoeverCalls
     Entity* parentOnB = nullptr;
     b.Run([&] { parentOnB = Entity::Create("Parent"); });
     a.Run([&] {
-        b.Scenes().LoadScene("ScopeProbe", LoadSceneMode::Additive);
+        SceneManager::Of(b).LoadScene("ScopeProbe", LoadSceneMode::Additive);
         Instantiate("ScopeProbeTemplate", parentOnB);
         Instantiate("ScopeProbeTemplate", glm::vec3(1, 0, 0), glm::quat(1, 0, 0, 0), parentOnB);
     });

@@ -20,6 +20,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture.h"
+#include "platform/core/World.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace tessel::runner {
@@ -288,7 +289,7 @@ bool ScriptRunner::HttpInFlight() {
 
 void ScriptRunner::PrintTree(platform::Device& device, std::ostream& out) {
     device.Run([&device, &out] {
-        for (platform::SceneData* scene : device.Scenes().SearchOrder()) {
+        for (platform::SceneData* scene : device.GetWorld().Scenes().SearchOrder()) {
             out << "Scene '" << scene->name << "'\n";
             for (const platform::Entity* root : scene->roots) {
                 PrintEntity(*root, 0, out);
