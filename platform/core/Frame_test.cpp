@@ -24,13 +24,12 @@ std::vector<std::string> PhaseNames(bool hooksOnly) {
 
 TEST(Frame, PhasesRunInTheDocumentedOrder) {
     EXPECT_THAT(PhaseNames(false),
-                ::testing::ElementsAre("clock", "callbacks", "headset input", "start", "fixed steps",
-                                       "fixed update", "physics", "fixed-step routines",
-                                       "start after fixed steps", "first-frame notices", "update", "routines",
-                                       "invocations", "delayed destroys", "tweens", "late update",
-                                       "scene operations", "end-of-frame routines", "layout",
-                                       "relay serialisation", "camera tracking", "captures", "observers",
-                                       "remove destroyed"));
+                ::testing::ElementsAre(
+                    "clock", "callbacks", "headset input", "start", "fixed steps", "fixed update", "physics",
+                    "fixed-step routines", "start after fixed steps", "first-frame notices", "update",
+                    "routines", "invocations", "delayed destroys", "tweens", "late update",
+                    "scene operations", "end-of-frame routines", "layout", "relay serialisation",
+                    "camera tracking", "captures", "observers", "remove destroyed"));
     EXPECT_THAT(PhaseNames(true),
                 ::testing::ElementsAre("headset input", "physics", "tweens", "scene operations", "layout",
                                        "relay serialisation", "camera tracking", "captures", "observers"));

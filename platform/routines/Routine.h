@@ -175,18 +175,14 @@ struct NextFixedStep : WaitBase<NextFixedStep> {
 struct WaitForSeconds : WaitBase<WaitForSeconds> {
     explicit WaitForSeconds(double s) : seconds(s) {}
     double seconds;
-    RoutineWait MakeWait() const {
-        return RoutineWait::Of(RoutineWait::Kind::ScaledTime).WithDelay(seconds);
-    }
+    RoutineWait MakeWait() const { return RoutineWait::Of(RoutineWait::Kind::ScaledTime).WithDelay(seconds); }
 };
 
 // The same in unscaled time: it runs on while the time scale is 0.
 struct WaitForSecondsRealtime : WaitBase<WaitForSecondsRealtime> {
     explicit WaitForSecondsRealtime(double s) : seconds(s) {}
     double seconds;
-    RoutineWait MakeWait() const {
-        return RoutineWait::Of(RoutineWait::Kind::RealTime).WithDelay(seconds);
-    }
+    RoutineWait MakeWait() const { return RoutineWait::Of(RoutineWait::Kind::RealTime).WithDelay(seconds); }
 };
 
 // Resumes in the first routine pass (from the next frame on) in which the condition holds.

@@ -177,7 +177,8 @@ std::shared_ptr<SceneOperation> SceneManager::StartAsyncLoad(const PendingLoad& 
 }
 
 std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
-    auto it = std::find_if(m_List.loaded.begin(), m_List.loaded.end(), [&](const auto& s) { return s->name == name; });
+    auto it = std::find_if(m_List.loaded.begin(), m_List.loaded.end(),
+                           [&](const auto& s) { return s->name == name; });
     if (it == m_List.loaded.end()) {
         Log::Error("Cannot unload scene '" + name + "': it is not loaded");
         return nullptr;

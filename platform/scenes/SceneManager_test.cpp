@@ -191,8 +191,8 @@ TEST(SceneManager, LoadsAndInstantiationRunHooksUnderTheTargetDeviceWhoeverCalls
         return root;
     });
     Simulation simulation;
-    Device& a = simulation.AddDevice({.name = "A"});
-    Device& b = simulation.AddDevice({.name = "B"});
+    Device& a = simulation.AddDevice(testing::Named("A"));
+    Device& b = simulation.AddDevice(testing::Named("B"));
     Entity* parentOnB = nullptr;
     b.Run([&] { parentOnB = Entity::Create("Parent"); });
     a.Run([&] {

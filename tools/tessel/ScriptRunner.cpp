@@ -15,12 +15,12 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/TypeName.h"
+#include "platform/core/World.h"
 #include "platform/headset/InputScript.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture.h"
-#include "platform/core/World.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace tessel::runner {
