@@ -90,7 +90,7 @@ void LayoutRebuilder::RemoveLayoutPart(Behaviour* part) {
 void LayoutRebuilder::EnsureFrameUpdates() {
     Device* device = Device::Current();
     if (device && gFrameHook.Get() == 0) {
-        gFrameHook = device->AddFrameHook(FramePhase::EndOfFrame, [] { RebuildAllCanvases(); });
+        gFrameHook = device->AddFrameHook(FramePhase::Layout, [] { RebuildAllCanvases(); });
     }
 }
 
