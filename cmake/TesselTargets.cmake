@@ -11,6 +11,9 @@ if(TESSEL_SANITIZE)
                                                   -fno-sanitize-recover=undefined)
   target_link_options(tessel_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(TESSEL_FUZZ)
+  target_compile_options(tessel_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 target_include_directories(tessel_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # tessel_folder_library(NAME folder DEPS ...): one library from every non-test source under the

@@ -1,0 +1,44 @@
+#include "fuzz/FuzzTargets.h"
+
+#include "platform/log/Log.h"
+
+namespace tessel::fuzz {
+
+const std::vector<Target>& AllTargets() {
+    static const std::vector<Target> targets = {
+        {"sealed_list", SealedList},
+        {"catalogue_json", CatalogueJson},
+        {"configuration", Configuration},
+        {"runner_script", RunnerScript},
+        {"headset_commands", HeadsetCommands},
+        {"chess_notation", ChessNotation},
+        {"checkers_board", CheckersBoard},
+        {"relay_peer_values", RelayPeerValues},
+        {"archive", Archive},
+        {"media_probe", MediaProbe},
+    };
+    return targets;
+}
+
+void Initialise() {
+    static bool done = false;
+    if (!done) {
+        done = true;
+        platform::Log::SetStderrEnabled(false);
+    }
+}
+
+std::string_view AsText(const uint8_t* data, size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+std::pair<std::string, std::string> SplitAtNul(const uint8_t* data, size_t size) {
+    std::string_view text = AsText(data, size);
+    size_t nul = text.find('\0');
+    if (nul == std::string_view::npos) {
+        return {std::string(text), std::string()};
+    }
+    return {std::string(text.substr(0, nul)), std::string(text.substr(nul + 1))};
+}
+
+}  // namespace tessel::fuzz
