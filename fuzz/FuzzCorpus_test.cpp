@@ -9,11 +9,14 @@
 #include "fuzz/FuzzTargets.h"
 
 namespace tessel::fuzz {
-namespace {
 
+// Names the target in test output (found by argument-dependent lookup, so outside the anonymous
+// namespace).
 void PrintTo(const Target& target, std::ostream* out) {
     *out << target.name;
 }
+
+namespace {
 
 class FuzzCorpus : public ::testing::TestWithParam<Target> {};
 

@@ -1,5 +1,6 @@
 #include "fuzz/FuzzTargets.h"
 
+#include "platform/core/Device.h"
 #include "platform/log/Log.h"
 
 namespace tessel::fuzz {
@@ -26,6 +27,11 @@ void Initialise() {
         done = true;
         platform::Log::SetStderrEnabled(false);
     }
+}
+
+platform::Device& SharedDevice() {
+    static auto* device = new platform::Device();
+    return *device;
 }
 
 std::string_view AsText(const uint8_t* data, size_t size) {

@@ -9,6 +9,10 @@
 // Readers of outside input, each driven by one byte string. The fuzzers (built with clang by `make
 // fuzz`) call one of these per input; the corpus test replays every kept input through the same
 // function, so a fault found once stays fixed.
+namespace platform {
+class Device;
+}
+
 namespace tessel::fuzz {
 
 using TargetFunction = void (*)(const uint8_t* data, size_t size);
@@ -22,6 +26,9 @@ const std::vector<Target>& AllTargets();
 
 // Called once before the first input: quiet logging and anything a target shares between inputs.
 void Initialise();
+
+// One device the readers share between inputs (readers keep their tables per device).
+platform::Device& SharedDevice();
 
 // The input as text, and split in two at the first NUL byte (the second part empty without one).
 std::string_view AsText(const uint8_t* data, size_t size);

@@ -7,25 +7,16 @@
 #include "tools/tessel/ScriptRunner.h"
 
 namespace tessel::fuzz {
-namespace {
-
-platform::Device& ScriptDevice() {
-    static auto* device = new platform::Device();
-    return *device;
-}
-
-}  // namespace
-
 void RunnerScript(const uint8_t* data, size_t size) {
     std::ostringstream out;
-    runner::ScriptRunner script(ScriptDevice(), out);
+    runner::ScriptRunner script(SharedDevice(), out);
     script.Load(std::string(AsText(data, size)), "fuzz.tessel");
 }
 
 // Every line is one command and its arguments, run on the simulated headset; a frame passes after
 // each so held and timed presses play out.
 void HeadsetCommands(const uint8_t* data, size_t size) {
-    platform::Device& device = ScriptDevice();
+    platform::Device& device = SharedDevice();
     std::istringstream lines{std::string(AsText(data, size))};
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);

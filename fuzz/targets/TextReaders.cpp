@@ -16,16 +16,6 @@
 #include "platform/json/Json.h"
 
 namespace tessel::fuzz {
-namespace {
-
-// One device for the readers that keep their tables per device.
-platform::Device& ReaderDevice() {
-    static auto* device = new platform::Device();
-    return *device;
-}
-
-}  // namespace
-
 void SealedList(const uint8_t* data, size_t size) {
     auto [cipherText, secret] = SplitAtNul(data, size);
     ContentHelper::ReadContent(cipherText, secret.empty() ? "fuzz-secret" : secret);
@@ -33,7 +23,7 @@ void SealedList(const uint8_t* data, size_t size) {
 
 void CatalogueJson(const uint8_t* data, size_t size) {
     std::string_view text = AsText(data, size);
-    ReaderDevice().Run([text] {
+    SharedDevice().Run([text] {
         PlatformContentController::SetupVrVideosFromApiServerJson(text);
         PlatformContentController::SetupFlatVideosFromApiServerJson(text);
         PlatformContentController::SetupAppsFromApiServerJson(text);
@@ -47,7 +37,7 @@ void CatalogueJson(const uint8_t* data, size_t size) {
 
 void Configuration(const uint8_t* data, size_t size) {
     std::string text(AsText(data, size));
-    ReaderDevice().Run([&text] {
+    SharedDevice().Run([&text] {
         AppConfig config;
         config.MergeJsonText(text, "config.json");
         config.Describe();
