@@ -24,8 +24,12 @@ namespace platform {
 namespace {
 
 struct DrawerList {
+    struct Entry {
+        Rasterizer::Stage stage;
+        Rasterizer::Drawer drawer;
+    };
     int next = 1;
-    std::map<int, Rasterizer::Drawer> drawers;
+    std::map<int, Entry> drawers;
 };
 PerDevice<DrawerList> Drawers;
 
@@ -35,12 +39,19 @@ Color Blend(const Color& over, const Color& under) {
                  over.b * a + under.b * (1 - a), 1.0f);
 }
 
+// A pixel column or row from a coordinate, kept inside the picture (coordinates of points far off
+// screen can exceed what an integer holds).
+int32_t PixelIndex(float coordinate, int32_t size, bool roundUp) {
+    float inside = std::clamp(coordinate, 0.0f, static_cast<float>(size - 1));
+    return static_cast<int32_t>(roundUp ? std::ceil(inside) : std::floor(inside));
+}
+
 }  // namespace
 
-int Rasterizer::AddDrawer(Drawer drawer) {
+int Rasterizer::AddDrawer(Drawer drawer, Stage stage) {
     DrawerList& list = Drawers.Get();
     int token = list.next++;
-    list.drawers[token] = std::move(drawer);
+    list.drawers[token] = {stage, std::move(drawer)};
     return token;
 }
 
@@ -75,16 +86,35 @@ void Rasterizer::Render(const Camera& camera, Texture& target) {
     Rasterizer rasterizer(camera, target);
     rasterizer.Clear();
     rasterizer.DrawMeshes();
-    auto drawers = Drawers->drawers;  // drawers may remove themselves
-    for (auto& [token, drawer] : drawers) {
-        drawer(rasterizer);
-    }
+    rasterizer.RunDrawers(Stage::World);
     rasterizer.ApplyFade();
+    rasterizer.RunDrawers(Stage::Overlay);
     for (int32_t y = 0; y < rasterizer.m_Height; ++y) {
         for (int32_t x = 0; x < rasterizer.m_Width; ++x) {
             target.SetPixel(x, y, rasterizer.m_Colors[static_cast<size_t>(y) * rasterizer.m_Width + x]);
         }
     }
+}
+
+void Rasterizer::RunDrawers(Stage stage) {
+    auto drawers = Drawers->drawers;  // drawers may remove themselves
+    for (auto& [token, entry] : drawers) {
+        if (entry.stage == stage) {
+            entry.drawer(*this);
+        }
+    }
+}
+
+bool Rasterizer::DrawsToScreen() const {
+    return m_Camera.TargetTexture().get() != &m_Target;
+}
+
+std::optional<glm::vec2> Rasterizer::WorldToPixel(const glm::vec3& world) const {
+    glm::vec3 view(m_WorldToView * glm::vec4(world, 1.0f));
+    if (view.z < std::max(m_Camera.nearClipPlane, 1e-4f)) {
+        return std::nullopt;
+    }
+    return ToPixel(view);
 }
 
 void Rasterizer::Clear() {
@@ -192,7 +222,24 @@ void Rasterizer::DrawTriangle(const std::array<glm::vec3, 3>& corners, const Col
         float light = Shade(facing ? worldNormal : -worldNormal);
         shaded = Color(color.r * light, color.g * light, color.b * light, color.a);
     }
-    DrawClipped(polygon, shaded, texture);
+    DrawClipped(polygon, shaded, texture, DepthMode::TestAndWrite);
+}
+
+void Rasterizer::DrawInterfaceTriangle(const std::array<glm::vec3, 3>& corners,
+                                       const std::array<glm::vec2, 3>& uv, const Color& color,
+                                       const Texture* texture) {
+    std::vector<ViewVertex> polygon;
+    for (int k = 0; k < 3; ++k) {
+        polygon.push_back({glm::vec3(m_WorldToView * glm::vec4(corners[k], 1.0f)), uv[k]});
+    }
+    DrawClipped(polygon, color, texture, DepthMode::TestOnly);
+}
+
+void Rasterizer::DrawScreenTriangle(const std::array<glm::vec2, 3>& pixels,
+                                    const std::array<glm::vec2, 3>& uv, const Color& color,
+                                    const Texture* texture) {
+    FillTriangle({pixels[0], 1.0f, uv[0]}, {pixels[1], 1.0f, uv[1]}, {pixels[2], 1.0f, uv[2]}, color, texture,
+                 DepthMode::Ignore);
 }
 
 void Rasterizer::DrawQuad(const std::array<glm::vec3, 4>& corners, const Color& color,
@@ -205,7 +252,7 @@ void Rasterizer::DrawQuad(const std::array<glm::vec3, 4>& corners, const Color& 
 
 // Cuts the polygon at the near plane, then fans it into triangles.
 void Rasterizer::DrawClipped(const std::vector<ViewVertex>& polygon, const Color& color,
-                             const Texture* texture) {
+                             const Texture* texture, DepthMode depth) {
     float near = std::max(m_Camera.nearClipPlane, 1e-4f);
     std::vector<ViewVertex> clipped;
     for (size_t i = 0; i < polygon.size(); ++i) {
@@ -221,8 +268,13 @@ void Rasterizer::DrawClipped(const std::vector<ViewVertex>& polygon, const Color
         }
     }
     for (size_t i = 1; i + 1 < clipped.size(); ++i) {
-        FillTriangle(clipped[0], clipped[i], clipped[i + 1], color, texture);
+        FillTriangle(Project(clipped[0]), Project(clipped[i]), Project(clipped[i + 1]), color, texture,
+                     depth);
     }
+}
+
+Rasterizer::PixelVertex Rasterizer::Project(const ViewVertex& vertex) const {
+    return {ToPixel(vertex.position), 1.0f / vertex.position.z, vertex.uv};
 }
 
 glm::vec2 Rasterizer::ToPixel(const glm::vec3& view) const {
@@ -232,19 +284,20 @@ glm::vec2 Rasterizer::ToPixel(const glm::vec3& view) const {
             (y * 0.5f + 0.5f) * static_cast<float>(m_Height)};
 }
 
-void Rasterizer::FillTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c,
-                              const Color& color, const Texture* texture) {
-    glm::vec2 p0 = ToPixel(a.position), p1 = ToPixel(b.position), p2 = ToPixel(c.position);
+// Fills the pixels whose centres lie inside the triangle, interpolating depth and texture
+// coordinates perspective-correctly.
+void Rasterizer::FillTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c,
+                              const Color& color, const Texture* texture, DepthMode depth) {
+    const glm::vec2 p0 = a.pixel, p1 = b.pixel, p2 = c.pixel;
     float area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
-    if (area == 0.0f) {
+    if (area == 0.0f || !std::isfinite(area)) {
         return;
     }
     float far = m_Camera.farClipPlane;
-    int32_t minX = std::max(0, static_cast<int32_t>(std::floor(std::min({p0.x, p1.x, p2.x}))));
-    int32_t maxX = std::min(m_Width - 1, static_cast<int32_t>(std::ceil(std::max({p0.x, p1.x, p2.x}))));
-    int32_t minY = std::max(0, static_cast<int32_t>(std::floor(std::min({p0.y, p1.y, p2.y}))));
-    int32_t maxY = std::min(m_Height - 1, static_cast<int32_t>(std::ceil(std::max({p0.y, p1.y, p2.y}))));
-    float iz0 = 1.0f / a.position.z, iz1 = 1.0f / b.position.z, iz2 = 1.0f / c.position.z;
+    int32_t minX = PixelIndex(std::min({p0.x, p1.x, p2.x}), m_Width, false);
+    int32_t maxX = PixelIndex(std::max({p0.x, p1.x, p2.x}), m_Width, true);
+    int32_t minY = PixelIndex(std::min({p0.y, p1.y, p2.y}), m_Height, false);
+    int32_t maxY = PixelIndex(std::max({p0.y, p1.y, p2.y}), m_Height, true);
     for (int32_t y = minY; y <= maxY; ++y) {
         for (int32_t x = minX; x <= maxX; ++x) {
             glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
@@ -254,22 +307,23 @@ void Rasterizer::FillTriangle(const ViewVertex& a, const ViewVertex& b, const Vi
             if (w0 < 0 || w1 < 0 || w2 < 0) {
                 continue;
             }
-            float inverseZ = w0 * iz0 + w1 * iz1 + w2 * iz2;
-            float z = 1.0f / inverseZ;
+            float z = 1.0f / (w0 * a.inverseDepth + w1 * b.inverseDepth + w2 * c.inverseDepth);
             size_t index = static_cast<size_t>(y) * m_Width + x;
-            if (z > far || z >= m_Depth[index]) {
+            if (depth != DepthMode::Ignore && (z > far || z >= m_Depth[index])) {
                 continue;
             }
             Color pixel = color;
             if (texture) {
-                glm::vec2 uv = (a.uv * w0 * iz0 + b.uv * w1 * iz1 + c.uv * w2 * iz2) * z;
+                glm::vec2 uv =
+                    (a.uv * w0 * a.inverseDepth + b.uv * w1 * b.inverseDepth + c.uv * w2 * c.inverseDepth) *
+                    z;
                 pixel = pixel * texture->Sample(uv.x, uv.y);
             }
             if (pixel.a <= 0.0f) {
                 continue;
             }
             m_Colors[index] = Blend(pixel, m_Colors[index]);
-            if (pixel.a >= 1.0f) {
+            if (depth == DepthMode::TestAndWrite && pixel.a >= 1.0f) {
                 m_Depth[index] = z;
             }
         }

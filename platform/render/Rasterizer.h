@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,19 +16,27 @@ class Texture;
 
 // A small software rasteriser for pictures of a camera's view: flat-shaded triangles with a depth
 // buffer, optional textures and alpha blending, clipped at the near plane. It draws every shown
-// mesh renderer in the camera's culling mask, then what registered drawers add (canvases, video
-// surfaces), then the camera's screen fade.
+// mesh renderer in the camera's culling mask, then what the world drawers add (world-space
+// canvases, video surfaces), then the camera's screen fade, then what the overlay drawers add
+// (screen-space canvases). Nothing runs unless a picture is asked for.
 class Rasterizer {
 public:
     using Drawer = std::function<void(Rasterizer&)>;
+    enum class Stage { World, Overlay };
 
     // Draws the camera's view into `target`.
     static void Render(const Camera& camera, Texture& target);
-    // Drawers of the current device, run after the meshes on every render.
-    static int AddDrawer(Drawer drawer);
+    // Drawers of the current device, run in their stage of every render, in the order added.
+    static int AddDrawer(Drawer drawer, Stage stage = Stage::World);
     static void RemoveDrawer(int token);
 
     const Camera& GetCamera() const { return m_Camera; }
+    int32_t Width() const { return m_Width; }
+    int32_t Height() const { return m_Height; }
+    // Whether the picture is the camera's screen (not a render texture of its own).
+    bool DrawsToScreen() const;
+    // The pixel a world point lands on (y up from the bottom row); none behind the near plane.
+    std::optional<glm::vec2> WorldToPixel(const glm::vec3& world) const;
     // A world-space triangle; uv and texture may be left out. Shading follows the triangle's facing
     // unless `lit` is false.
     void DrawTriangle(const std::array<glm::vec3, 3>& corners, const Color& color,
@@ -37,22 +46,39 @@ public:
     // seen from both sides: images, canvases, video frames.
     void DrawQuad(const std::array<glm::vec3, 4>& corners, const Color& color,
                   const Texture* texture = nullptr);
+    // An interface triangle in world space: unlit, seen from both sides, hidden by nearer meshes,
+    // and hiding nothing drawn after it, so later elements of a canvas draw over earlier ones in the
+    // same plane.
+    void DrawInterfaceTriangle(const std::array<glm::vec3, 3>& corners, const std::array<glm::vec2, 3>& uv,
+                               const Color& color, const Texture* texture);
+    // A triangle in screen pixels (y up from the bottom row), over everything drawn so far.
+    void DrawScreenTriangle(const std::array<glm::vec2, 3>& pixels, const std::array<glm::vec2, 3>& uv,
+                            const Color& color, const Texture* texture);
 
 private:
     struct ViewVertex {
         glm::vec3 position;  // camera space
         glm::vec2 uv;
     };
+    struct PixelVertex {
+        glm::vec2 pixel;
+        float inverseDepth;  // 1 / view z
+        glm::vec2 uv;
+    };
+    enum class DepthMode { TestAndWrite, TestOnly, Ignore };
 
     Rasterizer(const Camera& camera, Texture& target);
     void Clear();
     void DrawMeshes();
-    void DrawClipped(const std::vector<ViewVertex>& polygon, const Color& color, const Texture* texture);
-    void FillTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, const Color& color,
-                      const Texture* texture);
+    void DrawClipped(const std::vector<ViewVertex>& polygon, const Color& color, const Texture* texture,
+                     DepthMode depth);
+    PixelVertex Project(const ViewVertex& vertex) const;
+    void FillTriangle(const PixelVertex& a, const PixelVertex& b, const PixelVertex& c, const Color& color,
+                      const Texture* texture, DepthMode depth);
     glm::vec2 ToPixel(const glm::vec3& view) const;
     float Shade(const glm::vec3& worldNormal) const;
     void ApplyFade();
+    void RunDrawers(Stage stage);
 
     const Camera& m_Camera;
     Texture& m_Target;

@@ -14,6 +14,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/testing/Pixels.h"
 
 namespace platform {
 namespace {
@@ -34,16 +35,8 @@ std::shared_ptr<Material> Colored(Color color, const std::string& shader = "Stan
     return material;
 }
 
-// Which of red, green, blue clearly dominates a pixel ('-' for none).
 char Dominant(const uint8_t* p) {
-    int r = p[0], g = p[1], b = p[2];
-    if (r > g + 60 && r > b + 60)
-        return 'r';
-    if (g > r + 60 && g > b + 60)
-        return 'g';
-    if (b > r + 60 && b > g + 60)
-        return 'b';
-    return '-';
+    return testing::DominantChannel(p[0], p[1], p[2]);
 }
 
 class RenderingTest : public ::testing::Test {

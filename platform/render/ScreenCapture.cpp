@@ -25,11 +25,12 @@ std::shared_ptr<Texture> ScreenCapture::CaptureScreenshotAsTexture() {
 
 bool ScreenCapture::CaptureScreenshot(const std::filesystem::path& path) {
     auto texture = CaptureScreenshotAsTexture();
-    if (!texture) {
-        return false;
-    }
+    return texture && SaveAsPng(*texture, path);
+}
+
+bool ScreenCapture::SaveAsPng(const Texture& picture, const std::filesystem::path& path) {
     std::filesystem::path target = path.is_absolute() ? path : Device::Current()->DataDir() / path;
-    auto png = texture->EncodeToPng();
+    auto png = picture.EncodeToPng();
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
     if (!WriteFileAtomically(target,

@@ -16,6 +16,8 @@ public:
     // Writes the view as a PNG file; a relative path is taken under the device's data folder.
     // Returns false (with a log line) when there is no camera or the file cannot be written.
     static bool CaptureScreenshot(const std::filesystem::path& path);
+    // Writes a picture as a PNG file (folders are made as needed), as CaptureScreenshot does.
+    static bool SaveAsPng(const Texture& picture, const std::filesystem::path& path);
     // Calls back with the view at the end of this frame (after LateUpdate and end-of-frame waits).
     static void CaptureAtEndOfFrame(std::function<void(std::shared_ptr<Texture>)> done);
 };

@@ -1,6 +1,9 @@
 #include "platform/ui/Canvas.h"
 
+#include <utility>
+
 #include "platform/core/Entity.h"
+#include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
 
@@ -38,13 +41,21 @@ bool Canvas::IsRootCanvas() const {
 }
 
 Canvas* Canvas::RootCanvas() {
-    Canvas* root = this;
-    for (Entity* e = entity()->Parent(); e; e = e->Parent()) {
-        if (Canvas* c = e->GetComponent<Canvas>()) {
+    return const_cast<Canvas*>(std::as_const(*this).RootCanvas());
+}
+
+const Canvas* Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    for (const Entity* e = entity()->Parent(); e; e = e->Parent()) {
+        if (const Canvas* c = e->GetComponent<Canvas>()) {
             root = c;
         }
     }
     return root;
+}
+
+Canvas::RenderMode Canvas::GetRenderMode() const {
+    return RootCanvas()->m_RenderMode;
 }
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
@@ -59,6 +70,7 @@ void Canvas::ForceUpdateCanvases() {
 
 void Canvas::Awake() {
     LayoutRebuilder::EnsureFrameUpdates();
+    CanvasRenderer::EnsureRegistered();
 }
 
 }  // namespace platform::ui

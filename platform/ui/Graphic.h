@@ -11,6 +11,7 @@
 namespace platform::ui {
 
 class Canvas;
+class CanvasPainter;
 
 // Something drawn on a canvas: a colour, a pointer switch (raycast target) and a rectangle. The
 // drawn colour is the colour times a tint that selectables cross-fade (their colour states).
@@ -47,6 +48,9 @@ public:
     // Whether the pointer can hit it at all: active, enabled, a raycast target, not behind a canvas
     // group that stops pointer rays.
     bool IsRaycastable() const;
+
+    // Draws the graphic in its canvas's picture (nothing for a graphic without a drawn form).
+    virtual void Paint(CanvasPainter& /*painter*/) const {}
 
     // Marks the drawn form as changed; counts how often it was rebuilt.
     void SetVerticesDirty() { ++m_Rebuilds; }

@@ -40,7 +40,14 @@ public:
     // Sizes the rectangle to the sprite.
     void SetNativeSize();
 
+    void Paint(CanvasPainter& painter) const override;
+
 private:
+    void PaintSliced(CanvasPainter& painter, const UiRect& area, const Color& color) const;
+    void PaintTiled(CanvasPainter& painter, const UiRect& area, const Color& color) const;
+    void PaintFilled(CanvasPainter& painter, const UiRect& area, const Color& color) const;
+    const platform::Texture* SpriteTexture() const;
+
     SpritePtr m_Sprite;
     Type m_Type = Type::Simple;
     FillMethod m_FillMethod = FillMethod::Radial360;
@@ -58,6 +65,8 @@ public:
     glm::vec4 UvRect() const { return m_UvRect; }  // x, y, width, height
     void SetUvRect(glm::vec4 uv) { m_UvRect = uv; }
     void SetNativeSize();
+
+    void Paint(CanvasPainter& painter) const override;
 
 private:
     UiTexturePtr m_Texture;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/Entity.h"
+#include "platform/ui/CanvasPainter.h"
+
 namespace platform::ui {
 namespace {
 
@@ -45,6 +48,15 @@ void Shape::RebuildMesh() {
     m_BuiltFill = m_FillColor;
     m_BuiltOutline = m_DrawOutline;
     SetVerticesDirty();
+}
+
+void Shape::Paint(CanvasPainter& painter) const {
+    Color tint = DrawnColor();
+    if (tint.a <= 0) {
+        return;
+    }
+    painter.Triangles(*entity(), m_FillVertices, {}, m_BuiltFill * tint);
+    painter.Triangles(*entity(), m_OutlineVertices, {}, m_OutlineColor * tint);
 }
 
 std::vector<glm::vec2> RectangleShape::Contour(const UiRect& rect, float inset) const {

@@ -31,6 +31,9 @@ public:
     const Color& BuiltFillColor() const { return m_BuiltFill; }
     bool BuiltWithOutline() const { return m_BuiltOutline; }
 
+    // Draws the mesh as last built, tinted by the graphic's colour.
+    void Paint(CanvasPainter& painter) const override;
+
 protected:
     void Awake() override { RebuildMesh(); }
     // The outline of the shape as a closed polygon, inset by `inset`.

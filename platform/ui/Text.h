@@ -73,6 +73,9 @@ public:
     // Lays the text out in its rectangle (or in the given width, when positive).
     Layout GenerateLayout(float width = -1) const;
 
+    // Drawn through the system's font (see Font), each line in the room its layout gives it.
+    void Paint(CanvasPainter& painter) const override;
+
 private:
     float Advance(char32_t c) const;
     float LineHeight() const { return static_cast<float>(m_FontSize) * m_LineSpacing; }

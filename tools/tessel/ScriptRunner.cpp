@@ -1,8 +1,11 @@
 #include "tools/tessel/ScriptRunner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <thread>
@@ -13,6 +16,8 @@
 #include "platform/core/TypeName.h"
 #include "platform/headset/InputScript.h"
 #include "platform/log/Log.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/Texture.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace tessel::runner {
@@ -48,6 +53,13 @@ std::optional<double> ParseSeconds(const std::string& text) {
     } catch (...) {
         return std::nullopt;
     }
+}
+
+bool EndsWithPng(const std::string& file) {
+    std::string extension = std::filesystem::path(file).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".png";
 }
 
 }  // namespace
@@ -90,12 +102,51 @@ void ScriptRunner::RegisterBuiltins() {
     Register("resume", {0, 0, "resume", simple([](platform::Device& d) { d.SendPause(false); })});
     Register("focus", {0, 0, "focus", simple([](platform::Device& d) { d.SendFocus(true); })});
     Register("unfocus", {0, 0, "unfocus", simple([](platform::Device& d) { d.SendFocus(false); })});
+    RegisterScreenshot();
     RegisterHeadsetCommands();
     Register("quit", {0, 0, "quit", [this](platform::Device& d, const ScriptLine&) {
                           d.Quit();
                           m_Stopped = true;
                           return std::optional<std::string>();
                       }});
+}
+
+void ScriptRunner::RegisterScreenshot() {
+    Command screenshot;
+    screenshot.minArgs = screenshot.maxArgs = 1;
+    screenshot.usage = "screenshot FILE.png";
+    screenshot.check = [](const ScriptLine& line) -> std::optional<std::string> {
+        if (!EndsWithPng(line.args[0])) {
+            return "a screenshot is a PNG file: '" + line.args[0] + "' does not end in .png";
+        }
+        return std::nullopt;
+    };
+    screenshot.run = [this](platform::Device&, const ScriptLine& line) {
+        return TakeScreenshot(line.args[0]);
+    };
+    Register("screenshot", std::move(screenshot));
+}
+
+std::optional<std::string> ScriptRunner::TakeScreenshot(const std::string& file) {
+    std::filesystem::path path = std::filesystem::absolute(file);
+    // Shared with the end-of-frame callback, which outlives this call if no frame runs.
+    auto result = std::make_shared<std::optional<std::string>>("no frame ran to take the screenshot in");
+    m_Device.Run([&path, result] {
+        platform::ScreenCapture::CaptureAtEndOfFrame([path, result](std::shared_ptr<platform::Texture> shot) {
+            if (!shot) {
+                *result = "no main camera to take a screenshot with";
+            } else if (!platform::ScreenCapture::SaveAsPng(*shot, path)) {
+                *result = "cannot write " + path.string();
+            } else {
+                *result = std::nullopt;
+                platform::Log::Info("tessel: screenshot " + path.string() + " (" +
+                                    std::to_string(shot->Width()) + "x" + std::to_string(shot->Height()) +
+                                    ")");
+            }
+        });
+    });
+    AdvanceTime(1.0 / m_FrameRate);
+    return *result;
 }
 
 void ScriptRunner::RegisterHeadsetCommands() {
@@ -160,6 +211,11 @@ std::optional<std::string> ScriptRunner::Load(const std::string& text, const std
         int count = static_cast<int>(line.args.size());
         if (count < command->second.minArgs || count > command->second.maxArgs) {
             return where + "usage: " + command->second.usage;
+        }
+        if (command->second.check) {
+            if (auto error = command->second.check(line)) {
+                return where + *error;
+            }
         }
         m_Lines.push_back(std::move(line));
     }

@@ -31,6 +31,8 @@ public:
         std::string usage;
         // Returns an error text, or nothing on success.
         std::function<std::optional<std::string>(platform::Device&, const ScriptLine&)> run;
+        // Optional checks of the arguments made when the script is loaded; an error text fails the load.
+        std::function<std::optional<std::string>(const ScriptLine&)> check;
     };
 
     ScriptRunner(platform::Device& device, std::ostream& out, double frameRate = 72.0);
@@ -44,6 +46,9 @@ public:
 
     // Steps frames until `seconds` of simulated time have passed (paced by the wall clock if asked).
     void AdvanceTime(double seconds);
+    // Steps one frame and writes the view at its end as a PNG file (a relative path is taken from the
+    // working folder). Returns an error text when there is no camera or the file cannot be written.
+    std::optional<std::string> TakeScreenshot(const std::string& file);
     void SetRealtime(bool realtime) { m_Realtime = realtime; }
     bool Stopped() const { return m_Stopped; }
     void Stop() { m_Stopped = true; }
@@ -53,6 +58,7 @@ public:
 
 private:
     void RegisterBuiltins();
+    void RegisterScreenshot();
     void RegisterHeadsetCommands();
 
     platform::Device& m_Device;

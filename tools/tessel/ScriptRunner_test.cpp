@@ -12,6 +12,12 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/media/ImageCodec.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/TempDir.h"
 
@@ -104,13 +110,74 @@ TEST(ScriptRunner, BadLinesFailBeforeAnythingRunsAndNameTheLine) {
     EXPECT_EQ(runner.Run().value_or(""), "s.txt:1: not a number of seconds: '-1'");
 }
 
+TEST(ScriptRunner, Screenshot_WritesThePngAtTheEndOfTheNextFrame_AndIsCheckedAtLoad) {
+    platform::testing::TempDir dir("runner-shot");
+    platform::Device device;
+    platform::testing::LogCapture capture;
+    device.Run([] {
+        platform::Entity* eye = platform::Entity::Create("Eye");
+        eye->SetTag("MainCamera");
+        auto* camera = eye->AddComponent<platform::Camera>();
+        camera->SetScreenSize(64, 48);
+        camera->clearFlags = platform::CameraClearFlags::SolidColor;
+        camera->backgroundColor = platform::Color::Black();
+        platform::Entity* wall = platform::Entity::Create("Wall");
+        wall->SetPosition({0, 0, 2});
+        wall->SetLocalScale(glm::vec3(10));
+        wall->AddComponent<platform::MeshFilter>(platform::Mesh::CreateQuad());
+        auto material = std::make_shared<platform::Material>("Unlit/Color");
+        material->SetColor(platform::Color::Red());
+        wall->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(material);
+    });
+    std::ostringstream out;
+    ScriptRunner runner(device, out);
+    std::string file = (dir.Path() / "shots" / "wall.PNG").string();
+    ASSERT_FALSE(runner.Load("wait 0.5\nscreenshot " + file + "\n", "s.txt"));
+    ASSERT_FALSE(runner.Run());
+    EXPECT_EQ(device.GetClock().frameCount, 37) << "half a second, then the frame of the picture";
+    auto picture = platform::media::ImageCodec::DecodeFile(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 64);
+    EXPECT_EQ(picture->height, 48);
+    const uint8_t* centre = picture->Pixel(32, 24);
+    EXPECT_EQ(centre[0], 255);
+    EXPECT_EQ(centre[1], 0);
+    EXPECT_TRUE(capture.Contains("tessel: screenshot " + file + " (64x48)"));
+
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case bad[] = {
+        {"wait 1\nscreenshot view.jpg\n",
+         "s.txt:2: a screenshot is a PNG file: 'view.jpg' does not end in .png"},
+        {"screenshot .png\n", "s.txt:1: a screenshot is a PNG file: '.png' does not end in .png"},
+        {"screenshot\n", "s.txt:1: usage: screenshot FILE.png"},
+        {"screenshot a.png b.png\n", "s.txt:1: usage: screenshot FILE.png"},
+    };
+    for (const Case& c : bad) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(runner.Load(c.script, "s.txt").value_or(""), c.error);
+    }
+    EXPECT_EQ(device.GetClock().frameCount, 37) << "nothing ran";
+
+    platform::Device empty;
+    ScriptRunner noCamera(empty, out);
+    ASSERT_FALSE(noCamera.Load("screenshot " + (dir.Path() / "none.png").string() + "\n", "s.txt"));
+    EXPECT_EQ(noCamera.Run().value_or(""), "s.txt:1: no main camera to take a screenshot with");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "none.png"));
+}
+
 struct Exit {
     int code;
     std::string output;
 };
 
-Exit RunTessel(const std::string& args) {
+Exit RunTessel(const std::string& args, const std::filesystem::path& workingDir = {}) {
     std::string command = std::string(TESSEL_RUNNER_EXE) + " " + args + " 2>&1";
+    if (!workingDir.empty()) {
+        command = "cd '" + workingDir.string() + "' && " + command;
+    }
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 512> buffer{};
@@ -143,6 +210,24 @@ TEST(TesselRunner, UnknownScriptCommandAndBadOptionsFailWithAMessage) {
     Exit badSeconds = RunTessel("--seconds soon");
     EXPECT_NE(badSeconds.code, 0);
     EXPECT_THAT(RunTessel("--help").output, HasSubstr("usage: tessel"));
+}
+
+TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
+    platform::testing::TempDir dir("runner-home-shot");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/home-screenshot.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output,
+                HasSubstr("tessel: screenshot " + (dir.Path() / "home.png").string() + " (1280x720)"));
+    auto picture = platform::media::ImageCodec::DecodeFile((dir.Path() / "home.png").string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 1280);
+    EXPECT_TRUE(dir.Exists("home-left.png"));
+
+    EXPECT_THAT(RunTessel("--help").output, HasSubstr("screenshot FILE.png"));
+    Exit badFont = RunTessel("--font /nonexistent.ttf --seconds 0");
+    EXPECT_NE(badFont.code, 0);
+    EXPECT_THAT(badFont.output, HasSubstr("not a readable TrueType font: /nonexistent.ttf"));
 }
 
 }  // namespace

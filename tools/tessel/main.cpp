@@ -13,6 +13,7 @@
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
 #include "platform/log/Log.h"
+#include "platform/render/Font.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/AppScenes.h"
@@ -27,8 +28,12 @@ constexpr const char* kUsage = R"(usage: tessel [options]
   --script FILE         run the commands in FILE, then stop
   --realtime            pace frames by the wall clock
   --set KEY=VALUE       override a configuration value (e.g. catalogue.host=http://127.0.0.1:8080)
+  --font FILE           TrueType font for text in screenshots (default: DejaVu Sans from
+                        /usr/share/fonts/truetype/dejavu)
   --help                show this text
-Script commands: wait SECONDS, log TEXT, tree, pause, resume, focus, unfocus, quit, and the headset's:
+Script commands: wait SECONDS, log TEXT, tree, pause, resume, focus, unfocus, quit,
+  screenshot FILE.png (the view at the end of the next frame; relative to the working folder),
+  and the headset's:
   press/hold/release BUTTON [CONTROLLER] [FRAMES], trigger, stick, aim, look, mount, unmount,
   present on|off, focus on|off, tracking on|off, recenter, connect, active, key KEY [FRAMES],
   editor on|off, aim CONTROLLER OBJECT, turn left|right.
@@ -40,6 +45,7 @@ struct RunnerOptions {
     std::optional<double> seconds;
     std::optional<std::filesystem::path> script;
     bool realtime = false;
+    std::optional<std::filesystem::path> font;
     std::map<std::string, std::string> overrides;
 };
 
@@ -102,7 +108,7 @@ int main(int argc, char** argv) {
             }
             options.overrides[v->substr(0, equals)] = v->substr(equals + 1);
         } else if (arg == "--data-dir" || arg == "--shared-storage" || arg == "--seconds" ||
-                   arg == "--script") {
+                   arg == "--script" || arg == "--font") {
             auto v = value(arg.c_str());
             if (!v) {
                 return Fail(arg + " needs a value\n" + kUsage);
@@ -113,6 +119,8 @@ int main(int argc, char** argv) {
                 options.sharedStorage = *v;
             } else if (arg == "--script") {
                 options.script = *v;
+            } else if (arg == "--font") {
+                options.font = *v;
             } else if (!(options.seconds = ParseNonNegative(*v))) {
                 return Fail("--seconds needs a non-negative number, not '" + *v + "'");
             }
@@ -132,6 +140,12 @@ int main(int argc, char** argv) {
         std::stringstream buffer;
         buffer << file.rdbuf();
         scriptText = buffer.str();
+    }
+    if (options.font) {
+        if (!platform::Font::FromFile(*options.font)) {
+            return Fail("not a readable TrueType font: " + options.font->string());
+        }
+        platform::Font::SetFile(platform::FontFace::Regular, *options.font);
     }
     if (options.dataDir.empty()) {
         options.dataDir = FreshDataDir(argv[0]);

@@ -1,0 +1,29 @@
+#include "platform/ui/Sprite.h"
+
+#include "platform/render/Texture.h"
+
+namespace platform::ui {
+
+std::shared_ptr<const Sprite> Sprite::FromTexture(std::shared_ptr<const platform::Texture> texture,
+                                                  std::string name, float pixelsPerUnit) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name.empty() && texture ? texture->name : std::move(name);
+    if (texture) {
+        sprite->pixelSize = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+        sprite->textureRect = {0, 0, sprite->pixelSize.x, sprite->pixelSize.y};
+    }
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->texture = std::move(texture);
+    return sprite;
+}
+
+glm::vec4 Sprite::UvRect() const {
+    if (!texture || texture->Width() == 0 || texture->Height() == 0 || textureRect.z <= 0 ||
+        textureRect.w <= 0) {
+        return {0, 0, 1, 1};
+    }
+    glm::vec2 size(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+    return {textureRect.x / size.x, textureRect.y / size.y, textureRect.z / size.x, textureRect.w / size.y};
+}
+
+}  // namespace platform::ui
