@@ -12,7 +12,8 @@ if(TESSEL_SANITIZE)
   target_link_options(tessel_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(TESSEL_FUZZ)
-  target_compile_options(tessel_options INTERFACE -fsanitize=fuzzer-no-link)
+  # clang 14 cannot compile coroutines with coverage and the function-type check together.
+  target_compile_options(tessel_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 target_include_directories(tessel_options INTERFACE ${PROJECT_SOURCE_DIR})
 
