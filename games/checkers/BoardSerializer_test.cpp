@@ -37,8 +37,12 @@ TEST(BoardSerializer, ARebuiltGameMatchesTheGameItWasWrittenFrom) {
     const std::string checkers = BoardSerializer::CheckersToJson(table.core().CheckersMap());
 
     CheckersTable other(UserColor::Black, true);
-    other.relay.SetTurnColor(CheckerColor::Black);
-    ASSERT_TRUE(other.controller.StartGameFromBoardData(squares, checkers));
+    bool started = false;
+    other.device.Run([&] {
+        other.relay.SetTurnColor(CheckerColor::Black);
+        started = other.controller.StartGameFromBoardData(squares, checkers);
+    });
+    ASSERT_TRUE(started);
     EXPECT_THAT(other.view.events, ::testing::ElementsAre("prepared 64 4", "crown 62", "crown 44"));
     EXPECT_EQ(other.core().CurrentMoveColor(), CheckerColor::Black);
     for (const auto& [id, checker] : table.core().CheckersMap()) {

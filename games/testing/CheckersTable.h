@@ -1,7 +1,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "games/boardgames/AudioController.h"
 #include "games/boardgames/BoardGameClips.h"
@@ -91,18 +93,28 @@ struct CheckersTable {
         }
     }
 
-    void Start() { controller.StartGame(); }
+    // The table's calls run under its own device, so two tables can live side by side.
+    void Start() {
+        device.Run([this] { controller.StartGame(); });
+    }
     // Sets up a position with `toMove` to move.
     void Start(const Board& board, CheckerColor toMove = CheckerColor::White) {
-        relay.SetTurnColor(toMove);
-        auto error = controller.StartGame(board.squares, board.checkers);
+        std::optional<std::string> error;
+        device.Run([&] {
+            relay.SetTurnColor(toMove);
+            error = controller.StartGame(board.squares, board.checkers);
+        });
         if (error) {
             throw std::runtime_error(*error);
         }
     }
 
-    void Click(int32_t checkerId, UserColor user) { relay.ClickChecker(checkerId, user); }
-    void MoveTo(int32_t squareId, UserColor user) { relay.ClickSquare(squareId, user); }
+    void Click(int32_t checkerId, UserColor user) {
+        device.Run([&] { relay.ClickChecker(checkerId, user); });
+    }
+    void MoveTo(int32_t squareId, UserColor user) {
+        device.Run([&] { relay.ClickSquare(squareId, user); });
+    }
     void Play(int32_t checkerId, int32_t squareId, UserColor user) {
         Click(checkerId, user);
         MoveTo(squareId, user);

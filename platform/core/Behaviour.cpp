@@ -9,6 +9,7 @@ void Behaviour::SetEnabled(bool enabled) {
         return;
     }
     m_Enabled = enabled;
+    DeviceScope scope(GetDevice());
     GetDevice()->RefreshEnabled(this);
 }
 

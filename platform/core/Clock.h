@@ -7,6 +7,10 @@ namespace platform {
 // A device's simulated clock. Nothing reads the wall clock: tests and the runner advance it.
 struct Clock {
     static constexpr double kFixedDeltaTime = 0.02;
+    // At most this many fixed steps run in one frame; a frame's scaled time is clamped to what they
+    // cover, so fixed time never falls behind scaled time.
+    static constexpr int kMaxFixedStepsPerFrame = 20;
+    static constexpr double kMaxDeltaTime = kFixedDeltaTime * kMaxFixedStepsPerFrame;
 
     double time = 0;               // scaled seconds since start
     double unscaledTime = 0;       // real seconds since start

@@ -12,6 +12,7 @@
 #include "platform/storage/ProtectedStore.h"
 #include "platform/storage/SettingsStore.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -19,7 +20,6 @@ namespace platform {
 namespace {
 
 constexpr double kTimeEpsilon = 1e-9;
-constexpr int kMaxFixedStepsPerFrame = 20;
 
 thread_local Device* t_Current = nullptr;
 
@@ -44,13 +44,42 @@ std::vector<Device*>& LiveDevices() {
 
 // ---- current device ----
 
+Device* Device::InScope() {
+    return t_Current;
+}
+
+Device* Device::Sole(size_t* liveCount) {
+    std::lock_guard lock(DevicesMutex());
+    const auto& devices = LiveDevices();
+    if (liveCount) {
+        *liveCount = devices.size();
+    }
+    return devices.size() == 1 ? devices.front() : nullptr;
+}
+
 Device* Device::Current() {
     if (t_Current) {
         return t_Current;
     }
-    std::lock_guard lock(DevicesMutex());
-    auto& devices = LiveDevices();
-    return devices.empty() ? nullptr : devices.front();
+    size_t live = 0;
+    Device* sole = Sole(&live);
+    if (live >= 2) {
+        ReportAmbiguousCurrent(live);
+    }
+    return sole;
+}
+
+void Device::ReportAmbiguousCurrent(size_t liveDevices) {
+    std::string message = "Device::Current() was called outside any device scope while " +
+                          std::to_string(liveDevices) +
+                          " devices are live; open one with Device::Run or DeviceScope";
+#ifndef NDEBUG
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
+    std::abort();
+#else
+    Log::Error(message);
+#endif
 }
 
 DeviceScope::DeviceScope(Device* device) : m_Previous(t_Current) {
@@ -84,7 +113,7 @@ void Device::OpenLogFile() {
         return;
     }
     m_LogSink = Log::AddSink([this, file](LogLevel level, std::string_view text) {
-        if (t_Current == this || (!t_Current && Device::Current() == this)) {
+        if (t_Current == this || (!t_Current && Device::Sole() == this)) {
             *file << "[" << Log::LevelName(level) << "] " << text << '\n';
             file->flush();
         }
@@ -239,7 +268,9 @@ void Device::AdvanceClock(double deltaSeconds) {
     Clock& c = m_Clock;
     c.frameCount++;
     c.unscaledDeltaTime = deltaSeconds;
-    c.deltaTime = deltaSeconds * c.timeScale;
+    // A frame never covers more scaled time than its capped fixed steps can, so fixed time and scaled
+    // time stay together after a long frame (the rest of a long pause is dropped, not caught up).
+    c.deltaTime = std::min(deltaSeconds * c.timeScale, Clock::kMaxDeltaTime);
     c.time += c.deltaTime;
     c.unscaledTime += deltaSeconds;
     c.smoothDeltaTime = c.frameCount == 1 ? c.deltaTime : c.smoothDeltaTime * 0.8 + c.deltaTime * 0.2;
@@ -247,13 +278,8 @@ void Device::AdvanceClock(double deltaSeconds) {
 }
 
 void Device::RunFixedSteps() {
-    int steps = 0;
     while (m_Clock.fixedAccumulator + kTimeEpsilon >= Clock::kFixedDeltaTime) {
         m_Clock.fixedAccumulator -= Clock::kFixedDeltaTime;
-        if (++steps > kMaxFixedStepsPerFrame) {
-            m_Clock.fixedAccumulator = 0;  // a very long frame: drop the backlog instead of spiralling
-            break;
-        }
         m_Clock.fixedTime += Clock::kFixedDeltaTime;
         m_Clock.inFixedStep = true;
         RunUpdates(&Behaviour::FixedUpdate);
@@ -542,6 +568,7 @@ void Device::RunInvocations() {
 // ---- world ----
 
 Entity* Device::CreateEntity(std::string name, Entity* parent) {
+    DeviceScope scope(this);  // a parent's children-changed listeners run under this device
     auto owned = std::unique_ptr<Entity>(new Entity(this, std::move(name)));
     Entity* entity = owned.get();
     entity->m_DeviceIndex = m_Entities.size();
@@ -602,6 +629,7 @@ void Device::ResumeWake() {
     if (m_WakeSuspended == 0 || --m_WakeSuspended > 0) {
         return;
     }
+    DeviceScope scope(this);
     for (size_t i = 0; i < m_PendingWake.size(); ++i) {
         Component* c = m_PendingWake[i].Get();
         if (!c) {

@@ -77,9 +77,15 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    // The device this thread is working for: the one stepping or running a callback; otherwise the
-    // only (or first created) live device. Null when none exists.
+    // The device this thread is working for: the one stepping, running a callback, a worker's task or
+    // `Run`; outside any scope, the only live device (null when none exists). Asking outside any scope
+    // while two or more devices live is a programming error: it aborts in a Debug build and logs (and
+    // gives null) in a Release build; it never guesses.
     static Device* Current();
+    // The device whose scope this thread is in, or null; never fails.
+    static Device* InScope();
+    // The only live device, or null when there are none or several; never fails.
+    static Device* Sole(size_t* liveCount = nullptr);
 
     const std::string& Name() const { return m_Options.name; }
     const Options& GetOptions() const { return m_Options; }
@@ -194,6 +200,7 @@ private:
     void ForEachActiveBehaviour(const std::function<void(Behaviour&)>& visit);
 
     void OpenLogFile();
+    static void ReportAmbiguousCurrent(size_t liveDevices);
 
     Options m_Options;
     bool m_OwnsDataDir = false;

@@ -132,5 +132,24 @@ TEST(Device, FixedStepsRunEveryFiftiethOfASecondOfScaledTime) {
     EXPECT_EQ(fixed->steps, 50);
 }
 
+TEST(Device, ALongFrameIsClampedToItsCappedFixedStepsSoFixedTimeKeepsUp) {
+    struct Fixed : Behaviour {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    Device device;
+    auto* fixed = Entity::Create("F")->AddComponent<Fixed>();
+    device.Step(1.0);
+    const Clock& clock = device.GetClock();
+    EXPECT_EQ(fixed->steps, Clock::kMaxFixedStepsPerFrame);
+    EXPECT_NEAR(clock.deltaTime, Clock::kMaxDeltaTime, 1e-9);
+    EXPECT_NEAR(clock.time, Clock::kMaxDeltaTime, 1e-9);
+    EXPECT_NEAR(clock.unscaledTime, 1.0, 1e-9) << "real time is not clamped";
+    for (int i = 0; i < 100; ++i) {
+        device.Step(i % 2 ? 1.0 : 1.0 / 72);
+        ASSERT_LT(clock.time - clock.fixedTime, Clock::kFixedDeltaTime + 1e-9) << "frame " << i;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -29,6 +29,7 @@ Scene Entity::GetScene() const {
 }
 
 void Entity::Attach(std::unique_ptr<Component> component) {
+    DeviceScope scope(m_Device);
     Component* raw = component.get();
     raw->m_Entity = this;
     m_Components.push_back(std::move(component));
@@ -54,6 +55,7 @@ void Entity::SetActive(bool active) {
     if (m_ActiveSelf == active || m_Removing) {
         return;
     }
+    DeviceScope scope(m_Device);
     m_ActiveSelf = active;
     UpdateActiveInHierarchy();
 }
@@ -113,6 +115,7 @@ void Entity::SetParent(Entity* parent, bool keepWorldPlacement) {
         Log::Error("Cannot make '" + m_Name + "' a child of itself or of its own descendant");
         return;
     }
+    DeviceScope scope(m_Device);  // activity changes and children-changed listeners
     glm::vec3 worldPosition = Position();
     glm::quat worldRotation = Rotation();
     glm::vec3 worldScale = LossyScale();
@@ -153,6 +156,7 @@ int Entity::SiblingIndex() const {
 }
 
 void Entity::SetSiblingIndex(int index) {
+    DeviceScope scope(m_Device);
     std::vector<Entity*>& siblings = m_Parent ? m_Parent->m_Children : m_Scene->roots;
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));

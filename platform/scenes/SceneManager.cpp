@@ -50,6 +50,7 @@ bool SceneManager::SetActiveScene(const Scene& scene) {
     }
     for (auto& s : m_Scenes) {
         if (s.get() == scene.Data()) {
+            DeviceScope deviceScope(&m_Device);
             Scene previous(m_Active);
             m_Active = s;
             if (!(previous == scene)) {

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Simulation.h"
 #include "platform/core/World.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "platform/testing/HookProbe.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/Recorder.h"
 
@@ -178,6 +180,33 @@ TEST_F(SceneTest, TemplatesInstantiateAsNamedClonesThatWakeAfterPlacement) {
     testing::LogCapture capture;
     EXPECT_EQ(Instantiate("Prefabs/Missing"), nullptr);
     EXPECT_TRUE(capture.Contains("Template 'Prefabs/Missing' is not registered"));
+}
+
+TEST(SceneManager, LoadsAndInstantiationRunHooksUnderTheTargetDeviceWhoeverCalls) {
+    SceneRegistry::Register("ScopeProbe", 90,
+                            [] { Entity::Create("Probe")->AddComponent<testing::HookProbe>(); });
+    TemplateRegistry::Register("ScopeProbeTemplate", [] {
+        Entity* root = Entity::Create("Template");
+        root->AddComponent<testing::HookProbe>();
+        return root;
+    });
+    Simulation simulation;
+    Device& a = simulation.AddDevice({.name = "A"});
+    Device& b = simulation.AddDevice({.name = "B"});
+    Entity* parentOnB = nullptr;
+    b.Run([&] { parentOnB = Entity::Create("Parent"); });
+    a.Run([&] {
+        b.Scenes().LoadScene("ScopeProbe", LoadSceneMode::Additive);
+        Instantiate("ScopeProbeTemplate", parentOnB);
+        Instantiate("ScopeProbeTemplate", glm::vec3(1, 0, 0), glm::quat(1, 0, 0, 0), parentOnB);
+    });
+    a.Run([] { EXPECT_TRUE(testing::HookProbe::seen->empty()); });
+    b.Run([&] {
+        EXPECT_THAT(*testing::HookProbe::seen,
+                    ElementsAre("Awake@B", "OnEnable@B", "Awake@B", "OnEnable@B", "Awake@B", "OnEnable@B"));
+        EXPECT_EQ(FindAll<testing::HookProbe>().size(), 3u);
+    });
+    SceneRegistry::Unregister("ScopeProbe");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ bool SendMessageToObject(const std::string& objectName, const std::string& metho
     if (!target) {
         return false;
     }
+    DeviceScope scope(target->GetDevice());
     bool delivered = false;
     for (Component* component : target->GetComponents<Component>()) {
         if (auto* receiver = dynamic_cast<MessageReceiver*>(component)) {

@@ -35,12 +35,17 @@ bool BackgroundWorker::StartErased(std::function<std::function<void()>(const Can
         return false;
     }
     Join();
+    m_Token.Cancel();  // a finished task's result still waiting for delivery is superseded
     m_Token = CancelToken();
     m_Queue = device->MainQueuePtr();
     m_Running = std::make_shared<std::atomic<bool>>(true);
     m_Thread = std::thread(
-        [task = std::move(task), token = m_Token, queue = m_Queue, running = m_Running]() mutable {
-            std::function<void()> deliver = task(token);
+        [task = std::move(task), token = m_Token, queue = m_Queue, running = m_Running, device]() mutable {
+            std::function<void()> deliver;
+            {
+                DeviceScope scope(device);  // per-device values, random and log inside the task
+                deliver = task(token);
+            }
             running->store(false);
             if (!token.IsCancelled()) {
                 queue->Post([deliver = std::move(deliver), token] {

@@ -20,7 +20,9 @@ private:
 };
 
 // Runs one task on its own thread and delivers the result on the frame of the device that started it.
-// A cancelled task's completion is not delivered. Destroying the worker cancels and joins the task.
+// The task's thread works for that device (Device::Current() is the starting device there). A
+// cancelled task's completion is not delivered, nor is one superseded by a later Start before it was
+// delivered. Destroying the worker cancels and joins the task.
 class BackgroundWorker {
 public:
     BackgroundWorker() = default;

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "platform/core/Device.h"
+#include "platform/core/Simulation.h"
 
 namespace platform {
 namespace {
@@ -60,6 +61,53 @@ TEST(BackgroundWorker, CancelledTaskDeliversNothing) {
     device.StepFrames(3);
     EXPECT_TRUE(sawCancel);
     EXPECT_FALSE(delivered);
+}
+
+TEST(BackgroundWorker, TaskThreadWorksForTheDeviceThatStartedIt) {
+    static PerDevice<int> touched;
+    Simulation simulation;
+    Device& a = simulation.AddDevice();
+    Device& b = simulation.AddDevice();
+    BackgroundWorker worker;
+    std::atomic<Device*> seenOnThread = nullptr;
+    Device* deliveredUnder = nullptr;
+    b.Run([&] {
+        worker.Start<int>(
+            [&seenOnThread](const CancelToken&) {
+                seenOnThread = Device::Current();
+                touched = 7;
+                return 0;
+            },
+            [&deliveredUnder](int) { deliveredUnder = Device::Current(); });
+    });
+    for (int i = 0; i < 2000 && !deliveredUnder; ++i) {
+        simulation.Step(1.0 / 72);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(seenOnThread.load(), &b);
+    EXPECT_EQ(deliveredUnder, &b);
+    b.Run([] { EXPECT_EQ(*touched, 7); });
+    a.Run([] { EXPECT_EQ(*touched, 0); });
+}
+
+TEST(BackgroundWorker, AResultSupersededByALaterStartIsDropped) {
+    Device device;
+    BackgroundWorker worker;
+    std::vector<int> delivered;
+    auto start = [&](int value) {
+        device.Run([&] {
+            worker.Start<int>([value](const CancelToken&) { return value; },
+                              [&delivered](int v) { delivered.push_back(v); });
+        });
+    };
+    start(1);
+    while (worker.Busy()) {  // finished, its result posted but not yet delivered
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    start(2);
+    StepUntil(device, [&] { return !delivered.empty() && !worker.Busy(); });
+    device.StepFrames(3);
+    EXPECT_EQ(delivered, std::vector<int>{2});
 }
 
 }  // namespace

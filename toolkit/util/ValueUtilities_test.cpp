@@ -22,10 +22,10 @@ TEST(KFTimerTest, APausedTimerStandsStillAndResumedReadsTheEngineClocks) {
     std::vector<std::pair<int32_t, bool>> notes;
     KFTimer::OnTimerPauseStateChanged->Add([&](int32_t id, bool paused) { notes.emplace_back(id, paused); });
 
-    device.Step(10.0);
+    device.Advance(10.0);
     timer.SetIsPaused(true);
     timer.SetIsPaused(true);
-    device.Step(5.0);
+    device.Advance(5.0);
     EXPECT_FLOAT_EQ(timer.time(), 10.0f);
     EXPECT_FLOAT_EQ(timer.realtimeSinceStartup(), 10.0f);
     EXPECT_EQ(timer.deltaTime(), 0.0f);
@@ -33,7 +33,7 @@ TEST(KFTimerTest, APausedTimerStandsStillAndResumedReadsTheEngineClocks) {
 
     timer.SetIsPaused(false);
     EXPECT_FLOAT_EQ(timer.time(), 15.0f);
-    EXPECT_FLOAT_EQ(timer.deltaTime(), 5.0f);
+    EXPECT_FLOAT_EQ(timer.deltaTime(), static_cast<float>(1.0 / 72)) << "the last frame's delta";
     EXPECT_EQ(notes, (std::vector<std::pair<int32_t, bool>>{{4, true}, {4, false}}));
 }
 
