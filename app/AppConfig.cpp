@@ -12,6 +12,9 @@
 namespace tessel {
 namespace {
 
+// Deeper than any configuration needs, shallow enough to flatten without running out of stack.
+constexpr int kMaxNesting = 32;
+
 std::mutex g_OverridesMutex;
 platform::PerDevice<std::optional<AppConfig>> g_Current;  // one configuration per device
 
@@ -73,6 +76,11 @@ void AppConfig::Load() {
 }
 
 bool AppConfig::MergeJsonText(const std::string& text, const std::string& sourceName) {
+    if (platform::json::NestingDepth(text) > kMaxNesting) {
+        platform::Log::Error("AppConfig: " + sourceName + " nests deeper than " +
+                             std::to_string(kMaxNesting) + " levels; ignored");
+        return false;
+    }
     auto json = platform::json::Parse(text);
     if (!json || !json->is_object()) {
         platform::Log::Error("AppConfig: " + sourceName + " is not a JSON object; ignored");

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Device.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/TempDir.h"
 
 namespace tessel {
@@ -33,6 +36,31 @@ TEST(AppConfig, DefaultsThenDataFolderFileThenRunnerOverrides) {
         EXPECT_NE(described.find("backup.secret = (set)"), std::string::npos);
     });
     AppConfig::SetProcessOverrides({});
+}
+
+TEST(AppConfig, ADeeplyNestedDataFolderFileIsRefusedAndTheDefaultsStay) {
+    platform::testing::TempDir data("config-deep");
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) {
+        deep += R"({"a":)";
+    }
+    deep += "1" + std::string(20000, '}');
+    data.WriteFile("config.json", deep);
+    platform::Device::Options options;
+    options.dataDir = data.Path();
+    options.writeLogFile = false;
+    platform::Device device(options);
+    platform::testing::LogCapture log;
+    device.Run([] { EXPECT_FALSE(AppConfig::Current().GetString("catalogue.host").empty()); });
+    auto texts = log.Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& line) {
+        return line.starts_with("AppConfig: ") &&
+               line.ends_with("/config.json nests deeper than 32 levels; ignored");
+    })) << ::testing::PrintToString(texts);
+
+    AppConfig config;
+    EXPECT_TRUE(config.MergeJsonText(R"({"a": {"b": "[[[{{{"}})", "inline"));
+    EXPECT_EQ(config.GetString("a.b"), "[[[{{{");
 }
 
 TEST(AppConfig, BundledDefaultsLoad) {

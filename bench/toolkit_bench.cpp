@@ -1,11 +1,17 @@
 // Repeated grid searches and pool hand-outs, with every heap allocation counted through a replaced
-// global operator new: after the first search on a search-data record, a search allocates nothing.
+// global operator new: after the first search on a search-data record a search allocates nothing, and
+// after the first hand-outs a pool's get and return allocate nothing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <new>
+#include <queue>
 #include <random>
+#include <vector>
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -56,11 +62,10 @@ void FillGrid(SquareGrid& grid) {
     }
 }
 
-void BM_GridSearch100x100(benchmark::State& state) {
-    SquareGrid grid(100, 100, 1);
-    FillGrid(grid);
+// Searches from corner to corner, over and over on the same search data, and reports the time and the
+// heap allocations of one search. The first search grows the data's containers to what the grid needs.
+void RunGridSearches(benchmark::State& state, SquareGrid& grid) {
     AStarSearchData data;
-    // The first search grows the data's containers to what this grid needs.
     data.Reset({0, 0}, {99, 99});
     AStarSearch::MakePath(grid, data);
     benchmark::DoNotOptimize(data.Path().size());
@@ -74,7 +79,58 @@ void BM_GridSearch100x100(benchmark::State& state) {
     int64_t allocations = gAllocations.load() - before;
     state.counters["allocs_per_search"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["seconds_per_search"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["reached_cells"] = static_cast<double>(data.ReachedCount());
+}
+
+void BM_GridSearch100x100Open(benchmark::State& state) {
+    SquareGrid grid(100, 100, 1);
+    RunGridSearches(state, grid);
+}
+BENCHMARK(BM_GridSearch100x100Open)->Unit(benchmark::kMillisecond);
+
+// For comparison in the same run: a plain heap-based Dijkstra over the same open grid, with flat arrays.
+void BM_PlainDijkstra100x100Open(benchmark::State& state) {
+    SquareGrid grid(100, 100, 1);
+    std::vector<int32_t> best(100 * 100);
+    using Item = std::pair<int32_t, int32_t>;  // cost, cell index
+    std::array<IntPoint, 4> neighbours;
+    for (auto _ : state) {
+        std::fill(best.begin(), best.end(), INT32_MAX);
+        std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+        best[0] = 0;
+        open.push({0, 0});
+        while (!open.empty()) {
+            auto [cost, index] = open.top();
+            open.pop();
+            if (index == 100 * 100 - 1) {
+                break;
+            }
+            if (cost > best[static_cast<size_t>(index)]) {
+                continue;
+            }
+            const IntPoint cell{index % 100, index / 100};
+            const int32_t count = grid.NeighborsNoAlloc(cell, neighbours);
+            for (int32_t i = 0; i < count; ++i) {
+                const IntPoint next = neighbours[static_cast<size_t>(i)];
+                const int32_t nextCost = cost + grid.Cost(cell, next);
+                int32_t& known = best[static_cast<size_t>(next.x + 100 * next.y)];
+                if (nextCost < known) {
+                    known = nextCost;
+                    open.push({nextCost, next.x + 100 * next.y});
+                }
+            }
+        }
+        benchmark::DoNotOptimize(best.back());
+    }
+}
+BENCHMARK(BM_PlainDijkstra100x100Open)->Unit(benchmark::kMillisecond);
+
+void BM_GridSearch100x100(benchmark::State& state) {
+    SquareGrid grid(100, 100, 1);
+    FillGrid(grid);
+    RunGridSearches(state, grid);
 }
 BENCHMARK(BM_GridSearch100x100)->Unit(benchmark::kMillisecond);
 
@@ -87,6 +143,10 @@ void BM_PoolGetReturn(benchmark::State& state) {
     Kettleforge::Pooling::KFObjectPool pool("bench", 1, "BenchPooled", holding, 8);
     pool.InitPool();
     platform::Entity* parent = platform::Entity::Create("parent");
+    // Warm-up: the first hand-outs may size the pool's and the engine's reused lists.
+    for (int i = 0; i < 16; ++i) {
+        pool.Return(pool.Get({1, 2, 3}, parent));
+    }
 
     int64_t before = gAllocations.load();
     for (auto _ : state) {

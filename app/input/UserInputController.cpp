@@ -73,6 +73,7 @@ void UserInputController::Awake() {
 }
 
 void UserInputController::Update() {
+    ClearEdgeFlags();
     ZoomIn = false;
     ZoomOut = false;
     RotateAxis = glm::vec2(0);
@@ -101,6 +102,16 @@ void UserInputController::Update() {
         ZoomIn = true;
     } else if (zoom < -kZoomThreshold) {
         ZoomOut = true;
+    }
+}
+
+// "Pressed this frame" and "released this frame" hold for one frame only, whichever rule ran before:
+// otherwise an edge seen under one controller kind would stay set after the kind changes.
+void UserInputController::ClearEdgeFlags() {
+    for (Static<bool>* flag : {&ButtonOneDown, &ButtonOneUp, &ButtonOneClick, &ButtonTwoDown, &ButtonTwoUp,
+                               &ButtonThreeDown, &ButtonThreeUp, &ButtonFourDown, &ButtonFourUp,
+                               &BackButtonDown, &BackButtonUp, &TriggerDown, &TriggerUp}) {
+        *flag = false;
     }
 }
 

@@ -9,8 +9,8 @@ namespace tessel {
 
 // Once per frame, before every other component, turns the input of the active controller kind into
 // flags and stick vectors that any code reads, snap-turns from the sticks and the d-pad and sets the
-// zoom flags. Down and Up hold only in the frame of the change, Held in every frame while pressed;
-// a flag the current kind's rule does not write keeps its last value.
+// zoom flags. Down and Up (and ButtonOneClick) hold only in the frame of the change, Held in every
+// frame while pressed; a Held flag the current kind's rule does not write keeps its last value.
 class UserInputController : public platform::Behaviour {
 public:
     template <typename T>
@@ -50,6 +50,7 @@ protected:
     int ExecutionOrder() const override { return -1000; }
 
 private:
+    static void ClearEdgeFlags();
     void TouchRule();
     void GamepadRule();
     void HandRule();

@@ -101,6 +101,26 @@ TEST_F(UserInputControllerTest, ButtonsAndTriggers_OfTouchControllersFollowTheir
     EXPECT_TRUE(*UIC::ButtonOneClick);
 }
 
+TEST_F(UserInputControllerTest, EdgeFlagsLastOneFrameWhenTheControllerKindChanges) {
+    for (ControllerKind next : {ControllerKind::RightTouch, ControllerKind::Touchpad, ControllerKind::None}) {
+        SCOPED_TRACE(static_cast<int>(next));
+        Runtime().SetConnectedControllers(ControllerKind::Gamepad | next);
+        Runtime().SetActiveController(ControllerKind::Gamepad);
+        Runtime().Press(ControllerKind::Gamepad, ControllerButton::Back, 1);
+        Runtime().Press(ControllerKind::Gamepad, ControllerButton::Two, 1);
+        Frame();
+        ASSERT_TRUE(*UIC::BackButtonDown);
+        ASSERT_TRUE(*UIC::ButtonTwoDown);
+
+        Runtime().SetActiveController(next);
+        Frame();
+        EXPECT_FALSE(*UIC::BackButtonDown);
+        EXPECT_FALSE(*UIC::BackButtonUp);
+        EXPECT_FALSE(*UIC::ButtonTwoDown);
+        Frame();
+    }
+}
+
 TEST_F(UserInputControllerTest, Pinch_StartsAboveStrengthPointEightAndEndsAtIt) {
     Runtime().SetConnectedControllers(ControllerKind::BothHands);
     Runtime().SetActiveController(ControllerKind::BothHands);

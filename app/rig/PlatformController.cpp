@@ -109,7 +109,12 @@ void PlatformController::Awake() {
         laser->eventCamera = _CenterEyeAnchor->GetComponent<platform::Camera>();
     }
     ShowLaser(false);
+    SetUpForHeadset();
+    Runtime().OnInputFocusLost.Add(this, &PlatformController::OnInputFocusLost);
+    Runtime().OnInputFocusAcquired.Add(this, &PlatformController::OnInputFocusAcquired);
+}
 
+void PlatformController::SetUpForHeadset() {
     int32_t code = Runtime().HeadsetType();
     if (code == 8) {
         SetUpStandalone("OculusTouchForQuestAndRiftSLeftModel", "OculusTouchForQuestAndRiftSRightModel");
@@ -121,8 +126,6 @@ void PlatformController::Awake() {
     if (GetDevice()->Application().isEditor && HeadsetType() == 0) {
         ActivateMouse();
     }
-    Runtime().OnInputFocusLost.Add(this, &PlatformController::OnInputFocusLost);
-    Runtime().OnInputFocusAcquired.Add(this, &PlatformController::OnInputFocusAcquired);
 }
 
 void PlatformController::Start() {

@@ -57,6 +57,9 @@ public:
 
     void SetActiveController(ControllerSide side);
     void SetActiveHand(platform::Handedness hand);
+    // Chooses the controller models and the pointer for the runtime's headset type (the mouse in the
+    // editor without a headset). Runs when the rig wakes and again when the headset type changes.
+    void SetUpForHeadset();
     void ActivateReticle();
     void ActivateMouse();
     void ToggleMotionControllers(bool visible);

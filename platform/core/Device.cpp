@@ -369,6 +369,15 @@ void Device::SendPause(bool paused) {
     DeviceScope scope(this);
     ForEachActiveBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
     OnPause.Invoke(paused);
+    if (paused) {
+        SaveSettings();  // a paused app is often ended by the system without another word
+    }
+}
+
+void Device::SaveSettings() {
+    if (m_Settings) {
+        m_Settings->Save();
+    }
 }
 
 void Device::SendFocus(bool focused) {
@@ -385,6 +394,7 @@ void Device::Quit() {
     m_QuitRequested = true;
     ForEachActiveBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
     OnQuit.Invoke();
+    SaveSettings();
 }
 
 // ---- routines ----

@@ -116,6 +116,7 @@ public:
     void RemoveFrameHook(int token);
 
     // Application notifications; each goes to every active and enabled behaviour in creation order.
+    // Pausing and quitting then save the settings store, so nothing set before is lost to a kill.
     void SendPause(bool paused);
     void SendFocus(bool focused);
     void Quit();
@@ -154,6 +155,7 @@ public:
     bool HasInvocation(const Behaviour* owner, const std::string* name) const;
 
 private:
+    void SaveSettings();
     friend class Entity;
     friend class Behaviour;
     friend class SceneManager;

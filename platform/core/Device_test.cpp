@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <thread>
 
 #include "platform/core/Simulation.h"
@@ -66,30 +67,59 @@ TEST(Device, TwoDevicesKeepSeparateSettingsStores) {
     EXPECT_FALSE(b.Settings().HasKey("SeatedMode"));
 }
 
-TEST(Device, SettingSavedBeforeACrashIsReadBack) {
-    testing::TempDir dir("device-crash");
+// Runs `work` on a device of `folder` in a child process, which is then killed; true once it was.
+bool KilledAfter(const std::filesystem::path& folder, const std::function<void(Device&)>& work) {
     pid_t child = fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) {
+        return false;
+    }
     if (child == 0) {
         Device::Options options;
-        options.dataDir = dir.Path();
+        options.dataDir = folder;
         options.writeLogFile = false;
         Device device(options);
-        device.Settings().SetString("username", "ada");
-        device.Settings().Save();
-        device.Settings().SetString("unsaved", "lost");
+        work(device);
         kill(getpid(), SIGKILL);
         _exit(0);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    return WIFSIGNALED(status);
+}
+
+TEST(Device, SettingSavedBeforeACrashIsReadBack) {
+    testing::TempDir dir("device-crash");
+    ASSERT_TRUE(KilledAfter(dir.Path(), [](Device& device) {
+        device.Settings().SetString("username", "ada");
+        device.Settings().Save();
+        device.Settings().SetString("unsaved", "lost");
+    }));
 
     Device::Options options;
     options.dataDir = dir.Path();
     Device device(options);
     EXPECT_EQ(device.Settings().GetString("username"), "ada");
     EXPECT_FALSE(device.Settings().HasKey("unsaved"));
+}
+
+TEST(Device, SettingsSetBeforeAPauseOrAQuitSurviveAKill) {
+    struct Case {
+        const char* name;
+        void (*end)(Device&);
+    };
+    const Case cases[] = {
+        {"pause", [](Device& device) { device.SendPause(true); }},
+        {"quit", [](Device& device) { device.Quit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir("device-kill");
+        ASSERT_TRUE(KilledAfter(dir.Path(), [&c](Device& device) {
+            device.Run([] { Settings().SetInt("Muted", 1); });
+            c.end(device);
+        }));
+        EXPECT_EQ(SettingsStore(dir.Path()).GetInt("Muted"), 1);
+    }
 }
 
 TEST(Device, WorkPostedFromAnotherThreadRunsOnTheDevicesFrame) {

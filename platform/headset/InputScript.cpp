@@ -1,11 +1,18 @@
 #include "platform/headset/InputScript.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <map>
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 
@@ -35,7 +42,7 @@ struct ButtonTarget {
     std::optional<ControllerKind> forcedController;  // x and y live on the left controller
 };
 
-std::optional<ButtonTarget> ParseButton(const std::string& name) {
+std::optional<ButtonTarget> ParseButtonName(const std::string& name) {
     static const std::map<std::string, ButtonTarget> names{
         {"trigger", {ControllerButton::IndexTrigger, {}}},
         {"grip", {ControllerButton::HandTrigger, {}}},
@@ -69,12 +76,16 @@ std::optional<float> ParseNumber(const std::string& text) {
     }
 }
 
+// A whole number of frames from 1 to the largest int, range-checked before any conversion.
 std::optional<int> ParseFrames(const std::string& text) {
-    auto value = ParseNumber(text);
-    if (!value || *value < 1 || *value != static_cast<float>(static_cast<int>(*value))) {
+    char* end = nullptr;
+    errno = 0;
+    double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value) ||
+        value < 1 || value > std::numeric_limits<int>::max() || value != std::floor(value)) {
         return std::nullopt;
     }
-    return static_cast<int>(*value);
+    return static_cast<int>(value);
 }
 
 std::optional<bool> ParseSwitch(const std::string& text) {
@@ -96,9 +107,43 @@ std::optional<glm::vec3> ParsePoint(const std::vector<std::string>& args, size_t
     return glm::vec3(*x, *y, *z);
 }
 
+// A checked command: what to do on a device, or why its arguments do not fit.
+struct Parsed {
+    InputScript::Action action;
+    std::string error;
+};
+
+Parsed Refuse(std::string error) {
+    return {nullptr, std::move(error)};
+}
+
+// Runs `apply` on the device's headset.
+Parsed OnRuntime(std::function<void(HeadsetRuntime&)> apply) {
+    return {[apply = std::move(apply)](Device& device) -> std::optional<std::string> {
+                apply(HeadsetRuntime::Of(device));
+                return std::nullopt;
+            },
+            ""};
+}
+
+// Whether anything on the entity or below it can stop a pointer's ray: a live collider or a UI
+// graphic that takes raycasts.
+bool HasPointerTarget(const Entity& entity) {
+    for (const Collider* collider : entity.GetComponentsInChildren<Collider>()) {
+        if (collider->IsLive()) {
+            return true;
+        }
+    }
+    for (const ui::Graphic* graphic : entity.GetComponentsInChildren<ui::Graphic>()) {
+        if (graphic->IsRaycastable()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // press / hold / release with a button, key or mouse button.
-std::optional<std::string> RunButton(HeadsetRuntime& runtime, const std::string& command,
-                                     const std::vector<std::string>& args) {
+Parsed ParseButton(const std::string& command, const std::vector<std::string>& args) {
     bool release = command == "release";
     bool hold = command == "hold";
     const std::string& what = args[0];
@@ -110,52 +155,201 @@ std::optional<std::string> RunButton(HeadsetRuntime& runtime, const std::string&
     };
     if (what == "key" || what == "mouse") {
         if (args.size() < 2) {
-            return command + " " + what + ": missing the " + what + " name";
+            return Refuse(command + " " + what + ": missing the " + what + " name");
         }
         auto frames = framesAt(2);
         if (!frames) {
-            return "bad frame count '" + args[2] + "'";
+            return Refuse("bad frame count '" + args[2] + "'");
         }
         if (what == "key") {
             auto key = KeyCodeFromName(args[1]);
             if (!key) {
-                return "unknown key '" + args[1] + "'";
+                return Refuse("unknown key '" + args[1] + "'");
             }
-            release ? runtime.ReleaseKey(*key) : runtime.PressKey(*key, *frames);
-        } else {
-            auto button = ParseNumber(args[1]);
-            if (!button || (*button != 0 && *button != 1 && *button != 2)) {
-                return "unknown mouse button '" + args[1] + "'";
-            }
-            int index = static_cast<int>(*button);
-            release ? runtime.ReleaseMouseButton(index) : runtime.PressMouseButton(index, *frames);
+            return OnRuntime([release, key = *key, frames = *frames](HeadsetRuntime& runtime) {
+                release ? runtime.ReleaseKey(key) : runtime.PressKey(key, frames);
+            });
         }
-        return std::nullopt;
+        auto button = ParseNumber(args[1]);
+        if (!button || (*button != 0 && *button != 1 && *button != 2)) {
+            return Refuse("unknown mouse button '" + args[1] + "'");
+        }
+        return OnRuntime(
+            [release, index = static_cast<int>(*button), frames = *frames](HeadsetRuntime& runtime) {
+                release ? runtime.ReleaseMouseButton(index) : runtime.PressMouseButton(index, frames);
+            });
     }
-    auto button = ParseButton(what);
+    auto button = ParseButtonName(what);
     if (!button) {
-        return "unknown button '" + what + "'";
+        return Refuse("unknown button '" + what + "'");
     }
     ControllerKind controller = button->forcedController.value_or(ControllerKind::RightTouch);
     size_t next = 1;
     if (args.size() > 1 && !ParseNumber(args[1])) {
         auto parsed = ParseController(args[1]);
         if (!parsed) {
-            return "unknown controller '" + args[1] + "'";
+            return Refuse("unknown controller '" + args[1] + "'");
         }
         controller = *parsed;
         next = 2;
     }
     auto frames = framesAt(next);
     if (!frames) {
-        return "bad frame count '" + args[next] + "'";
+        return Refuse("bad frame count '" + args[next] + "'");
     }
-    if (release) {
-        runtime.Release(controller, button->button);
-    } else {
-        runtime.Press(controller, button->button, *frames);
+    return OnRuntime(
+        [release, controller, button = button->button, frames = *frames](HeadsetRuntime& runtime) {
+            release ? runtime.Release(controller, button) : runtime.Press(controller, button, frames);
+        });
+}
+
+// aim <controller> <object name>: the object is looked up when the line runs.
+Parsed ParseAimAtObject(ControllerKind controller, const std::string& name) {
+    return {[controller, name](Device& device) -> std::optional<std::string> {
+                Entity* target = nullptr;
+                bool hittable = false;
+                device.Run([&] {
+                    target = FindEntity(name);
+                    hittable = target && HasPointerTarget(*target);
+                });
+                if (!target) {
+                    return "no active object named '" + name + "'";
+                }
+                if (!hittable) {
+                    device.Run([&] {
+                        Log::Warning("aim: '" + name +
+                                     "' has nothing the pointer can hit (no collider, no UI graphic)");
+                    });
+                }
+                HeadsetRuntime::Of(device).Aim(controller, target->Position());
+                return std::nullopt;
+            },
+            ""};
+}
+
+Parsed ParseControllerCommand(const std::string& command, const std::vector<std::string>& args) {
+    auto controller = ParseController(args[0]);
+    if (!controller) {
+        return Refuse("unknown controller '" + args[0] + "'");
     }
-    return std::nullopt;
+    if (command == "active") {
+        return OnRuntime([c = *controller](HeadsetRuntime& runtime) { runtime.SetActiveController(c); });
+    }
+    if (command == "trigger") {
+        auto value = ParseNumber(args[1]);
+        if (!value) {
+            return Refuse("bad trigger value '" + args[1] + "'");
+        }
+        return OnRuntime(
+            [c = *controller, v = *value](HeadsetRuntime& runtime) { runtime.SetTrigger(c, v); });
+    }
+    if (command == "stick") {
+        auto x = ParseNumber(args[1]), y = ParseNumber(args[2]);
+        if (!x || !y) {
+            return Refuse("bad stick value");
+        }
+        return OnRuntime([c = *controller, v = glm::vec2(*x, *y)](HeadsetRuntime& runtime) {
+            runtime.SetThumbstick(c, v);
+        });
+    }
+    if (args.size() == 2) {
+        return ParseAimAtObject(*controller, args[1]);
+    }
+    auto point = ParsePoint(args, 1);
+    if (!point) {
+        return Refuse("bad point");
+    }
+    return OnRuntime([c = *controller, p = *point](HeadsetRuntime& runtime) { runtime.Aim(c, p); });
+}
+
+Parsed ParseEditor(const std::string& arg) {
+    auto on = ParseSwitch(arg);
+    if (!on) {
+        return Refuse("editor needs on or off");
+    }
+    // In the editor there is no headset: type 0, and the app points with the mouse.
+    return {[on = *on](Device& device) -> std::optional<std::string> {
+                device.Application().isEditor = on;
+                HeadsetRuntime::Of(device).MutableIdentity().headsetType = on ? 0 : 8;
+                return std::nullopt;
+            },
+            ""};
+}
+
+Parsed ParseConnect(const std::vector<std::string>& args) {
+    ControllerKind connected = ControllerKind::None;
+    for (const auto& name : args) {
+        auto controller = ParseController(name);
+        if (!controller || *controller == ControllerKind::Active) {
+            return Refuse("unknown controller '" + name + "'");
+        }
+        connected = connected | *controller;
+    }
+    return OnRuntime([connected](HeadsetRuntime& runtime) { runtime.SetConnectedControllers(connected); });
+}
+
+Parsed ParseSwitchCommand(const std::string& command, const std::string& arg) {
+    auto value = ParseSwitch(arg);
+    if (!value) {
+        return Refuse("expected on or off, not '" + arg + "'");
+    }
+    return OnRuntime([command, on = *value](HeadsetRuntime& runtime) {
+        if (command == "present")
+            runtime.SetUserPresent(on);
+        if (command == "focus")
+            runtime.SetInputFocus(on);
+        if (command == "tracking")
+            runtime.SetTracking(on);
+    });
+}
+
+Parsed Parse(const std::string& command, const std::vector<std::string>& args) {
+    const ScriptCommand* spec = nullptr;
+    for (const auto& c : InputScript::Commands()) {
+        if (c.name == command) {
+            spec = &c;
+        }
+    }
+    if (!spec) {
+        return Refuse("unknown input command '" + command + "'");
+    }
+    if (static_cast<int>(args.size()) < spec->minArgs || static_cast<int>(args.size()) > spec->maxArgs) {
+        return Refuse("usage: " + spec->usage);
+    }
+    if (command == "press" || command == "hold" || command == "release") {
+        return ParseButton(command, args);
+    }
+    if (command == "trigger" || command == "stick" || command == "aim" || command == "active") {
+        return ParseControllerCommand(command, args);
+    }
+    if (command == "key") {
+        std::vector<std::string> pressArgs{"key"};
+        pressArgs.insert(pressArgs.end(), args.begin(), args.end());
+        return ParseButton("press", pressArgs);
+    }
+    if (command == "editor") {
+        return ParseEditor(args[0]);
+    }
+    if (command == "look") {
+        auto point = ParsePoint(args, 0);
+        if (!point) {
+            return Refuse("bad point");
+        }
+        return OnRuntime([p = *point](HeadsetRuntime& runtime) { runtime.Look(p); });
+    }
+    if (command == "mount") {
+        return OnRuntime([](HeadsetRuntime& runtime) { runtime.Mount(); });
+    }
+    if (command == "unmount") {
+        return OnRuntime([](HeadsetRuntime& runtime) { runtime.Unmount(); });
+    }
+    if (command == "recenter") {
+        return OnRuntime([](HeadsetRuntime& runtime) { runtime.Recenter(); });
+    }
+    if (command == "connect") {
+        return ParseConnect(args);
+    }
+    return ParseSwitchCommand(command, args[0]);
 }
 
 }  // namespace
@@ -184,123 +378,19 @@ const std::vector<ScriptCommand>& InputScript::Commands() {
     return commands;
 }
 
+std::optional<std::string> InputScript::Check(const std::string& command,
+                                              const std::vector<std::string>& args) {
+    Parsed parsed = Parse(command, args);
+    return parsed.action ? std::nullopt : std::optional(parsed.error);
+}
+
 std::optional<std::string> InputScript::Run(Device& device, const std::string& command,
                                             const std::vector<std::string>& args) {
-    const ScriptCommand* spec = nullptr;
-    for (const auto& c : Commands()) {
-        if (c.name == command) {
-            spec = &c;
-        }
+    Parsed parsed = Parse(command, args);
+    if (!parsed.action) {
+        return parsed.error;
     }
-    if (!spec) {
-        return "unknown input command '" + command + "'";
-    }
-    if (static_cast<int>(args.size()) < spec->minArgs || static_cast<int>(args.size()) > spec->maxArgs) {
-        return "usage: " + spec->usage;
-    }
-    HeadsetRuntime& runtime = HeadsetRuntime::Of(device);
-    if (command == "press" || command == "hold" || command == "release") {
-        return RunButton(runtime, command, args);
-    }
-    if (command == "trigger" || command == "stick" || command == "aim" || command == "active") {
-        auto controller = ParseController(args[0]);
-        if (!controller) {
-            return "unknown controller '" + args[0] + "'";
-        }
-        if (command == "active") {
-            runtime.SetActiveController(*controller);
-            return std::nullopt;
-        }
-        if (command == "trigger") {
-            auto value = ParseNumber(args[1]);
-            if (!value) {
-                return "bad trigger value '" + args[1] + "'";
-            }
-            runtime.SetTrigger(*controller, *value);
-            return std::nullopt;
-        }
-        if (command == "stick") {
-            auto x = ParseNumber(args[1]), y = ParseNumber(args[2]);
-            if (!x || !y) {
-                return "bad stick value";
-            }
-            runtime.SetThumbstick(*controller, {*x, *y});
-            return std::nullopt;
-        }
-        if (args.size() == 2) {
-            Entity* target = nullptr;
-            device.Run([&] { target = FindEntity(args[1]); });
-            if (!target) {
-                return "no active object named '" + args[1] + "'";
-            }
-            runtime.Aim(*controller, target->Position());
-            return std::nullopt;
-        }
-        auto point = ParsePoint(args, 1);
-        if (!point) {
-            return "bad point";
-        }
-        runtime.Aim(*controller, *point);
-        return std::nullopt;
-    }
-    if (command == "key") {
-        std::vector<std::string> pressArgs{"key"};
-        pressArgs.insert(pressArgs.end(), args.begin(), args.end());
-        return RunButton(runtime, "press", pressArgs);
-    }
-    if (command == "editor") {
-        auto on = ParseSwitch(args[0]);
-        if (!on) {
-            return "editor needs on or off";
-        }
-        // In the editor there is no headset: type 0, and the app points with the mouse.
-        device.Application().isEditor = *on;
-        runtime.MutableIdentity().headsetType = *on ? 0 : 8;
-        return std::nullopt;
-    }
-    if (command == "look") {
-        auto point = ParsePoint(args, 0);
-        if (!point) {
-            return "bad point";
-        }
-        runtime.Look(*point);
-        return std::nullopt;
-    }
-    if (command == "mount") {
-        runtime.Mount();
-        return std::nullopt;
-    }
-    if (command == "unmount") {
-        runtime.Unmount();
-        return std::nullopt;
-    }
-    if (command == "recenter") {
-        runtime.Recenter();
-        return std::nullopt;
-    }
-    if (command == "connect") {
-        ControllerKind connected = ControllerKind::None;
-        for (const auto& name : args) {
-            auto controller = ParseController(name);
-            if (!controller || *controller == ControllerKind::Active) {
-                return "unknown controller '" + name + "'";
-            }
-            connected = connected | *controller;
-        }
-        runtime.SetConnectedControllers(connected);
-        return std::nullopt;
-    }
-    auto value = ParseSwitch(args[0]);
-    if (!value) {
-        return "expected on or off, not '" + args[0] + "'";
-    }
-    if (command == "present")
-        runtime.SetUserPresent(*value);
-    if (command == "focus")
-        runtime.SetInputFocus(*value);
-    if (command == "tracking")
-        runtime.SetTracking(*value);
-    return std::nullopt;
+    return parsed.action(device);
 }
 
 }  // namespace platform

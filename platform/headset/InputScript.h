@@ -36,7 +36,14 @@ public:
     // The commands above with their argument counts, for registering with a script runner.
     static const std::vector<ScriptCommand>& Commands();
 
+    // What a checked command does to a device; returns an error text, or nothing on success.
+    using Action = std::function<std::optional<std::string>(Device&)>;
+
+    // Checks a command's arguments without running it (a script checks every line before the first
+    // runs); returns the error text Run would give, or nothing when they fit.
+    static std::optional<std::string> Check(const std::string& command, const std::vector<std::string>& args);
     // Runs one command on the device's headset; returns an error text, or nothing on success.
+    // `aim <controller> <object>` warns in the log when the object has nothing a pointer can hit.
     static std::optional<std::string> Run(Device& device, const std::string& command,
                                           const std::vector<std::string>& args);
 };

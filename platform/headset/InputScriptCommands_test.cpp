@@ -5,6 +5,8 @@
 #include "platform/headset/HeadsetRig.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/headset/InputScript.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/testing/LogCapture.h"
 
 namespace platform {
 namespace {
@@ -17,10 +19,17 @@ TEST(InputScriptCommandsTest, AimAtAnObjectKeyAndEditor) {
     Entity::Create("Lamp")->SetPosition({2, 1.2f, 0.3f});
     device.StepFrames(1);
 
+    testing::LogCapture log;
     ASSERT_EQ(InputScript::Run(device, "aim", {"right", "Lamp"}), std::nullopt);
     device.StepFrames(1);
     glm::vec3 forward = rig->FindChild("TrackingSpace/RightHandAnchor")->Forward();
     EXPECT_NEAR(glm::distance(forward, glm::vec3(1, 0, 0)), 0, 1e-4);
+    EXPECT_TRUE(log.Contains("aim: 'Lamp' has nothing the pointer can hit (no collider, no UI graphic)"));
+    Entity* chair = Entity::Create("Chair");
+    Entity::Create("Seat", chair)->AddComponent<BoxCollider>();
+    log.Clear();
+    ASSERT_EQ(InputScript::Run(device, "aim", {"right", "Chair"}), std::nullopt);
+    EXPECT_FALSE(log.ContainsPrefix("aim: "));
     EXPECT_EQ(InputScript::Run(device, "aim", {"right", "Nothing"}), "no active object named 'Nothing'");
 
     ASSERT_EQ(InputScript::Run(device, "key", {"space"}), std::nullopt);
@@ -37,6 +46,34 @@ TEST(InputScriptCommandsTest, AimAtAnObjectKeyAndEditor) {
     EXPECT_FALSE(device.Application().isEditor);
     EXPECT_EQ(runtime.HeadsetType(), 8);
     EXPECT_EQ(InputScript::Run(device, "editor", {"maybe"}), "editor needs on or off");
+}
+
+TEST(InputScriptCommandsTest, ArgumentsAreCheckedWithoutRunningAndFrameCountsMustFitAnInt) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> error;
+    };
+    const Case cases[] = {
+        {{"trigger", "right", "2147483647"}, std::nullopt},
+        {{"trigger", "right", "2147483648"}, "bad frame count '2147483648'"},
+        {{"trigger", "right", "1e300"}, "bad frame count '1e300'"},
+        {{"trigger", "right", "inf"}, "bad frame count 'inf'"},
+        {{"trigger", "right", "nan"}, "bad frame count 'nan'"},
+        {{"trigger", "right", "2.5"}, "bad frame count '2.5'"},
+        {{"key", "space", "4294967296"}, "bad frame count '4294967296'"},
+        {{"trigger", "sideways"}, "unknown controller 'sideways'"},
+    };
+    Device device;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[2 % c.args.size()]);
+        EXPECT_EQ(InputScript::Check("press", c.args), c.error);
+    }
+    EXPECT_EQ(InputScript::Check("aim", {"right", "Nowhere"}), std::nullopt)
+        << "objects are found when it runs";
+    EXPECT_EQ(InputScript::Check("look", {"1", "2"}), "usage: look <x> <y> <z>");
+    EXPECT_EQ(InputScript::Run(device, "press", {"trigger", "right", "inf"}), "bad frame count 'inf'");
+    device.StepFrames(1);
+    EXPECT_FALSE(HeadsetRuntime::Of(device).Get(Button::PrimaryIndexTrigger, ControllerKind::RightTouch));
 }
 
 }  // namespace

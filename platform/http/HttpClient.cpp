@@ -1,5 +1,7 @@
 #include "platform/http/HttpClient.h"
 
+#include <algorithm>
+
 #include "platform/core/Device.h"
 #include "platform/core/PerDevice.h"
 #include "platform/http/HttpWorker.h"
@@ -66,6 +68,13 @@ void HttpClient::AbortAll() {
         }
     }
     m_Running.clear();
+}
+
+bool HttpClient::HasRequestsInFlight() const {
+    return std::any_of(m_Running.begin(), m_Running.end(), [](const std::weak_ptr<HttpOperation>& weak) {
+        auto running = weak.lock();
+        return running && !running->IsDone() && !running->IsAborted();
+    });
 }
 
 void HttpClient::ResolveFileUrl(HttpRequest& request) const {

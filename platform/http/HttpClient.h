@@ -32,6 +32,8 @@ public:
     void SetFilePathResolver(FilePathResolver resolver) { m_Resolver = std::move(resolver); }
     // Aborts every request of this client that is still running (when the device shuts down).
     void AbortAll();
+    // Whether a request of this client has not yet delivered its completion (nor been aborted).
+    bool HasRequestsInFlight() const;
     const MainThreadQueuePtr& Queue() const { return m_Queue; }
 
 private:

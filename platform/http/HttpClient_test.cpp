@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "platform/media/ImageCodec.h"
@@ -153,6 +154,40 @@ TEST_F(HttpClientTest, SlowButSteadyDownload_IsNotCutByTheStallTimeOut) {
 
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(response.Text(), std::string(40, 'x'));
+}
+
+TEST_F(HttpClientTest, EveryRequestHasABodyLimitAndATotalTimeOutByDefault) {
+    HttpRequest request = HttpRequest::Get("http://127.0.0.1/x");
+    EXPECT_EQ(request.maxBodyBytes, 64 * 1024 * 1024);
+    EXPECT_GT(request.totalTimeoutSeconds, 0);
+}
+
+TEST_F(HttpClientTest, EndlessBody_EndsAtTheBodyLimitWithoutAnAnswer) {
+    server.Route("GET", "/endless", CannedAnswer{.body = std::string(4096, 'x'), .endlessBody = true});
+    HttpRequest request = HttpRequest::Get(server.Url("/endless"));
+    request.maxBodyBytes = 256 * 1024;
+
+    HttpResponse response = Exchange(request);
+
+    EXPECT_FALSE(response.hasResponse);
+    EXPECT_EQ(response.failure, HttpFailure::TooLarge);
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_TRUE(response.IsError());
+    EXPECT_EQ(response.ErrorText(), "The answer is larger than the request allows");
+}
+
+TEST_F(HttpClientTest, TricklingServer_EndsAtTheTotalTimeOut) {
+    // One byte every half second: never a stall, never an end.
+    server.Route("GET", "/trickle", CannedAnswer{.body = std::string(20, 'x'), .trickleSeconds = 10});
+    HttpRequest request = HttpRequest::Get(server.Url("/trickle"));
+    request.totalTimeoutSeconds = 1.2;
+    auto start = std::chrono::steady_clock::now();
+
+    HttpResponse response = Exchange(request);
+
+    EXPECT_FALSE(response.hasResponse);
+    EXPECT_EQ(response.failure, HttpFailure::TimedOut);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(HttpClientTest, ClosedPort_GivesNoResponseAndCannotConnect) {
@@ -390,6 +425,24 @@ TEST_F(HttpDownloadTest, FileUrl_IsReadFromDiskAndDecodedAsImage) {
     ASSERT_NE(response.image, nullptr);
     EXPECT_EQ(response.image->width, 6);
     EXPECT_EQ(response.image->height, 3);
+}
+
+TEST_F(HttpDownloadTest, DownloadsToFilesAreNotHeldToTheMemoryLimit) {
+    server.Serve("/film.mp4", content, "video/mp4");
+    dir.Write("local.mp4", content);
+    for (const std::string& url : {server.Url("/film.mp4"), "file://" + dir.File("local.mp4")}) {
+        SCOPED_TRACE(url);
+        HttpRequest request = HttpRequest::Get(url);
+        request.maxBodyBytes = 100;
+        request.downloadPath = dir.File("copy.mp4");
+
+        HttpResponse response = Exchange(request);
+
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(dir.Read("copy.mp4"), content);
+        request.downloadPath.clear();
+        EXPECT_EQ(Exchange(request).failure, HttpFailure::TooLarge);
+    }
 }
 
 TEST_F(HttpDownloadTest, FileUrlOfAMissingFile_GivesNoResponse) {

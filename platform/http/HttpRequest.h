@@ -42,8 +42,14 @@ struct HttpRequest {
     double connectTimeoutSeconds = 15.0;
     // Give up when no byte arrives for this long; a slow but steady download never trips it.
     double stallTimeoutSeconds = 30.0;
-    // Optional limit for the whole exchange; 0 means none.
-    double totalTimeoutSeconds = 0.0;
+    // Limit for the whole exchange, so that a server trickling bytes cannot hold a request for ever;
+    // 0 means none (for streamed downloads of large files, which the stall time-out still guards).
+    double totalTimeoutSeconds = 120.0;
+    // The largest body kept in memory; a longer answer ends the request (HttpFailure::TooLarge).
+    // Answers streamed to downloadPath are limited by the disk only.
+    int64_t maxBodyBytes = kDefaultMaxBodyBytes;
+
+    static constexpr int64_t kDefaultMaxBodyBytes = int64_t{64} * 1024 * 1024;
 
     static HttpRequest Get(std::string url);
     // "application/x-www-form-urlencoded" body from the fields, in the given order.

@@ -20,6 +20,7 @@ enum class HttpFailure {
     TlsError,        // certificate or handshake refused
     FileError,       // a file:// URL that cannot be read, or a download file that cannot be written
     Aborted,         // cancelled by the caller (never delivered: aborted requests do not call back)
+    TooLarge,        // the body held in memory passed the request's maxBodyBytes
     Other,
 };
 

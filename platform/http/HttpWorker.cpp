@@ -28,6 +28,7 @@ struct HttpWorker::Transfer {
     int64_t resumeOffset = 0;
     bool bodyStarted = false;
     bool writeFailed = false;
+    bool tooLarge = false;
 
     ~Transfer() {
         if (file) {
@@ -83,6 +84,16 @@ HttpFailure FailureOf(CURLcode code) {
     }
 }
 
+constexpr const char* kTooLargeText = "The answer is larger than the request allows";
+
+void Fail(HttpResponse& response, HttpFailure failure, std::string text) {
+    response.hasResponse = false;
+    response.status = 0;
+    response.failure = failure;
+    response.failureText = std::move(text);
+    response.body.clear();
+}
+
 void OpenDownloadFile(HttpWorker::Transfer& transfer, long status) {
     const bool appending = status == 206 && transfer.resumeOffset > 0;
     std::error_code ignored;
@@ -128,7 +139,12 @@ size_t OnBody(char* data, size_t size, size_t count, void* context) {
             return 0;
         }
     } else {
-        transfer.response.body.insert(transfer.response.body.end(), data, data + bytes);
+        auto& body = transfer.response.body;
+        if (static_cast<int64_t>(body.size() + bytes) > transfer.Request().maxBodyBytes) {
+            transfer.tooLarge = true;
+            return 0;
+        }
+        body.insert(body.end(), data, data + bytes);
     }
     transfer.operation->AddReceived(static_cast<int64_t>(bytes));
     if (transfer.operation->WantsFragments()) {
@@ -412,7 +428,9 @@ void HttpWorker::Complete(Transfer& transfer, int result) {
         }
         transfer.file = nullptr;
     }
-    if (code == CURLE_OK && !transfer.writeFailed) {
+    if (transfer.tooLarge) {
+        Fail(response, HttpFailure::TooLarge, kTooLargeText);
+    } else if (code == CURLE_OK && !transfer.writeFailed) {
         long status = 0;
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         response.hasResponse = true;
@@ -429,15 +447,12 @@ void HttpWorker::Complete(Transfer& transfer, int result) {
             }
         }
         DecodeImageIfAsked(transfer.Request(), response);
+    } else if (transfer.writeFailed) {
+        Fail(response, HttpFailure::FileError, "Cannot write the download file");
     } else {
-        response.hasResponse = false;
-        response.status = 0;
-        response.failure = transfer.writeFailed ? HttpFailure::FileError : FailureOf(code);
         // The generic description: the detailed one repeats host and port, whose digits could be
         // mistaken for a status by callers that look for one in the text.
-        response.failureText =
-            transfer.writeFailed ? "Cannot write the download file" : curl_easy_strerror(code);
-        response.body.clear();
+        Fail(response, FailureOf(code), curl_easy_strerror(code));
     }
     if (response.hasResponse) {
         transfer.operation->ReportStatus(response.status);
@@ -450,33 +465,30 @@ void HttpWorker::ServeFile(const std::shared_ptr<HttpOperation>& operation) {
     HttpResponse response;
     response.effectiveUrl = request.url;
     const std::string path = FilePathOf(request.url);
-    std::ifstream in(path, std::ios::binary);
     std::error_code error;
-    if (!in || fs::is_directory(path, error)) {
-        response.failure = HttpFailure::FileError;
-        response.failureText = "Cannot open file";
-        operation->PostCompletion(std::move(response));
-        return;
-    }
-    response.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    response.hasResponse = true;
-    response.status = 200;
-    operation->ReportStatus(200);
-    operation->ReportCounts(static_cast<int64_t>(response.body.size()),
-                            static_cast<int64_t>(response.body.size()));
-    if (!request.downloadPath.empty()) {
-        std::ofstream out(request.downloadPath, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(response.body.data()),
-                  static_cast<std::streamsize>(response.body.size()));
-        if (!out) {
-            response.hasResponse = false;
-            response.status = 0;
-            response.failure = HttpFailure::FileError;
-            response.failureText = "Cannot write the download file";
+    const bool readable = fs::is_regular_file(path, error) && std::ifstream(path, std::ios::binary).good();
+    const auto size = readable ? static_cast<int64_t>(fs::file_size(path, error)) : 0;
+    if (!readable || error) {
+        Fail(response, HttpFailure::FileError, "Cannot open file");
+    } else if (!request.downloadPath.empty()) {
+        // Copied file to file, so that a large file never sits in memory.
+        fs::copy_file(path, request.downloadPath, fs::copy_options::overwrite_existing, error);
+        if (error) {
+            Fail(response, HttpFailure::FileError, "Cannot write the download file");
         } else {
             response.downloadedFile = request.downloadPath;
         }
-        response.body.clear();
+    } else if (size > request.maxBodyBytes) {
+        Fail(response, HttpFailure::TooLarge, kTooLargeText);
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        response.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (response.failure == HttpFailure::None) {
+        response.hasResponse = true;
+        response.status = 200;
+        operation->ReportStatus(200);
+        operation->ReportCounts(size, size);
     }
     if (operation->WantsFragments() && !response.body.empty()) {
         operation->PostFragment(response.Text());

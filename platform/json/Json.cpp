@@ -1,5 +1,7 @@
 #include "platform/json/Json.h"
 
+#include <algorithm>
+
 namespace platform::json {
 namespace {
 
@@ -23,6 +25,31 @@ std::optional<Json> Parse(std::string_view text, std::string* error) {
 
 std::optional<OrderedJson> ParseOrdered(std::string_view text, std::string* error) {
     return ParseAs<OrderedJson>(text, error);
+}
+
+int NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 std::string Dump(const Json& value, int indent) {

@@ -37,6 +37,10 @@ concept WritableRecord = requires(const T& t) {
 std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
 std::optional<OrderedJson> ParseOrdered(std::string_view text, std::string* error = nullptr);
 
+// How deeply objects and arrays nest in JSON text (text inside strings does not count), read without
+// building the value, so that a reader can refuse text deeper than it is willing to walk.
+int NestingDepth(std::string_view text);
+
 // Compact (indent < 0) or indented text; invalid UTF-8 in strings is replaced, never thrown on.
 std::string Dump(const Json& value, int indent = -1);
 std::string Dump(const OrderedJson& value, int indent = -1);

@@ -1,6 +1,7 @@
 #include "platform/relay/NetworkView.h"
 
 #include "platform/core/Device.h"
+#include "platform/json/Json.h"
 #include "platform/relay/RelayClient.h"
 
 namespace platform::relay {
@@ -61,8 +62,15 @@ bool NetworkView::Dispatch(const std::string& name, const Value& list, const Cal
         return false;
     }
     auto call = found->second;  // the call may register or remove calls
-    if (!call(list, info)) {
-        Log::Error("Remote call " + name + " on " + Name() + " refused: arguments " + list.dump() +
+    bool fits = false;
+    try {
+        fits = call(list, info);
+    } catch (const std::exception& e) {
+        Log::Error("Remote call " + name + " on " + Name() + " failed: " + e.what());
+        return false;
+    }
+    if (!fits) {
+        Log::Error("Remote call " + name + " on " + Name() + " refused: arguments " + json::Dump(list) +
                    " do not fit");
         return false;
     }

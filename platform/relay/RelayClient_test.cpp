@@ -42,6 +42,8 @@ public:
              std::to_string(info.sender));
     }
     void Say(std::string text) { Note("Say " + text); }
+    // Reads a peer's text the way app code does, with a reader that throws on bad input.
+    void Store(std::string text) { Note("Store " + nlohmann::json::parse(text).dump()); }
 
 protected:
     void Awake() override {
@@ -50,6 +52,7 @@ protected:
              " data=" + view->InstantiationData().dump());
         view->RegisterCall("MoveTo", &Piece::MoveTo);
         view->RegisterCall("Say", &Piece::Say);
+        view->RegisterCall("Store", &Piece::Store);
     }
 };
 
@@ -95,6 +98,10 @@ protected:
             ASSERT_TRUE(JoinRoom(sim, *d, "1001", options));
         }
         sim.StepFrames(2);
+        ClearJournals();
+    }
+
+    void ClearJournals() {
         for (Device* d : {a, b, c}) {
             d->Run([] { g_Journal->clear(); });
         }
@@ -181,9 +188,7 @@ TEST_F(RelayRoomTest, RemoteCallRunsOnTheSenderInsideTheSendAndElsewhereWithTheS
     EXPECT_THAT(JournalOf(*a), ElementsAre("Awake view=1 mine=1 data=[7]"));  // woke inside the create call
     sim.Step(1.0 / 72);
     EXPECT_THAT(JournalOf(*c), ElementsAre("Awake view=1 mine=0 data=[7]"));
-    for (Device* d : {a, b, c}) {
-        d->Run([] { g_Journal->clear(); });
-    }
+    ClearJournals();
 
     int viewId = piece->GetComponent<NetworkView>()->ViewId();
     b->Run([&] { Relay().FindView(viewId)->Call("MoveTo", CallTarget::All, 3, 4); });
@@ -203,9 +208,7 @@ TEST_F(RelayRoomTest, OneSendersCallReachesEveryoneBeforeItsLaterPropertyWrite) 
     a->Run([&] { piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
     sim.Step(1.0 / 72);
     int viewId = piece->GetComponent<NetworkView>()->ViewId();
-    for (Device* d : {a, b, c}) {
-        d->Run([] { g_Journal->clear(); });
-    }
+    ClearJournals();
     RelayService::Shared().SetLatencyFrames(2);
     b->Run([&] {
         Relay().FindView(viewId)->Call("Say", CallTarget::Others, std::string("first"));
@@ -413,6 +416,46 @@ TEST_F(RelayRoomTest, CallsWithArgumentsThatDoNotFitAreRefused) {
     EXPECT_THAT(JournalOf(*a), IsEmpty());
     EXPECT_TRUE(log.Contains("Remote call Fly is not registered on Piece (Clone)"));
     EXPECT_TRUE(log.ContainsPrefix("Remote call MoveTo on Piece (Clone) refused: arguments [1,\"two\"]"));
+}
+
+TEST_F(RelayRoomTest, APeersBadDataIsLoggedAndNoDeviceGoesDown) {
+    JoinAll(RoomOptions{});
+    Entity* piece = nullptr;
+    a->Run([&] { piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    sim.Step(1.0 / 72);
+    int viewId = piece->GetComponent<NetworkView>()->ViewId();
+    c->Run([] {
+        Relay().OnEvent.Add([](const EventData& e) {
+            if (e.code == 9) {
+                throw std::runtime_error("listener cannot read it");
+            }
+        });
+    });
+    ClearJournals();
+    platform::testing::LogCapture log;
+
+    b->Run([&] {
+        EXPECT_FALSE(
+            Relay().FindView(viewId)->CallWithList("MoveTo", CallTarget::All, Value::array({"caf\xe9", 1})));
+        Relay().FindView(viewId)->Call("Store", CallTarget::Others, std::string("{not json"));
+        Relay().RaiseEvent(9, Value::array({1}));
+    });
+    sim.Step(1.0 / 72);
+    auto linesWith = [&log](const std::string& text) {
+        auto texts = log.Texts();
+        return std::count_if(texts.begin(), texts.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    // The sender refuses its own call too; the invalid byte is replaced in the line.
+    EXPECT_EQ(linesWith("MoveTo on Piece (Clone) refused: arguments [\"caf\xEF\xBF\xBD\",1] do not fit"), 3);
+    EXPECT_EQ(linesWith("Remote call Store on Piece (Clone) failed: "), 2);
+    EXPECT_TRUE(log.Contains("Relay message dropped: listener cannot read it"));
+
+    b->Run([&] { Relay().FindView(viewId)->Call("MoveTo", CallTarget::All, 3, 4); });
+    sim.Step(1.0 / 72);
+    for (Device* d : {a, c}) {
+        EXPECT_THAT(JournalOf(*d), ElementsAre("event 9 [1] from 2", "MoveTo 3,4 from 2"));
+    }
 }
 
 TEST_F(RelayRoomTest, StreamsCarryTheOwnersTransformAtTheSerialisationRate) {

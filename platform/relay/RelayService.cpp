@@ -1,6 +1,7 @@
 #include "platform/relay/RelayService.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/core/Device.h"
 #include "platform/log/Log.h"
@@ -27,6 +28,19 @@ void PostDelayed(const std::weak_ptr<MainThreadQueue>& queue, int frames, std::f
     target->Post([queue, frames, work = std::move(work)]() mutable {
         PostDelayed(queue, frames - 1, std::move(work));
     });
+}
+
+// Runs one delivery to a client. What a peer sent must never take the receiving device down, so an
+// exception thrown while handling it is logged and the delivery dropped.
+template <class F>
+void DeliverGuarded(const char* what, F&& deliver) {
+    try {
+        deliver();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Relay ") + what + " dropped: " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Relay ") + what + " dropped: unknown error");
+    }
 }
 
 Value WithoutNulls(const Value& table) {
@@ -107,7 +121,7 @@ void RelayService::Post(RelayClient& client, uint64_t membership, Delivery deliv
                     if (membership != 0 && target->m_Membership != membership) {
                         return;
                     }
-                    delivery(*target);
+                    DeliverGuarded("message", [&] { delivery(*target); });
                 });
 }
 
@@ -623,7 +637,7 @@ bool RelayService::RouteChatMessage(const std::string& from, const std::string& 
     std::weak_ptr<ChatClient> weak = target;
     PostDelayed(target->Queue(), m_LatencyFrames, [weak, from, message] {
         if (auto c = weak.lock()) {
-            c->Receive(from, message);
+            DeliverGuarded("chat message", [&] { c->Receive(from, message); });
         }
     });
     return true;

@@ -71,6 +71,7 @@ std::shared_ptr<BackgroundDownload> BackgroundDownloads::StartOrContinue(const s
     HttpRequest request = HttpRequest::Get(url);
     request.downloadPath = download->m_File.string();
     request.resumeDownload = true;
+    request.totalTimeoutSeconds = 0;  // a large video may take long; the stall time-out still holds
     download->m_Status = BackgroundDownloadStatus::Running;
     std::weak_ptr<BackgroundDownload> weak = download;
     download->m_Operation = m_Client.Send(

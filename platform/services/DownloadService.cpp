@@ -9,6 +9,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/PerDevice.h"
 #include "platform/http/UrlEncoding.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/storage/FileRoots.h"
 
@@ -68,6 +69,7 @@ int64_t DownloadService::StartDownload(const std::string& url, const std::string
     HttpRequest request = HttpRequest::Get(url);
     request.downloadPath = file->string();
     request.acceptCompressed = false;  // sizes and progress count the file's own bytes
+    request.totalTimeoutSeconds = 0;   // a large video may take long; the stall time-out still holds
     download.operation = m_Client.Send(
         request, {.onComplete = [this, id](const HttpResponse& response) { Finish(id, response); }});
     return id;
@@ -148,7 +150,7 @@ std::string DownloadService::GetSerializedDownloadProgress(const std::vector<int
     nlohmann::json report = {{"numDownloads", operations.size()},
                              {"totalProgress", progressSum / static_cast<int64_t>(operations.size())},
                              {"downloadOperations", operations}};
-    return report.dump();
+    return json::Dump(report);
 }
 
 }  // namespace platform::services

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -50,6 +52,52 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
+std::string TemporaryPrefix(const std::filesystem::path& path) {
+    return "." + path.filename().string() + ".tmp-";
+}
+
+// Temporary files of writes still under way in this process; everything else of a target's pattern is
+// left over from a write that was killed.
+std::mutex g_InFlightMutex;
+std::set<std::string> g_InFlight;
+
+// Removes what killed writes of the same target left behind. Called with g_InFlightMutex held.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& prefix) {
+    const size_t nameLength = prefix.size() + 6;  // mkostemp's six random characters
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == nameLength && name.starts_with(prefix) &&
+            !g_InFlight.count(entry.path().string())) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+}
+
+// Creates the temporary file for a write of `path`; -1 with errno set when it cannot.
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& tempPath) {
+    const auto folder = FolderOf(path);
+    const std::string prefix = TemporaryPrefix(path);
+    std::string pattern = (folder / (prefix + "XXXXXX")).string();
+    std::vector<char> tempName(pattern.begin(), pattern.end());
+    tempName.push_back('\0');
+    std::lock_guard lock(g_InFlightMutex);
+    RemoveStaleTemporaries(folder, prefix);
+    // mkstemp creates the file with mode 0600, so nothing is exposed before fchmod.
+    int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    if (fd >= 0) {
+        tempPath = tempName.data();
+        g_InFlight.insert(tempPath.string());
+    }
+    return fd;
+}
+
+void ForgetTemporary(const std::filesystem::path& tempPath) {
+    std::lock_guard lock(g_InFlightMutex);
+    g_InFlight.erase(tempPath.string());
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, mode_t mode) {
@@ -58,17 +106,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         return false;
     }
     const auto folder = FolderOf(path);
-    std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
-    std::vector<char> tempName(pattern.begin(), pattern.end());
-    tempName.push_back('\0');
-
-    // mkstemp creates the file with mode 0600, so nothing is exposed before fchmod.
-    int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    std::filesystem::path tempPath;
+    int fd = CreateTemporary(path, tempPath);
     if (fd < 0) {
         LogFailure("create a temporary file for", path, errno);
         return false;
     }
-    const std::filesystem::path tempPath(tempName.data());
 
     int error = 0;
     if (!WriteAll(fd, bytes)) {
@@ -86,6 +129,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
     if (error != 0) {
         ::unlink(tempPath.c_str());
+    }
+    ForgetTemporary(tempPath);
+    if (error != 0) {
         LogFailure("write", path, error);
         return false;
     }

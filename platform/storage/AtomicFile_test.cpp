@@ -44,6 +44,19 @@ TEST(AtomicFile, WritesAndReplacesWholeContentsLeavingNoTemporaryFiles) {
     EXPECT_EQ(FileNamesIn(dir.Path()), std::vector<std::string>{"scores.json"});
 }
 
+TEST(AtomicFile, TemporariesLeftByKilledWritesOfTheSameTargetAreRemovedOnTheNextWrite) {
+    TempDir dir;
+    for (const char* name :
+         {".protected.dat.tmp-a1B2c3", ".protected.dat.tmp-Zz9yY8", ".other.dat.tmp-a1B2c3",
+          ".protected.dat.tmp-short", "protected.dat.tmp-a1B2c3"}) {
+        dir.WriteFile(name, "left over");
+    }
+    ASSERT_TRUE(WriteFileAtomically(dir / "protected.dat", "new"));
+    EXPECT_EQ(FileNamesIn(dir.Path()),
+              (std::vector<std::string>{".other.dat.tmp-a1B2c3", ".protected.dat.tmp-short", "protected.dat",
+                                        "protected.dat.tmp-a1B2c3"}));
+}
+
 TEST(AtomicFile, AppliesTheRequestedMode) {
     TempDir dir;
     ASSERT_TRUE(WriteFileAtomically(dir / "public.txt", "x"));

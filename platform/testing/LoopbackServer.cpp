@@ -177,6 +177,13 @@ void LoopbackServer::Answer(const CannedAnswer& answer, httplib::Response& respo
                                       [](size_t, size_t, httplib::DataSink&) { return false; });
         return;
     }
+    if (answer.endlessBody && !answer.body.empty()) {
+        response.set_chunked_content_provider(
+            answer.contentType, [this, body = answer.body](size_t, httplib::DataSink& sink) {
+                return WaitUnlessStopped(0) && sink.write(body.data(), body.size());
+            });
+        return;
+    }
     if (answer.trickleSeconds > 0 && !answer.body.empty()) {
         const std::string body = answer.body;
         const size_t pieces = std::min<size_t>(body.size(), 20);

@@ -35,6 +35,8 @@ struct CannedAnswer {
     bool dropConnection = false;
     // Accept the request and never answer (until the server stops).
     bool neverAnswer = false;
+    // Send the body over and over without end (chunked), until the client goes away.
+    bool endlessBody = false;
 };
 
 // One request as a test server saw it.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/TypeName.h"
 #include "platform/headset/InputScript.h"
+#include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture.h"
@@ -42,17 +44,8 @@ void PrintEntity(const platform::Entity& entity, int depth, std::ostream& out) {
     }
 }
 
-std::optional<double> ParseSeconds(const std::string& text) {
-    try {
-        size_t used = 0;
-        double value = std::stod(text, &used);
-        if (used != text.size() || !std::isfinite(value) || value < 0) {
-            return std::nullopt;
-        }
-        return value;
-    } catch (...) {
-        return std::nullopt;
-    }
+int FrameCount(double seconds, double frameRate) {
+    return static_cast<int>(std::llround(seconds * frameRate));
 }
 
 bool EndsWithPng(const std::string& file) {
@@ -64,6 +57,20 @@ bool EndsWithPng(const std::string& file) {
 
 }  // namespace
 
+std::optional<double> ScriptRunner::ParseSeconds(const std::string& text, double frameRate) {
+    try {
+        size_t used = 0;
+        double value = std::stod(text, &used);
+        if (used != text.size() || !std::isfinite(value) || value < 0 ||
+            value * frameRate > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return value;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 ScriptRunner::ScriptRunner(platform::Device& device, std::ostream& out, double frameRate)
     : m_Device(device), m_Out(out), m_FrameRate(frameRate) {
     RegisterBuiltins();
@@ -74,15 +81,18 @@ void ScriptRunner::Register(const std::string& name, Command command) {
 }
 
 void ScriptRunner::RegisterBuiltins() {
-    Register("wait",
-             {1, 1, "wait SECONDS", [this](platform::Device&, const ScriptLine& line) {
-                  auto seconds = ParseSeconds(line.args[0]);
-                  if (!seconds) {
-                      return std::optional<std::string>("not a number of seconds: '" + line.args[0] + "'");
-                  }
-                  AdvanceTime(*seconds);
-                  return std::optional<std::string>();
-              }});
+    auto checkSeconds = [this](const ScriptLine& line) -> std::optional<std::string> {
+        if (!ParseSeconds(line.args[0], m_FrameRate)) {
+            return "not a number of seconds: '" + line.args[0] + "'";
+        }
+        return std::nullopt;
+    };
+    Register("wait", {1, 1, "wait SECONDS",
+                      [this](platform::Device&, const ScriptLine& line) {
+                          AdvanceTime(*ParseSeconds(line.args[0], m_FrameRate));
+                          return std::optional<std::string>();
+                      },
+                      checkSeconds});
     Register("log", {0, 1000, "log TEXT", [](platform::Device& device, const ScriptLine& line) {
                          device.Run([&line] { platform::Log::Info(line.rest); });
                          return std::optional<std::string>();
@@ -154,9 +164,12 @@ void ScriptRunner::RegisterHeadsetCommands() {
         auto runInput = [name = input.name](platform::Device& device, const ScriptLine& line) {
             return platform::InputScript::Run(device, name, line.args);
         };
+        auto checkInput = [name = input.name](const ScriptLine& line) {
+            return platform::InputScript::Check(name, line.args);
+        };
         auto existing = m_Commands.find(input.name);
         if (existing == m_Commands.end()) {
-            Register(input.name, {input.minArgs, input.maxArgs, input.usage, runInput});
+            Register(input.name, {input.minArgs, input.maxArgs, input.usage, runInput, checkInput});
             continue;
         }
         // A name both layers use ("focus"): without arguments it is the application's notification,
@@ -167,12 +180,19 @@ void ScriptRunner::RegisterHeadsetCommands() {
                               [appCommand, runInput](platform::Device& device, const ScriptLine& line) {
                                   return line.args.empty() ? appCommand.run(device, line)
                                                            : runInput(device, line);
+                              },
+                              [checkInput](const ScriptLine& line) {
+                                  return line.args.empty() ? std::nullopt : checkInput(line);
                               }});
     }
+    // The rig's commands come last: its `editor` wraps the headset's.
     for (const platform::ScriptCommand& rig : tessel::RigScript::Commands()) {
         Register(rig.name, {rig.minArgs, rig.maxArgs, rig.usage,
                             [name = rig.name](platform::Device& device, const ScriptLine& line) {
                                 return tessel::RigScript::Run(device, name, line.args);
+                            },
+                            [name = rig.name](const ScriptLine& line) {
+                                return tessel::RigScript::Check(name, line.args);
                             }});
     }
 }
@@ -235,19 +255,35 @@ std::optional<std::string> ScriptRunner::Run() {
 }
 
 void ScriptRunner::AdvanceTime(double seconds) {
-    double frame = 1.0 / m_FrameRate;
-    int frames = static_cast<int>(std::llround(seconds * m_FrameRate));
+    const double frame = 1.0 / m_FrameRate;
+    const auto frameDuration = std::chrono::microseconds(static_cast<int64_t>(frame * 1e6));
+    const int frames = FrameCount(seconds, m_FrameRate);
     auto next = std::chrono::steady_clock::now();
+    bool paced = m_Realtime;
     for (int i = 0; i < frames && !m_Stopped; ++i) {
         m_Device.Step(frame);
         if (m_Device.QuitRequested()) {
             m_Stopped = true;
         }
-        if (m_Realtime) {
-            next += std::chrono::microseconds(static_cast<int64_t>(frame * 1e6));
+        // A request ends by its own time-out at the latest, so this waits a bounded time.
+        if (!m_Realtime) {
+            bool waiting = HttpInFlight();
+            if (waiting && !paced) {
+                next = std::chrono::steady_clock::now();
+            }
+            paced = waiting;
+        }
+        if (paced) {
+            next += frameDuration;
             std::this_thread::sleep_until(next);
         }
     }
+}
+
+bool ScriptRunner::HttpInFlight() {
+    bool inFlight = false;
+    m_Device.Run([&inFlight] { inFlight = platform::HttpClient::ForCurrentDevice().HasRequestsInFlight(); });
+    return inFlight;
 }
 
 void ScriptRunner::PrintTree(platform::Device& device, std::ostream& out) {

@@ -35,7 +35,12 @@ public:
         std::function<std::optional<std::string>(const ScriptLine&)> check;
     };
 
-    ScriptRunner(platform::Device& device, std::ostream& out, double frameRate = 72.0);
+    static constexpr double kFrameRate = 72.0;
+
+    ScriptRunner(platform::Device& device, std::ostream& out, double frameRate = kFrameRate);
+
+    // A number of seconds that is not negative and whose frames at `frameRate` can be counted.
+    static std::optional<double> ParseSeconds(const std::string& text, double frameRate = kFrameRate);
 
     void Register(const std::string& name, Command command);
 
@@ -44,7 +49,9 @@ public:
     // Runs the loaded lines; stops early at `quit`. Returns an error text for a failing command.
     std::optional<std::string> Run();
 
-    // Steps frames until `seconds` of simulated time have passed (paced by the wall clock if asked).
+    // Steps frames until `seconds` of simulated time have passed, paced by the wall clock if asked.
+    // Unpaced, frames are still held to the wall clock while HTTP requests of the device are in
+    // flight, so that simulated time never runs ahead of the network.
     void AdvanceTime(double seconds);
     // Steps one frame and writes the view at its end as a PNG file (a relative path is taken from the
     // working folder). Returns an error text when there is no camera or the file cannot be written.
@@ -60,6 +67,7 @@ private:
     void RegisterBuiltins();
     void RegisterScreenshot();
     void RegisterHeadsetCommands();
+    bool HttpInFlight();
 
     platform::Device& m_Device;
     std::ostream& m_Out;

@@ -19,11 +19,13 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/testing/LogCapture.h"
+#include "platform/testing/LoopbackServer.h"
 #include "platform/testing/TempDir.h"
 
 namespace tessel::runner {
 namespace {
 
+using platform::testing::CannedAnswer;
 using ::testing::HasSubstr;
 
 struct PauseProbe : platform::Behaviour {
@@ -77,10 +79,8 @@ TEST(ScriptRunner, HeadsetCommandsDriveTheSimulatedControllers) {
     EXPECT_EQ(probe->framesHeld, 2);
     EXPECT_FALSE(probe->mounted);
 
-    ASSERT_FALSE(runner.Load("press nothing\n", "s.txt"));
-    auto error = runner.Run();
-    ASSERT_TRUE(error);
-    EXPECT_THAT(*error, ::testing::StartsWith("s.txt:1: "));
+    ASSERT_FALSE(runner.Load("wait 0.1\naim right Nowhere\n", "s.txt"));
+    EXPECT_EQ(runner.Run().value_or(""), "s.txt:2: no active object named 'Nowhere'");
 }
 
 TEST(ScriptRunner, BadLinesFailBeforeAnythingRunsAndNameTheLine) {
@@ -92,6 +92,16 @@ TEST(ScriptRunner, BadLinesFailBeforeAnythingRunsAndNameTheLine) {
         {"wait 1\njump\n", "s.txt:2: unknown command 'jump'"},
         {"wait\n", "s.txt:1: usage: wait SECONDS"},
         {"\n\ntree now\n", "s.txt:3: usage: tree"},
+        {"wait 1\nlog two\npress trigger sideways\n", "s.txt:3: unknown controller 'sideways'"},
+        {"wait -1\n", "s.txt:1: not a number of seconds: '-1'"},
+        {"wait inf\n", "s.txt:1: not a number of seconds: 'inf'"},
+        {"wait 1e300\n", "s.txt:1: not a number of seconds: '1e300'"},
+        {"wait 1e9\n", "s.txt:1: not a number of seconds: '1e9'"},
+        {"wait 3e7\n", "s.txt:1: not a number of seconds: '3e7'"},
+        {"press trigger right 2147483648\n", "s.txt:1: bad frame count '2147483648'"},
+        {"focus maybe\n", "s.txt:1: expected on or off, not 'maybe'"},
+        {"turn up\n", "s.txt:1: usage: turn <left|right>"},
+        {"editor later\n", "s.txt:1: editor needs on or off"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -103,11 +113,7 @@ TEST(ScriptRunner, BadLinesFailBeforeAnythingRunsAndNameTheLine) {
         EXPECT_EQ(*error, c.error);
         EXPECT_EQ(device.GetClock().frameCount, 0);
     }
-    platform::Device device;
-    std::ostringstream out;
-    ScriptRunner runner(device, out);
-    ASSERT_FALSE(runner.Load("wait -1\n", "s.txt"));
-    EXPECT_EQ(runner.Run().value_or(""), "s.txt:1: not a number of seconds: '-1'");
+    EXPECT_EQ(ScriptRunner::ParseSeconds("2e7"), 2e7) << "the longest wait that still fits";
 }
 
 TEST(ScriptRunner, Screenshot_WritesThePngAtTheEndOfTheNextFrame_AndIsCheckedAtLoad) {
@@ -207,9 +213,57 @@ TEST(TesselRunner, UnknownScriptCommandAndBadOptionsFailWithAMessage) {
     Exit badOption = RunTessel("--frobnicate");
     EXPECT_NE(badOption.code, 0);
     EXPECT_THAT(badOption.output, HasSubstr("unknown option '--frobnicate'"));
-    Exit badSeconds = RunTessel("--seconds soon");
-    EXPECT_NE(badSeconds.code, 0);
+    for (const char* seconds : {"soon", "-1", "inf", "1e300", "1e9", "3e7"}) {
+        Exit badSeconds = RunTessel(std::string("--seconds ") + seconds);
+        EXPECT_NE(badSeconds.code, 0) << seconds;
+        EXPECT_THAT(badSeconds.output,
+                    HasSubstr(std::string("--seconds needs a non-negative number, not '") + seconds + "'"));
+    }
     EXPECT_THAT(RunTessel("--help").output, HasSubstr("usage: tessel"));
+}
+
+TEST(TesselRunner, SimulatedTimeWaitsForTheNetworkSoASlowCatalogueIsSeenEveryTime) {
+    platform::testing::LoopbackServer server;
+    const char* vrList = R"([{"name": "Travel", "contents": [{"name": "Alps", "public_token": "1"}]}])";
+    server.Route("POST", "/start_session", CannedAnswer{.status = 204, .delaySeconds = 0.2});
+    for (const char* path : {"/versioned_vrvideos", "/versioned_videos", "/versioned_apps"}) {
+        server.Route("POST", path,
+                     CannedAnswer{.body = vrList, .contentType = "application/json", .delaySeconds = 0.2});
+    }
+    platform::testing::TempDir dir("runner-online");
+    std::filesystem::create_directories(dir.Path() / "shared");  // no local-files marker: the online road
+    std::string args = "--seconds 2 --shared-storage " + (dir.Path() / "shared").string() +
+                       " --set catalogue.host=" + server.BaseUrl() +
+                       " --set catalogue.staticHost=" + server.Url("/static") +
+                       " --set catalogue.backupHost=" + server.Url("/backup");
+    for (int run = 0; run < 2; ++run) {
+        Exit exit = RunTessel(args + " --data-dir " + (dir.Path() / ("data" + std::to_string(run))).string());
+        EXPECT_EQ(exit.code, 0) << exit.output;
+        EXPECT_THAT(exit.output, HasSubstr("VR videos: 1 categories, 1 items (Travel 1)")) << exit.output;
+    }
+}
+
+TEST(TesselRunner, UnusableDataFolderOrAScriptThatIsAFolderFailWithAMessage) {
+    platform::testing::TempDir dir("runner-folders");
+    auto file = dir.WriteFile("plain-file", "not a folder");
+    struct Case {
+        std::string args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"--data-dir " + file.string(), "the data folder " + file.string() + " is not a folder"},
+        {"--data-dir " + (file / "below").string(),
+         "cannot create the data folder " + (file / "below").string() + ": "},
+        {"--script " + dir.Path().string() + " --data-dir " + (dir.Path() / "data").string(),
+         "cannot read script " + dir.Path().string() + ": it is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Exit run = RunTessel(c.args + " --seconds 0.1");
+        EXPECT_NE(run.code, 0);
+        EXPECT_THAT(run.output, HasSubstr("tessel: " + c.error));
+        EXPECT_THAT(run.output, ::testing::Not(HasSubstr("starting device")));
+    }
 }
 
 TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {

@@ -54,14 +54,18 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-std::optional<double> ParseNonNegative(const std::string& text) {
-    try {
-        size_t used = 0;
-        double value = std::stod(text, &used);
-        if (used == text.size() && value >= 0) {
-            return value;
-        }
-    } catch (...) {
+// The data folder must be a folder the device can write to; makes it when missing. Returns an error.
+std::optional<std::string> PrepareDataDir(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+        return "the data folder " + folder.string() + " is not a folder";
+    }
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return "cannot create the data folder " + folder.string() + ": " + error.message();
+    }
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        return "cannot write to the data folder " + folder.string();
     }
     return std::nullopt;
 }
@@ -121,7 +125,7 @@ int main(int argc, char** argv) {
                 options.script = *v;
             } else if (arg == "--font") {
                 options.font = *v;
-            } else if (!(options.seconds = ParseNonNegative(*v))) {
+            } else if (!(options.seconds = tessel::runner::ScriptRunner::ParseSeconds(*v))) {
                 return Fail("--seconds needs a non-negative number, not '" + *v + "'");
             }
         } else {
@@ -134,6 +138,9 @@ int main(int argc, char** argv) {
     std::string scriptText;
     if (options.script) {
         std::ifstream file(*options.script);
+        if (std::filesystem::is_directory(*options.script)) {
+            return Fail("cannot read script " + options.script->string() + ": it is a folder");
+        }
         if (!file) {
             return Fail("cannot read script " + options.script->string());
         }
@@ -149,6 +156,9 @@ int main(int argc, char** argv) {
     }
     if (options.dataDir.empty()) {
         options.dataDir = FreshDataDir(argv[0]);
+    }
+    if (auto error = PrepareDataDir(options.dataDir)) {
+        return Fail(*error);
     }
 
     tessel::AppConfig::SetProcessOverrides(options.overrides);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Entity.h"
 #include "platform/events/kit/PointerKit.h"
+#include "platform/log/Log.h"
 
 namespace platform::events::kit {
 
@@ -62,6 +63,9 @@ void KitInputModule::Process() {
     bool up = pointer->TriggerUp();
     UpdateRayPosition(data, held && !down);
     ProcessPress(data, down, up);
+    if (down && !data.pointerCurrentRaycast.IsValid()) {
+        Log::Info("Pointer press hit nothing");
+    }
     ProcessMove(data);
     if (held) {
         ProcessDrag(data);

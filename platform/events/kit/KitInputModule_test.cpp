@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/events/EventSystem.h"
 #include "platform/events/kit/KitRaycasters.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -61,9 +62,11 @@ protected:
 };
 
 TEST_F(KitTest, RaycastModes_DirectUsesTheRaySourceHookCameraUsesADisabledCamera) {
+    testing::LogCapture log;
     Click();
     EXPECT_EQ(clicks, 0);  // the hand points past the canvas
     EXPECT_FALSE(laser->IsHitting());
+    EXPECT_EQ(log.Count("Pointer press hit nothing"), 1);
 
     PointerKit::Hooks().raySource = [] { return Ray({0, 0, 0}, {0, 0, 1}); };
     Click();
@@ -75,6 +78,7 @@ TEST_F(KitTest, RaycastModes_DirectUsesTheRaySourceHookCameraUsesADisabledCamera
     laser->raycastMode = RaycastMode::Camera;
     Click();
     EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(log.Count("Pointer press hit nothing"), 1);
     ASSERT_NE(module->CurrentPointerEventData(), nullptr);
     EXPECT_EQ(module->CurrentPointerEventData()->pointerEnter.Get(), button->entity());
 }
