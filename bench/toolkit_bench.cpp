@@ -13,13 +13,20 @@
 #include <random>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/log/Log.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "toolkit/audio/AudioClipCategory.h"
+#include "toolkit/audio/AudioPlayerTemplates.h"
+#include "toolkit/audio/KFAudio.h"
+#include "toolkit/audio/SingleAudioClip.h"
 #include "toolkit/pathfinding/AStarSearch.h"
 #include "toolkit/pathfinding/SquareGrid.h"
 #include "toolkit/pooling/KFObjectPool.h"
+#include "toolkit/pooling/KFObjectPooler.h"
 
 namespace {
 std::atomic<int64_t> gAllocations{0};
@@ -159,6 +166,61 @@ void BM_PoolGetReturn(benchmark::State& state) {
     state.counters["copies_made"] = pool.NumCreated();
 }
 BENCHMARK(BM_PoolGetReturn);
+
+using namespace Kettleforge::Audio;
+
+// A manager with one ordinary and two cross-fading categories, each with one long clip.
+KFAudio* BuildAudioScene() {
+    RegisterAudioPlayerTemplates("BenchSimplePlayer", "BenchCrossPlayer");
+    platform::Entity* pooler = platform::Entity::Create("Pooler");
+    pooler->SetTag(Kettleforge::Pooling::KFObjectPooler::Tag);
+    pooler->AddComponent<Kettleforge::Pooling::KFObjectPooler>();
+
+    platform::Entity* audio = platform::Entity::Create("Audio");
+    audio->SetActive(false);
+    audio->SetTag(KFAudio::Tag);
+    auto* manager = audio->AddComponent<KFAudio>();
+    manager->SimpleAudioPlayerPoolTemplate = "BenchSimplePlayer";
+    manager->CrossFadeAudioPlayerPoolTemplate = "BenchCrossPlayer";
+    const std::pair<const char*, bool> categories[] = {{"sfx", false}, {"music", true}, {"ambience", true}};
+    for (const auto& [key, crossFade] : categories) {
+        platform::Entity* object = platform::Entity::Create(key, audio);
+        auto* category = object->AddComponent<AudioClipCategory>();
+        category->CategoryKey = key;
+        category->IsUseCrossFade = crossFade;
+        auto* clip =
+            platform::Entity::Create(std::string(key) + "-clip", object)->AddComponent<SingleAudioClip>();
+        clip->Clip = std::make_shared<platform::AudioClip>(key, 100000.0f);
+    }
+    audio->SetActive(true);
+    return manager;
+}
+
+// One frame of the whole device while 64 simple players fade in and follow moving objects and two
+// cross-fade players fade.
+void BM_AudioFrame(benchmark::State& state) {
+    platform::Log::SetStderrEnabled(false);
+    platform::Device device;
+    KFAudio* manager = BuildAudioScene();
+    manager->EffectsSourcePoolSize = 64;
+    std::vector<platform::Entity*> targets;
+    for (int i = 0; i < 64; ++i) {
+        targets.push_back(platform::Entity::Create("Target"));
+        manager->PlaySound("sfx-clip", 10000.0f, 1, targets.back());
+    }
+    manager->PlaySound("music-clip", 10000.0f);
+    manager->PlaySound("ambience-clip", 10000.0f);
+    float x = 0;
+    for (auto _ : state) {
+        x += 0.01f;
+        for (platform::Entity* target : targets) {
+            target->SetPosition({x, 0, 0});
+        }
+        device.Step(1.0 / 72);
+    }
+    state.counters["playing"] = static_cast<double>(manager->ActivePlayerCount());
+}
+BENCHMARK(BM_AudioFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

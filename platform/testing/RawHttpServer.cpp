@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "platform/http/HttpResponse.h"
-#include "platform/http/UrlEncoding.h"
+#include "platform/text/UrlEncoding.h"
 
 namespace platform::testing {
 
@@ -149,7 +149,7 @@ void RawHttpServer::Serve(int socket) {
     size_t question = target.find('?');
     recorded.path = target.substr(0, question);
     if (question != std::string::npos) {
-        for (auto& [name, value] : UrlEncoding::ParseFormBody(target.substr(question + 1))) {
+        for (auto& [name, value] : text::UrlEncoding::ParseFormBody(target.substr(question + 1))) {
             recorded.query.emplace(name, value);
         }
     }
@@ -157,11 +157,12 @@ void RawHttpServer::Serve(int socket) {
         size_t colon = line.find(':');
         if (colon != std::string::npos) {
             recorded.headers[Lower(Trim(line.substr(0, colon)))] = Trim(line.substr(colon + 1));
+            recorded.headerLines.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
         }
     }
     recorded.body = data.substr(headerEnd + 4, contentLength);
     if (recorded.Header("Content-Type").value_or("").find("application/x-www-form-urlencoded") == 0) {
-        recorded.formFields = UrlEncoding::ParseFormBody(recorded.body);
+        recorded.formFields = text::UrlEncoding::ParseFormBody(recorded.body);
     }
 
     CannedAnswer answer;

@@ -1,0 +1,43 @@
+#include "platform/core/Random.h"
+
+#include <optional>
+
+#include "platform/core/PerDevice.h"
+
+namespace platform {
+
+namespace {
+PerDevice<std::optional<std::mt19937>> gGenerator;
+constexpr uint32_t kValueSteps = 1u << 24;  // float has 24 bits of mantissa: every step is exact
+}  // namespace
+
+std::mt19937& Random::Generator() {
+    std::optional<std::mt19937>& generator = gGenerator.Get();
+    if (!generator) {
+        generator.emplace(std::random_device{}());
+    }
+    return *generator;
+}
+
+void Random::InitState(uint32_t seed) {
+    gGenerator.Get().emplace(seed);
+}
+
+float Random::Value() {
+    std::uniform_int_distribution<uint32_t> steps(0, kValueSteps);
+    return static_cast<float>(steps(Generator())) / static_cast<float>(kValueSteps);
+}
+
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
+
+int32_t Random::Range(int32_t min, int32_t max) {
+    if (max <= min) {
+        return min;
+    }
+    std::uniform_int_distribution<int64_t> pick(min, static_cast<int64_t>(max) - 1);
+    return static_cast<int32_t>(pick(Generator()));
+}
+
+}  // namespace platform
