@@ -1,13 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "app/position/UserPosition.h"
+#include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
+
+namespace platform {
+class Entity;
+namespace media {
+class VideoPlayer;
+}
+}  // namespace platform
 
 namespace tessel {
 
+class IPlatformContent;
 class UiEffect;
+enum class ContentType : int32_t;
 
 // Narrow views of controllers that live in later parts of the app (the VR player, the carousel, the
 // position controller, the head-mounted anchor, the tutorials, the TV panels, analytics). Each view
@@ -37,22 +53,79 @@ struct VrPlayerUiView {
     virtual bool ShouldShowControllers() const { return true; }
 };
 
-// Whether a VR video plays now.
+// The VR video player: whether a VR video plays now, its media player and its control panel.
+struct MediaPlayerControlsView;
 struct VideoPlayerView {
     virtual ~VideoPlayerView() = default;
     virtual bool CurrentlyPlayingVideo() const { return false; }
+    // Null while there is no VR video player.
+    virtual platform::media::VideoPlayer* m_MediaPlayer() const { return nullptr; }
+    virtual MediaPlayerControlsView* m_MediaPlayerControls() const { return nullptr; }
 };
 
-// The content carousel's hover state.
+// The VR video player's control panel.
+struct MediaPlayerControlsView {
+    virtual ~MediaPlayerControlsView() = default;
+    platform::Event<> m_OnPlayClicked;
+    platform::Event<> m_OnPauseClicked;
+    virtual void HideInterface() {}
+    // Blocks showing the interface while the user follows a leader.
+    virtual bool m_PreventShowInterfaceForMultiplayer() const { return false; }
+    virtual void SetPreventShowInterfaceForMultiplayer(bool prevent) { (void)prevent; }
+};
+
+// The content carousel: its hover state, filling and showing it.
 struct ContentBrowserView {
     virtual ~ContentBrowserView() = default;
     virtual bool CarouselHovered() const { return false; }
+    virtual void GenerateContentButtons(const std::vector<std::shared_ptr<IPlatformContent>>& entries,
+                                        ContentType type, const std::string& titleKey,
+                                        const std::string& alternateTitle) {
+        (void)entries;
+        (void)type;
+        (void)titleKey;
+        (void)alternateTitle;
+    }
+    virtual void Show() {}
+    virtual void Hide() {}
+    virtual void ShowAtCustomLocation(const glm::vec3& position, const glm::quat& rotation) {
+        (void)position;
+        (void)rotation;
+    }
 };
 
-// The position controller of the home room.
+
+// The position controller of the home room. Videos and photos cross as their JSON texts; an
+// experience type as its 32-bit value.
 struct PositionControllerView {
+    using UserPosition = Position::UserPosition;
+
     virtual ~PositionControllerView() = default;
+    virtual UserPosition CurrentUserPosition() const { return UserPosition::None; }
+    virtual int32_t CurrentUserPositionIndex() const { return 0; }
+    // Raised after every move with the new position and seat.
+    platform::Event<UserPosition, int32_t> m_OnPositionChanged;
+
+    virtual void SetUserPosition(UserPosition position) { (void)position; }
     virtual void ResetPosition() {}
+    virtual void SetObjectPosition(platform::Entity& object, UserPosition position, int32_t seatIndex) {
+        (void)object;
+        (void)position;
+        (void)seatIndex;
+    }
+    virtual void SetThirdPartySpawnPoints(const std::vector<platform::Entity*>& spawnPoints,
+                                          int32_t experienceType) {
+        (void)spawnPoints;
+        (void)experienceType;
+    }
+    virtual void ResetThirdPartySpawnPoints(int32_t experienceType) { (void)experienceType; }
+    virtual void StartVrVideo(const std::string& videoJson, bool following) {
+        (void)videoJson;
+        (void)following;
+    }
+    virtual void StopVideoPlayer(UserPosition position) { (void)position; }
+    virtual void Start360Photo(const std::string& photoJson) { (void)photoJson; }
+    virtual void Exit360Photo(UserPosition position) { (void)position; }
 };
 
 // The head-mounted interface anchor.
