@@ -24,7 +24,7 @@ template <>
 struct platform::EnumNames<tessel::EnvironmentController::EnvironmentType> {
     using E = tessel::EnvironmentController::EnvironmentType;
     static constexpr platform::EnumEntry<E> entries[] = {
-        {E::None, "None"}, {E::Mountains, "Mountains"}, {E::Meadow, "Meadow"},
+        {E::None, "None"},     {E::Mountains, "Mountains"}, {E::Meadow, "Meadow"},
         {E::Desert, "Desert"}, {E::Ocean, "Ocean"},
     };
 };

@@ -94,7 +94,6 @@ struct ContentBrowserView {
     }
 };
 
-
 // The position controller of the home room. Videos and photos cross as their JSON texts; an
 // experience type as its 32-bit value.
 struct PositionControllerView {
@@ -108,7 +107,7 @@ struct PositionControllerView {
 
     virtual void SetUserPosition(UserPosition position) { (void)position; }
     virtual void ResetPosition() {}
-    virtual void SetObjectPosition(platform::Entity& object, UserPosition position, int32_t seatIndex) {
+    virtual void SetObjectPosition(platform::Entity* object, UserPosition position, int32_t seatIndex) {
         (void)object;
         (void)position;
         (void)seatIndex;

@@ -120,8 +120,8 @@ struct ImageLoadingView {
     // Texture format and filter mode as their 32-bit values; the caller owns the texture; none for
     // no bytes (and, by default, always).
     virtual std::shared_ptr<platform::Texture> DataAsTex(const std::vector<uint8_t>& bytes,
-                                                          int32_t textureFormat, bool useMipMaps,
-                                                          int32_t filterMode) {
+                                                         int32_t textureFormat, bool useMipMaps,
+                                                         int32_t filterMode) {
         (void)bytes;
         (void)textureFormat;
         (void)useMipMaps;

@@ -257,9 +257,8 @@ TEST(FamilyPhotoDataTest, JsonRoundTripsWithNumbersForEnumsAndIdentityIsThePhoto
     photo.UserPhotoType = PhotoType::spherical;
     photo.StereoMode = StereoPacking::TopBottom;
     std::string text = platform::json::ToJsonText(photo);
-    EXPECT_EQ(text,
-              R"({"PhotoUrl":"https://portal.example/p/1.jpg","ThumbnailUrl":null,"Title":"Lake",)"
-              R"("PublicToken":null,"UserPhotoType":2,"StereoMode":1})");
+    EXPECT_EQ(text, R"({"PhotoUrl":"https://portal.example/p/1.jpg","ThumbnailUrl":null,"Title":"Lake",)"
+                    R"("PublicToken":null,"UserPhotoType":2,"StereoMode":1})");
     auto back = platform::json::FromJsonText<FamilyPhotoData>(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Title, "Lake");

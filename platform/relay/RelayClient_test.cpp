@@ -559,9 +559,8 @@ TEST_F(RelayRoomTest, LostConnectionLeavesAsALeaverAndTheClientRejoinsLikeALateJ
     c->Run([] { g_Journal->clear(); });
     ASSERT_TRUE(JoinRoom(sim, *c, "1001"));
     sim.Step(1.0 / 72);
-    EXPECT_THAT(JournalOf(*c),
-                ElementsAre(R"(joined {"FamilyPhotoIndex":2,"OwnerOculusId":"anna"})",
-                            R"(event 124 ["from a"] from 1)"))
+    EXPECT_THAT(JournalOf(*c), ElementsAre(R"(joined {"FamilyPhotoIndex":2,"OwnerOculusId":"anna"})",
+                                           R"(event 124 ["from a"] from 1)"))
         << "its own earlier cached event went with it";
 }
 

@@ -62,13 +62,16 @@ void FakePositionController::ResetPosition() {
     MoveTo(m_Position, FreeSeat(m_Position));
 }
 
-void FakePositionController::SetObjectPosition(platform::Entity& object, UserPosition position,
+void FakePositionController::SetObjectPosition(platform::Entity* object, UserPosition position,
                                                int32_t seatIndex) {
+    if (!object) {
+        return;
+    }
     if (position == UserPosition::None || seatIndex < 0 || seatIndex >= kSeats) {
         platform::Log::Info("SetObjectPosition : Could not find position");
         return;
     }
-    object.SetPosition(SeatPosition(position, seatIndex));
+    object->SetPosition(SeatPosition(position, seatIndex));
 }
 
 void FakePositionController::StartVrVideo(const std::string& videoJson, bool following) {

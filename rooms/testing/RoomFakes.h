@@ -34,7 +34,7 @@ public:
     int32_t CurrentUserPositionIndex() const override { return m_Seat; }
     void SetUserPosition(UserPosition position) override;
     void ResetPosition() override;
-    void SetObjectPosition(platform::Entity& object, UserPosition position, int32_t seatIndex) override;
+    void SetObjectPosition(platform::Entity* object, UserPosition position, int32_t seatIndex) override;
     void StartVrVideo(const std::string& videoJson, bool following) override;
     void StopVideoPlayer(UserPosition position) override;
     void Start360Photo(const std::string& photoJson) override;
@@ -134,8 +134,9 @@ public:
 class FakeCarousel : public ContentBrowserView, public CallRecorder {
 public:
     bool IsShown() const { return m_Shown; }
-    void GenerateContentButtons(const std::vector<std::shared_ptr<IPlatformContent>>& entries, ContentType type,
-                                const std::string& titleKey, const std::string& alternateTitle) override;
+    void GenerateContentButtons(const std::vector<std::shared_ptr<IPlatformContent>>& entries,
+                                ContentType type, const std::string& titleKey,
+                                const std::string& alternateTitle) override;
     void Show() override;
     void Hide() override;
     void ShowAtCustomLocation(const glm::vec3& position, const glm::quat& rotation) override;

@@ -11,7 +11,7 @@ namespace tessel::testing {
 namespace {
 constexpr uint64_t kFirstUserId = 1000000000000001ull;
 constexpr const char* kAppId = "3000000000000001";
-}
+}  // namespace
 
 RoomsFixture::RoomsFixture(int people) {
     platform::relay::RelayService::Shared().SetLatencyFrames(0);
@@ -56,12 +56,14 @@ void RoomsFixture::MakeEveryoneFriends() {
     }
 }
 
-bool RoomsFixture::JoinRelayRoom(size_t index, const std::string& room, const platform::relay::RoomOptions& options) {
+bool RoomsFixture::JoinRelayRoom(size_t index, const std::string& room,
+                                 const platform::relay::RoomOptions& options) {
     Person& person = (*this)[index];
     return platform::testing::JoinRoom(m_Sim, *person.device, room, options, person.userName);
 }
 
-bool RoomsFixture::JoinEveryoneToRelayRoom(const std::string& room, const platform::relay::RoomOptions& options) {
+bool RoomsFixture::JoinEveryoneToRelayRoom(const std::string& room,
+                                           const platform::relay::RoomOptions& options) {
     for (size_t i = 0; i < Size(); ++i) {
         if (!JoinRelayRoom(i, room, options)) {
             return false;
@@ -71,7 +73,8 @@ bool RoomsFixture::JoinEveryoneToRelayRoom(const std::string& room, const platfo
 }
 
 bool RoomsFixture::LoseRelayConnection(size_t index) {
-    return platform::relay::RelayService::Shared().LoseConnection(platform::testing::ClientOf(DeviceOf(index)));
+    return platform::relay::RelayService::Shared().LoseConnection(
+        platform::testing::ClientOf(DeviceOf(index)));
 }
 
 int RoomsFixture::RelayPlayerCount(size_t index) {

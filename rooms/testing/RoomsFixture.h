@@ -41,7 +41,8 @@ public:
     void MakeEveryoneFriends();
 
     // Connects the person's relay client and joins (or creates) the relay room.
-    bool JoinRelayRoom(size_t index, const std::string& room, const platform::relay::RoomOptions& options = {});
+    bool JoinRelayRoom(size_t index, const std::string& room,
+                       const platform::relay::RoomOptions& options = {});
     bool JoinEveryoneToRelayRoom(const std::string& room, const platform::relay::RoomOptions& options = {});
     // Drops the person's relay connection as the network would.
     bool LoseRelayConnection(size_t index);

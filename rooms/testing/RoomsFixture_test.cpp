@@ -34,11 +34,13 @@ TEST(RoomsFixtureTest, ADroppedPersonIsSeenLeavingAndRejoinsAtOnce) {
     std::vector<std::string> left;
     for (size_t i : {0u, 1u}) {
         people.Run(i, [&left] {
-            Relay().OnPlayerLeftRoom.Add([&left](const platform::relay::Player& p) { left.push_back(p.nickName); });
+            Relay().OnPlayerLeftRoom.Add(
+                [&left](const platform::relay::Player& p) { left.push_back(p.nickName); });
         });
     }
     std::vector<DisconnectCause> causes;
-    people.Run(2, [&causes] { Relay().OnDisconnected.Add([&causes](DisconnectCause c) { causes.push_back(c); }); });
+    people.Run(
+        2, [&causes] { Relay().OnDisconnected.Add([&causes](DisconnectCause c) { causes.push_back(c); }); });
 
     ASSERT_TRUE(people.LoseRelayConnection(2));
     people.StepFrames(1);
@@ -107,12 +109,14 @@ TEST(RoomsFixtureTest, PositionFakeTakesTheLowestSeatNobodyElseHoldsAtThatPositi
         UserPosition at;
         int32_t seat;
     };
-    const Case cases[] = {{UserPosition::Family, 1}, {UserPosition::Entertainment, 0}, {UserPosition::Health, 0}};
+    const Case cases[] = {
+        {UserPosition::Family, 1}, {UserPosition::Entertainment, 0}, {UserPosition::Health, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(platform::EnumToString(c.at));
         std::vector<int32_t> raised;
         people.Run(0, [&] {
-            auto token = position.m_OnPositionChanged.Add([&](UserPosition, int32_t seat) { raised.push_back(seat); });
+            auto token =
+                position.m_OnPositionChanged.Add([&](UserPosition, int32_t seat) { raised.push_back(seat); });
             position.SetUserPosition(c.at);
             position.m_OnPositionChanged.Remove(token);
         });
@@ -141,9 +145,9 @@ TEST(RoomsFixtureTest, PositionFakeReturnsFromAVideoToTheEarlierPositionAndPlace
         EXPECT_EQ(position.CurrentUserPosition(), UserPosition::Health);
 
         platform::Entity* avatar = platform::Entity::Create("Avatar");
-        position.SetObjectPosition(*avatar, UserPosition::Family, 2);
+        position.SetObjectPosition(avatar, UserPosition::Family, 2);
         EXPECT_EQ(avatar->Position(), FakePositionController::SeatPosition(UserPosition::Family, 2));
-        position.SetObjectPosition(*avatar, UserPosition::None, 0);
+        position.SetObjectPosition(avatar, UserPosition::None, 0);
         EXPECT_EQ(avatar->Position(), FakePositionController::SeatPosition(UserPosition::Family, 2));
     });
     EXPECT_TRUE(log.Contains("SetObjectPosition : Could not find position"));

@@ -294,7 +294,9 @@ void ScriptRunner::AdvanceTime(double seconds) {
 
 bool ScriptRunner::HttpInFlight() {
     bool inFlight = false;
-    auto check = [&inFlight] { inFlight = inFlight || platform::HttpClient::ForCurrentDevice().HasRequestsInFlight(); };
+    auto check = [&inFlight] {
+        inFlight = inFlight || platform::HttpClient::ForCurrentDevice().HasRequestsInFlight();
+    };
     m_Device.Run(check);
     for (auto& [name, peer] : m_Peers) {
         peer->Run(check);
@@ -321,9 +323,8 @@ constexpr const char* kPeerUsage = "peer add NAME [SHARED-STORAGE] | peer NAME C
 
 bool IsPeerName(const std::string& name) {
     return !name.empty() && name != "add" && name != "remove" &&
-           std::all_of(name.begin(), name.end(), [](unsigned char c) {
-               return std::isalnum(c) || c == '-' || c == '_' || c == '.';
-           });
+           std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.'; });
 }
 
 // The line's text after its first `words` words.

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "app/AppConfig.h"
-#include "platform/json/Json.h"
 #include "platform/core/Device.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/render/Font.h"
 #include "platform/scenes/SceneManager.h"
@@ -97,12 +97,19 @@ void NameDevicesInLogLines() {
     platform::Log::SetStderrEnabled(false);
     platform::Log::AddSink([](platform::LogLevel level, std::string_view text) {
         platform::Device* device = platform::Device::InScope();
-        std::string name = device ? device->Name() : "runner";
+        std::string prefix = "[" + (device ? device->Name() : std::string("runner")) + "] ";
         if (level >= platform::LogLevel::Warning) {
-            std::fprintf(stderr, "[%s] [%s] %.*s\n", name.c_str(), platform::Log::LevelName(level),
-                         static_cast<int>(text.size()), text.data());
-        } else {
-            std::fprintf(stderr, "[%s] %.*s\n", name.c_str(), static_cast<int>(text.size()), text.data());
+            prefix += std::string("[") + platform::Log::LevelName(level) + "] ";
+        }
+        // A text of several lines gets the prefix on each.
+        for (size_t start = 0; start <= text.size();) {
+            size_t end = text.find('\n', start);
+            std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+            std::fprintf(stderr, "%s%.*s\n", prefix.c_str(), static_cast<int>(line.size()), line.data());
+            if (end == std::string_view::npos) {
+                break;
+            }
+            start = end + 1;
         }
     });
 }
