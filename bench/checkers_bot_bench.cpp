@@ -1,4 +1,4 @@
-// The bot's choice of a move for Black in a few mid-game positions.
+// The bot's choice of a move for Black in a few mid-game positions, and perft from the start.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/checkers/Core.h"
+#include "games/checkers/Perft.h"
 
 namespace {
 
@@ -80,6 +81,22 @@ void BM_BotChoosesMove(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BotChoosesMove)->Arg(0)->Arg(1)->Arg(2);
+
+// Whole turns counted from the start position to the depth given (3,963,680 at depth 9).
+void BM_CheckersPerft(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        nodes = Checkers::Perft::FromStart(depth);
+        benchmark::DoNotOptimize(nodes);
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["nodes_per_second"] = benchmark::Counter(
+        static_cast<double>(nodes) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["seconds"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CheckersPerft)->Arg(9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include <array>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@ namespace Checkers {
 namespace {
 
 using testing::At;
+using testing::Board;
 using testing::CheckersTable;
 using testing::MakeBoard;
 
@@ -78,6 +81,94 @@ TEST(Bot, AConcessionDuringTheWaitStopsIt) {
     table.ui.GameEnd(true, 2);
     table.RunFor(2.0);
     EXPECT_EQ(table.relay.GetTurnColor(), CheckerColor::Black);
+}
+
+// Every draw the bot can make, in draw order: "piece>square" for each piece index and then each target
+// index the random numbers may pick.
+std::vector<std::string> AllBotChoices(Core& core) {
+    std::vector<std::string> choices;
+    size_t pieces = 0;
+    core.ChooseBotMove([&pieces](size_t count) {
+        if (pieces == 0) {
+            pieces = count;
+        }
+        return size_t{0};
+    });
+    for (size_t piece = 0; piece < pieces; ++piece) {
+        size_t targets = 0;
+        size_t call = 0;
+        core.ChooseBotMove([&](size_t count) {
+            if (call++ == 1) {
+                targets = count;
+            }
+            return call == 1 ? piece : size_t{0};
+        });
+        for (size_t target = 0; target < targets; ++target) {
+            call = 0;
+            auto choice = core.ChooseBotMove([&](size_t) { return call++ == 0 ? piece : target; });
+            choices.push_back(std::to_string(choice->CheckerId) + ">" + std::to_string(choice->SquareId));
+        }
+    }
+    return choices;
+}
+
+TEST(Bot, DrawsAmongThePiecesAndTargetsAsRecorded) {
+    struct Case {
+        const char* name;
+        Board board;
+        std::vector<std::string> choices;
+    };
+    std::vector<Case> cases;
+    cases.push_back(
+        {"opening development",
+         MakeBoard({{1, 1},   {3, 3},   {5, 5},   {7, 7},   {8, 8},   {10, 10}, {12, 12}, {14, 14},
+                    {17, 17}, {19, 19}, {21, 28}, {23, 23}, {62, 62}, {60, 60}, {58, 58}, {56, 56},
+                    {55, 55}, {53, 53}, {51, 51}, {49, 49}, {46, 46}, {44, 44}, {42, 33}, {40, 40}}),
+         {"12>21", "14>21", "17>24", "17>26", "19>26", "21>35", "21>37", "23>30"}});
+    cases.push_back({"compulsory capture",
+                     MakeBoard({{1, 1},
+                                {3, 3},
+                                {8, 10},
+                                {12, 12},
+                                {17, 19},
+                                {19, 26},
+                                {21, 30},
+                                {62, 62},
+                                {60, 60},
+                                {53, 37},
+                                {51, 51},
+                                {44, 35},
+                                {42, 42},
+                                {40, 40}}),
+                     {"19>44", "21>44"}});
+    cases.push_back({"kings in the end game",
+                     MakeBoard({{1, 19, true}, {3, 37, true}, {5, 12}, {62, 28, true}, {60, 46}, {58, 53}}),
+                     {"3>55", "3>55"}});
+    // A Black king with White men ahead and behind: its forward landing is listed twice.
+    cases.push_back({"king captures both ways",
+                     MakeBoard({{1, At(3, 4), true}, {62, At(4, 5)}, {60, At(2, 3)}, {3, At(0, 1)}}),
+                     {"1>17", "1>53", "1>53"}});
+    cases.push_back({"no move", MakeBoard({{1, At(0, 7)}, {62, At(7, 0)}}), {}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckersTable table;
+        table.Start(c.board, CheckerColor::Black);
+        table.core().SetBotMoveActive(true);
+        EXPECT_EQ(AllBotChoices(table.core()), c.choices);
+    }
+}
+
+// After the first capture of a continued capture, the bot may only go on with the capturing piece.
+TEST(Bot, GoesOnWithTheCapturingPiece) {
+    CheckersTable table;
+    table.Start(
+        MakeBoard(
+            {{1, At(1, 2)}, {3, At(5, 2)}, {44, At(2, 3)}, {46, At(4, 5)}, {42, At(6, 3)}, {62, At(7, 6)}}),
+        CheckerColor::Black);
+    table.Play(1, At(3, 4), UserColor::Black);
+    ASSERT_TRUE(table.core().IsContinuingCapture());
+    table.core().SetBotMoveActive(true);
+    EXPECT_THAT(AllBotChoices(table.core()), ::testing::ElementsAre("1>53"));
 }
 
 // ---- An independent statement of the rules, to check every move the model lets the bot and a player make.

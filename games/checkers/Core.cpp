@@ -92,8 +92,16 @@ void Core::PrepareBoard(UserColor /*userColor*/) {
             ++placed;
         }
     }
+    SyncBoard();
     if (auto* view = View()) {
         view->OnBoardPrepared(_squaresData.Values(), _checkersData.Values());
+    }
+}
+
+void Core::SyncBoard() {
+    _board.Clear();
+    for (const auto& [id, checker] : _checkersData) {
+        _board.Place(DarkSquareOf(*checker), checker->Color, checker->IsSuperChecker);
     }
 }
 
@@ -180,6 +188,7 @@ std::optional<std::string> Core::PrepareBoardFromExistingBoard(const SquaresData
         checker->Square = square;
         square->SetChecker(checker.get());
     }
+    SyncBoard();
     if (auto* view = View()) {
         view->OnBoardPrepared(_squaresData.Values(), _checkersData.Values());
         for (const auto& [id, checker] : _checkersData) {
@@ -198,6 +207,7 @@ std::unique_ptr<Core> Core::Clone(Checkers::GameController* owner) const {
     copy->_capturedCheckerDuringTurn = _capturedCheckerDuringTurn;
     copy->_botMove = _botMove;
     copy->_currentMoveColor = _currentMoveColor;
+    copy->_board = _board;
     copy->_squaresData.reserve(_squaresData.size());
     copy->_checkersData.reserve(_checkersData.size());
     for (const auto& [id, square] : _squaresData) {
@@ -266,54 +276,10 @@ std::shared_ptr<Square> Core::HasIntermediateSquare(const Square& curr, const Sq
     return GetSquare((curr.Position + next.Position) / 2);
 }
 
-bool Core::IsForward(const Checker& checker, const Position& neighbour) const {
-    return neighbour.Y - checker.Square->Position.Y == checker.ForwardStep();
-}
-
-const std::shared_ptr<Square>& Core::JumpLanding(const Checker& checker, const Position& neighbour) const {
-    static const std::shared_ptr<Square> noLanding;
-    const auto& square = SquareAt(neighbour);
-    if (!square || !square->HasChecker() || square->Checker->Color == checker.Color) {
-        return noLanding;
+void Core::AppendSquares(const TargetList& targets, std::vector<std::shared_ptr<Square>>& squares) const {
+    for (int8_t dark : targets) {
+        squares.push_back(GetSquare(BoardState::SquareIdOf(dark)));
     }
-    const Position& from = checker.Square->Position;
-    const auto& beyond = SquareAt(from - 2 * (from - neighbour));
-    return beyond && !beyond->HasChecker() ? beyond : noLanding;
-}
-
-std::vector<std::shared_ptr<Square>> Core::CaptureLandings(const Checker& checker) const {
-    std::vector<std::shared_ptr<Square>> landings;
-    for (const Position& position : checker.Square->Neighbours(true)) {
-        const auto& beyond = JumpLanding(checker, position);
-        if (!beyond) {
-            continue;
-        }
-        if (checker.IsSuperChecker) {
-            landings.push_back(beyond);
-        }
-        if (IsForward(checker, position)) {
-            landings.push_back(beyond);
-        }
-    }
-    return landings;
-}
-
-bool Core::CanCapture(const Checker& checker) const {
-    for (const Position& position : checker.Square->Neighbours(true)) {
-        if (JumpLanding(checker, position) && (checker.IsSuperChecker || IsForward(checker, position))) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Core::SideToMoveCanCapture() const {
-    for (const auto& [id, checker] : _checkersData) {
-        if (checker->Color == _currentMoveColor && CanCapture(*checker)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool Core::IsSafeForMovingSquare(int32_t squareId) const {
@@ -407,14 +373,9 @@ void Core::FindAvailableSquares(int32_t checkerId, UserColor userColor) {
 
     const bool ownsTurn = checker->Color == _currentMoveColor;
     if (ownsTurn && !captureAvailable) {
-        for (const Position& position : checker->Square->Neighbours(false)) {
-            const auto& square = SquareAt(position);
-            if (square && !square->HasChecker()) {
-                _allAvailableSquares.push_back(square);
-            }
-        }
+        AppendSquares(_board.Steps(DarkSquareOf(*checker)), _allAvailableSquares);
     } else if (ownsTurn && CanCapture(*checker)) {
-        _allAvailableSquares = CaptureLandings(*checker);
+        AppendSquares(_board.CaptureLandings(DarkSquareOf(*checker)), _allAvailableSquares);
     }
 
     if (_allAvailableSquares.empty()) {
@@ -453,6 +414,7 @@ void Core::RemoveCapturedChecker(Square& jumped) {
         return;
     }
     captured->IsBeat = true;
+    _board.Remove(DarkSquareOf(*captured));
     _checkersData.Erase(captured->Id);
     if (auto* view = View()) {
         view->OnRemoveChecker(captured);
@@ -489,6 +451,7 @@ void Core::TryToMoveChecker(int32_t squareId, UserColor userColor, std::optional
     from->SetChecker(nullptr);
     checker->Square = target;
     target->SetChecker(checker.get());
+    _board.Move(BoardState::DarkIndexOf(from->Id), BoardState::DarkIndexOf(target->Id));
     if (auto* view = View()) {
         view->OnMoveChecker(checker, _capturedCheckerDuringTurn);
     }
@@ -523,6 +486,7 @@ void Core::CheckForSuperChecker(int32_t checkerId) {
     }
     PlaySoundAt(tessel::AudioController::AudioType::SuperChecker, checker->Id);
     checker->IsSuperChecker = true;
+    _board.Crown(DarkSquareOf(*checker));
     if (auto* view = View()) {
         view->SetSuperChecker(*checker);
     }
@@ -544,12 +508,7 @@ void Core::FindAvailableSquaresForColor() {
     for (const auto& [id, checker] : _checkersData) {
         auto& steps =
             checker->Color == CheckerColor::White ? AvailableSquaresForWhite : AvailableSquaresForBlack;
-        for (const Position& position : checker->Square->Neighbours(false)) {
-            const auto& square = SquareAt(position);
-            if (square && !square->HasChecker()) {
-                steps.push_back(square);
-            }
-        }
+        AppendSquares(_board.Steps(DarkSquareOf(*checker)), steps);
     }
 }
 

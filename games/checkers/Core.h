@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/boardgames/AudioController.h"
+#include "games/checkers/BoardState.h"
 #include "games/checkers/Checker.h"
 #include "games/checkers/CheckersColors.h"
 #include "games/checkers/IdMap.h"
@@ -88,6 +89,8 @@ public:
     void SetBotMoveActive(bool active) { _botMove = active; }
 
     // Read-only views for the board's owners (serialisation, tools, tests).
+    // The pieces as the rules see them, kept in step with the pieces and squares below.
+    const BoardState& Board() const { return _board; }
     const SquaresData& SquaresMap() const { return _squaresData; }
     const CheckersData& CheckersMap() const { return _checkersData; }
     const std::vector<std::shared_ptr<Square>>& SelectedTargets() const { return _allAvailableSquares; }
@@ -106,18 +109,16 @@ public:
     static std::optional<std::string> ValidateBoard(const SquaresData& squares, const CheckersData& checkers);
 
 private:
-    // The empty square beyond an opposing piece at `neighbour` that the piece would land on when it
-    // took it, whatever the direction; a null pointer when there is none (no copy of the handle).
-    const std::shared_ptr<Square>& JumpLanding(const Checker& checker, const Position& neighbour) const;
-    // Landing squares of the piece's captures in the order the rules list them; a king's forward landing
-    // is listed twice.
-    std::vector<std::shared_ptr<Square>> CaptureLandings(const Checker& checker) const;
-    bool CanCapture(const Checker& checker) const;
-    bool SideToMoveCanCapture() const;
+    static int DarkSquareOf(const Checker& checker) { return BoardState::DarkIndexOf(checker.Square->Id); }
+    // Appends the grid's squares of the targets to `squares`.
+    void AppendSquares(const TargetList& targets, std::vector<std::shared_ptr<Square>>& squares) const;
+    bool CanCapture(const Checker& checker) const { return _board.CanCapture(DarkSquareOf(checker)); }
+    bool SideToMoveCanCapture() const { return _board.CanCapture(_currentMoveColor); }
     bool HasPlainStep(CheckerColor color) const;
+    // Rebuilds the rules' board from the pieces.
+    void SyncBoard();
     // The grid's square at the position, or a null pointer off the board (no copy of the handle).
     const std::shared_ptr<Square>& SquareAt(const Position& position) const;
-    bool IsForward(const Checker& checker, const Position& neighbour) const;
     BoardView* View() const;
     TableUi* Ui() const;
     void RefuseSelection(const Checker& checker, UserColor userColor, bool captureAvailable);
@@ -139,6 +140,7 @@ private:
     CheckersData _checkersData;
     bool _botMove = false;
     CheckerColor _currentMoveColor = CheckerColor::White;
+    BoardState _board;
 };
 
 }  // namespace Checkers

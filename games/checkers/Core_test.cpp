@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "games/testing/CheckersTable.h"
+#include "games/testing/CheckersTranscript.h"
 
 namespace Checkers {
 namespace {
@@ -282,6 +283,85 @@ TEST(CoreGeometry, PositionsAndHelpers) {
     EXPECT_EQ(core.GetSecondNextSquare(*core.GetSquare(At(1, 4)), *core.GetSquare(At(0, 3))), nullptr);
     EXPECT_EQ(core.GetSquare(64), nullptr);
     EXPECT_EQ(core.GetSquare(-1), nullptr);
+}
+
+// ---- Whole games, call by call: the model's calls to the view, the UI and the relay stay exactly as
+// they were recorded (digests of each game's transcript).
+
+namespace transcript {
+
+using Checkers::testing::TranscriptTable;
+
+// A White player that clicks its own pieces and their targets, with now and then a click on any piece
+// or any square, against the bot or against a Black player who does the same.
+void PlayRandomGame(TranscriptTable& table, uint32_t seed, bool againstBot) {
+    uint32_t state = seed * 2654435761u + 1;
+    auto next = [&state](size_t count) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<size_t>((state >> 8) % count);
+    };
+    table.controller.SetRandomSeed(seed);
+    table.controller.StartGame();
+    for (int click = 0; click < 600 && !table.core().GameEnd; ++click) {
+        Core& core = table.core();
+        const CheckerColor side = core.CurrentMoveColor();
+        if (againstBot && side == CheckerColor::Black) {
+            table.RunFor(1.01);
+            continue;
+        }
+        const UserColor user = side == CheckerColor::White ? UserColor::White : UserColor::Black;
+        std::vector<int32_t> own, all;
+        for (const auto& [id, checker] : core.CheckersMap()) {
+            all.push_back(id);
+            if (checker->Color == side) {
+                own.push_back(id);
+            }
+        }
+        const size_t roll = next(10);
+        if (roll == 0) {
+            table.loggingRelay.ClickChecker(all[next(all.size())], user);
+        } else if (roll == 1) {
+            table.loggingRelay.ClickSquare(static_cast<int32_t>(next(64)), user);
+        } else if (roll == 2 && !core.SelectedTargets().empty()) {
+            const auto& targets = core.SelectedTargets();
+            table.loggingRelay.ClickSquare(targets[next(targets.size())]->Id, user);
+        } else {
+            table.loggingRelay.ClickChecker(own[next(own.size())], user);
+            const auto& targets = table.core().SelectedTargets();
+            if (!targets.empty()) {
+                table.loggingRelay.ClickSquare(targets[next(targets.size())]->Id, user);
+            }
+        }
+    }
+    for (const auto& sound : table.audio.Played()) {
+        table.log.Add("sound " + sound.clip + " " + std::to_string(sound.position.x));
+    }
+}
+
+struct Recorded {
+    uint64_t digest;
+    size_t lines;
+};
+
+}  // namespace transcript
+
+TEST(CoreTranscript, RandomGamesMakeTheRecordedCalls) {
+    const std::vector<transcript::Recorded> recorded = {
+        {0xd68b0699e90007f0ull, 1990}, {0xfcf1ca9aed926c70ull, 2047}, {0xd6cc25dafb946eb5ull, 957},
+        {0xa19897f4e781cf0full, 1432}, {0x346d07b31bdcf813ull, 1699}, {0x3ebe63cc7cfdfb99ull, 1720},
+        {0x58b53996f265b41full, 1558}, {0x91158dab2c5bcb41ull, 725},  {0x1e22022c5b8d434dull, 1363},
+        {0xfdcf949fbb6eac05ull, 1799}, {0xe9ccfba0ef04671bull, 769},  {0x839e9d4e734443ddull, 792},
+        {0xf263cdf5c47b92eaull, 1554}, {0xbecfa3b907812f91ull, 954},  {0x949ed48aba657cf2ull, 1707},
+    };
+    for (uint32_t game = 0; game < recorded.size(); ++game) {
+        SCOPED_TRACE(game);
+        const UserColor client = game % 4 == 3 ? UserColor::Black : UserColor::White;
+        const bool againstBot = game % 3 != 2 && client == UserColor::White;
+        transcript::TranscriptTable table(client, !againstBot);
+        transcript::PlayRandomGame(table, game, againstBot);
+        EXPECT_EQ(table.log.Digest(), recorded[game].digest);
+        EXPECT_EQ(table.log.Lines().size(), recorded[game].lines);
+    }
 }
 
 }  // namespace

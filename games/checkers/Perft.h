@@ -2,21 +2,25 @@
 
 #include <cstdint>
 
+#include "games/checkers/BoardState.h"
 #include "games/checkers/Core.h"
 
 namespace Checkers {
 
-// Counts the positions reached after `depth` whole turns, through the rules model itself: a multi-capture
-// is one turn, and a landing square offered twice (a king's forward capture) is one move. A man is
-// crowned when its move ends, as the board view does after the move's animation.
+// Counts the positions reached after `depth` whole turns, by the same rules as the game model: a
+// multi-capture is one turn, and a landing square offered twice (a king's forward capture) is one move.
+// A man is crowned when its move ends, as the board view does after the move's animation.
 class Perft {
 public:
     static uint64_t FromStart(int depth);
+    // From a game in progress, a continued capture included; a finished game has no moves.
     static uint64_t Count(const Core& position, int depth);
 
 private:
-    static uint64_t CountTurns(Core& core, int depth);
-    static uint64_t PlayAndCount(const Core& core, int32_t checkerId, int32_t squareId, int depth);
+    static uint64_t CountTurns(const BoardState& board, CheckerColor side, int depth);
+    // Plays one capture of the piece on `from` and, while the piece can go on, every continuation.
+    static uint64_t CountCaptures(const BoardState& board, CheckerColor side, int from, int to, int depth);
+    static uint64_t CountLandings(const BoardState& board, CheckerColor side, int from, int depth);
 };
 
 }  // namespace Checkers

@@ -25,6 +25,7 @@ public:
     bool mute = false;
     bool playOnAwake = false;
     float spatialBlend = 0.0f;  // 0 flat, 1 fully positional
+    bool spatialize = false;    // through the headset's positional-audio spatializer
     AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
     float minDistance = 1.0f;
     float maxDistance = 500.0f;

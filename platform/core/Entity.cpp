@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 #include <sstream>
 
 #include "platform/core/Behaviour.h"
@@ -60,10 +61,48 @@ void Entity::SetActive(bool active) {
     UpdateActiveInHierarchy();
 }
 
+namespace {
+
+// The lists of entities whose activity changes, kept per thread so that switching an object on and off
+// (as pools do all the time) allocates nothing once warm. A hook that switches another object while a
+// list is walked takes the next list.
+class ActivityChangeLists {
+public:
+    class Lease {
+    public:
+        explicit Lease(ActivityChangeLists& owner) : m_Owner(owner) {
+            if (owner.m_InUse == owner.m_Lists.size()) {
+                owner.m_Lists.push_back(std::make_unique<std::vector<Ref<Entity>>>());
+            }
+            m_List = owner.m_Lists[owner.m_InUse++].get();
+        }
+        ~Lease() {
+            m_List->clear();
+            --m_Owner.m_InUse;
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        std::vector<Ref<Entity>>& List() { return *m_List; }
+
+    private:
+        ActivityChangeLists& m_Owner;
+        std::vector<Ref<Entity>>* m_List = nullptr;
+    };
+
+private:
+    std::vector<std::unique_ptr<std::vector<Ref<Entity>>>> m_Lists;
+    size_t m_InUse = 0;
+};
+
+thread_local ActivityChangeLists t_ActivityChangeLists;
+
+}  // namespace
+
 void Entity::UpdateActiveInHierarchy() {
     // The whole subtree takes its new state first, so hooks of a parent already see its children as
     // active (or inactive); then each changed entity's components hear it, parents first.
-    std::vector<Ref<Entity>> changed;
+    ActivityChangeLists::Lease lease(t_ActivityChangeLists);
+    std::vector<Ref<Entity>>& changed = lease.List();
     CollectActivityChanges(changed);
     for (const Ref<Entity>& entity : changed) {
         if (entity) {

@@ -29,6 +29,9 @@ const Json* JsonReader::Find(std::string_view name) const {
     if (exact != m_Object->end()) {
         return &*exact;
     }
+    if (m_Match == NameMatch::Exact) {
+        return nullptr;
+    }
     for (auto it = m_Object->begin(); it != m_Object->end(); ++it) {
         if (text::EqualsIgnoreCase(it.key(), name)) {
             return &*it;

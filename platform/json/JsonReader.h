@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ namespace platform::json {
 //   }
 //
 // Rules:
-// - A member is looked up by exact name, then ignoring case; other members are ignored.
+// - A member is looked up by exact name, then ignoring case (or by exact name only, with
+//   NameMatch::Exact); other members are ignored.
 // - A missing member, or one that is null, leaves the field as it was (its default) - except an
 //   std::optional field, which null clears.
 // - Numbers are read leniently: integers from integral floats (3.0) and from numeric strings ("3"),
@@ -37,14 +39,18 @@ namespace platform::json {
 // - Enums (with an EnumNames table) from a number or a name (exact, then ignoring case); with a
 //   fallback, anything that is not a defined value gives the fallback instead.
 // - Supported fields: bool, integers, float, double, std::string, enums, Json, std::optional,
-//   std::vector, std::map / std::unordered_map with string keys, and records with FromJson.
+//   std::shared_ptr (a shared record: null clears it, a value makes a new one), std::vector, std::map /
+//   std::unordered_map with string keys, and records with FromJson.
 // A member of the wrong shape leaves the field unchanged and adds a line to Errors(); the reader never
 // throws. A JSON value that is not an object reads as having no members.
+enum class NameMatch { ExactThenIgnoringCase, Exact };
+
 class JsonReader {
 public:
     // The reader views the value: it must outlive the reader (a temporary is refused).
-    explicit JsonReader(const Json& value) : m_Object(value.is_object() ? &value : nullptr) {}
-    explicit JsonReader(Json&&) = delete;
+    explicit JsonReader(const Json& value, NameMatch match = NameMatch::ExactThenIgnoringCase)
+        : m_Object(value.is_object() ? &value : nullptr), m_Match(match) {}
+    explicit JsonReader(Json&&, NameMatch = NameMatch::ExactThenIgnoringCase) = delete;
 
     // The member's value, or null when there is none.
     const Json* Find(std::string_view name) const;
@@ -61,6 +67,7 @@ public:
 
 private:
     const Json* m_Object;
+    NameMatch m_Match;
     std::vector<std::string> m_Errors;
 };
 
@@ -70,6 +77,10 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
@@ -136,6 +147,17 @@ bool ReadValue(const Json& value, T& out, std::string& error) {
             return false;
         }
         out = std::move(item);
+        return true;
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (value.is_null()) {
+            out.reset();
+            return true;
+        }
+        typename T::element_type item{};
+        if (!ReadValue(value, item, error)) {
+            return false;
+        }
+        out = std::make_shared<typename T::element_type>(std::move(item));
         return true;
     } else if constexpr (std::is_same_v<T, bool>) {
         return ReadBool(value, out, error);
@@ -219,7 +241,8 @@ bool ReadValue(const Json& value, T& out, std::string& error) {
 template <class T>
 bool JsonReader::Read(std::string_view name, T& field) {
     const Json* value = Find(name);
-    if (value == nullptr || (value->is_null() && !detail::IsOptional<T>::value)) {
+    if (value == nullptr ||
+        (value->is_null() && !detail::IsOptional<T>::value && !detail::IsSharedPtr<T>::value)) {
         return false;
     }
     std::string error;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -252,6 +253,28 @@ TEST(JsonRecord, RoundTripsThroughText) {
     a.Badges = {{"Gold", 30}};
     a.Featured = Badge{"Star", 0};
     EXPECT_EQ(ReadAvatar(ToJsonText(a, 2)), a);
+}
+
+TEST(JsonReader, ExactMatchAndSharedRecords) {
+    Json j = {{"ID", 7}, {"badge", {{"name", "Gold"}, {"points", 3}}}, {"gone", nullptr}};
+    int32_t id = 1;
+    EXPECT_FALSE(JsonReader(j, NameMatch::Exact).Read("id", id));
+    EXPECT_EQ(id, 1);
+    EXPECT_TRUE(JsonReader(j).Read("id", id));
+    EXPECT_EQ(id, 7);
+
+    std::shared_ptr<Badge> badge;
+    std::shared_ptr<Badge> gone = std::make_shared<Badge>();
+    JsonReader r(j);
+    EXPECT_TRUE(r.Read("badge", badge));
+    EXPECT_TRUE(r.Read("gone", gone));
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->Points, 3);
+    EXPECT_FALSE(gone);
+
+    OrderedJsonWriter w;
+    w.Write("badge", badge).Write("gone", gone, Omit::IfNull).Write("none", gone);
+    EXPECT_EQ(Dump(w.Get()), R"({"badge":{"name":"Gold","points":3},"none":null})");
 }
 
 TEST(Json, ParseAndDumpNeverThrow) {

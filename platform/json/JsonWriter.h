@@ -16,7 +16,7 @@ enum class EnumAs { Number, Name };
 // When a member is left out on write.
 enum class Omit {
     Never,
-    IfNull,     // an empty std::optional
+    IfNull,     // an empty std::optional or std::shared_ptr
     IfDefault,  // equal to a value-initialised field: 0, false, "", an empty list, an empty optional
                 // (types without == are always written)
 };
@@ -79,7 +79,7 @@ public:
     static JsonT ToValue(const T& value, EnumAs enums) {
         if constexpr (std::is_same_v<T, Json> || std::is_same_v<T, OrderedJson>) {
             return JsonT(value);
-        } else if constexpr (detail::IsOptional<T>::value) {
+        } else if constexpr (detail::IsOptional<T>::value || detail::IsSharedPtr<T>::value) {
             return value ? ToValue(*value, enums) : JsonT(nullptr);
         } else if constexpr (std::is_same_v<T, bool>) {
             return JsonT(value);
@@ -125,6 +125,8 @@ private:
         }
         if constexpr (detail::IsOptional<T>::value) {
             return !value.has_value();
+        } else if constexpr (detail::IsSharedPtr<T>::value) {
+            return value == nullptr;
         } else if constexpr (std::equality_comparable<T>) {
             return omit == Omit::IfDefault && value == T{};
         } else {

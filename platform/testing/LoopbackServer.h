@@ -47,6 +47,8 @@ struct RecordedRequest {
     std::multimap<std::string, std::string> query;
     // Header names in lower case.
     std::map<std::string, std::string> headers;
+    // Headers as sent, in arrival order (recorded by RawHttpServer only).
+    HttpFields headerLines;
     std::string body;
     // The body read as a URL-encoded form, in the order sent.
     HttpFields formFields;

@@ -157,6 +157,7 @@ void RawHttpServer::Serve(int socket) {
         size_t colon = line.find(':');
         if (colon != std::string::npos) {
             recorded.headers[Lower(Trim(line.substr(0, colon)))] = Trim(line.substr(colon + 1));
+            recorded.headerLines.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
         }
     }
     recorded.body = data.substr(headerEnd + 4, contentLength);

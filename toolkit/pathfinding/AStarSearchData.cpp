@@ -13,18 +13,44 @@ AStarSearchData::AStarSearchData()
 }
 
 void AStarSearchData::Reset(IntPoint newStart, IntPoint newGoal) {
-    // Moving to a new stamp empties the table without touching it.
+    // Moving to a new stamp empties the table and the area without touching them.
     if (++m_Stamp == 0) {
         for (Slot& slot : m_Table) {
-            slot.stamp = 0;
+            slot.reached.stamp = 0;
+        }
+        for (Reached& record : m_Area) {
+            record.stamp = 0;
         }
         m_Stamp = 1;
     }
     m_Count = 0;
+    m_TableCount = 0;
     frontier.Clear();
     path.clear();
     start = newStart;
     goal = newGoal;
+}
+
+void AStarSearchData::UseArea(IntPoint origin, int32_t width, int32_t height) {
+    if (m_Count > 0) {
+        return;
+    }
+    const int64_t cells = static_cast<int64_t>(width) * height;
+    if (width <= 0 || height <= 0 || cells > kMaxAreaCells) {
+        width = 0;
+        height = 0;
+    }
+    const auto newWidth = static_cast<uint64_t>(width);
+    const auto newHeight = static_cast<uint64_t>(height);
+    if (origin == m_AreaOrigin && newWidth == m_AreaWidth && newHeight == m_AreaHeight) {
+        return;
+    }
+    m_AreaOrigin = origin;
+    m_AreaWidth = newWidth;
+    m_AreaHeight = newHeight;
+    // Unused records: the stamp never returns to 0 while the data lives.
+    m_Area.assign(static_cast<size_t>(m_AreaWidth * m_AreaHeight), Reached{});
+    m_AreaCosts.assign(m_Area.size(), 0);
 }
 
 size_t AStarSearchData::IndexFor(IntPoint cell) const {
@@ -35,7 +61,7 @@ const AStarSearchData::Slot* AStarSearchData::FindSlot(IntPoint cell) const {
     size_t mask = m_Table.size() - 1;
     for (size_t i = IndexFor(cell);; i = (i + 1) & mask) {
         const Slot& slot = m_Table[i];
-        if (slot.stamp != m_Stamp) {
+        if (slot.reached.stamp != m_Stamp) {
             return nullptr;
         }
         if (slot.cell == cell) {
@@ -44,32 +70,21 @@ const AStarSearchData::Slot* AStarSearchData::FindSlot(IntPoint cell) const {
     }
 }
 
-std::optional<IntPoint> AStarSearchData::CameFrom(IntPoint cell) const {
-    const Slot* slot = FindSlot(cell);
-    return slot ? std::optional<IntPoint>(slot->cameFrom) : std::nullopt;
-}
-
-std::optional<int32_t> AStarSearchData::CostSoFar(IntPoint cell) const {
-    const Slot* slot = FindSlot(cell);
-    return slot ? std::optional<int32_t>(slot->cost) : std::nullopt;
-}
-
-void AStarSearchData::SetReached(IntPoint cell, IntPoint cameFrom, int32_t costSoFar) {
-    if ((m_Count + 1) * 2 > m_Table.size()) {
+AStarSearchData::Reached& AStarSearchData::FindOrAddInTable(IntPoint cell) {
+    if ((m_TableCount + 1) * 2 > m_Table.size()) {
         Grow();
     }
     size_t mask = m_Table.size() - 1;
     for (size_t i = IndexFor(cell);; i = (i + 1) & mask) {
         Slot& slot = m_Table[i];
-        if (slot.stamp != m_Stamp) {
-            slot = Slot{cell, cameFrom, costSoFar, m_Stamp};
+        if (slot.reached.stamp != m_Stamp) {
+            slot = Slot{cell, Reached{}};
             ++m_Count;
-            return;
+            ++m_TableCount;
+            return slot.reached;
         }
         if (slot.cell == cell) {
-            slot.cameFrom = cameFrom;
-            slot.cost = costSoFar;
-            return;
+            return slot.reached;
         }
     }
 }
@@ -77,18 +92,18 @@ void AStarSearchData::SetReached(IntPoint cell, IntPoint cameFrom, int32_t costS
 void AStarSearchData::Grow() {
     std::vector<Slot> old(m_Table.size() * 2);
     std::swap(old, m_Table);
-    uint32_t oldStamp = m_Stamp;
-    m_Stamp = 1;
-    m_Count = 0;
+    const uint32_t stamp = m_Stamp;
+    m_Count -= m_TableCount;
+    m_TableCount = 0;
     for (const Slot& slot : old) {
-        if (slot.stamp == oldStamp) {
-            SetReached(slot.cell, slot.cameFrom, slot.cost);
+        if (slot.reached.stamp == stamp) {
+            SetReached(slot.cell, slot.reached.cameFrom, slot.reached.cost);
         }
     }
 }
 
 const std::vector<IntPoint>& AStarSearchData::Path() {
-    if (!path.empty() || !FindSlot(goal)) {
+    if (!path.empty() || !Find(goal)) {
         return path;
     }
     path.push_back(goal);

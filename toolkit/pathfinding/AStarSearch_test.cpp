@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <memory>
 #include <queue>
 #include <random>
+#include <string>
+#include <unordered_map>
 
 #include "platform/testing/LogCapture.h"
 #include "toolkit/pathfinding/SquareGrid.h"
@@ -249,6 +253,187 @@ TEST(AStarSearchTest, CostsBelowOneAreSearchedAsOneSoTheSearchEnds) {
     AStarSearch::MakePath(negative, data);
     EXPECT_EQ(*data.CostSoFar({5, 5}), 10);
     EXPECT_EQ(log.Count("A step cost of -4 is below 1; the search uses 1"), 1);
+}
+
+// The search as first written, kept as the reference for which of several equal-cost paths is found:
+// an insertion-ordered list scanned for the lowest priority (the earliest among equals) and hash maps.
+struct ListQueueSearch {
+    std::vector<std::pair<IntPoint, int32_t>> frontier;
+    std::unordered_map<IntPoint, IntPoint> cameFrom;
+    std::unordered_map<IntPoint, int32_t> costSoFar;
+
+    IntPoint Dequeue() {
+        size_t best = 0;
+        for (size_t i = 1; i < frontier.size(); ++i) {
+            if (frontier[i].second < frontier[best].second) {
+                best = i;
+            }
+        }
+        IntPoint item = frontier[best].first;
+        frontier.erase(frontier.begin() + static_cast<std::ptrdiff_t>(best));
+        return item;
+    }
+
+    std::vector<IntPoint> Search(WeightedGraph<IntPoint>& graph, IntPoint start, IntPoint goal) {
+        frontier.push_back({start, 0});
+        cameFrom[start] = start;
+        costSoFar[start] = 0;
+        std::array<IntPoint, 8> neighbours;
+        while (!frontier.empty()) {
+            IntPoint current = Dequeue();
+            if (current == goal) {
+                break;
+            }
+            int32_t count = graph.NeighborsNoAlloc(current, neighbours);
+            for (int32_t i = 0; i < count; ++i) {
+                IntPoint next = neighbours[static_cast<size_t>(i)];
+                int32_t newCost = costSoFar[current] + std::max(graph.Cost(current, next), 1);
+                auto known = costSoFar.find(next);
+                if (known == costSoFar.end() || newCost < known->second) {
+                    costSoFar[next] = newCost;
+                    frontier.push_back({next, newCost + AStarSearch::Heuristic(next, goal)});
+                    cameFrom[next] = current;
+                }
+            }
+        }
+        if (!cameFrom.contains(goal)) {
+            return {};
+        }
+        std::vector<IntPoint> path{goal};
+        for (IntPoint step = goal; step != start;) {
+            step = cameFrom.at(step);
+            path.push_back(step);
+        }
+        std::reverse(path.begin(), path.end());
+        return path;
+    }
+};
+
+// Many equal-cost routes (few cost levels, few walls) and starts on, beside and far outside the grid:
+// the same path, and the same cost for every reached cell, as the list queue finds.
+TEST(AStarSearchTest, FindsTheSamePathsAsTheListQueue) {
+    std::mt19937 random(777);
+    AStarSearchData data;
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        int32_t width = 1 + static_cast<int32_t>(random() % 30);
+        int32_t height = 1 + static_cast<int32_t>(random() % 30);
+        SquareGrid grid(width, height, 1 + static_cast<int32_t>(random() % 2));
+        auto cell = [&] {
+            return IntPoint{static_cast<int32_t>(random() % width), static_cast<int32_t>(random() % height)};
+        };
+        const int walls = static_cast<int>(random() % 3) * width * height / 10;
+        for (int i = 0; i < walls; ++i) {
+            grid.AddBlocked(cell());
+        }
+        const int costly = static_cast<int>(random() % 2) * width * height / 4;
+        for (int i = 0; i < costly; ++i) {
+            grid.AddCost(cell(), static_cast<int32_t>(random() % 3), false);
+        }
+        IntPoint start = cell(), goal = cell();
+        switch (round % 5) {
+            case 0:
+                start = {-1, static_cast<int32_t>(random() % height)};
+                break;  // beside the grid
+            case 1:
+                start = {width + 5, height + 5};
+                break;  // far outside
+            default:
+                grid.RemoveBlock(start);
+                break;
+        }
+        ListQueueSearch reference;
+        std::vector<IntPoint> expected = reference.Search(grid, start, goal);
+
+        data.Reset(start, goal);
+        ASSERT_TRUE(AStarSearch::MakePath(grid, data));
+        EXPECT_EQ(data.Path(), expected);
+        EXPECT_EQ(data.ReachedCount(), reference.costSoFar.size());
+        for (const auto& [reached, cost] : reference.costSoFar) {
+            EXPECT_EQ(data.CostSoFar(reached), cost);
+            EXPECT_EQ(data.CameFrom(reached), reference.cameFrom.at(reached));
+        }
+    }
+}
+
+// Any graph, not only a grid: a graph that hands out the grid's cells shifted far from the origin.
+class ShiftedGraph : public WeightedGraph<IntPoint> {
+public:
+    ShiftedGraph(SquareGrid& grid, IntPoint shift) : grid(grid), shift(shift) {}
+    IntPoint Unshifted(IntPoint p) const { return {p.x - shift.x, p.y - shift.y}; }
+    int32_t Cost(const IntPoint& a, const IntPoint& b) override {
+        return grid.Cost(Unshifted(a), Unshifted(b));
+    }
+    std::vector<IntPoint> Neighbors(const IntPoint& id) const override {
+        std::vector<IntPoint> result;
+        for (IntPoint cell : grid.Neighbors(Unshifted(id))) {
+            result.push_back(cell + shift);
+        }
+        return result;
+    }
+    int32_t NeighborsNoAlloc(const IntPoint& id, std::span<IntPoint> out) const override {
+        int32_t count = grid.NeighborsNoAlloc(Unshifted(id), out);
+        for (int32_t i = 0; i < count; ++i) {
+            out[static_cast<size_t>(i)] = out[static_cast<size_t>(i)] + shift;
+        }
+        return count;
+    }
+    void AddCost(const IntPoint&, int32_t, bool) override {}
+    void AddBlocked(const IntPoint&) override {}
+    void RemoveBlock(const IntPoint&) override {}
+    SquareGrid& grid;
+    IntPoint shift;
+};
+
+TEST(AStarSearchTest, AnyGraphIsSearchedAlike) {
+    SquareGrid grid(40, 40, 1);
+    for (int32_t y = 0; y < 35; ++y) {
+        grid.AddBlocked({20, y});
+    }
+    const IntPoint shift{1000000, -2000000};
+    ShiftedGraph shifted(grid, shift);
+    AStarSearchData data;
+    for (int pass = 0; pass < 2; ++pass) {
+        data.Reset(IntPoint{0, 0} + shift, IntPoint{39, 0} + shift);
+        ASSERT_TRUE(AStarSearch::MakePath(shifted, data));
+        ListQueueSearch reference;
+        EXPECT_EQ(data.Path(), reference.Search(shifted, IntPoint{0, 0} + shift, IntPoint{39, 0} + shift));
+        EXPECT_EQ(data.ReachedCount(), reference.costSoFar.size());
+        // The same data goes on to search a grid with its flat records.
+        data.Reset({0, 0}, {39, 0});
+        ASSERT_TRUE(AStarSearch::MakePath(grid, data));
+        EXPECT_EQ(*data.CostSoFar({39, 0}), 39 + 2 * 35);
+    }
+}
+
+TEST(PriorityQueueTest, HandsOutInTheListOrderForAnyType) {
+    // Against the list scan, with many equal priorities and interleaved enqueues and dequeues.
+    std::mt19937 random(5);
+    PriorityQueue<std::string> queue;
+    std::vector<std::pair<std::string, int32_t>> list;
+    for (int step = 0; step < 3000; ++step) {
+        if (random() % 3 != 0 || list.empty()) {
+            std::string item = "item" + std::to_string(step);
+            int32_t priority = static_cast<int32_t>(random() % 7) - 3;
+            queue.Enqueue(item, priority);
+            list.emplace_back(item, priority);
+            continue;
+        }
+        size_t best = 0;
+        for (size_t i = 1; i < list.size(); ++i) {
+            if (list[i].second < list[best].second) {
+                best = i;
+            }
+        }
+        ASSERT_EQ(queue.Dequeue(), list[best].first);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(best));
+        ASSERT_EQ(queue.Count(), static_cast<int32_t>(list.size()));
+    }
+    queue.Clear();
+    EXPECT_EQ(queue.Count(), 0);
+    EXPECT_EQ(queue.Dequeue(), "");
+    PriorityQueue<std::shared_ptr<int>> pointers;
+    EXPECT_EQ(pointers.Dequeue(), nullptr);
 }
 
 }  // namespace

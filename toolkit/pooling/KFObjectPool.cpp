@@ -17,8 +17,8 @@ KFObjectPool::KFObjectPool(std::string poolName, int32_t poolKey, std::string te
 
 int32_t KFObjectPool::NumAvailable() const {
     int32_t count = 0;
-    for (const auto& copy : available) {
-        if (copy) {
+    for (size_t i = 0; i < available.size(); ++i) {
+        if (available[i]) {
             ++count;
         }
     }
@@ -37,7 +37,7 @@ void KFObjectPool::InitPool() {
         }
         copy->SetActive(false);
         poolableCache[copy].idle = true;
-        available.emplace_back(copy);
+        available.push_back(copy);
     }
 }
 
@@ -89,7 +89,7 @@ void KFObjectPool::Return(platform::Entity* used) {
     }
     used->SetParent(holdingArea.Get(), false);
     used->SetActive(false);
-    available.emplace_back(used);
+    available.push_back(used);
 }
 
 platform::Entity* KFObjectPool::MakeCopy(glm::vec3 position, platform::Entity* parent) {
@@ -134,7 +134,7 @@ KFObjectPool::CachedCopy* KFObjectPool::CacheEntry(platform::Entity* copy) {
 
 void KFObjectPool::DropRemovedIdleCopies() {
     // Something else destroyed these idle copies; they can no longer be handed out.
-    std::erase_if(available, [this](const platform::Ref<platform::Entity>& copy) {
+    available.erase_if([this](const platform::Ref<platform::Entity>& copy) {
         if (copy) {
             return false;
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "toolkit/pooling/IObjectPool.h"
 #include "toolkit/pooling/IPoolableComponent.h"
+#include "toolkit/util/RingQueue.h"
 
 namespace Kettleforge::Pooling {
 
@@ -52,7 +52,8 @@ private:
     int32_t poolKey;
     int32_t numCreated = 0;
     int32_t defaultSize;
-    std::deque<platform::Ref<platform::Entity>> available;
+    // Idle copies, oldest first.
+    RingQueue<platform::Ref<platform::Entity>> available;
     std::unordered_map<const platform::Entity*, CachedCopy> poolableCache;
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
@@ -133,6 +135,38 @@ TEST_F(PoolTest, APoolGrowsByOneNamesCopiesByNumberAndReusesReturnedCopies) {
     EXPECT_EQ(Poolable::hooks.created, 3);
     EXPECT_EQ(Poolable::hooks.init, 4);
     EXPECT_EQ(Poolable::hooks.deinit, 1);
+}
+
+TEST_F(PoolTest, TheLongestIdleCopyComesFirstAsTheQueueWrapsAndGrows) {
+    platform::Entity* holding = platform::Entity::Create("holding");
+    KFObjectPool pool("q", 1, "PooledThing", holding, 3);
+    pool.InitPool();
+    std::vector<platform::Entity*> copies;
+    for (int i = 0; i < 5; ++i) {
+        copies.push_back(pool.Get());
+    }
+    auto names = [&pool](int count) {
+        std::vector<std::string> result;
+        for (int i = 0; i < count; ++i) {
+            result.push_back(pool.Get()->Name());
+        }
+        return result;
+    };
+    for (int i : {3, 0, 4, 1, 2}) {
+        pool.Return(copies[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(names(2), (std::vector<std::string>{"q3", "q0"}));
+    pool.Return(copies[3]);
+    pool.Return(copies[0]);
+    // One idle copy destroyed by someone else drops out of the line; the others keep their places.
+    platform::DestroyImmediate(copies[1]);
+    EXPECT_EQ(pool.NumAvailable(), 4);
+    EXPECT_EQ(names(6), (std::vector<std::string>{"q4", "q2", "q3", "q0", "q5", "q6"}));
+    EXPECT_EQ(pool.NumCreated(), 7);
+    for (int round = 0; round < 40; ++round) {
+        pool.Return(copies[static_cast<size_t>(round % 2 == 0 ? 0 : 2)]);
+    }
+    EXPECT_EQ(pool.NumAvailable(), 2);
 }
 
 TEST_F(PoolTest, AnIdleCopyDestroyedElsewhereIsNeverHandedOut) {

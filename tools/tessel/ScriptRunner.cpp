@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/rig/RigScript.h"
+#include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/TypeName.h"
@@ -97,6 +98,13 @@ void ScriptRunner::RegisterBuiltins() {
                          device.Run([&line] { platform::Log::Info(line.rest); });
                          return std::optional<std::string>();
                      }});
+    Register("calendar",
+             {0, 0, "calendar", [](platform::Device& device, const ScriptLine&) {
+                  device.Run([&device] {
+                      platform::Log::Info("calendar " + platform::DeviceCalendar::Of(device).Describe());
+                  });
+                  return std::optional<std::string>();
+              }});
     Register("tree", {0, 0, "tree", [this](platform::Device& device, const ScriptLine&) {
                           PrintTree(device, m_Out);
                           m_Out.flush();  // keep the tree in order with the log, which is unbuffered

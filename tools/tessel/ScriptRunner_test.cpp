@@ -203,6 +203,19 @@ TEST(TesselRunner, StartsRunsAndStopsWithExitZero) {
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "log.txt"));
 }
 
+TEST(TesselRunner, CalendarSetOnTheCommandLineAdvancesWithSimulatedTime) {
+    platform::testing::TempDir data("runner-calendar");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/calendar.txt";
+    Exit run = RunTessel(
+        "--set calendar.utcNow=2026-03-29T00:59:59Z --set calendar.timeZone=Europe/Berlin --script " +
+        script + " --data-dir " + data.Path().string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output,
+                HasSubstr("calendar 2026-03-29 01:59:59 Europe/Berlin (UTC 2026-03-29 00:59:59)"));
+    EXPECT_THAT(run.output,
+                HasSubstr("calendar 2026-03-29 03:00:00 Europe/Berlin (UTC 2026-03-29 01:00:00)"));
+}
+
 TEST(TesselRunner, UnknownScriptCommandAndBadOptionsFailWithAMessage) {
     platform::testing::TempDir dir("runner-script");
     auto script = dir.WriteFile("bad.txt", "wait 0.1\nfly away\n");

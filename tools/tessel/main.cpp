@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/AppConfig.h"
+#include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
@@ -28,11 +29,13 @@ constexpr const char* kUsage = R"(usage: tessel [options]
   --seconds N           stop after N seconds of simulated time (default 5 without a script)
   --script FILE         run the commands in FILE, then stop
   --realtime            pace frames by the wall clock
-  --set KEY=VALUE       override a configuration value (e.g. catalogue.host=http://127.0.0.1:8080)
+  --set KEY=VALUE       override a configuration value (e.g. catalogue.host=http://127.0.0.1:8080;
+                        calendar.utcNow=2026-03-29T00:30:00Z and calendar.timeZone=Europe/Berlin fix
+                        the device's calendar)
   --font FILE           TrueType font for text in screenshots (default: DejaVu Sans from
                         /usr/share/fonts/truetype/dejavu)
   --help                show this text
-Script commands: wait SECONDS, log TEXT, tree, pause, resume, focus, unfocus, quit,
+Script commands: wait SECONDS, log TEXT, calendar, tree, pause, resume, focus, unfocus, quit,
   screenshot FILE.png (the view at the end of the next frame; relative to the working folder),
   peer add NAME [SHARED-STORAGE] (another person's device, a friend of the sample user, with its
   own data folder; local-files mode when the storage holds the marker), peer NAME COMMAND... (any
@@ -150,6 +153,24 @@ platform::headset::PlatformUser PeerUser(const std::string& name, const std::fil
     return user;
 }
 
+// The device's calendar from the configuration ("calendar.utcNow", "calendar.timeZone"), then logged.
+void ApplyCalendarConfiguration() {
+    const tessel::AppConfig& config = tessel::AppConfig::Current();
+    platform::DeviceCalendar& calendar = platform::DeviceCalendar::Current();
+    if (auto zone = config.Find("calendar.timeZone")) {
+        calendar.SetTimeZone(*zone);
+    }
+    if (auto text = config.Find("calendar.utcNow")) {
+        if (auto instant = platform::DeviceCalendar::ParseInstant(*text)) {
+            calendar.SetUtcNow(*instant);
+        } else {
+            platform::Log::Warning("tessel: calendar.utcNow '" + *text +
+                                   "' is not an instant; using the host's clock");
+        }
+    }
+    platform::Log::Info("tessel: calendar " + calendar.Describe());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -263,6 +284,7 @@ int main(int argc, char** argv) {
             platform::Log::Info("tessel: starting device '" + name + "' (data " + dataDir.string() +
                                 ", shared storage " + shared.string() + ", user " + user.userName + ")");
             platform::headset::HeadsetPlatform().SignIn(user.id);
+            ApplyCalendarConfiguration();
             LoadStartScene();
         });
         return peer;
@@ -277,6 +299,7 @@ int main(int argc, char** argv) {
         platform::Log::Info("tessel: starting device '" + device.Name() + "' (data " +
                             options.dataDir.string() + ", shared storage " + options.sharedStorage.string() +
                             ")");
+        ApplyCalendarConfiguration();
         SignInSampleUser();
         tessel::RegisterAppScenes();
         platform::Scenes().OnActiveSceneChanged.Add([](platform::Scene, platform::Scene now) {

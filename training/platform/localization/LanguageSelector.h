@@ -6,8 +6,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "training/platform/backend/Language.h"
 #include "training/platform/localization/LanguageSelectorItem.h"
-#include "training/platform/rest/Language.h"
 
 namespace platform {
 class Entity;

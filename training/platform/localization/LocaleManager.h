@@ -7,9 +7,9 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
+#include "training/platform/backend/Language.h"
 #include "training/platform/localization/LocaleConfig.h"
 #include "training/platform/localization/TextCollection.h"
-#include "training/platform/rest/Language.h"
 
 namespace Mindloft::Localization {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/PerDevice.h"
+#include "training/platform/backend/Language.h"
 #include "training/platform/localization/LocaleConfig.h"
-#include "training/platform/rest/Language.h"
 
 namespace Mindloft::Localization {
 

@@ -8,6 +8,9 @@ namespace {
 
 class ProtectedTokenStore : public ITokenStore {
 public:
+    std::optional<std::string> GetToken(const std::string& key) const override {
+        return platform::Protected().Get(key);
+    }
     void DeleteAllTokens() override {
         for (const char* key : {"accessToken", "refreshToken", "clientToken"}) {
             platform::Protected().Delete(key);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -41,7 +42,16 @@ public:
 class ITokenStore {
 public:
     virtual ~ITokenStore() = default;
+    // The stored value, or none.
+    virtual std::optional<std::string> GetToken(const std::string& key) const = 0;
     virtual void DeleteAllTokens() = 0;
+};
+
+// The signed-in user's session: ending it deletes the stored user data and tells the flow.
+class IUserSession {
+public:
+    virtual ~IUserSession() = default;
+    virtual void EndSession() = 0;
 };
 
 class IPlatformInfo {
@@ -119,6 +129,7 @@ struct TrainingSeams {
     static inline platform::PerDevice<IMusicPlayer*> Music;
     static inline platform::PerDevice<IThemeSwitcher*> Themes;
     static inline platform::PerDevice<IGuideRobot*> Robot;
+    static inline platform::PerDevice<IUserSession*> UserSession;
 
     // The registered token store, or one over the device's protected store.
     static ITokenStore& Tokens();

@@ -1,7 +1,7 @@
 #include "training/platform/shell/DataManager.h"
 
 #include "platform/core/Entity.h"
-#include "training/platform/rest/LocalService.h"
+#include "training/platform/backend/LocalService.h"
 #include "training/platform/shell/AppConfig.h"
 
 namespace Mindloft {

@@ -3,7 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
-#include "training/platform/rest/RestService.h"
+#include "training/platform/backend/RestService.h"
 
 namespace Mindloft {
 

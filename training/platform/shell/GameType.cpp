@@ -1,6 +1,8 @@
 #include "training/platform/shell/GameType.h"
 
+#include "platform/text/Format.h"
 #include "training/platform/EnumUtils.h"
+#include "training/platform/backend/Game.h"
 #include "training/platform/localization/LocaleManager.h"
 #include "training/platform/localization/LocalizationKeys.h"
 
@@ -42,6 +44,16 @@ std::optional<std::string> GameTypeHelper::ToLabel(GameType type) {
     }
     std::string text = Localization::LocaleManager::Localize(label.key);
     return text.empty() ? std::string(label.fallback) : text;
+}
+
+REST::Data::Game GameTypeHelper::ToGameData(GameType type) {
+    REST::Data::Game game(type);
+    game.Meta = std::make_shared<REST::Data::GameMeta>();
+    game.Meta->sessions.emplace();
+    game.Meta->level.emplace();
+    game.title = ToLabel(type).value_or("");
+    game.image = platform::text::Format(IMAGE_GAME_TYPE_FORMAT, ToSceneName(type));
+    return game;
 }
 
 }  // namespace Mindloft::Enums

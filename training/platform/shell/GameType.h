@@ -7,6 +7,10 @@
 
 #include "platform/text/EnumNames.h"
 
+namespace Mindloft::REST::Data {
+struct Game;
+}
+
 namespace Mindloft::Enums {
 
 // The training games. A game's backend id is its value; its name is its scene name.
@@ -21,6 +25,9 @@ enum class GameType : int32_t {
 
 class GameTypeHelper {
 public:
+    // The packaged picture of a game, with the type's name in place of {0}.
+    static constexpr const char* IMAGE_GAME_TYPE_FORMAT = "Images/GameType_{0}";
+
     static int32_t ToGameId(GameType type) { return static_cast<int32_t>(type); }
     // Any number, without a range check.
     static GameType ToGameType(int32_t gameId) { return static_cast<GameType>(gameId); }
@@ -30,6 +37,9 @@ public:
     // The localized game name, or the built-in English one when the key has no text; none for
     // NotDefined.
     static std::optional<std::string> ToLabel(GameType type);
+    // A new game record of the type, for offline play: its label as title, its packaged picture, and
+    // user data with no sessions and level 0.
+    static REST::Data::Game ToGameData(GameType type);
 };
 
 }  // namespace Mindloft::Enums

@@ -1,5 +1,7 @@
 #include "training/platform/shell/ServerConfig.h"
 
+#include <cmath>
+
 #include "platform/core/Device.h"
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsStore.h"
@@ -22,7 +24,27 @@ bool IsLoopback(const std::string& origin) {
     return false;
 }
 
+// A positive time-out from the settings, else the default (with a warning for a bad value).
+double TimeoutSetting(const char* key, double fallback) {
+    if (!platform::Settings().HasKey(key)) {
+        return fallback;
+    }
+    float seconds = platform::Settings().GetFloat(key, -1.0f);
+    if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
+        platform::Log::Warning(std::string("Setting ") + key +
+                               " is not a positive number of seconds; using " +
+                               std::to_string(static_cast<int>(fallback)));
+        return fallback;
+    }
+    return seconds;
+}
+
 }  // namespace
+
+void ServerConfig::SetTimeouts(double connectSeconds, double stallSeconds) {
+    s_ConnectTimeout = connectSeconds;
+    s_StallTimeout = stallSeconds;
+}
 
 std::string ServerConfig::CheckedOrigin(const std::string& origin) {
     std::string trimmed = origin;
@@ -48,6 +70,8 @@ void ServerConfig::Setup(bool isDebugBuild) {
     s_ContentType = ContentType::XWWWFormUrlencoded;
     s_ContentTypeValue = std::string("application/x-www-form-urlencoded");
     s_AcceptContentTypeValue = std::string("application/json");
+    SetTimeouts(TimeoutSetting(kConnectTimeoutKey, kDefaultConnectTimeoutSeconds),
+                TimeoutSetting(kStallTimeoutKey, kDefaultStallTimeoutSeconds));
 }
 
 }  // namespace tessel

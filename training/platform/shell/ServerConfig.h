@@ -22,6 +22,11 @@ public:
     static constexpr const char* kProductionHostKey = "trainingBackendProductionHost";
     static constexpr const char* kDefaultDevelopmentHost = "https://training-dev.tessel.example";
     static constexpr const char* kDefaultProductionHost = "https://training.tessel.example";
+    // Time-outs of every backend exchange, in seconds (settings; positive numbers).
+    static constexpr const char* kConnectTimeoutKey = "trainingBackendConnectTimeout";
+    static constexpr const char* kStallTimeoutKey = "trainingBackendStallTimeout";
+    static constexpr double kDefaultConnectTimeoutSeconds = 15.0;
+    static constexpr double kDefaultStallTimeoutSeconds = 30.0;
 
     static void Setup(bool isDebugBuild);
 
@@ -29,6 +34,10 @@ public:
     static ContentType CurrentContentType() { return s_ContentType.Get(); }
     static const std::string& ContentTypeValue() { return s_ContentTypeValue.Get(); }
     static const std::string& AcceptContentTypeValue() { return s_AcceptContentTypeValue.Get(); }
+    // Give up when connecting takes longer, or when no byte of the answer arrives for this long.
+    static double ConnectTimeoutSeconds() { return s_ConnectTimeout.Get(); }
+    static double StallTimeoutSeconds() { return s_StallTimeout.Get(); }
+    static void SetTimeouts(double connectSeconds, double stallSeconds);
 
     // The origin itself without trailing slashes, or empty when it is not an acceptable origin.
     static std::string CheckedOrigin(const std::string& origin);
@@ -38,6 +47,8 @@ private:
     static inline platform::PerDevice<ContentType> s_ContentType{ContentType::XWWWFormUrlencoded};
     static inline platform::PerDevice<std::string> s_ContentTypeValue;
     static inline platform::PerDevice<std::string> s_AcceptContentTypeValue;
+    static inline platform::PerDevice<double> s_ConnectTimeout{kDefaultConnectTimeoutSeconds};
+    static inline platform::PerDevice<double> s_StallTimeout{kDefaultStallTimeoutSeconds};
 };
 
 }  // namespace tessel

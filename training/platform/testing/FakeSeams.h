@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,8 +103,22 @@ public:
 
 class FakeTokens : public ITokenStore {
 public:
-    void DeleteAllTokens() override { ++deletions; }
+    std::optional<std::string> GetToken(const std::string& key) const override {
+        auto it = tokens.find(key);
+        return it == tokens.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    void DeleteAllTokens() override {
+        ++deletions;
+        tokens.clear();
+    }
+    std::map<std::string, std::string> tokens;
     int deletions = 0;
+};
+
+class FakeUserSession : public IUserSession {
+public:
+    void EndSession() override { ++endings; }
+    int endings = 0;
 };
 
 }  // namespace tessel::testing

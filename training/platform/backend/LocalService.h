@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "training/platform/rest/RestService.h"
+#include "training/platform/backend/RestService.h"
 #include "training/platform/shell/AppConfig.h"
 
 namespace Mindloft::REST {
