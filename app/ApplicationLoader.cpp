@@ -11,7 +11,6 @@
 #include "platform/services/DeviceServices.h"
 #include "platform/text/NumberParse.h"
 #include "platform/ui/Slider.h"
-#include "rooms/MultiplayerPhotonOculusController.h"
 
 namespace tessel {
 namespace {
@@ -49,7 +48,7 @@ void ApplicationLoader::Awake() {
     const auto& launch = platformClient.GetLaunchDetails();
     platform::Log::Info(std::string("Launch type is: ") + platform::headset::ToString(launch.launchType));
     platform::Log::Info("Invite from launch details is " + std::to_string(launch.roomId));
-    MultiplayerPhotonOculusController::IsOculusPlatformInitialized = true;
+    PlatformServiceInitialized = true;
 
     if (BuildManager::IsUsingLocalFiles() && m_ProgressBar) {
         m_ProgressBar->entity()->SetActive(true);

@@ -23,6 +23,9 @@ class ApplicationLoader : public platform::Behaviour {
 public:
     // Platform room id of an accepted invitation; 0 means none. The room controller takes it once.
     static inline platform::PerDevice<uint64_t> InviteRoomIdAtLaunch;
+    // Set once Awake has initialised the headset platform's service; the room controller reads it
+    // as its IsOculusPlatformInitialized.
+    static inline platform::PerDevice<bool> PlatformServiceInitialized;
 
     static constexpr const char* kPermissions[] = {"android.permission.RECORD_AUDIO",
                                                    "android.permission.READ_EXTERNAL_STORAGE",

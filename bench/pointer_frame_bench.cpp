@@ -4,9 +4,9 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
-#include "platform/events/kit/KitRaycasters.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
+#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -22,7 +22,7 @@ void BuildPanel(glm::vec3 at, int buttons) {
     panel->SetLocalScale(glm::vec3(0.01f));
     panel->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({600, 400});
     panel->AddComponent<platform::ui::Canvas>();
-    panel->AddComponent<platform::events::kit::KitGraphicRaycaster>();
+    panel->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
     for (int i = 0; i < buttons; ++i) {
         platform::Entity* button = platform::Entity::Create("Button " + std::to_string(i), panel);
         auto* rect = button->AddComponent<platform::ui::RectTransform>();

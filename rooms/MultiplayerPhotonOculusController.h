@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/ApplicationLoader.h"
 #include "app/SceneSingleton.h"
 #include "platform/core/PerDevice.h"
 
@@ -13,7 +14,8 @@ namespace tessel {
 class MultiplayerPhotonOculusController : public SceneSingleton<MultiplayerPhotonOculusController> {
 public:
     // Set by the application loader once it has initialised the headset platform's service.
-    static inline platform::PerDevice<bool> IsOculusPlatformInitialized;
+    static inline platform::PerDevice<bool>& IsOculusPlatformInitialized =
+        ApplicationLoader::PlatformServiceInitialized;
 
     // The platform room of an invitation accepted at launch, cleared by the call so that a later
     // reload of the home scene does not rejoin it. Nothing when there is none.

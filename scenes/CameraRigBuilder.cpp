@@ -12,9 +12,9 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/events/EventSystem.h"
-#include "platform/events/kit/KitInputModule.h"
-#include "platform/events/kit/KitPointer.h"
 #include "platform/headset/HeadsetRig.h"
+#include "platform/pointerkit/KitInputModule.h"
+#include "platform/pointerkit/KitPointer.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -39,15 +39,15 @@ void BuildControllerModels(platform::Entity* controllerAnchor, const char* stand
     }
 }
 
-platform::events::kit::LaserPointer* BuildLaser(platform::Entity* rig) {
+platform::pointerkit::LaserPointer* BuildLaser(platform::Entity* rig) {
     platform::Entity* laser = platform::Entity::Create("Laser", rig);
     auto* beam = laser->AddComponent<platform::LineRenderer>();
     beam->SetPositions({glm::vec3(0), glm::vec3(0, 0, 1)});
-    return laser->AddComponent<platform::events::kit::LaserPointer>();
+    return laser->AddComponent<platform::pointerkit::LaserPointer>();
 }
 
-platform::events::kit::GazePointer* BuildReticle(platform::Entity* eye,
-                                                 platform::events::kit::LaserPointer* laser) {
+platform::pointerkit::GazePointer* BuildReticle(platform::Entity* eye,
+                                                platform::pointerkit::LaserPointer* laser) {
     platform::Entity* reticle = platform::Entity::Create("Reticle", eye);
     reticle->SetLocalPosition({0, 0, 2});
     reticle->SetLocalScale(glm::vec3(0.02f));
@@ -56,7 +56,7 @@ platform::events::kit::GazePointer* BuildReticle(platform::Entity* eye,
     platform::Entity::Create("Loading", reticle)->SetActive(false);
     auto* visibility = reticle->AddComponent<ReticleVisibilityController>();
     visibility->m_LaserRenderer = laser->GetComponent<platform::LineRenderer>();
-    return reticle->AddComponent<platform::events::kit::GazePointer>();
+    return reticle->AddComponent<platform::pointerkit::GazePointer>();
 }
 
 // Black while the scene starts, fading in once it runs; headset removal turns it black again.
@@ -127,7 +127,7 @@ platform::Entity* BuildPointerEventSystem(platform::Entity* parent) {
     WakeAfterBuild wakeAfterBuild;
     platform::Entity* system = platform::Entity::Create("EventSystem", parent);
     system->AddComponent<platform::events::EventSystem>();
-    system->AddComponent<platform::events::kit::KitInputModule>();
+    system->AddComponent<platform::pointerkit::KitInputModule>();
     system->AddComponent<RaycastHelper>();
     system->AddComponent<UserInputController>();
     return system;

@@ -10,9 +10,9 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/events/EventHandlers.h"
-#include "platform/events/kit/KitPointer.h"
-#include "platform/events/kit/KitRaycasters.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/pointerkit/KitPointer.h"
+#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -68,7 +68,7 @@ protected:
         panel->SetLocalScale(glm::vec3(0.01f));
         panel->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({400, 300});
         panel->AddComponent<platform::ui::Canvas>();
-        panel->AddComponent<platform::events::kit::KitGraphicRaycaster>();
+        panel->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
         dragProbe = panel->AddComponent<DragProbe>();
         Entity* button = Entity::Create("Button", panel);
         button->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({100, 100});
@@ -99,7 +99,7 @@ protected:
     platform::DeviceScope scope;
     Entity* rig = nullptr;
     PlatformController* headset = nullptr;
-    platform::events::kit::LaserPointer* laser = nullptr;
+    platform::pointerkit::LaserPointer* laser = nullptr;
     Entity* panel = nullptr;
     PointerProbe* probe = nullptr;
     DragProbe* dragProbe = nullptr;

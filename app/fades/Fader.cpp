@@ -8,8 +8,8 @@
 #include "platform/core/Entity.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
-#include "platform/tween/UiTweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiTweens.h"
 
 namespace tessel {
 

@@ -2,8 +2,8 @@
 
 #include "app/seams/AppSeams.h"
 #include "platform/core/Entity.h"
-#include "platform/tween/UiTweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiTweens.h"
 
 namespace tessel {
 

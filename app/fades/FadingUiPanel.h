@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/UiEffect.h"
+#include "app/fades/UiEffect.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
 

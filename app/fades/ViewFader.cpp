@@ -1,8 +1,8 @@
 #include "app/fades/ViewFader.h"
 
 #include "platform/core/Entity.h"
-#include "platform/tween/UiTweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiTweens.h"
 
 namespace tessel {
 

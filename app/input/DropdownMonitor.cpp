@@ -2,8 +2,8 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
-#include "platform/events/GraphicRaycaster.h"
-#include "platform/events/kit/KitRaycasters.h"
+#include "platform/pointerkit/KitRaycasters.h"
+#include "platform/ui/GraphicRaycaster.h"
 
 namespace tessel {
 
@@ -20,13 +20,13 @@ void DropdownMonitor::OnChildrenChanged() {
         return;
     }
     platform::Entity* last = entity()->GetChild(entity()->ChildCount() - 1);
-    for (auto* raycaster : last->GetComponents<platform::events::GraphicRaycaster>()) {
-        if (!dynamic_cast<platform::events::kit::KitGraphicRaycaster*>(raycaster)) {
+    for (auto* raycaster : last->GetComponents<platform::ui::GraphicRaycaster>()) {
+        if (!dynamic_cast<platform::pointerkit::KitGraphicRaycaster*>(raycaster)) {
             platform::DestroyImmediate(raycaster);
         }
     }
-    if (!last->GetComponent<platform::events::kit::KitGraphicRaycaster>()) {
-        last->AddComponent<platform::events::kit::KitGraphicRaycaster>();
+    if (!last->GetComponent<platform::pointerkit::KitGraphicRaycaster>()) {
+        last->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
-#include "platform/events/GraphicRaycaster.h"
-#include "platform/events/kit/KitRaycasters.h"
+#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 
 namespace tessel {
 namespace {
@@ -18,10 +18,10 @@ TEST(DropdownMonitorTest, ANewOptionListGetsThePointerKitsRaycaster) {
     canvas->AddComponent<DropdownMonitor>();
     platform::Entity* list = platform::Entity::Create("Dropdown List");
     list->AddComponent<platform::ui::Canvas>();
-    list->AddComponent<platform::events::GraphicRaycaster>();
+    list->AddComponent<platform::ui::GraphicRaycaster>();
     list->SetParent(canvas, false);
-    EXPECT_EQ(list->GetComponents<platform::events::GraphicRaycaster>().size(), 1u);
-    EXPECT_NE(list->GetComponent<platform::events::kit::KitGraphicRaycaster>(), nullptr);
+    EXPECT_EQ(list->GetComponents<platform::ui::GraphicRaycaster>().size(), 1u);
+    EXPECT_NE(list->GetComponent<platform::pointerkit::KitGraphicRaycaster>(), nullptr);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "platform/events/EventDispatch.h"
 #include "platform/events/EventSystem.h"
 #include "platform/events/PhysicsRaycaster.h"
-#include "platform/events/kit/KitPointer.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
+#include "platform/pointerkit/KitPointer.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
@@ -76,11 +76,11 @@ void LaserInputModule::Start() {
     }
 }
 
-void LaserInputModule::SetController(platform::events::kit::LaserPointer* laser) {
+void LaserInputModule::SetController(platform::pointerkit::LaserPointer* laser) {
     controller = laser;
 }
 
-void LaserInputModule::RemoveController(platform::events::kit::LaserPointer* laser) {
+void LaserInputModule::RemoveController(platform::pointerkit::LaserPointer* laser) {
     if (controller.Raw() == laser) {
         controller = nullptr;
     }
@@ -102,7 +102,7 @@ void LaserInputModule::DeactivateModule() {
 }
 
 void LaserInputModule::Process() {
-    platform::events::kit::LaserPointer* laser = controller.Get();
+    platform::pointerkit::LaserPointer* laser = controller.Get();
     platform::Camera* camera = helperCamera.Get();
     if (!laser || !camera) {
         return;
@@ -138,7 +138,7 @@ PointerEventData& LaserInputModule::BuildPointerEvent() {
     platform::Camera* camera = helperCamera.Get();
     data.position = glm::vec2(camera->PixelWidth() / 2, camera->PixelHeight() / 2);
     data.scrollDelta = glm::vec2(0);
-    data.ray = platform::events::Ray(camera->entity()->Position(), camera->entity()->Forward());
+    data.ray = platform::Ray(camera->entity()->Position(), camera->entity()->Forward());
     if (platform::events::EventSystem* system = GetEventSystem()) {
         system->RaycastAll(data, m_RaycastCache);
     } else {

@@ -9,7 +9,7 @@
 
 namespace platform {
 class Camera;
-namespace events::kit {
+namespace pointerkit {
 class LaserPointer;
 }
 }  // namespace platform
@@ -26,16 +26,16 @@ public:
     int32_t platform = 0;  // the kit's headset family; not used here
     int32_t hand = 1;
     platform::Ref<platform::Camera> helperCamera;
-    platform::Ref<platform::events::kit::LaserPointer> controller;
+    platform::Ref<platform::pointerkit::LaserPointer> controller;
     bool triggerPressed = false;
     bool triggerPressedLastFrame = false;
     glm::vec3 lastRaycastHitPoint{0.0f};
     float pressedDistance = 0;
 
     static LaserInputModule* instance();
-    void SetController(platform::events::kit::LaserPointer* laser);
+    void SetController(platform::pointerkit::LaserPointer* laser);
     // Clears the controller only when it is this one.
-    void RemoveController(platform::events::kit::LaserPointer* laser);
+    void RemoveController(platform::pointerkit::LaserPointer* laser);
 
     void Process() override;
     void ActivateModule() override;

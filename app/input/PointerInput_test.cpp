@@ -8,11 +8,11 @@
 #include "app/testing/TestRig.h"
 #include "platform/core/World.h"
 #include "platform/events/EventHandlers.h"
-#include "platform/events/GraphicRaycaster.h"
-#include "platform/events/kit/KitRaycasters.h"
+#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/render/Camera.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -122,7 +122,7 @@ TEST_F(PointerTest, PointerQuestions_AreFalseBeforeThePointerKitsModuleExists) {
     testing::TestRig rig;
     rig.Build(device);
     EXPECT_FALSE(RaycastHelper::IsPointerOverUIObject()) << "no pointer event before the first frame";
-    BuildButtonPanel<platform::events::kit::KitGraphicRaycaster>({0, 1.2f, 2.3f});
+    BuildButtonPanel<platform::pointerkit::KitGraphicRaycaster>({0, 1.2f, 2.3f});
     Runtime().Aim(ControllerKind::RightTouch, {0, 1.2f, 2.3f});
     Runtime().Press(ControllerKind::RightTouch, ControllerButton::IndexTrigger, 1);
     Frame();
@@ -172,7 +172,7 @@ TEST_F(PointerTest, PendingClick_BlocksTheTvPanelsAndRaisesTheClickEvent) {
     Seam<TvPanelView>::Set(tv);
     testing::TestRig rig;
     rig.Build(device);
-    Probe* probe = BuildButtonPanel<platform::events::kit::KitGraphicRaycaster>({0, 1.2f, 2.3f});
+    Probe* probe = BuildButtonPanel<platform::pointerkit::KitGraphicRaycaster>({0, 1.2f, 2.3f});
     int clicked = 0;
     PointerRules::PointerClicked->Add([&] { ++clicked; });
     Runtime().Aim(ControllerKind::RightTouch, {0, 1.2f, 2.3f});
@@ -190,10 +190,10 @@ protected:
         Entity* system = Entity::Create("EventSystem");
         system->AddComponent<platform::events::EventSystem>();
         module = system->AddComponent<LaserInputModule>();
-        probe = BuildButtonPanel<platform::events::GraphicRaycaster>({0, 1, 2});
+        probe = BuildButtonPanel<platform::ui::GraphicRaycaster>({0, 1, 2});
         Entity* hand = Entity::Create("Hand");
         hand->SetPosition({0, 1, 0});
-        laser = hand->AddComponent<platform::events::kit::LaserPointer>();
+        laser = hand->AddComponent<platform::pointerkit::LaserPointer>();
         module->SetController(laser);
         Frame();
     }
@@ -204,7 +204,7 @@ protected:
     }
     LaserInputModule* module = nullptr;
     Probe* probe = nullptr;
-    platform::events::kit::LaserPointer* laser = nullptr;
+    platform::pointerkit::LaserPointer* laser = nullptr;
 };
 
 TEST_F(LaserModuleTest, HelperCamera_IsHiddenRendersNothingAndServesEveryCanvas) {

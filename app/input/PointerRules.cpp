@@ -10,10 +10,10 @@
 #include "app/seams/AppSeams.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
-#include "platform/events/kit/KitInputModule.h"
-#include "platform/events/kit/PointerKit.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
+#include "platform/pointerkit/KitInputModule.h"
+#include "platform/pointerkit/PointerKit.h"
 
 namespace tessel {
 
@@ -92,18 +92,18 @@ bool Trigger(Edge edge) {
     }
 }
 
-platform::events::Ray DirectRay() {
+platform::Ray DirectRay() {
     if (RaycastHelper* helper = RaycastHelper::singleton()) {
         platform::Ray ray = helper->GetDirectRay();
-        return platform::events::Ray(ray.origin, ray.direction);
+        return platform::Ray(ray.origin, ray.direction);
     }
-    platform::events::kit::KitInputModule* module = RaycastHelper::InputModule();
-    platform::events::kit::KitPointer* pointer = module ? module->ActivePointer() : nullptr;
+    platform::pointerkit::KitInputModule* module = RaycastHelper::InputModule();
+    platform::pointerkit::KitPointer* pointer = module ? module->ActivePointer() : nullptr;
     if (!pointer) {
         return {};
     }
     const platform::Entity* from = pointer->rayTransform ? pointer->rayTransform.Get() : pointer->entity();
-    return platform::events::Ray(from->Position(), from->Forward());
+    return platform::Ray(from->Position(), from->Forward());
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ void PointerRules::OnPendingClick(platform::events::PointerEventData& eventData)
 }
 
 void PointerRules::Install() {
-    auto& hooks = platform::events::kit::PointerKit::Hooks();
+    auto& hooks = platform::pointerkit::PointerKit::Hooks();
     hooks.triggerDown = &PointerRules::TriggerDown;
     hooks.triggerHeld = &PointerRules::TriggerHeld;
     hooks.triggerUp = &PointerRules::TriggerUp;

@@ -9,16 +9,16 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
-#include "platform/events/kit/KitInputModule.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
 #include "platform/math/Rotation.h"
+#include "platform/pointerkit/KitInputModule.h"
 #include "platform/render/Camera.h"
 
 namespace tessel {
 
-using platform::events::kit::KitInputModule;
-using platform::events::kit::KitPointer;
+using platform::pointerkit::KitInputModule;
+using platform::pointerkit::KitPointer;
 
 RaycastHelper* RaycastHelper::singleton() {
     if (!*_singleton) {
@@ -74,7 +74,7 @@ platform::Ray RaycastHelper::GetRay() {
     if (!pointer) {
         return CameraController::CameraRay();
     }
-    platform::events::Ray ray;
+    platform::Ray ray;
     if (*UseMouse && pointer->eventCamera) {
         glm::vec2 mouse = platform::HeadsetRuntime::Current().MousePosition();
         ray = pointer->eventCamera->ScreenPointToRay(mouse);

@@ -3,11 +3,11 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
-#include "platform/physics/Ray.h"
+#include "platform/math/Ray.h"
 
 namespace platform {
 class Entity;
-namespace events::kit {
+namespace pointerkit {
 class KitInputModule;
 }
 }  // namespace platform
@@ -39,7 +39,7 @@ public:
     static bool IsDragging();
 
     // The pointer kit's input module, found and cached on first need.
-    static platform::events::kit::KitInputModule* InputModule();
+    static platform::pointerkit::KitInputModule* InputModule();
 
 protected:
     void Awake() override;
@@ -50,7 +50,7 @@ protected:
 
 private:
     platform::Ref<platform::Entity> m_LoggedEnter;
-    static inline platform::PerDevice<platform::Ref<platform::events::kit::KitInputModule>> gModule;
+    static inline platform::PerDevice<platform::Ref<platform::pointerkit::KitInputModule>> gModule;
 };
 
 }  // namespace tessel

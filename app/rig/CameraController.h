@@ -6,7 +6,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
-#include "platform/physics/Ray.h"
+#include "platform/math/Ray.h"
 
 namespace platform {
 class Camera;

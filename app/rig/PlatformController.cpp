@@ -6,10 +6,10 @@
 #include "app/seams/AppSeams.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
-#include "platform/events/kit/KitInputModule.h"
-#include "platform/events/kit/KitPointer.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
+#include "platform/pointerkit/KitInputModule.h"
+#include "platform/pointerkit/KitPointer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
@@ -20,7 +20,7 @@ namespace {
 using platform::ControllerKind;
 using platform::Handedness;
 using platform::HeadsetRuntime;
-using platform::events::kit::RaycastMode;
+using platform::pointerkit::RaycastMode;
 
 constexpr float kPinchStrength = 0.8f;
 
@@ -400,7 +400,7 @@ void PlatformController::SetRaySource(platform::Entity* source) {
     }
 }
 
-void PlatformController::UsePointer(platform::events::kit::KitPointer* pointer) {
+void PlatformController::UsePointer(platform::pointerkit::KitPointer* pointer) {
     if (auto* module = RaycastHelper::InputModule()) {
         module->SetPointer(pointer);
     }

@@ -10,11 +10,11 @@
 
 namespace platform {
 class Entity;
-namespace events::kit {
+namespace pointerkit {
 class GazePointer;
 class KitPointer;
 class LaserPointer;
-}  // namespace events::kit
+}  // namespace pointerkit
 }  // namespace platform
 
 namespace tessel {
@@ -37,8 +37,8 @@ public:
     platform::Ref<platform::Entity> _RightHandControllerModel;
     // A controller (not gaze, mouse or hand) drives the pointer.
     bool _MotionControllersActive = false;
-    platform::Ref<platform::events::kit::GazePointer> _Reticle;
-    platform::Ref<platform::events::kit::LaserPointer> _Laser;
+    platform::Ref<platform::pointerkit::GazePointer> _Reticle;
+    platform::Ref<platform::pointerkit::LaserPointer> _Laser;
     glm::vec3 m_QuestLeftLaserPos{0.0f};
     glm::vec3 m_QuestRightLaserPos{0.0f};
     platform::ControllerKind m_ActiveController = platform::ControllerKind::None;
@@ -88,7 +88,7 @@ private:
     void OnInputFocusLost();
     void OnInputFocusAcquired();
     void SetRaySource(platform::Entity* source);
-    void UsePointer(platform::events::kit::KitPointer* pointer);
+    void UsePointer(platform::pointerkit::KitPointer* pointer);
     void UseMouse(bool on);
 };
 

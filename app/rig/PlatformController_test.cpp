@@ -159,7 +159,7 @@ TEST_F(PlatformControllerTest, Reticle_TakesThePointerFromTheCameraAndBackToTheL
     rig.headset->ActivateReticle();
     EXPECT_FALSE(rig.LaserShown());
     EXPECT_TRUE(rig.reticle->entity()->ActiveSelf());
-    EXPECT_EQ(rig.reticle->raycastMode, platform::events::kit::RaycastMode::Camera);
+    EXPECT_EQ(rig.reticle->raycastMode, platform::pointerkit::RaycastMode::Camera);
     EXPECT_EQ(RaycastHelper::singleton()->rayTransform.Get(), rig.headset->_CenterEyeAnchor.Get());
     EXPECT_FALSE(rig.headset->_MotionControllersActive);
 
@@ -169,7 +169,7 @@ TEST_F(PlatformControllerTest, Reticle_TakesThePointerFromTheCameraAndBackToTheL
 
     rig.headset->ActivateMouse();
     EXPECT_TRUE(*RaycastHelper::UseMouse);
-    EXPECT_EQ(rig.laser->raycastMode, platform::events::kit::RaycastMode::Mouse);
+    EXPECT_EQ(rig.laser->raycastMode, platform::pointerkit::RaycastMode::Mouse);
 }
 
 TEST_F(PlatformControllerTest, Companions_InstructionsOffOnTheSuccessorPanelsMovedOnRift) {

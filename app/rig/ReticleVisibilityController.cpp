@@ -2,7 +2,7 @@
 
 #include "app/input/RaycastHelper.h"
 #include "platform/core/Entity.h"
-#include "platform/events/kit/KitInputModule.h"
+#include "platform/pointerkit/KitInputModule.h"
 #include "platform/render/Renderer.h"
 
 namespace tessel {

@@ -28,7 +28,7 @@ TEST(RigScriptTest, EditorSwitchedAfterTheRigWokeMovesThePointerToTheMouseAndBac
 
     ASSERT_EQ(RigScript::Run(device, "editor", {"on"}), std::nullopt);
     EXPECT_TRUE(*RaycastHelper::UseMouse);
-    EXPECT_EQ(rig.reticle->raycastMode, platform::events::kit::RaycastMode::Mouse);
+    EXPECT_EQ(rig.reticle->raycastMode, platform::pointerkit::RaycastMode::Mouse);
     EXPECT_FALSE(rig.LaserShown());
 
     ASSERT_EQ(RigScript::Run(device, "editor", {"off"}), std::nullopt);

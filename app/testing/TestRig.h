@@ -9,10 +9,10 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/events/EventSystem.h"
-#include "platform/events/kit/KitInputModule.h"
-#include "platform/events/kit/KitPointer.h"
 #include "platform/headset/HeadsetRig.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/pointerkit/KitInputModule.h"
+#include "platform/pointerkit/KitPointer.h"
 
 namespace tessel::testing {
 
@@ -24,14 +24,14 @@ struct TestRig {
     PlatformController* headset = nullptr;
     CameraController* camera = nullptr;
     UserInputController* input = nullptr;
-    platform::events::kit::LaserPointer* laser = nullptr;
-    platform::events::kit::GazePointer* reticle = nullptr;
+    platform::pointerkit::LaserPointer* laser = nullptr;
+    platform::pointerkit::GazePointer* reticle = nullptr;
 
     void Build(platform::Device& device) {
         device.SuspendWake();
         platform::Entity* system = platform::Entity::Create("EventSystem");
         system->AddComponent<platform::events::EventSystem>();
-        system->AddComponent<platform::events::kit::KitInputModule>();
+        system->AddComponent<platform::pointerkit::KitInputModule>();
         system->AddComponent<RaycastHelper>();
         input = system->AddComponent<UserInputController>();
         rig = platform::HeadsetRig::Create("CameraRig");
@@ -46,9 +46,8 @@ struct TestRig {
                 platform::Entity::Create(name, holder)->SetActive(false);
             }
         }
-        laser = platform::Entity::Create("Laser", rig)->AddComponent<platform::events::kit::LaserPointer>();
-        reticle =
-            platform::Entity::Create("Reticle", eye)->AddComponent<platform::events::kit::GazePointer>();
+        laser = platform::Entity::Create("Laser", rig)->AddComponent<platform::pointerkit::LaserPointer>();
+        reticle = platform::Entity::Create("Reticle", eye)->AddComponent<platform::pointerkit::GazePointer>();
         camera = rig->AddComponent<CameraController>();
         headset = rig->AddComponent<PlatformController>();
         headset->_Laser = laser;

@@ -17,6 +17,9 @@ class BaseRaycaster : public Behaviour {
 public:
     virtual void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) = 0;
     virtual Camera* GetEventCamera() const = 0;
+    // True for a raycaster of one flat canvas: its hits sort as one group at the distance of the
+    // nearest, and a pointer pressed on it moves in the canvas's plane.
+    virtual bool HitsOneCanvas() const { return false; }
 
     // Every raycaster of the current device, enabled or not.
     static std::vector<BaseRaycaster*> All();

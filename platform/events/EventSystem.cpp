@@ -8,7 +8,6 @@
 #include "platform/events/BaseInputModule.h"
 #include "platform/events/BaseRaycaster.h"
 #include "platform/events/EventDispatch.h"
-#include "platform/events/GraphicRaycaster.h"
 
 namespace platform::events {
 
@@ -80,7 +79,7 @@ void EventSystem::SortResults(std::vector<RaycastResult>& results) {
     // A canvas's hits share one group distance (its nearest hit); other raycasters' hits stand alone.
     std::map<const BaseRaycaster*, float> canvasDistance;
     for (const auto& r : results) {
-        if (dynamic_cast<const GraphicRaycaster*>(r.module)) {
+        if (r.module && r.module->HitsOneCanvas()) {
             auto [it, added] = canvasDistance.emplace(r.module, r.distance);
             if (!added) {
                 it->second = std::min(it->second, r.distance);

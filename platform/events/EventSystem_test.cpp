@@ -9,13 +9,13 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/events/EventDispatch.h"
-#include "platform/events/GraphicRaycaster.h"
 #include "platform/events/PhysicsRaycaster.h"
 #include "platform/events/PointerInputModule.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -71,7 +71,7 @@ protected:
         e->SetLocalScale(glm::vec3(0.01f));
         e->AddComponent<RectTransform>()->SetSizeDelta({400, 300});
         e->AddComponent<ui::Canvas>()->SetSortingOrder(sortingOrder);
-        e->AddComponent<GraphicRaycaster>();
+        e->AddComponent<ui::GraphicRaycaster>();
         return e;
     }
     Entity* MakeElement(const std::string& name, Entity* parent, glm::vec2 position, glm::vec2 size) {
@@ -248,13 +248,13 @@ TEST_F(PointerTest, DisablingAGraphicRaycaster_TakesItsCanvasOutOfTheHits) {
 
     auto raycasters = BaseRaycaster::All();
     ASSERT_EQ(raycasters.size(), 2u);
-    near->GetComponent<GraphicRaycaster>()->SetEnabled(false);
+    near->GetComponent<ui::GraphicRaycaster>()->SetEnabled(false);
     EXPECT_EQ(BaseRaycaster::AllEnabled().size(), 1u);
     system->RaycastAll(data, results);
     ASSERT_FALSE(results.empty());
     EXPECT_EQ(results[0].entity->Name(), "FarButton");
     for (const auto& r : results) {
-        EXPECT_NE(r.module, near->GetComponent<GraphicRaycaster>());
+        EXPECT_NE(r.module, near->GetComponent<ui::GraphicRaycaster>());
     }
 }
 
@@ -293,6 +293,12 @@ TEST_F(PointerTest, PhysicsRaycaster_HitsOnlyLayersInBothMasksThroughThePhysicsS
         }
         return hits;
     });
+
+    // A collider brings up the device's physics world; that must leave the installed cast in place.
+    Entity* wall = Entity::Create("Wall");
+    wall->SetPosition({0, 0, 0.5f});
+    wall->AddComponent<BoxCollider>(glm::vec3(0.2f));
+    wall->AddComponent<EventLog>(&journal);
 
     PointAt({0, 0});
     Frame();

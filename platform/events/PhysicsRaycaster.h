@@ -18,8 +18,8 @@ struct PhysicsRayHit {
 
 // Casts the pointer's ray into the physics world and reports the hits nearest first. It hits only
 // layers in both its event mask and its camera's culling mask (a camera with culling mask 0 gives
-// nothing). The ray cast itself comes from the physics layer through SetRayCastFunction; until one
-// is set, physics raycasters hit nothing.
+// nothing). Without a cast installed through SetRayCastFunction it casts into the device's physics
+// world.
 class PhysicsRaycaster : public BaseRaycaster {
 public:
     // All hits along the ray up to maxDistance on the layers of layerMask, in any order.

@@ -6,7 +6,7 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/Ref.h"
-#include "platform/events/Ray.h"
+#include "platform/math/Ray.h"
 
 namespace platform::events {
 

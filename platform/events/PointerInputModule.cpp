@@ -5,11 +5,9 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
+#include "platform/events/BaseRaycaster.h"
 #include "platform/events/EventDispatch.h"
 #include "platform/events/EventSystem.h"
-#include "platform/events/GraphicRaycaster.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 
 namespace platform::events {
 namespace {
@@ -95,7 +93,7 @@ void PointerInputModule::UpdateRayPosition(PointerEventData& eventData, bool pre
     if (!pressed || !m_PositionPlane) {
         m_PositionPlane = nullptr;
         const RaycastResult& hit = eventData.pointerCurrentRaycast;
-        if (hit.IsValid() && dynamic_cast<GraphicRaycaster*>(hit.module)) {
+        if (hit.IsValid() && hit.module->HitsOneCanvas()) {
             m_PositionPlane = hit.module->entity();
         }
     }

@@ -5,9 +5,9 @@
 #include "platform/core/Device.h"
 #include "platform/core/PerDevice.h"
 #include "platform/http/HttpWorker.h"
-#include "platform/http/UrlEncoding.h"
 #include "platform/log/Log.h"
 #include "platform/storage/FileRoots.h"
+#include "platform/text/UrlEncoding.h"
 
 namespace platform {
 
@@ -81,7 +81,7 @@ void HttpClient::ResolveFileUrl(HttpRequest& request) const {
     if (!m_Resolver) {
         return;
     }
-    std::string path = UrlEncoding::PercentDecode(request.url.substr(7));
+    std::string path = text::UrlEncoding::PercentDecode(request.url.substr(7));
     std::string resolved = m_Resolver(path);
     std::string escaped;
     for (char c : resolved) {

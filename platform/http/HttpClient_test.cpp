@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "platform/media/ImageCodec.h"
@@ -449,6 +450,32 @@ TEST_F(HttpDownloadTest, FileUrlOfAMissingFile_GivesNoResponse) {
     HttpResponse response = Exchange(HttpRequest::Get("file://" + dir.File("missing.png")));
     EXPECT_FALSE(response.hasResponse);
     EXPECT_EQ(response.failure, HttpFailure::FileError);
+}
+
+TEST_F(HttpDownloadTest, FileUrlDownload_IsWrittenThroughAPartFileAndARename) {
+    dir.Write("source/film.mp4", content);
+    HttpRequest request = HttpRequest::Get("file://" + dir.File("source/film.mp4"));
+    request.downloadPath = dir.File("copies/film.mp4");  // a folder that does not exist yet
+
+    HttpResponse copied = Exchange(request);
+
+    EXPECT_EQ(copied.status, 200);
+    EXPECT_EQ(copied.downloadedFile, dir.File("copies/film.mp4"));
+    EXPECT_TRUE(copied.body.empty());
+    EXPECT_TRUE(dir.Read("copies/film.mp4") == content);
+    EXPECT_FALSE(dir.Exists("copies/film.mp4.part"));
+
+    // When the part cannot be written, the file already in place stays as it was.
+    dir.Write("kept.mp4", "the earlier copy");
+    std::filesystem::create_directories(dir / "kept.mp4.part");
+    request.downloadPath = dir.File("kept.mp4");
+
+    HttpResponse failed = Exchange(request);
+
+    EXPECT_FALSE(failed.hasResponse);
+    EXPECT_EQ(failed.failure, HttpFailure::FileError);
+    EXPECT_TRUE(failed.downloadedFile.empty());
+    EXPECT_EQ(dir.Read("kept.mp4"), "the earlier copy");
 }
 
 TEST_F(HttpDownloadTest, FileUrl_GoesThroughTheDevicePathResolver) {

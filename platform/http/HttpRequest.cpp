@@ -2,7 +2,7 @@
 
 #include <strings.h>
 
-#include "platform/http/UrlEncoding.h"
+#include "platform/text/UrlEncoding.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ HttpRequest HttpRequest::PostForm(std::string url, const HttpFields& fields) {
     HttpRequest request;
     request.url = std::move(url);
     request.method = "POST";
-    request.body = UrlEncoding::FormBody(fields);
+    request.body = text::UrlEncoding::FormBody(fields);
     request.bodyContentType = "application/x-www-form-urlencoded";
     return request;
 }

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/http/UrlEncoding.h"
 #include "platform/log/Log.h"
 #include "platform/media/ImageCodec.h"
+#include "platform/text/UrlEncoding.h"
 
 namespace platform {
 
@@ -228,12 +228,44 @@ void DecodeImageIfAsked(const HttpRequest& request, HttpResponse& response) {
     }
 }
 
+// The last step of every download: the finished "<path>.part" takes the place of the file, so a
+// download that fails part-way never leaves a truncated file under the final name.
+void MoveDownloadIntoPlace(const std::string& partPath, const std::string& downloadPath,
+                           HttpResponse& response) {
+    std::error_code error;
+    fs::rename(partPath, downloadPath, error);
+    if (error) {
+        response.hasResponse = false;
+        response.failure = HttpFailure::FileError;
+        response.failureText = "Cannot move the downloaded file into place";
+    } else {
+        response.downloadedFile = downloadPath;
+    }
+}
+
+// Copies the file of a file:// download through "<path>.part", as a streamed HTTP download is written.
+void CopyDownload(const std::string& source, const std::string& downloadPath, HttpResponse& response) {
+    const std::string partPath = downloadPath + ".part";
+    std::error_code error;
+    fs::create_directories(fs::path(partPath).parent_path(), error);
+    fs::copy_file(source, partPath, fs::copy_options::overwrite_existing, error);
+    if (error) {
+        std::error_code ignored;
+        if (!fs::is_directory(partPath, ignored)) {
+            fs::remove(partPath, ignored);  // nothing to resume from: the source is copied whole again
+        }
+        Fail(response, HttpFailure::FileError, "Cannot write the download file");
+        return;
+    }
+    MoveDownloadIntoPlace(partPath, downloadPath, response);
+}
+
 std::string FilePathOf(const std::string& url) {
     std::string rest = url.substr(7);  // after "file://"
     if (strncasecmp(rest.c_str(), "localhost/", 10) == 0) {
         rest = rest.substr(9);
     }
-    return UrlEncoding::PercentDecode(rest);
+    return text::UrlEncoding::PercentDecode(rest);
 }
 
 }  // namespace
@@ -436,15 +468,7 @@ void HttpWorker::Complete(Transfer& transfer, int result) {
         response.hasResponse = true;
         response.status = static_cast<int32_t>(status);
         if (transfer.StreamsToFile() && status >= 200 && status < 300) {
-            std::error_code error;
-            fs::rename(transfer.partPath, transfer.Request().downloadPath, error);
-            if (error) {
-                response.hasResponse = false;
-                response.failure = HttpFailure::FileError;
-                response.failureText = "Cannot move the downloaded file into place";
-            } else {
-                response.downloadedFile = transfer.Request().downloadPath;
-            }
+            MoveDownloadIntoPlace(transfer.partPath, transfer.Request().downloadPath, response);
         }
         DecodeImageIfAsked(transfer.Request(), response);
     } else if (transfer.writeFailed) {
@@ -472,12 +496,7 @@ void HttpWorker::ServeFile(const std::shared_ptr<HttpOperation>& operation) {
         Fail(response, HttpFailure::FileError, "Cannot open file");
     } else if (!request.downloadPath.empty()) {
         // Copied file to file, so that a large file never sits in memory.
-        fs::copy_file(path, request.downloadPath, fs::copy_options::overwrite_existing, error);
-        if (error) {
-            Fail(response, HttpFailure::FileError, "Cannot write the download file");
-        } else {
-            response.downloadedFile = request.downloadPath;
-        }
+        CopyDownload(path, request.downloadPath, response);
     } else if (size > request.maxBodyBytes) {
         Fail(response, HttpFailure::TooLarge, kTooLargeText);
     } else {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/text/Rounding.h"
+#include "platform/math/Rounding.h"
 
 namespace platform {
 namespace {
@@ -12,7 +12,7 @@ uint8_t ToByte(float channel) {
     if (!(clamped == clamped)) {  // NaN
         return 0;
     }
-    return static_cast<uint8_t>(text::RoundToEven(clamped * 255.0f));
+    return static_cast<uint8_t>(math::RoundToEven(clamped * 255.0f));
 }
 
 }  // namespace

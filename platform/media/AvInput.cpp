@@ -12,7 +12,7 @@ extern "C" {
 #include <algorithm>
 #include <cstring>
 
-#include "platform/http/UrlEncoding.h"
+#include "platform/text/UrlEncoding.h"
 
 namespace platform::media {
 
@@ -57,7 +57,7 @@ const char* KindOf(AVMediaType type) {
 
 std::string LocalPathOf(const std::string& pathOrUrl) {
     if (strncasecmp(pathOrUrl.c_str(), "file://", 7) == 0) {
-        return UrlEncoding::PercentDecode(pathOrUrl.substr(7));
+        return text::UrlEncoding::PercentDecode(pathOrUrl.substr(7));
     }
     return pathOrUrl;
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/http/HttpRequest.h"
 #include "platform/media/MediaInfo.h"
 
 struct AVFormatContext;
@@ -16,7 +15,7 @@ namespace platform::media {
 
 struct AvOpenOptions {
     // Extra request headers for http(s) URLs.
-    HttpFields headers;
+    MediaHeaders headers;
     // A container short name ("mp4", "matroska") instead of guessing from the content.
     std::string forcedFormat;
     // Network reads give up after this long without data.

@@ -8,6 +8,8 @@
 namespace platform::media {
 
 using MediaTags = std::vector<std::pair<std::string, std::string>>;
+// Extra request headers (name, value) sent when a media URL is opened over http(s).
+using MediaHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct MediaStreamInfo {
     int32_t index = 0;

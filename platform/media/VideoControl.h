@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/http/HttpRequest.h"
+#include "platform/media/MediaInfo.h"
 #include "platform/media/VideoPlayback.h"
 
 namespace platform::media {
@@ -15,7 +15,7 @@ public:
         : m_Playback(playback), m_AutoStart(autoStart) {}
 
     // Opens a file or URL (playing at once when the player's auto-start is on).
-    void OpenMedia(const std::string& pathOrUrl, int64_t offsetMs = 0, HttpFields headers = {},
+    void OpenMedia(const std::string& pathOrUrl, int64_t offsetMs = 0, MediaHeaders headers = {},
                    std::string forcedFormat = {}) {
         m_Playback.Open(pathOrUrl, m_AutoStart, offsetMs, std::move(headers), std::move(forcedFormat));
     }

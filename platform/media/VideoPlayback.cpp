@@ -22,7 +22,7 @@ void VideoPlayback::Report(VideoEvent event, VideoError error) {
     }
 }
 
-void VideoPlayback::Open(const std::string& pathOrUrl, bool autoplay, int64_t offsetMs, HttpFields headers,
+void VideoPlayback::Open(const std::string& pathOrUrl, bool autoplay, int64_t offsetMs, MediaHeaders headers,
                          std::string forcedFormat) {
     m_Pending = PendingOpen{pathOrUrl, autoplay, offsetMs, std::move(headers), std::move(forcedFormat)};
 }

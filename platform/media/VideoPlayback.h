@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/http/HttpRequest.h"
 #include "platform/media/Image.h"
 #include "platform/media/MediaInfo.h"
 #include "platform/media/VideoDecoder.h"
@@ -25,7 +24,7 @@ public:
 
     // Asks for a video; it opens on the next Advance. A missing or unreadable source ends in an Error
     // event (and CanPlay stays false).
-    void Open(const std::string& pathOrUrl, bool autoplay, int64_t offsetMs = 0, HttpFields headers = {},
+    void Open(const std::string& pathOrUrl, bool autoplay, int64_t offsetMs = 0, MediaHeaders headers = {},
               std::string forcedFormat = {});
     void Close();
     void Advance(double seconds);
@@ -70,7 +69,7 @@ private:
         std::string source;
         bool autoplay = false;
         int64_t offsetMs = 0;
-        HttpFields headers;
+        MediaHeaders headers;
         std::string forcedFormat;
     };
 

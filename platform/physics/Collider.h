@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/physics/Bounds.h"
-#include "platform/physics/Ray.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Ray.h"
 #include "platform/physics/RaycastHit.h"
 
 class btCollisionShape;

@@ -9,7 +9,6 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Ref.h"
-#include "platform/events/PhysicsRaycaster.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -90,7 +89,6 @@ PhysicsWorld* PhysicsWorld::Find(const Device* device) {
 
 PhysicsWorld::PhysicsWorld(Device& device) : m_Device(&device), m_Impl(std::make_unique<Impl>()) {
     m_Impl->world.setGravity(btVector3(0, 0, 0));  // each body gets its own gravity
-    ConnectPointerRaycasts(device);
     m_HookToken = device.AddFrameHook(FramePhase::AfterFixed,
                                       [this] { Step(static_cast<float>(Clock::kFixedDeltaTime)); });
 }
@@ -109,19 +107,6 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider* collider : m_Impl->colliders) {
         collider->m_Registered = false;
     }
-}
-
-void PhysicsWorld::ConnectPointerRaycasts(Device& device) {
-    DeviceScope scope(&device);
-    events::PhysicsRaycaster::SetRayCastFunction(
-        [&device](const events::Ray& ray, float maxDistance, int32_t mask) {
-            std::vector<events::PhysicsRayHit> hits;
-            for (const RaycastHit& hit :
-                 Of(device).RaycastAll(Ray(ray.origin, ray.direction), maxDistance, mask)) {
-                hits.push_back({hit.entity(), hit.distance, hit.point, hit.normal});
-            }
-            return hits;
-        });
 }
 
 void PhysicsWorld::Register(Collider* collider) {

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/math/Ray.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/Ray.h"
 #include "platform/physics/RaycastHit.h"
 
 class btCollisionObject;
@@ -40,10 +40,6 @@ public:
     static PhysicsWorld& Of(Device& device);
     // The device's world when it has been made, else null.
     static PhysicsWorld* Find(const Device* device);
-
-    // Lets the interface's physics raycasters of the device cast into its world (done when the
-    // world is made; call it earlier for a device whose pointer casts before any collider exists).
-    static void ConnectPointerRaycasts(Device& device);
 
     explicit PhysicsWorld(Device& device);
     ~PhysicsWorld();

@@ -143,7 +143,7 @@ TEST_F(PhysicsTest, InterfacePhysicsRaycasters_CastIntoTheDevicesWorld) {
     camera->cullingMask = ~(1 << 8);
     auto* raycaster = eye->AddComponent<events::PhysicsRaycaster>();
     events::PointerEventData pointer;
-    pointer.ray = events::Ray({0, 0, 0}, {0, 0, 1});
+    pointer.ray = platform::Ray({0, 0, 0}, {0, 0, 1});
     std::vector<events::RaycastResult> results;
     raycaster->Raycast(pointer, results);
     ASSERT_EQ(results.size(), 1u) << "the wall's layer is culled by the camera";

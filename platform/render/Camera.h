@@ -8,8 +8,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Rect.h"
-#include "platform/physics/Ray.h"
 
 namespace platform {
 

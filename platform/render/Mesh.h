@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/Bounds.h"
+#include "platform/math/Bounds.h"
 
 namespace platform {
 

@@ -8,10 +8,10 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/PerDevice.h"
-#include "platform/http/UrlEncoding.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/storage/FileRoots.h"
+#include "platform/text/UrlEncoding.h"
 
 namespace platform::services {
 
@@ -41,7 +41,7 @@ DownloadService& DownloadService::ForCurrentDevice() {
 std::optional<fs::path> DownloadService::Resolve(const std::string& destination) const {
     std::string path = destination;
     if (strncasecmp(path.c_str(), "file://", 7) == 0) {
-        path = UrlEncoding::PercentDecode(path.substr(7));
+        path = text::UrlEncoding::PercentDecode(path.substr(7));
     }
     fs::path target = fs::weakly_canonical(fs::path(path));
     auto [folderEnd, targetIt] =

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "platform/http/UrlEncoding.h"
+#include "platform/text/UrlEncoding.h"
 
 namespace platform::testing {
 
@@ -27,11 +27,11 @@ RecordedRequest Record(const httplib::Request& request) {
         recorded.headers[Lower(name)] = value;
     }
     if (request.get_header_value("Content-Type").find("application/x-www-form-urlencoded") == 0) {
-        recorded.formFields = UrlEncoding::ParseFormBody(request.body);
+        recorded.formFields = text::UrlEncoding::ParseFormBody(request.body);
     }
     size_t question = request.target.find('?');
     if (question != std::string::npos) {
-        for (auto& [name, value] : UrlEncoding::ParseFormBody(request.target.substr(question + 1))) {
+        for (auto& [name, value] : text::UrlEncoding::ParseFormBody(request.target.substr(question + 1))) {
             recorded.query.emplace(name, value);
         }
     }

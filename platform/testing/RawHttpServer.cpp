@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "platform/http/HttpResponse.h"
-#include "platform/http/UrlEncoding.h"
+#include "platform/text/UrlEncoding.h"
 
 namespace platform::testing {
 
@@ -149,7 +149,7 @@ void RawHttpServer::Serve(int socket) {
     size_t question = target.find('?');
     recorded.path = target.substr(0, question);
     if (question != std::string::npos) {
-        for (auto& [name, value] : UrlEncoding::ParseFormBody(target.substr(question + 1))) {
+        for (auto& [name, value] : text::UrlEncoding::ParseFormBody(target.substr(question + 1))) {
             recorded.query.emplace(name, value);
         }
     }
@@ -162,7 +162,7 @@ void RawHttpServer::Serve(int socket) {
     }
     recorded.body = data.substr(headerEnd + 4, contentLength);
     if (recorded.Header("Content-Type").value_or("").find("application/x-www-form-urlencoded") == 0) {
-        recorded.formFields = UrlEncoding::ParseFormBody(recorded.body);
+        recorded.formFields = text::UrlEncoding::ParseFormBody(recorded.body);
     }
 
     CannedAnswer answer;

@@ -4,10 +4,10 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
-#include "platform/events/GraphicRaycaster.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Toggle.h"
 
 namespace platform::ui {
@@ -81,7 +81,7 @@ void Dropdown::RefreshShownValue() {
 }
 
 void Dropdown::AddRaycaster(Entity* canvasEntity) {
-    canvasEntity->AddComponent<events::GraphicRaycaster>();
+    canvasEntity->AddComponent<GraphicRaycaster>();
 }
 
 void Dropdown::DestroyDropdownList(Entity* list) {

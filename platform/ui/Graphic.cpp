@@ -49,7 +49,7 @@ bool Graphic::IsRaycastable() const {
     return m_RaycastTarget && IsActiveAndEnabled() && CanvasGroup::AllowsRaycasts(entity());
 }
 
-std::optional<Graphic::Hit> Graphic::Intersect(const events::Ray& ray) const {
+std::optional<Graphic::Hit> Graphic::Intersect(const platform::Ray& ray) const {
     const RectTransform* rect = GetRectTransform();
     if (!rect) {
         return std::nullopt;

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/core/Behaviour.h"
-#include "platform/events/Ray.h"
 #include "platform/math/Color.h"
+#include "platform/math/Ray.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
 
@@ -44,7 +44,7 @@ public:
         glm::vec3 normal;
         float distance;
     };
-    std::optional<Hit> Intersect(const events::Ray& ray) const;
+    std::optional<Hit> Intersect(const platform::Ray& ray) const;
     // Whether the pointer can hit it at all: active, enabled, a raycast target, not behind a canvas
     // group that stops pointer rays.
     bool IsRaycastable() const;

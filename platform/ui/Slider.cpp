@@ -7,7 +7,7 @@
 
 namespace platform::ui {
 
-std::optional<glm::vec2> RayToLocal(const RectTransform& rect, const events::Ray& ray) {
+std::optional<glm::vec2> RayToLocal(const RectTransform& rect, const platform::Ray& ray) {
     const Entity* e = rect.entity();
     glm::vec3 normal = e->Forward();
     float denominator = glm::dot(ray.direction, normal);

@@ -11,7 +11,7 @@ namespace platform::ui {
 enum class SliderDirection : int32_t { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
 // Where a pointer ray meets an element's plane, in the element's local x/y space.
-std::optional<glm::vec2> RayToLocal(const RectTransform& rect, const events::Ray& ray);
+std::optional<glm::vec2> RayToLocal(const RectTransform& rect, const platform::Ray& ray);
 
 // A value between a minimum and a maximum, set by dragging a handle or moving with the arrows.
 class Slider : public Selectable,

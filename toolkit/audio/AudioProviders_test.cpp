@@ -5,7 +5,7 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
-#include "platform/math/Random.h"
+#include "platform/core/Random.h"
 #include "platform/testing/LogCapture.h"
 #include "toolkit/audio/AudioClipCategory.h"
 #include "toolkit/audio/AudioClipPool.h"

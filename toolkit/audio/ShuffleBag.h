@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/math/Random.h"
+#include "platform/core/Random.h"
 
 namespace Kettleforge {
 

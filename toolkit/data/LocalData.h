@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/brightwarp/Singleton.h"
+#include "toolkit/brightwarp/Singleton.h"
 
 namespace Kettleforge {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/log/Log.h"
-#include "platform/text/Rounding.h"
+#include "platform/math/Rounding.h"
 #include "toolkit/data/DebugText.h"
 
 namespace Kettleforge {
@@ -103,7 +103,7 @@ std::string StatsReporter::QuantizeNumberForParam(float number, const RangeTable
     if (std::isnan(number)) {
         return "out-of-range";
     }
-    int32_t rounded = platform::text::RoundToEvenInt(number);
+    int32_t rounded = platform::math::RoundToEvenInt(number);
     auto it = ranges.lower_bound(rounded);
     return it == ranges.end() ? "out-of-range" : it->second;
 }

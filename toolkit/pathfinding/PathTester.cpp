@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "platform/core/Entity.h"
-#include "platform/math/Random.h"
+#include "platform/core/Random.h"
 #include "platform/scenes/SceneManager.h"
 #include "toolkit/pathfinding/AStarSearch.h"
 #include "toolkit/ui/ITintable.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/kettleforge/IListExtensions.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/RectTransform.h"
 #include "toolkit/util/DropdownExtensions.h"
+#include "toolkit/util/IListExtensions.h"
 #include "toolkit/util/TransformExtensions.h"
 
 namespace Kettleforge::Extensions {

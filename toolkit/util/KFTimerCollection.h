@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "app/kettleforge/Singleton.h"
 #include "toolkit/util/KFTimer.h"
+#include "toolkit/util/Singleton.h"
 
 namespace Kettleforge {
 

@@ -1,6 +1,6 @@
 #include "toolkit/util/MinMaxFloatPair.h"
 
-#include "platform/math/Random.h"
+#include "platform/core/Random.h"
 #include "platform/text/NumberFormat.h"
 
 namespace Kettleforge {

@@ -1,6 +1,6 @@
 #include "toolkit/util/MinMaxIntPair.h"
 
-#include "platform/math/Random.h"
+#include "platform/core/Random.h"
 
 namespace Kettleforge {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "platform/core/Device.h"
-#include "platform/math/Random.h"
+#include "platform/core/Random.h"
 #include "platform/testing/LogCapture.h"
 #include "toolkit/util/KFTimerCollection.h"
 #include "toolkit/util/MathUtils.h"

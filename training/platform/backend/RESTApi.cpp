@@ -2,8 +2,8 @@
 
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpOperation.h"
-#include "platform/http/UrlEncoding.h"
 #include "platform/render/Texture.h"
+#include "platform/text/UrlEncoding.h"
 #include "training/platform/localization/LocaleManager.h"
 #include "training/platform/seams/TrainingSeams.h"
 #include "training/platform/shell/ServerConfig.h"
@@ -57,7 +57,7 @@ void RESTApi::AddHeaders(platform::HttpRequest& request, const OptionalFields& h
 }
 
 std::string RESTApi::PutBody(const OptionalFields& bodyData) {
-    return bodyData ? platform::UrlEncoding::FormBody(*bodyData) : std::string();
+    return bodyData ? platform::text::UrlEncoding::FormBody(*bodyData) : std::string();
 }
 
 void RESTApi::AddCommonHeaders(platform::HttpRequest& request, RequestGrantType grantType,

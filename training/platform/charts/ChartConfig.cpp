@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/math/Rounding.h"
 #include "platform/text/HtmlColor.h"
-#include "platform/text/Rounding.h"
 
 namespace Mindloft::Charts {
 
@@ -35,7 +35,7 @@ int64_t AxisQuantity::CeilValueToNearest(int64_t value) {
         power *= 10;
     }
     int64_t rounded = static_cast<int64_t>(
-        platform::text::RoundToEven(static_cast<double>(value) / static_cast<double>(power)));
+        platform::math::RoundToEven(static_cast<double>(value) / static_cast<double>(power)));
     if (rounded == 0) {
         rounded = 1;
     }

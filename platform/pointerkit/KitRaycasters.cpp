@@ -1,10 +1,10 @@
-#include "platform/events/kit/KitRaycasters.h"
+#include "platform/pointerkit/KitRaycasters.h"
 
 #include <algorithm>
 
-#include "platform/events/kit/PointerKit.h"
+#include "platform/pointerkit/PointerKit.h"
 
-namespace platform::events::kit {
+namespace platform::pointerkit {
 namespace {
 template <typename T>
 std::vector<T*> Alive(const std::vector<Ref<T>>& list) {
@@ -18,9 +18,10 @@ std::vector<T*> Alive(const std::vector<Ref<T>>& list) {
 }
 }  // namespace
 
-void KitGraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
+void KitGraphicRaycaster::Raycast(events::PointerEventData& eventData,
+                                  std::vector<events::RaycastResult>& results) {
     if (!PointerKit::HitsSuppressed()) {
-        GraphicRaycaster::Raycast(eventData, results);
+        ui::GraphicRaycaster::Raycast(eventData, results);
     }
 }
 
@@ -29,18 +30,19 @@ std::vector<KitGraphicRaycaster*> KitGraphicRaycaster::Instances() {
 }
 
 void KitGraphicRaycaster::Awake() {
-    GraphicRaycaster::Awake();
+    ui::GraphicRaycaster::Awake();
     List->push_back(Ref<KitGraphicRaycaster>(this));
 }
 
 void KitGraphicRaycaster::OnDestroy() {
     std::erase_if(*List, [this](const Ref<KitGraphicRaycaster>& r) { return !r || r.Raw() == this; });
-    GraphicRaycaster::OnDestroy();
+    ui::GraphicRaycaster::OnDestroy();
 }
 
-void KitPhysicsRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
+void KitPhysicsRaycaster::Raycast(events::PointerEventData& eventData,
+                                  std::vector<events::RaycastResult>& results) {
     if (!PointerKit::HitsSuppressed()) {
-        PhysicsRaycaster::Raycast(eventData, results);
+        events::PhysicsRaycaster::Raycast(eventData, results);
     }
 }
 
@@ -49,13 +51,13 @@ std::vector<KitPhysicsRaycaster*> KitPhysicsRaycaster::Instances() {
 }
 
 void KitPhysicsRaycaster::Awake() {
-    PhysicsRaycaster::Awake();
+    events::PhysicsRaycaster::Awake();
     List->push_back(Ref<KitPhysicsRaycaster>(this));
 }
 
 void KitPhysicsRaycaster::OnDestroy() {
     std::erase_if(*List, [this](const Ref<KitPhysicsRaycaster>& r) { return !r || r.Raw() == this; });
-    PhysicsRaycaster::OnDestroy();
+    events::PhysicsRaycaster::OnDestroy();
 }
 
-}  // namespace platform::events::kit
+}  // namespace platform::pointerkit

@@ -1,4 +1,4 @@
-#include "platform/tween/UiTweens.h"
+#include "platform/ui/UiTweens.h"
 
 #include <cmath>
 

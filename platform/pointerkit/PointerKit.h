@@ -7,7 +7,7 @@
 #include "platform/core/PerDevice.h"
 #include "platform/events/PointerEventData.h"
 
-namespace platform::events::kit {
+namespace platform::pointerkit {
 
 // How a kit pointer aims.
 enum class RaycastMode : int32_t {
@@ -26,11 +26,11 @@ struct PointerKitHooks {
     // The ray of the Direct and Hybrid modes.
     std::function<Ray()> raySource;
     // Picks the hit to act on from the sorted results (it may reorder them).
-    std::function<RaycastResult(std::vector<RaycastResult>& results)> chooseFirstHit;
+    std::function<events::RaycastResult(std::vector<events::RaycastResult>& results)> chooseFirstHit;
     // While this answers true, the kit's raycasters report no hits.
     std::function<bool()> noHits;
     // Runs whenever the kit's module is about to deliver a pending click.
-    std::function<void(PointerEventData& eventData)> onPendingClick;
+    std::function<void(events::PointerEventData& eventData)> onPendingClick;
 };
 
 class PointerKit {
@@ -46,4 +46,4 @@ private:
     static inline PerDevice<PointerKitHooks> gHooks;
 };
 
-}  // namespace platform::events::kit
+}  // namespace platform::pointerkit

@@ -1,4 +1,4 @@
-#include "platform/text/Rounding.h"
+#include "platform/math/Rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/text/NumberFormat.h"
 
-namespace platform::text {
+namespace platform::math {
 namespace {
 
 TEST(Rounding, WholeNumbersSendHalvesToTheEvenNeighbour) {
@@ -31,7 +31,7 @@ TEST(Rounding, DecimalsRoundTheStoredBinaryValue) {
     // 1.005 is stored as 1.00499999...; scaled by 100 it stays below the half, unlike 2.675 * 100.
     EXPECT_DOUBLE_EQ(RoundAwayFromZero(1.005, 2), 1.0);
     EXPECT_DOUBLE_EQ(RoundToEven(1.005, 2), 1.0);
-    EXPECT_EQ(FormatNumber(1.005, "F2"), "1.01");  // formatting rounds the 15-digit text instead
+    EXPECT_EQ(text::FormatNumber(1.005, "F2"), "1.01");  // formatting rounds the 15-digit text instead
     EXPECT_DOUBLE_EQ(RoundToEven(2.675, 2), 2.68);
     EXPECT_DOUBLE_EQ(RoundToEven(0.125, 2), 0.12);
     EXPECT_DOUBLE_EQ(RoundToEven(0.375, 2), 0.38);
@@ -46,7 +46,7 @@ TEST(Rounding, SinglePrecisionAccuracyOfTwoOutOfThree) {
     float accuracy = (2 * 100.0f) / 3;
     float rounded = RoundToEven(accuracy, 2);
     EXPECT_FLOAT_EQ(rounded, 66.67f);
-    EXPECT_EQ(FormatNumber(rounded), "66.67");
+    EXPECT_EQ(text::FormatNumber(rounded), "66.67");
 }
 
 TEST(Rounding, ToIntSaturates) {
@@ -59,4 +59,4 @@ TEST(Rounding, ToIntSaturates) {
 }
 
 }  // namespace
-}  // namespace platform::text
+}  // namespace platform::math

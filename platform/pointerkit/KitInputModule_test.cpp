@@ -1,4 +1,4 @@
-#include "platform/events/kit/KitInputModule.h"
+#include "platform/pointerkit/KitInputModule.h"
 
 #include <gtest/gtest.h>
 
@@ -6,20 +6,20 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/events/EventSystem.h"
-#include "platform/events/kit/KitRaycasters.h"
+#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
-namespace platform::events::kit {
+namespace platform::pointerkit {
 namespace {
 
 class KitTest : public ::testing::Test {
 protected:
     KitTest() : scope(&device) {
         Entity* systemEntity = Entity::Create("EventSystem");
-        systemEntity->AddComponent<EventSystem>();
+        systemEntity->AddComponent<events::EventSystem>();
         module = systemEntity->AddComponent<KitInputModule>();
 
         canvas = Entity::Create("Canvas");
@@ -91,7 +91,7 @@ TEST_F(KitTest, Hooks_TriggerFirstHitNoHitsAndPendingClick) {
     PointerKit::Hooks().triggerDown = [&] { return held && !wasHeld; };
     PointerKit::Hooks().triggerUp = [&] { return !held && wasHeld; };
     int pending = 0;
-    PointerKit::Hooks().onPendingClick = [&](PointerEventData&) { ++pending; };
+    PointerKit::Hooks().onPendingClick = [&](events::PointerEventData&) { ++pending; };
     auto step = [&](bool h) {
         held = h;
         device.StepFrames(1, 1.0 / 72.0);
@@ -103,9 +103,9 @@ TEST_F(KitTest, Hooks_TriggerFirstHitNoHitsAndPendingClick) {
     EXPECT_EQ(pending, 1);
 
     int choices = 0;
-    PointerKit::Hooks().chooseFirstHit = [&](std::vector<RaycastResult>& results) {
+    PointerKit::Hooks().chooseFirstHit = [&](std::vector<events::RaycastResult>& results) {
         ++choices;
-        return results.empty() ? RaycastResult{} : results.back();
+        return results.empty() ? events::RaycastResult{} : results.back();
     };
     step(true);
     step(false);
@@ -127,14 +127,14 @@ TEST_F(KitTest, KitRaycasters_AreListedAndCanReplaceThePlainOnes) {
     ASSERT_EQ(KitGraphicRaycaster::Instances().size(), 1u);
     Entity* list = Entity::Create("List", canvas);
     list->AddComponent<ui::Canvas>()->SetOverrideSorting(true);
-    auto* plain = list->AddComponent<GraphicRaycaster>();
-    EXPECT_EQ(BaseRaycaster::All().size(), 2u);
+    auto* plain = list->AddComponent<ui::GraphicRaycaster>();
+    EXPECT_EQ(events::BaseRaycaster::All().size(), 2u);
     DestroyImmediate(plain);
     list->AddComponent<KitGraphicRaycaster>();
     EXPECT_EQ(KitGraphicRaycaster::Instances().size(), 2u);
-    EXPECT_EQ(BaseRaycaster::All().size(), 2u);
+    EXPECT_EQ(events::BaseRaycaster::All().size(), 2u);
     EXPECT_TRUE(KitPhysicsRaycaster::Instances().empty());
 }
 
 }  // namespace
-}  // namespace platform::events::kit
+}  // namespace platform::pointerkit

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace platform::text {
+namespace platform::math {
 
 // Rounding to a whole number or to a number of decimals. "ToEven" sends a value exactly halfway
 // between two neighbours to the even one (2.5 -> 2, 3.5 -> 4); "AwayFromZero" sends it away from zero
@@ -27,4 +27,4 @@ double RoundAwayFromZero(double value, int decimals);
 int32_t RoundToEvenInt(float value);
 int32_t RoundToEvenInt(double value);
 
-}  // namespace platform::text
+}  // namespace platform::math

@@ -5,10 +5,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
-#include "platform/events/kit/PointerKit.h"
+#include "platform/pointerkit/PointerKit.h"
 #include "platform/render/Camera.h"
 
-namespace platform::events::kit {
+namespace platform::pointerkit {
 
 // A pointer of the kit: it computes its ray by raycast mode and shows where it hits. The trigger is
 // read from the kit's hooks, or scripted with SetTrigger when no hook is set.
@@ -69,4 +69,4 @@ public:
     float ReticleSize() const;
 };
 
-}  // namespace platform::events::kit
+}  // namespace platform::pointerkit

@@ -1,4 +1,4 @@
-#include "platform/events/GraphicRaycaster.h"
+#include "platform/ui/GraphicRaycaster.h"
 
 #include <algorithm>
 
@@ -6,31 +6,32 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
-namespace platform::events {
+namespace platform::ui {
 
-ui::Canvas* GraphicRaycaster::GetCanvas() const {
-    return entity()->GetComponent<ui::Canvas>();
+Canvas* GraphicRaycaster::GetCanvas() const {
+    return entity()->GetComponent<Canvas>();
 }
 
 Camera* GraphicRaycaster::GetEventCamera() const {
-    ui::Canvas* canvas = GetCanvas();
+    Canvas* canvas = GetCanvas();
     return canvas ? canvas->WorldCamera() : nullptr;
 }
 
-void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
-    ui::Canvas* canvas = GetCanvas();
+void GraphicRaycaster::Raycast(events::PointerEventData& eventData,
+                               std::vector<events::RaycastResult>& results) {
+    Canvas* canvas = GetCanvas();
     if (!canvas || !canvas->IsActiveAndEnabled()) {
         return;
     }
     struct Candidate {
-        ui::Graphic* graphic;
-        ui::Graphic::Hit hit;
+        Graphic* graphic;
+        Graphic::Hit hit;
         int depth;
     };
     std::vector<Candidate> hits;
     auto graphics = canvas->GraphicsInDrawOrder();
     for (size_t i = 0; i < graphics.size(); ++i) {
-        ui::Graphic* g = graphics[i];
+        Graphic* g = graphics[i];
         if (!g->IsRaycastable()) {
             continue;
         }
@@ -45,7 +46,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
                      [](const Candidate& a, const Candidate& b) { return a.depth > b.depth; });
     Camera* camera = GetEventCamera();
     for (const auto& c : hits) {
-        RaycastResult r;
+        events::RaycastResult r;
         r.entity = c.graphic->entity();
         r.module = this;
         r.distance = c.hit.distance;
@@ -61,4 +62,4 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     }
 }
 
-}  // namespace platform::events
+}  // namespace platform::ui

@@ -1,4 +1,4 @@
-#include "home/UiEffect.h"
+#include "app/fades/UiEffect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "platform/events/kit/KitInputModule.h"
+#include "platform/pointerkit/KitInputModule.h"
 
 #include "platform/core/Entity.h"
-#include "platform/events/kit/PointerKit.h"
 #include "platform/log/Log.h"
+#include "platform/pointerkit/PointerKit.h"
 
-namespace platform::events::kit {
+namespace platform::pointerkit {
 
 KitInputModule* KitInputModule::Instance() {
     return gInstance.Get().Get();
@@ -29,18 +29,18 @@ KitPointer* KitInputModule::ActivePointer() const {
     return KitPointer::Current();
 }
 
-PointerEventData* KitInputModule::CurrentPointerEventData() {
+events::PointerEventData* KitInputModule::CurrentPointerEventData() {
     return m_HasData ? &GetPointerData(0) : nullptr;
 }
 
-RaycastResult KitInputModule::ChooseFirstHit(std::vector<RaycastResult>& results) {
+events::RaycastResult KitInputModule::ChooseFirstHit(std::vector<events::RaycastResult>& results) {
     if (const auto& choose = PointerKit::Hooks().chooseFirstHit) {
         return choose(results);
     }
-    return PointerInputModule::ChooseFirstHit(results);
+    return events::PointerInputModule::ChooseFirstHit(results);
 }
 
-void KitInputModule::OnClickHandled(PointerEventData& eventData) {
+void KitInputModule::OnClickHandled(events::PointerEventData& eventData) {
     if (const auto& hook = PointerKit::Hooks().onPendingClick) {
         hook(eventData);
     }
@@ -52,7 +52,7 @@ void KitInputModule::Process() {
         return;
     }
     SendUpdateSelected();
-    PointerEventData& data = GetPointerData(0);
+    events::PointerEventData& data = GetPointerData(0);
     m_HasData = true;
     data.Reset();
     data.ray = pointer->GetRay();
@@ -70,8 +70,8 @@ void KitInputModule::Process() {
     if (held) {
         ProcessDrag(data);
     }
-    const RaycastResult& hit = data.pointerCurrentRaycast;
+    const events::RaycastResult& hit = data.pointerCurrentRaycast;
     pointer->ShowHit(hit.IsValid(), hit.worldPosition);
 }
 
-}  // namespace platform::events::kit
+}  // namespace platform::pointerkit

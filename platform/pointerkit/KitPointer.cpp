@@ -1,10 +1,10 @@
-#include "platform/events/kit/KitPointer.h"
+#include "platform/pointerkit/KitPointer.h"
 
 #include <algorithm>
 
 #include "platform/core/Entity.h"
 
-namespace platform::events::kit {
+namespace platform::pointerkit {
 
 Ray KitPointer::GetRay() const {
     switch (raycastMode) {
@@ -88,4 +88,4 @@ float GazePointer::ReticleSize() const {
     return reticleScale * glm::length(EndPoint() - ray.origin);
 }
 
-}  // namespace platform::events::kit
+}  // namespace platform::pointerkit

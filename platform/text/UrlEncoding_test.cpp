@@ -1,8 +1,8 @@
-#include "platform/http/UrlEncoding.h"
+#include "platform/text/UrlEncoding.h"
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace platform::text {
 namespace {
 
 TEST(UrlEncodingTest, FormEncode_FollowsTheFormRules) {
@@ -25,8 +25,8 @@ TEST(UrlEncodingTest, FormEncode_FollowsTheFormRules) {
 }
 
 TEST(UrlEncodingTest, ParseFormBody_KeepsOrderDuplicatesAndEmptyValues) {
-    HttpFields fields = UrlEncoding::ParseFormBody("b=2&a=1&b=3&flag&empty=");
-    EXPECT_EQ(fields, (HttpFields{{"b", "2"}, {"a", "1"}, {"b", "3"}, {"flag", ""}, {"empty", ""}}));
+    FormFields fields = UrlEncoding::ParseFormBody("b=2&a=1&b=3&flag&empty=");
+    EXPECT_EQ(fields, (FormFields{{"b", "2"}, {"a", "1"}, {"b", "3"}, {"flag", ""}, {"empty", ""}}));
     EXPECT_TRUE(UrlEncoding::ParseFormBody("").empty());
 }
 
@@ -44,4 +44,4 @@ TEST(UrlEncodingTest, MalformedEscapes_AreKeptAsWritten) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace platform::text

@@ -2,22 +2,27 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "platform/http/HttpRequest.h"
+namespace platform::text {
 
-namespace platform {
+// Name and value pairs of a form or a query, in order.
+using FormField = std::pair<std::string, std::string>;
+using FormFields = std::vector<FormField>;
 
-// Percent-encoding helpers shared by the HTTP client, its callers and the test servers.
+// Percent-encoding of forms, URLs and file paths, as the HTTP client, the media layer and the test
+// servers need it.
 class UrlEncoding {
 public:
     // application/x-www-form-urlencoded: bytes other than letters, digits and "*-._" become %XX,
     // a space becomes "+". Text is taken as UTF-8 bytes.
     static std::string FormEncode(std::string_view text);
-    static std::string FormBody(const HttpFields& fields);
+    static std::string FormBody(const FormFields& fields);
     // Inverse of FormEncode ("+" is a space). Malformed escapes are kept as written.
     static std::string FormDecode(std::string_view text);
     // Fields of a form body, in order.
-    static HttpFields ParseFormBody(std::string_view body);
+    static FormFields ParseFormBody(std::string_view body);
 
     // Escapes a URL the way a URI string is escaped: reserved characters and existing escapes stay,
     // spaces and other unsafe bytes become %XX.
@@ -26,4 +31,4 @@ public:
     static std::string PercentDecode(std::string_view text);
 };
 
-}  // namespace platform
+}  // namespace platform::text

@@ -3,13 +3,13 @@
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
 #include "platform/events/PointerInputModule.h"
-#include "platform/events/kit/KitPointer.h"
+#include "platform/pointerkit/KitPointer.h"
 
-namespace platform::events::kit {
+namespace platform::pointerkit {
 
 // The kit's input module: drives the current kit pointer (or the one set) with the standard pointer
 // rules, taking its trigger, ray, first-hit choice and pending-click hook from PointerKit::Hooks().
-class KitInputModule : public PointerInputModule {
+class KitInputModule : public events::PointerInputModule {
 public:
     // The current device's module, if one is awake.
     static KitInputModule* Instance();
@@ -17,15 +17,15 @@ public:
     void SetPointer(KitPointer* pointer) { m_Pointer = pointer; }
     KitPointer* ActivePointer() const;
     // The pointer event of the last frame; null before the first frame.
-    PointerEventData* CurrentPointerEventData();
+    events::PointerEventData* CurrentPointerEventData();
 
     void Process() override;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
-    RaycastResult ChooseFirstHit(std::vector<RaycastResult>& results) override;
-    void OnClickHandled(PointerEventData& eventData) override;
+    events::RaycastResult ChooseFirstHit(std::vector<events::RaycastResult>& results) override;
+    void OnClickHandled(events::PointerEventData& eventData) override;
 
 private:
     static inline PerDevice<Ref<KitInputModule>> gInstance;
@@ -33,4 +33,4 @@ private:
     bool m_HasData = false;
 };
 
-}  // namespace platform::events::kit
+}  // namespace platform::pointerkit

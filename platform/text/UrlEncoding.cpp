@@ -1,15 +1,12 @@
-#include "platform/http/UrlEncoding.h"
+#include "platform/text/UrlEncoding.h"
 
 #include <cctype>
 
 #include "platform/text/HexDigits.h"
 
-namespace platform {
+namespace platform::text {
 
 namespace {
-
-using text::AppendHexByte;
-using text::HexDigitValue;
 
 void AppendEscaped(std::string& out, unsigned char c) {
     out += '%';
@@ -87,7 +84,7 @@ std::string UrlEncoding::FormEncode(std::string_view text) {
     return out;
 }
 
-std::string UrlEncoding::FormBody(const HttpFields& fields) {
+std::string UrlEncoding::FormBody(const FormFields& fields) {
     std::string body;
     for (const auto& [name, value] : fields) {
         if (!body.empty()) {
@@ -104,8 +101,8 @@ std::string UrlEncoding::FormDecode(std::string_view text) {
     return Decode(text, true);
 }
 
-HttpFields UrlEncoding::ParseFormBody(std::string_view body) {
-    HttpFields fields;
+FormFields UrlEncoding::ParseFormBody(std::string_view body) {
+    FormFields fields;
     size_t start = 0;
     while (start <= body.size() && !body.empty()) {
         size_t end = body.find('&', start);
@@ -147,4 +144,4 @@ std::string UrlEncoding::PercentDecode(std::string_view text) {
     return Decode(text, false);
 }
 
-}  // namespace platform
+}  // namespace platform::text

@@ -1,10 +1,10 @@
-#include "platform/text/Rounding.h"
+#include "platform/math/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace platform::text {
+namespace platform::math {
 namespace {
 
 template <class T>
@@ -111,4 +111,4 @@ int32_t RoundToEvenInt(double value) {
     return ToInt32Saturated(RoundWholeToEven(value));
 }
 
-}  // namespace platform::text
+}  // namespace platform::math

@@ -4,17 +4,17 @@
 
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
-#include "platform/events/GraphicRaycaster.h"
 #include "platform/events/PhysicsRaycaster.h"
+#include "platform/ui/GraphicRaycaster.h"
 
-namespace platform::events::kit {
+namespace platform::pointerkit {
 
 // The kit's own raycasters: distinct types from the plain ones, so a component can swap one for the
 // other, each with a live list of its instances; both report nothing while the kit's no-hits hook
 // says so.
-class KitGraphicRaycaster : public GraphicRaycaster {
+class KitGraphicRaycaster : public ui::GraphicRaycaster {
 public:
-    void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) override;
+    void Raycast(events::PointerEventData& eventData, std::vector<events::RaycastResult>& results) override;
     static std::vector<KitGraphicRaycaster*> Instances();
 
 protected:
@@ -25,9 +25,9 @@ private:
     static inline PerDevice<std::vector<Ref<KitGraphicRaycaster>>> List;
 };
 
-class KitPhysicsRaycaster : public PhysicsRaycaster {
+class KitPhysicsRaycaster : public events::PhysicsRaycaster {
 public:
-    void Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) override;
+    void Raycast(events::PointerEventData& eventData, std::vector<events::RaycastResult>& results) override;
     static std::vector<KitPhysicsRaycaster*> Instances();
 
 protected:
@@ -38,4 +38,4 @@ private:
     static inline PerDevice<std::vector<Ref<KitPhysicsRaycaster>>> List;
 };
 
-}  // namespace platform::events::kit
+}  // namespace platform::pointerkit

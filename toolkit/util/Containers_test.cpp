@@ -1,16 +1,15 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
-#include "app/PriorityQueueEntry.h"
-#include "app/VintaroListExtensions.h"
-#include "app/kettleforge/IListExtensions.h"
-#include "app/kettleforge/WeightedSet.h"
 #include "platform/core/Device.h"
 #include "platform/testing/LogCapture.h"
+#include "toolkit/pathfinding/PriorityQueueEntry.h"
+#include "toolkit/util/IListExtensions.h"
+#include "toolkit/util/WeightedSet.h"
 
 namespace tessel {
 namespace {
@@ -77,15 +76,6 @@ TEST(Shuffle, ReachesEveryOrderAndLeavesTinyListsAlone) {
         orders.insert(five);
     }
     EXPECT_EQ(orders.size(), 120u) << "all 5! orders must be reachable";
-}
-
-TEST(MoveItemAtIndexToFront, MovesAndRefusesOutOfRange) {
-    std::vector<std::string> list{"a", "b", "c"};
-    VintaroListExtensions::MoveItemAtIndexToFront(list, 2);
-    EXPECT_EQ(list, (std::vector<std::string>{"c", "a", "b"}));
-    platform::testing::LogCapture capture;
-    VintaroListExtensions::MoveItemAtIndexToFront(list, 3);
-    EXPECT_EQ(list, (std::vector<std::string>{"c", "a", "b"}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/math/Random.h"
+#include "platform/core/Random.h"
 
 #include <optional>
 

@@ -1,0 +1,4 @@
+#include "app/Loader.h"
+
+#include "rooms/Room.h"  // up
+#include "toolkit/Pool.h"

@@ -1,0 +1,3 @@
+#include "platform/math/Vector.h"
+
+#include "rooms/Room.h"  // a test may reach any folder
