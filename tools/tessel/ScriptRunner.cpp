@@ -330,7 +330,9 @@ namespace {
 constexpr const char* kPeerUsage = "peer add NAME [SHARED-STORAGE] | peer NAME COMMAND... | peer remove NAME";
 
 bool IsPeerName(const std::string& name) {
-    return !name.empty() && name != "add" && name != "remove" &&
+    // The name is also a folder below the data folder: "." and ".." would leave it.
+    bool onlyDots = name.find_first_not_of('.') == std::string::npos;
+    return !name.empty() && !onlyDots && name != "add" && name != "remove" &&
            std::all_of(name.begin(), name.end(),
                        [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.'; });
 }

@@ -330,6 +330,7 @@ TEST(TesselRunner, ABadPeerLineStopsTheRunnerBeforeAnythingRunsAndNamesTheLine) 
         {"peer add a /nonexistent/storage", ":1: shared storage folder not found: /nonexistent/storage"},
         {"peer add a\npeer remove a\npeer a tree", ":3: no peer named 'a'"},
         {"peer add remove", ":1: not a peer name: 'remove'"},
+        {"peer add ..", ":1: not a peer name: '..'"},
         {"peer add a\npeer a peer add b", ":2: a peer cannot run peer commands"},
         {"peer remove", ":1: usage: peer add NAME"},
     };
