@@ -27,7 +27,7 @@ enum class UserPosition : int32_t {
     MediaPlayer = 15,  // inside the VR video player
     ThirdPartyRoom = 16,
     ThirdPartyTable = 17,
-    None = 18,  // no position
+    None = 18,            // no position
     SphericalPhoto = 19,  // inside the 360-photo sphere
 };
 

@@ -2,17 +2,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/AppConfig.h"
 #include "app/position/UserPosition.h"
+#include "app/seams/ContentViews.h"
 #include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
 
 namespace platform {
+class Component;
 class Entity;
 namespace media {
 class VideoPlayer;
@@ -94,17 +98,13 @@ struct ContentBrowserView {
     }
 };
 
-// The position controller of the home room. Videos and photos cross as their JSON texts; an
-// experience type as its 32-bit value.
+// The position controller of the home room: its moves. Videos and photos cross as their JSON
+// texts. The current position, its seat and the position-changed event are the controller's own
+// (TesselPositionController::CurrentUserPosition, CurrentUserPositionIndex, m_OnPositionChanged).
 struct PositionControllerView {
     using UserPosition = Position::UserPosition;
 
     virtual ~PositionControllerView() = default;
-    virtual UserPosition CurrentUserPosition() const { return UserPosition::None; }
-    virtual int32_t CurrentUserPositionIndex() const { return 0; }
-    // Raised after every move with the new position and seat.
-    platform::Event<UserPosition, int32_t> m_OnPositionChanged;
-
     virtual void SetUserPosition(UserPosition position) { (void)position; }
     virtual void ResetPosition() {}
     virtual void SetObjectPosition(platform::Entity* object, UserPosition position, int32_t seatIndex) {
@@ -112,12 +112,6 @@ struct PositionControllerView {
         (void)position;
         (void)seatIndex;
     }
-    virtual void SetThirdPartySpawnPoints(const std::vector<platform::Entity*>& spawnPoints,
-                                          int32_t experienceType) {
-        (void)spawnPoints;
-        (void)experienceType;
-    }
-    virtual void ResetThirdPartySpawnPoints(int32_t experienceType) { (void)experienceType; }
     virtual void StartVrVideo(const std::string& videoJson, bool following) {
         (void)videoJson;
         (void)following;
@@ -137,6 +131,49 @@ struct HeadMountedUiView {
 struct TutorialView {
     virtual ~TutorialView() = default;
     virtual bool IsTutorialPlaying() const { return false; }
+    // The index of the tutorial that plays (0 the controls tutorial, 1 the guided tour); -1 for none.
+    virtual int32_t ActiveTutorialIndex() const { return -1; }
+};
+
+// The entertainment centre (the TV and the porch TV) is in ContentViews.h.
+
+// The experience host of partner experiences.
+struct ThirdPartyExperienceView {
+    virtual ~ThirdPartyExperienceView() = default;
+    // The running experience, or null.
+    virtual platform::Component* CurrentThirdPartyExperience() const { return nullptr; }
+    // Shows the carousel of interactive experiences over the experience table.
+    virtual void DisplayInteractiveContentBrowser() {}
+};
+
+// The content indicators that float over the room (VR videos, then photos).
+struct ContentIndicatorView {
+    virtual ~ContentIndicatorView() = default;
+    virtual std::vector<platform::Entity*> VrContentIndicators() const { return {}; }
+    virtual std::vector<platform::Entity*> PhotoIndicators() const { return {}; }
+};
+
+// Launching applications: the headset platform's route, its flag, and the native route.
+struct DeepLinkView {
+    virtual ~DeepLinkView() = default;
+    // Set while the platform route launches another application.
+    virtual bool LaunchingOtherApp() const { return false; }
+    virtual void SetLaunchingOtherApp(bool launching) { (void)launching; }
+    // The app's own headset-platform application id.
+    virtual std::string GetAppIDFromConfig() const {
+        return AppConfig::Current().GetString("platform.appId", "0");
+    }
+    // The native route.
+    virtual void DeepLinkToApplication(const std::string& appId, const std::string& packageName,
+                                       const std::optional<std::string>& extraData,
+                                       const std::optional<std::string>& roomId) {
+        (void)appId;
+        (void)packageName;
+        (void)extraData;
+        (void)roomId;
+    }
+    virtual void LogIntent() {}
+    virtual std::optional<std::string> GetIntentUri() const { return std::nullopt; }
 };
 
 // The rooms subsystem's players panel: told about every pointer click.

@@ -34,7 +34,6 @@ TEST(SeamsTest, AViewInstalledOnOneDeviceLeavesTheOtherWithTheDefault) {
     second.Run([&] {
         Seam<NotificationPanelView>::Get().ShowNotification({});
         EXPECT_FALSE(Seam<NotificationPanelView>::Get().IsVisible());
-        EXPECT_EQ(Seam<PositionControllerView>::Get().CurrentUserPosition(), Position::UserPosition::None);
         EXPECT_EQ(Seam<VideoPlayerView>::Get().m_MediaPlayer(), nullptr);
     });
     EXPECT_EQ(panel->shown, 1);

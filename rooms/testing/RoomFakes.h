@@ -11,6 +11,7 @@
 #include "app/seams/AppSeams.h"
 #include "app/seams/ContentViews.h"
 #include "app/seams/HomeViews.h"
+#include "platform/core/Event.h"
 
 namespace tessel::testing {
 
@@ -30,8 +31,10 @@ class FakePositionController : public PositionControllerView, public CallRecorde
 public:
     static constexpr int32_t kSeats = 4;
 
-    UserPosition CurrentUserPosition() const override { return m_Position; }
-    int32_t CurrentUserPositionIndex() const override { return m_Seat; }
+    UserPosition CurrentUserPosition() const { return m_Position; }
+    int32_t CurrentUserPositionIndex() const { return m_Seat; }
+    // Raised after every move with the new position and seat.
+    platform::Event<UserPosition, int32_t> m_OnPositionChanged;
     void SetUserPosition(UserPosition position) override;
     void ResetPosition() override;
     void SetObjectPosition(platform::Entity* object, UserPosition position, int32_t seatIndex) override;
