@@ -9,7 +9,7 @@
 
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/Event.h"
-#include "platform/scenes/Scene.h"
+#include "platform/core/Scene.h"
 
 namespace platform {
 
@@ -35,7 +35,8 @@ private:
     std::shared_ptr<SceneData> m_UnloadTarget;
 };
 
-// The scenes of one device. Reach it through Scenes() (the current device's manager).
+// The scenes of one device: loading, unloading and their notifications over the world's list of
+// scenes. Reach it through SceneManager::Of(device), or Scenes() for the current device's manager.
 //
 // A single-mode load runs these steps, in order:
 //   1. every object of the open scenes, except those kept across loads, is destroyed at once
@@ -55,6 +56,10 @@ class SceneManager {
 public:
     explicit SceneManager(Device& device);
     ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+    // The device's manager, made on first use.
+    static SceneManager& Of(Device& device);
 
     // Synchronous load by name or build index; an unknown scene logs and loads nothing.
     bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -91,7 +96,6 @@ public:
     SceneData* KeptScene();
     // Every loaded scene, the kept scene last, for look-ups.
     std::vector<SceneData*> SearchOrder() const;
-    void DestroyAll();
     // The handle of a scene the manager knows (loaded or kept).
     Scene SceneOf(const SceneData* data) const;
 
@@ -110,14 +114,11 @@ private:
     float ProgressStep() const;
 
     Device& m_Device;
-    std::vector<std::shared_ptr<SceneData>> m_Scenes;  // loaded, in the order opened
-    std::shared_ptr<SceneData> m_Kept;
-    std::shared_ptr<SceneData> m_Active;
-    SceneData* m_Building = nullptr;
+    SceneList& m_List;
+    int m_Hook = 0;
     std::vector<PendingLoad> m_QueuedLoads;
     std::vector<std::shared_ptr<SceneOperation>> m_Operations;
     LoadPriority m_Priority = LoadPriority::Normal;
-    int m_NextHandle = 1;
 };
 
 // The current device's scene manager.
