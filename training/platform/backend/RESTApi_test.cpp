@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppConfig.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -69,7 +70,7 @@ protected:
 
     void UseHost(const std::string& origin) {
         device.Run([&] {
-            platform::Settings().SetString(tessel::ServerConfig::kDevelopmentHostKey, origin);
+            tessel::AppConfig::Current().Set(tessel::ServerConfig::kDevelopmentHostKey, origin);
             tessel::ServerConfig::Setup(true);
         });
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/AppConfig.h"
 #include "platform/core/Device.h"
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsStore.h"
@@ -60,7 +61,7 @@ std::string ServerConfig::CheckedOrigin(const std::string& origin) {
 void ServerConfig::Setup(bool isDebugBuild) {
     const char* key = isDebugBuild ? kDevelopmentHostKey : kProductionHostKey;
     const char* fallback = isDebugBuild ? kDefaultDevelopmentHost : kDefaultProductionHost;
-    std::string configured = platform::Settings().GetString(key, fallback);
+    std::string configured = AppConfig::Current().GetString(key, fallback);
     std::string origin = CheckedOrigin(configured);
     if (origin.empty()) {
         platform::Log::Warning(std::string("Setting ") + key + " is not an https origin; using " + fallback);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/AppConfig.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -143,8 +144,8 @@ TEST(AppController, ResetRunsUnlessTheStoredFlagIsExactlyOne) {
 
 TEST(ServerConfig, DebugFlagPicksTheHostFromSettings) {
     platform::Device device;
-    platform::Settings().SetString(ServerConfig::kDevelopmentHostKey, "https://dev.example.org/");
-    platform::Settings().SetString(ServerConfig::kProductionHostKey, "https://api.example.org");
+    AppConfig::Current().Set(ServerConfig::kDevelopmentHostKey, "https://dev.example.org/");
+    AppConfig::Current().Set(ServerConfig::kProductionHostKey, "https://api.example.org");
     ServerConfig::Setup(true);
     EXPECT_EQ(ServerConfig::Hostname(), "https://dev.example.org");
     ServerConfig::Setup(false);
@@ -154,10 +155,20 @@ TEST(ServerConfig, DebugFlagPicksTheHostFromSettings) {
     EXPECT_EQ(ServerConfig::AcceptContentTypeValue(), "application/json");
 
     platform::testing::LogCapture log;
-    platform::Settings().SetString(ServerConfig::kProductionHostKey, "http://api.example.org");
+    AppConfig::Current().Set(ServerConfig::kProductionHostKey, "http://api.example.org");
     ServerConfig::Setup(false);
     EXPECT_EQ(ServerConfig::Hostname(), ServerConfig::kDefaultProductionHost);
-    EXPECT_TRUE(log.ContainsPrefix("Setting trainingBackendProductionHost is not an https origin"));
+    EXPECT_TRUE(log.ContainsPrefix("Setting training.productionHost is not an https origin"));
+}
+
+TEST(ServerConfig, HostsAreSetLikeEveryOtherHost) {
+    AppConfig::SetProcessOverrides({{"training.productionHost", "https://set.example.org"}});
+    {
+        platform::Device device;
+        ServerConfig::Setup(false);
+        EXPECT_EQ(ServerConfig::Hostname(), "https://set.example.org");
+    }
+    AppConfig::SetProcessOverrides({});
 }
 
 TEST(ServerConfig, OnlyHttpsOrLoopbackOriginsAreAccepted) {
@@ -184,7 +195,7 @@ TEST(AppController, StartsTheLoadedSessionAndPicksTheBackendByBuild) {
     options.application.isDebugBuild = true;
     platform::Device device(options);
     Seams seams;
-    platform::Settings().SetString(ServerConfig::kDevelopmentHostKey, "https://dev.example.org");
+    AppConfig::Current().Set(ServerConfig::kDevelopmentHostKey, "https://dev.example.org");
     auto* session = platform::Entity::Create("Session")->AddComponent<TestSession>();
     auto* controller = platform::Entity::Create("App")->AddComponent<AppController>();
     EXPECT_EQ(AppController::Instance(), controller);
