@@ -25,6 +25,9 @@ set(platform_layers
 # and the benchmarks assemble everything.
 set(application_layers toolkit app content home rooms training braingames games navmesh pet scenes tools bench)
 
+# Developer servers that the runner starts are built on the loopback test server.
+set(test_support_users "tools/trainingbackend/")
+
 # Includes that still go upwards until the frame loop is split out of the device.
 set(allowed_upward "platform/core>platform/scenes" "platform/core>platform/routines")
 
@@ -74,6 +77,13 @@ foreach(file IN LISTS files)
   if(file MATCHES "_test\\.cpp$" OR file MATCHES "/testing/")
     set(is_test TRUE)
   endif()
+  set(uses_test_support ${is_test})
+  foreach(user IN LISTS test_support_users)
+    string(FIND "${file}" "${user}" at)
+    if(at EQUAL 0)
+      set(uses_test_support TRUE)
+    endif()
+  endforeach()
   math(EXPR checked "${checked} + 1")
   file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
   foreach(line IN LISTS includes)
@@ -86,7 +96,7 @@ foreach(file IN LISTS files)
     if(target_rank EQUAL -1)
       continue()  # not one of ours (a library header)
     endif()
-    if(NOT is_test AND target MATCHES "/testing/")
+    if(NOT uses_test_support AND target MATCHES "/testing/")
       list(APPEND problems "${file}: shipped code includes test support \"${target}\"")
     elseif(target_rank GREATER rank AND NOT is_test)
       list(FIND allowed_upward "${unit}>${target_unit}" allowed)
