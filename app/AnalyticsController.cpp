@@ -118,7 +118,7 @@ void AnalyticsController::WriteEventToServer(const TesselEvent& event) {
     body["content_token"] = event.PublicToken.value_or("");
     auto request = platform::HttpRequest::PostRaw(POST_EVENT_ENDPOINT(), platform::json::Dump(body), "");
     request.SetHeader("Content-Type", "application/json");
-    platform::HttpClient::ForCurrentDevice().Send(
+    platform::HttpClient::Current().Send(
         std::move(request), {.onComplete = [typeName](const platform::HttpResponse& response) {
             if (!response.hasResponse) {
                 return;

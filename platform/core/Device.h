@@ -243,11 +243,6 @@ private:
     bool m_HooksRemoved = false;
 };
 
-// The current device's services.
-SettingsStore& Settings();
-ProtectedStore& Protected();
-FileRoots& Files();
-
 // How many frames of 1/frameRate seconds make up `seconds` (at least one).
 int FramesFor(double seconds, double frameRate);
 

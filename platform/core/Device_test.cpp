@@ -115,7 +115,7 @@ TEST(Device, SettingsSetBeforeAPauseOrAQuitSurviveAKill) {
         SCOPED_TRACE(c.name);
         testing::TempDir dir("device-kill");
         ASSERT_TRUE(KilledAfter(dir.Path(), [&c](Device& device) {
-            device.Run([] { Settings().SetInt("Muted", 1); });
+            device.Run([] { SettingsStore::Current().SetInt("Muted", 1); });
             c.end(device);
         }));
         EXPECT_EQ(SettingsStore(dir.Path()).GetInt("Muted"), 1);

@@ -17,8 +17,12 @@ SceneManager::SceneManager(Device& device) : m_Device(device) {}
 
 SceneManager::~SceneManager() = default;
 
-SceneManager& Scenes() {
-    return Device::Current()->Scenes();
+SceneManager& SceneManager::Of(Device& device) {
+    return device.Scenes();
+}
+
+SceneManager& SceneManager::Current() {
+    return Of(*Device::Current());
 }
 
 // ---- look-ups ----

@@ -35,7 +35,7 @@ private:
     std::shared_ptr<SceneData> m_UnloadTarget;
 };
 
-// The scenes of one device. Reach it through Scenes() (the current device's manager).
+// The scenes of one device: SceneManager::Of(device), or SceneManager::Current() for the current one.
 //
 // A single-mode load runs these steps, in order:
 //   1. every object of the open scenes, except those kept across loads, is destroyed at once
@@ -55,6 +55,9 @@ class SceneManager {
 public:
     explicit SceneManager(Device& device);
     ~SceneManager();
+
+    static SceneManager& Of(Device& device);
+    static SceneManager& Current();
 
     // Synchronous load by name or build index; an unknown scene logs and loads nothing.
     bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -119,9 +122,6 @@ private:
     LoadPriority m_Priority = LoadPriority::Normal;
     int m_NextHandle = 1;
 };
-
-// The current device's scene manager.
-SceneManager& Scenes();
 
 // Instantiates a registered template under `parent` (or as a root). The copy is named after the
 // template's root with " (Clone)" appended. With keepWorldPlacement the template's own placement is

@@ -63,7 +63,7 @@ TEST_F(LocalDataTest, ASceneChangeStartsANewInstanceWithEmptyCaches) {
     EXPECT_EQ(data.GetInt("Level", 1), 1);
     store.SetInt("Level", 3);
 
-    ASSERT_TRUE(platform::Scenes().LoadScene("LocalDataNextScene"));
+    ASSERT_TRUE(platform::SceneManager::Current().LoadScene("LocalDataNextScene"));
     LocalData* fresh = LocalData::Instance();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->GetInt("Level", 1), 3);

@@ -290,7 +290,7 @@ void ScriptRunner::AdvanceTime(double seconds) {
 
 bool ScriptRunner::HttpInFlight() {
     bool inFlight = false;
-    m_Device.Run([&inFlight] { inFlight = platform::HttpClient::ForCurrentDevice().HasRequestsInFlight(); });
+    m_Device.Run([&inFlight] { inFlight = platform::HttpClient::Current().HasRequestsInFlight(); });
     return inFlight;
 }
 

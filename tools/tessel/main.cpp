@@ -81,12 +81,12 @@ std::filesystem::path FreshDataDir(const char* argv0) {
 
 // The headset owner of the sample device, known to the headset-platform stand-in.
 void SignInSampleUser() {
-    platform::headset::PlatformUser user;
+    platform::headsetplatform::PlatformUser user;
     user.id = 1000000000000001ull;
     user.userName = "tessel.demo";
     user.displayName = "Tessel Demo";
-    platform::headset::PlatformService::Shared().AddUser(user);
-    platform::headset::HeadsetPlatform().SignIn(user.id);
+    platform::headsetplatform::PlatformService::Shared().AddUser(user);
+    platform::headsetplatform::PlatformClient::Current().SignIn(user.id);
 }
 
 // The device's calendar from the configuration ("calendar.utcNow", "calendar.timeZone"), then logged.
@@ -206,12 +206,12 @@ int main(int argc, char** argv) {
         ApplyCalendarConfiguration();
         SignInSampleUser();
         tessel::RegisterAppScenes();
-        platform::Scenes().OnActiveSceneChanged.Add([](platform::Scene, platform::Scene now) {
+        platform::SceneManager::Current().OnActiveSceneChanged.Add([](platform::Scene, platform::Scene now) {
             platform::Log::Info("tessel: active scene is now '" + now.Name() + "'");
         });
         if (auto start = platform::SceneRegistry::StartScene()) {
             platform::Log::Info("tessel: loading start scene '" + start->name + "'");
-            platform::Scenes().LoadScene(start->name);
+            platform::SceneManager::Current().LoadScene(start->name);
         } else {
             platform::Log::Info("tessel: no start scene registered; running an empty world");
         }

@@ -121,7 +121,7 @@ ServerResponse RESTApi::ParseResponse(const platform::HttpResponse& response) {
 
 platform::Routine RESTApi::Exchange(platform::HttpRequest request, Result result) {
     ApplyTimeouts(request);
-    AbortUnlessDone pending{platform::HttpClient::ForCurrentDevice().Send(std::move(request))};
+    AbortUnlessDone pending{platform::HttpClient::Current().Send(std::move(request))};
     co_await platform::WaitForOperation(pending.operation);
     ServerResponse response = ParseResponse(pending.operation->Response());
     if (result) {
@@ -131,7 +131,7 @@ platform::Routine RESTApi::Exchange(platform::HttpRequest request, Result result
 
 platform::Routine RESTApi::ExchangeImage(platform::HttpRequest request, ImageResult result) {
     ApplyTimeouts(request);
-    AbortUnlessDone pending{platform::HttpClient::ForCurrentDevice().Send(std::move(request))};
+    AbortUnlessDone pending{platform::HttpClient::Current().Send(std::move(request))};
     co_await platform::WaitForOperation(pending.operation);
     const platform::HttpResponse& answer = pending.operation->Response();
     ServerResponse response = ParseResponse(answer);

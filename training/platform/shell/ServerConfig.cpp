@@ -26,10 +26,10 @@ bool IsLoopback(const std::string& origin) {
 
 // A positive time-out from the settings, else the default (with a warning for a bad value).
 double TimeoutSetting(const char* key, double fallback) {
-    if (!platform::Settings().HasKey(key)) {
+    if (!platform::SettingsStore::Current().HasKey(key)) {
         return fallback;
     }
-    float seconds = platform::Settings().GetFloat(key, -1.0f);
+    float seconds = platform::SettingsStore::Current().GetFloat(key, -1.0f);
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
         platform::Log::Warning(std::string("Setting ") + key +
                                " is not a positive number of seconds; using " +
@@ -60,7 +60,7 @@ std::string ServerConfig::CheckedOrigin(const std::string& origin) {
 void ServerConfig::Setup(bool isDebugBuild) {
     const char* key = isDebugBuild ? kDevelopmentHostKey : kProductionHostKey;
     const char* fallback = isDebugBuild ? kDefaultDevelopmentHost : kDefaultProductionHost;
-    std::string configured = platform::Settings().GetString(key, fallback);
+    std::string configured = platform::SettingsStore::Current().GetString(key, fallback);
     std::string origin = CheckedOrigin(configured);
     if (origin.empty()) {
         platform::Log::Warning(std::string("Setting ") + key + " is not an https origin; using " + fallback);
