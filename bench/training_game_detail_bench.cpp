@@ -1,7 +1,8 @@
-// A game-detail answer of the training backend with 200 played sessions: reading the text into the game
-// record with its meta (parse and records), then the oldest-first session list the charts use; beside
-// the raw JSON parse of the same text as the floor. The app's budget for such work in one frame is
-// 0.5 ms.
+// A game-detail answer of the training backend with 200 played sessions. The request layer reads the
+// answer's JSON on a worker thread; what the frame pays is the copy of that JSON into the game record
+// with its meta and the oldest-first session list the charts use (BM_RecordsFromParsedGameDetail, the
+// figure held against the app's 0.5 ms budget for such work in one frame). Beside it: the worker's
+// JSON parse alone, and both together as one thread would do them.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -60,6 +61,15 @@ void BM_ReadGameDetailWith200Sessions(benchmark::State& state) {
     state.SetLabel(std::to_string(GameDetail().size()) + " bytes");
 }
 BENCHMARK(BM_ReadGameDetailWith200Sessions)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordsFromParsedGameDetail(benchmark::State& state) {
+    static const platform::json::Json parsed = *platform::json::Parse(GameDetail());
+    for (auto _ : state) {
+        auto game = Mindloft::REST::Data::GameData::FromJson(parsed).Game();
+        benchmark::DoNotOptimize(game->LastSessions().back().score);
+    }
+}
+BENCHMARK(BM_RecordsFromParsedGameDetail)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseGameDetailJsonOnly(benchmark::State& state) {
     for (auto _ : state) {

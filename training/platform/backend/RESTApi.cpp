@@ -4,6 +4,7 @@
 #include "platform/http/HttpOperation.h"
 #include "platform/render/Texture.h"
 #include "platform/text/UrlEncoding.h"
+#include "platform/workers/BackgroundWorker.h"
 #include "training/platform/localization/LocaleManager.h"
 #include "training/platform/seams/TrainingSeams.h"
 #include "training/platform/shell/ServerConfig.h"
@@ -21,6 +22,16 @@ struct AbortUnlessDone {
             operation->Abort();
         }
     }
+};
+
+bool LooksLikeJson(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && (text[first] == '{' || text[first] == '[');
+}
+
+struct ParsedBody {
+    std::shared_ptr<const platform::json::Json> json;
+    bool done = false;
 };
 
 const char* TokenKey(RequestGrantType grantType) {
@@ -124,9 +135,37 @@ platform::Routine RESTApi::Exchange(platform::HttpRequest request, Result result
     AbortUnlessDone pending{platform::HttpClient::Current().Send(std::move(request))};
     co_await platform::WaitForOperation(pending.operation);
     ServerResponse response = ParseResponse(pending.operation->Response());
+    if (response.Success() && response.HasData() && LooksLikeJson(*response.content)) {
+        co_await ReadJsonOffMainThread(response);
+    }
     if (result) {
         result(std::move(response));
     }
+}
+
+platform::Routine RESTApi::ReadJsonOffMainThread(ServerResponse& response) {
+    auto parsed = std::make_shared<ParsedBody>();
+    platform::BackgroundWorker worker;
+    std::string text = *response.content;
+    std::function<std::shared_ptr<const platform::json::Json>(const platform::CancelToken&)> work =
+        [text =
+             std::move(text)](const platform::CancelToken&) -> std::shared_ptr<const platform::json::Json> {
+        auto json = platform::json::Parse(text);
+        return json ? std::make_shared<const platform::json::Json>(std::move(*json)) : nullptr;
+    };
+    std::function<void(std::shared_ptr<const platform::json::Json>)> done =
+        [parsed](std::shared_ptr<const platform::json::Json> json) {
+            parsed->json = std::move(json);
+            parsed->done = true;
+        };
+    if (!worker.Start(std::move(work), std::move(done))) {
+        auto json = platform::json::Parse(*response.content);
+        response.json = json ? std::make_shared<const platform::json::Json>(std::move(*json)) : nullptr;
+        co_return;
+    }
+    platform::WaitUntil finished([parsed] { return parsed->done; });
+    co_await finished;
+    response.json = parsed->json;
 }
 
 platform::Routine RESTApi::ExchangeImage(platform::HttpRequest request, ImageResult result) {

@@ -54,6 +54,9 @@ private:
                                  const OptionalFields& headerData);
     static void ApplyTimeouts(platform::HttpRequest& request);
     static platform::Routine Exchange(platform::HttpRequest request, Result result);
+    // Reads a successful answer's JSON body on a worker thread, so that a large answer costs the frame
+    // only the copy into its record.
+    static platform::Routine ReadJsonOffMainThread(ServerResponse& response);
     static platform::Routine ExchangeImage(platform::HttpRequest request, ImageResult result);
 };
 

@@ -101,6 +101,7 @@ TEST_F(BackendRequestTest, AnswersAreClassifiedByTheirStatus) {
     };
     const Case cases[] = {
         {200, R"({"data":1})", 200, true, true, ResponseCodeType::Success_Ok, R"({"data":1})"},
+        {200, "not json", 200, true, true, ResponseCodeType::Success_Ok, "not json"},
         {201, "{}", 201, true, true, ResponseCodeType::Success_Created, "{}"},
         {204, "", 204, true, false, ResponseCodeType::Success_NoContent, ""},
         {302, "moved", 302, false, true, ResponseCodeType::NotRecognized, "moved"},
@@ -126,6 +127,12 @@ TEST_F(BackendRequestTest, AnswersAreClassifiedByTheirStatus) {
         EXPECT_EQ(response.HasData(), c.hasData);
         EXPECT_EQ(response.Code(), c.type);
         EXPECT_EQ(response.content.value_or(""), c.content);
+        // A successful JSON answer arrives already read (on a worker thread).
+        bool json = c.success && !c.content.empty() && (c.content[0] == '{' || c.content[0] == '[');
+        ASSERT_EQ(response.json != nullptr, json);
+        if (json) {
+            EXPECT_EQ(platform::json::Dump(*response.json), c.content);
+        }
     }
 
     int port = FreePortNamingStatus401();

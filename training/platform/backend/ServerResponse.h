@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/crypto/SecureRandom.h"
+#include "platform/json/Json.h"
 #include "platform/text/EnumNames.h"
 
 namespace Mindloft::REST {
@@ -67,6 +69,8 @@ public:
     int64_t code = 0;
     std::optional<std::string> content;
     std::optional<int32_t> httpStatus;
+    // A successful answer's body read as JSON away from the main thread; none when it is not JSON.
+    std::shared_ptr<const platform::json::Json> json;
 
     // Computed on first read and kept, unless it comes out NotDefined.
     ResponseCodeType Code() const;
