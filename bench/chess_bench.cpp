@@ -1,14 +1,19 @@
-// Chess rules and engine speed: perft(5) from the start beside Stockfish's own on this machine, and the
-// engine's time to choose a move at the default depths on ten middle-game positions, on the calling
-// thread and frame by frame (the longest single frame).
+// Chess rules and engine speed: perft(5) and perft(6) from the start beside Stockfish's own perft on
+// this machine, and the engine's time to choose a move at the default depths on ten middle-game
+// positions, on the calling thread and frame by frame (the longest single frame, frames per move).
 #include <benchmark/benchmark.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -19,56 +24,163 @@
 #include "games/chess/cgEngine.h"
 #include "games/chess/cgPerft.h"
 
+extern char** environ;
+
 using namespace tessel;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr const char* Stockfish = "/usr/games/stockfish";
-
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Wall time of one Stockfish run fed the given commands, or none when it is not installed.
-std::optional<double> stockfishRun(const std::string& commands) {
-    if (access(Stockfish, X_OK) != 0)
-        return std::nullopt;
-    const std::string shell = "printf '" + commands + "' | " + Stockfish + " >/dev/null";
-    const auto start = Clock::now();
-    FILE* pipe = popen(shell.c_str(), "r");
-    if (pipe == nullptr)
-        return std::nullopt;
-    if (pclose(pipe) != 0)
-        return std::nullopt;
-    return millisecondsSince(start);
+// This thread's processor time: on a shared machine a step's wall time also holds the time other
+// programs had the processor.
+double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-void BM_Perft5FromStartBesideStockfish(benchmark::State& state) {
-    double ours = 0;
+// Stockfish on two pipes, spoken to in UCI; perft is timed from the command to the node count.
+class StockfishProcess {
+public:
+    static constexpr const char* Path = "/usr/games/stockfish";
+
+    static std::unique_ptr<StockfishProcess> Start() {
+        if (access(Path, X_OK) != 0)
+            return nullptr;
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0)
+            return nullptr;
+        if (pipe(fromChild) != 0) {
+            close(toChild[0]);
+            close(toChild[1]);
+            return nullptr;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+        posix_spawn_file_actions_addclose(&actions, toChild[1]);
+        posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+        pid_t pid = -1;
+        char* argv[] = {const_cast<char*>(Path), nullptr};
+        const int rc = posix_spawn(&pid, Path, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(toChild[0]);
+        close(fromChild[1]);
+        if (rc != 0) {
+            close(toChild[1]);
+            close(fromChild[0]);
+            return nullptr;
+        }
+        signal(SIGPIPE, SIG_IGN);
+        return std::unique_ptr<StockfishProcess>(new StockfishProcess(pid, toChild[1], fromChild[0]));
+    }
+
+    ~StockfishProcess() {
+        send("quit");
+        close(m_ToChild);
+        close(m_FromChild);
+        int status = 0;
+        waitpid(m_Pid, &status, 0);
+    }
+
+    // Wall time of one "go perft" and the node count it printed; none when it stops answering.
+    std::optional<std::pair<double, uint64_t>> TimedPerft(int depth) {
+        send("position startpos");
+        const auto start = Clock::now();
+        send("go perft " + std::to_string(depth));
+        const std::string prefix = "Nodes searched: ";
+        while (auto line = readLine()) {
+            if (line->rfind(prefix, 0) == 0)
+                return std::pair{millisecondsSince(start), std::stoull(line->substr(prefix.size()))};
+        }
+        return std::nullopt;
+    }
+
+private:
+    StockfishProcess(pid_t pid, int toChild, int fromChild)
+        : m_Pid(pid), m_ToChild(toChild), m_FromChild(fromChild) {}
+
+    void send(const std::string& line) {
+        const std::string text = line + "\n";
+        if (write(m_ToChild, text.data(), text.size()) < 0)
+            return;
+    }
+
+    std::optional<std::string> readLine() {
+        while (true) {
+            const size_t end = m_Buffer.find('\n');
+            if (end != std::string::npos) {
+                std::string line = m_Buffer.substr(0, end);
+                m_Buffer.erase(0, end + 1);
+                return line;
+            }
+            std::array<char, 4096> chunk{};
+            const ssize_t n = read(m_FromChild, chunk.data(), chunk.size());
+            if (n <= 0)
+                return std::nullopt;
+            m_Buffer.append(chunk.data(), static_cast<size_t>(n));
+        }
+    }
+
+    pid_t m_Pid;
+    int m_ToChild;
+    int m_FromChild;
+    std::string m_Buffer;
+};
+
+// Best of `runs` for both sides. Stockfish runs in one process, warmed up by a first perft, and each
+// perft is timed from the command to its node count, so its start-up never enters the figure.
+void BM_PerftFromStartBesideStockfish(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    const int runs = static_cast<int>(state.range(1));
+    const uint64_t expected = depth == 5 ? 4865609u : 119060324u;
+    double ours = std::numeric_limits<double>::max();
     uint64_t nodes = 0;
     for (auto _ : state) {
-        cgBoard board;
-        const auto start = Clock::now();
-        nodes = cgPerft::Count(board, 5);
-        ours = millisecondsSince(start);
-        benchmark::DoNotOptimize(nodes);
+        for (int run = 0; run < runs; ++run) {
+            cgBoard board;
+            const auto start = Clock::now();
+            nodes = cgPerft::Count(board, depth);
+            ours = std::min(ours, millisecondsSince(start));
+            benchmark::DoNotOptimize(nodes);
+        }
     }
-    if (nodes != 4865609u)
-        state.SkipWithError("perft(5) from the start is not 4,865,609");
+    if (nodes != expected) {
+        state.SkipWithError("the perft count from the start is wrong");
+        return;
+    }
     state.counters["nodes"] = static_cast<double>(nodes);
     state.counters["ours_ms"] = ours;
-    const auto startup = stockfishRun("quit\\n");
-    const auto perft = stockfishRun("position startpos\\ngo perft 5\\nquit\\n");
-    if (startup && perft) {
-        const double stockfish = std::max(0.001, *perft - *startup);
-        state.counters["stockfish_ms"] = stockfish;
-        state.counters["ratio_ours_to_stockfish"] = ours / stockfish;
-    } else {
+    state.counters["ours_nodes_per_s"] = static_cast<double>(nodes) / (ours / 1000.0);
+
+    std::unique_ptr<StockfishProcess> stockfish = StockfishProcess::Start();
+    if (!stockfish || !stockfish->TimedPerft(depth)) {
         state.SetLabel("Stockfish not installed");
+        return;
     }
+    double theirs = std::numeric_limits<double>::max();
+    for (int run = 0; run < runs; ++run) {
+        const auto timed = stockfish->TimedPerft(depth);
+        if (!timed || timed->second != expected) {
+            state.SkipWithError("Stockfish gave no or another perft count");
+            return;
+        }
+        theirs = std::min(theirs, timed->first);
+    }
+    state.counters["stockfish_ms"] = theirs;
+    state.counters["stockfish_nodes_per_s"] = static_cast<double>(nodes) / (theirs / 1000.0);
+    state.counters["ratio_ours_to_stockfish"] = ours / theirs;
 }
-BENCHMARK(BM_Perft5FromStartBesideStockfish)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerftFromStartBesideStockfish)
+    ->Args({5, 7})
+    ->Args({6, 3})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 const std::vector<std::vector<std::string>>& middleGames() {
     static const std::vector<std::vector<std::string>> games = {
@@ -123,9 +235,13 @@ void BM_EngineMoveAtDefaultDepths(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineMoveAtDefaultDepths)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The routine form at the default depths: the longest single step (frame) and how many frames a move
+// takes.
 void BM_EngineFrameByFrameLongestFrame(benchmark::State& state) {
-    double longest = 0;
+    std::vector<double> frameTimes;
+    std::vector<double> frameCpuTimes;
     std::vector<double> totals;
+    std::vector<double> frameCounts;
     QuietOutput quiet;
     for (auto _ : state) {
         for (const auto& game : middleGames()) {
@@ -135,18 +251,29 @@ void BM_EngineFrameByFrameLongestFrame(benchmark::State& state) {
             engine.makeMoveMono([&](cgEngine::AnalysisStep s) { step = std::move(s); }, board,
                                 board->whiteTurnToMove(), [](std::vector<cgSimpleMove>&) {});
             double total = 0;
-            for (bool more = true; more;) {
+            int frames = 0;
+            for (bool more = true; more; ++frames) {
                 const auto start = Clock::now();
+                const double cpuStart = threadCpuMilliseconds();
                 more = step();
                 const double frame = millisecondsSince(start);
-                longest = std::max(longest, frame);
+                frameCpuTimes.push_back(threadCpuMilliseconds() - cpuStart);
+                frameTimes.push_back(frame);
                 total += frame;
             }
             totals.push_back(total);
+            frameCounts.push_back(frames);
         }
     }
-    state.counters["longest_frame_ms"] = longest;
+    std::sort(frameTimes.begin(), frameTimes.end());
+    state.counters["longest_frame_ms"] = frameTimes.back();
+    state.counters["p99_frame_ms"] = frameTimes[frameTimes.size() * 99 / 100];
+    state.counters["longest_frame_cpu_ms"] = *std::max_element(frameCpuTimes.begin(), frameCpuTimes.end());
     state.counters["median_search_ms"] = median(totals);
+    state.counters["median_frames_per_move"] = median(frameCounts);
+    state.counters["most_frames_per_move"] = *std::max_element(frameCounts.begin(), frameCounts.end());
+    state.counters["step_time_ms"] =
+        std::chrono::duration<double, std::milli>(cgEngine::DefaultStepTime).count();
 }
 BENCHMARK(BM_EngineFrameByFrameLongestFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

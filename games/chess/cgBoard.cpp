@@ -1,6 +1,7 @@
 #include "games/chess/cgBoard.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <string>
 
@@ -32,10 +33,6 @@ bool belongsTo(int8_t code, bool white) {
     return white ? code > 0 : code < 0;
 }
 
-bool contains(const std::vector<uint8_t>& list, uint8_t value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 // Slot of a piece code in the move-set table: the black pawn has its own sets, every other black
 // piece uses the sets of its white counterpart.
 int slotFor(int8_t code) {
@@ -50,11 +47,130 @@ bool isSlider(int8_t kind) {
     return kind == Rook || kind == Bishop || kind == Queen;
 }
 
+uint64_t bitOf(uint8_t square) {
+    return uint64_t{1} << square;
+}
+
+// A move set as the filter reads it. `nextMarker`, when there is one, holds for every entry the index
+// of the next marker, so that a ray closed by a piece is left in one jump.
+struct SetView {
+    const int8_t* targets = nullptr;
+    const int8_t* values = nullptr;
+    const uint8_t* nextMarker = nullptr;
+    size_t size = 0;
+    int8_t type = 0;
+    uint8_t from = 0;
+};
+
+// The moves the piece of a set can make on these squares, passed to emit(target, value, kind, taken
+// pawn's square). Sliding pieces move along each ray up to the first piece and take it when it is an
+// opponent's; knights and kings reach every square not holding an own piece; a pawn steps forward
+// onto empty squares (its double step only over a free square) and takes diagonally, also en passant
+// the pawn that has just made its double step.
+template <typename Emit>
+void forEachFilteredMove(const SetView& set, const int8_t* squares, size_t squareCount,
+                         uint8_t enPassantSquare, uint8_t enPassantCapturesOn, Emit&& emit) {
+    const int8_t mover = squares[set.from];
+    auto captureValue = [](int8_t taken) {
+        return static_cast<int8_t>(kindOf(taken) == King ? cgValueModifiers::AlphaBeta_Weight_Check
+                                                         : cgValueModifiers::AlphaBeta_Weight_Capture);
+    };
+    // The same walk for the common kinds, without the bookkeeping the general one needs.
+    if (set.type == Knight || set.type == King) {
+        for (size_t k = 0; k < set.size; ++k) {
+            const auto target = static_cast<uint8_t>(set.targets[k]);
+            const int8_t t = squares[target];
+            if (t == 0) {
+                emit(target, set.values[k], cgMoveKind::Simple, uint8_t{0});
+            } else if ((t ^ mover) < 0) {
+                emit(target, captureValue(t), cgMoveKind::Simple, uint8_t{0});
+            }
+        }
+        return;
+    }
+    if (isSlider(set.type) && set.nextMarker != nullptr) {
+        for (size_t k = 0; k < set.size; ++k) {
+            const int8_t e = set.targets[k];
+            if (e < 0) {
+                continue;
+            }
+            const auto target = static_cast<uint8_t>(e);
+            const int8_t t = squares[target];
+            if (t == 0) {
+                emit(target, set.values[k], cgMoveKind::Simple, uint8_t{0});
+                continue;
+            }
+            if ((t ^ mover) < 0) {
+                emit(target, captureValue(t), cgMoveKind::Simple, uint8_t{0});
+            }
+            k = set.nextMarker[k];  // the ray ends at the first piece
+        }
+        return;
+    }
+    const bool pawnSet = set.type == Pawn || set.type == -Pawn;
+    const bool reopenEachEntry = set.type == King || set.type == Knight;
+    bool capturesAllowed = !pawnSet;
+    bool forwardPhase = true;
+    bool rayOpen = true;
+    for (size_t k = 0; k < set.size; ++k) {
+        const int8_t e = set.targets[k];
+        if (reopenEachEntry) {
+            rayOpen = true;
+        }
+        if (e == cgMoveSet::RayEnd) {
+            rayOpen = true;
+            continue;
+        }
+        if (e == cgMoveSet::CaptureMarker) {
+            forwardPhase = false;
+            capturesAllowed = true;
+            continue;
+        }
+        if (!rayOpen && forwardPhase) {
+            continue;
+        }
+        const auto target = static_cast<uint8_t>(e);
+        const int8_t t = squares[target];
+        if (forwardPhase && t == 0) {
+            emit(target, set.values[k], cgMoveKind::Simple, uint8_t{0});
+            continue;
+        }
+        const bool closesRay = t != 0;
+        const bool opponent = mover > 0 ? t < 0 : t > 0;
+        if (opponent && capturesAllowed) {
+            emit(target, captureValue(t), cgMoveKind::Simple, uint8_t{0});
+        } else if (!forwardPhase && capturesAllowed && t == 0 && target == enPassantSquare) {
+            const int8_t victim = enPassantCapturesOn < squareCount ? squares[enPassantCapturesOn] : 0;
+            if (kindOf(victim) == Pawn && (mover > 0) != (victim > 0)) {
+                emit(target, static_cast<int8_t>(cgValueModifiers::AlphaBeta_Weight_Capture),
+                     cgMoveKind::EnPassant, enPassantCapturesOn);
+            }
+        }
+        if (closesRay) {
+            rayOpen = false;
+            if (forwardPhase && !reopenEachEntry && set.nextMarker != nullptr) {
+                k = set.nextMarker[k] - 1u;  // straight on to the marker that ends this ray
+            }
+        }
+    }
+}
+
 }  // namespace
 
 struct cgBoard::MoveSetMap {
+    // A set laid out flat for the generator (a queen on 8 x 8 has 35 entries with its markers).
+    struct FlatSet {
+        static constexpr size_t Capacity = 40;
+        uint8_t size = 0;
+        int8_t type = 0;
+        std::array<int8_t, Capacity> targets{};
+        std::array<int8_t, Capacity> values{};
+        std::array<uint8_t, Capacity> nextMarker{};
+    };
+
     size_t squareCount = 0;
     std::vector<cgMoveSet> sets;  // 7 slots of squareCount sets each
+    std::vector<FlatSet> flat;    // the same sets, flat
 
     const cgMoveSet* find(int8_t code, uint8_t square) const {
         const int slot = slotFor(code);
@@ -62,6 +178,49 @@ struct cgBoard::MoveSetMap {
             return nullptr;
         }
         return &sets[static_cast<size_t>(slot) * squareCount + square];
+    }
+
+    // Only for piece codes on squares of the board.
+    const FlatSet& flatFor(int8_t code, uint8_t square) const {
+        return flat[static_cast<size_t>(slotFor(code)) * squareCount + square];
+    }
+
+    // Calls found(square) for every square holding `pawn` from which that pawn takes on `square`, until
+    // it answers true. A white pawn takes on a square from where a black pawn standing there would take,
+    // and back.
+    template <typename Found>
+    bool pawnAttackers(uint8_t square, int8_t pawn, const int8_t* squares, Found&& found) const {
+        const FlatSet& mirror = flatFor(static_cast<int8_t>(-pawn), square);
+        bool captures = false;
+        for (size_t k = 0; k < mirror.size; ++k) {
+            const int8_t e = mirror.targets[k];
+            if (e == cgMoveSet::CaptureMarker) {
+                captures = true;
+            } else if (captures && squares[e] == pawn && found(static_cast<uint8_t>(e))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static SetView View(const FlatSet& set, uint8_t from) {
+        return {set.targets.data(), set.values.data(), set.nextMarker.data(), set.size, set.type, from};
+    }
+
+    static FlatSet Flatten(const cgMoveSet& set) {
+        FlatSet flat;
+        flat.type = set.type;
+        flat.size = static_cast<uint8_t>(std::min(set.moves.size(), FlatSet::Capacity));
+        size_t marker = flat.size;
+        for (size_t k = flat.size; k-- > 0;) {
+            flat.targets[k] = set.moves[k];
+            flat.values[k] = set.positionalValues[k];
+            if (set.moves[k] < 0) {
+                marker = k;
+            }
+            flat.nextMarker[k] = static_cast<uint8_t>(marker);
+        }
+        return flat;
     }
 
     static std::shared_ptr<const MoveSetMap> Build(uint8_t width, uint8_t height) {
@@ -83,6 +242,10 @@ struct cgBoard::MoveSetMap {
             put(Pawn, generator.EmulatePawnAt(square, true));
             put(-Pawn, generator.EmulatePawnAt(square, false));
         }
+        map->flat.reserve(map->sets.size());
+        for (const cgMoveSet& set : map->sets) {
+            map->flat.push_back(Flatten(set));
+        }
         return map;
     }
 
@@ -90,6 +253,18 @@ struct cgBoard::MoveSetMap {
         static const std::shared_ptr<const MoveSetMap> standard = Build(8, 8);
         return standard;
     }
+};
+
+// What the positions of the own kings allow: the pieces giving check, the squares that answer a
+// single check, and the pieces pinned to a king with the squares they may still go to.
+struct cgBoard::KingSafety {
+    int kings = 0;     // own kings on the board: 0, 1, or 2 for two or more
+    uint8_t king = 0;  // the king's square when there is exactly one
+    int checkers = 0;
+    uint8_t checker = 0;  // with one check: the checking piece's square
+    uint64_t block = 0;   // with one check: that square and the squares between it and the king
+    uint64_t pinned = 0;
+    std::array<uint64_t, 64> pinLine;  // for a pinned piece: the line to its pinner, pinner included
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -117,6 +292,7 @@ cgBoard::cgBoard(std::optional<std::vector<int8_t>> positions, uint8_t width, ui
     }
     _generateAllPossibleMoves(8, 8);
     _setUpCastlingFromPosition();
+    _indexSquares();
 }
 
 void cgBoard::_generateAllPossibleMoves(uint8_t width, uint8_t height) {
@@ -387,6 +563,7 @@ void cgBoard::move(cgSimpleMove& m) {
         squares[m.to] = -Queen;
         m.queened = true;
     }
+    _refreshSquaresOf(m);
     _countRookMove(m, +1);
     _countRookCapture(m, +1);
     if (squares[m.to] == King) {
@@ -403,7 +580,7 @@ void cgBoard::revert() {
         return;
     }
     ++revertCount;
-    const cgSimpleMove m = moves.back();
+    const cgSimpleMove& m = moves.back();
     if (!_isPlayable(m)) {
         moves.pop_back();
         return;
@@ -431,6 +608,7 @@ void cgBoard::revert() {
     if (m.queened) {
         squares[m.from] = m.from > _halfwaySquare ? -Pawn : Pawn;
     }
+    _refreshSquaresOf(m);
     _countRookMove(m, -1);
     _countRookCapture(m, -1);
     if (squares[m.from] == King) {
@@ -482,64 +660,18 @@ const cgMoveSet* cgBoard::_findMoveSetFor(int8_t code, uint8_t square) const {
     return _allHypotheticalMoves->find(code, square);
 }
 
-void cgBoard::_appendFilteredMoves(const cgMoveSet& set, std::vector<cgSimpleMove>& out) const {
-    const int8_t mover = squares[set.from];
-    const bool pawnSet = set.type == Pawn || set.type == -Pawn;
-    const bool reopenEachEntry = set.type == King || set.type == Knight;
-    bool capturesAllowed = !pawnSet;
-    bool forwardPhase = true;
-    bool rayOpen = true;
-    for (size_t k = 0; k < set.moves.size(); ++k) {
-        const int8_t e = set.moves[k];
-        if (reopenEachEntry) {
-            rayOpen = true;
-        }
-        if (e == cgMoveSet::RayEnd) {
-            rayOpen = true;
-            continue;
-        }
-        if (e == cgMoveSet::CaptureMarker) {
-            forwardPhase = false;
-            capturesAllowed = true;
-            continue;
-        }
-        if (!rayOpen && forwardPhase) {
-            continue;
-        }
-        const auto target = static_cast<uint8_t>(e);
-        const int8_t t = squares[target];
-        if (forwardPhase && t == 0) {
-            out.emplace_back(set.from, target, set.positionalValues[k]);
-            continue;
-        }
-        const bool opponent = mover > 0 ? t < 0 : t > 0;
-        if (opponent) {
-            if (capturesAllowed) {
-                out.emplace_back(set.from, target,
-                                 kindOf(t) == King ? cgValueModifiers::AlphaBeta_Weight_Check
-                                                   : cgValueModifiers::AlphaBeta_Weight_Capture);
-            }
-            rayOpen = false;
-            continue;
-        }
-        if (!forwardPhase && capturesAllowed && t == 0 && target == _enPassantSquare) {
-            // Only the pawn that has just made its double step can be taken this way.
-            const int8_t victim = isSquare(_enPassantCapturesOn) ? squares[_enPassantCapturesOn] : 0;
-            if (kindOf(victim) == Pawn && (mover > 0) != (victim > 0)) {
-                out.push_back(cgEnPassantMove(set.from, target, cgValueModifiers::AlphaBeta_Weight_Capture,
-                                              _enPassantCapturesOn));
-            }
-            continue;
-        }
-        if (t != 0) {
-            rayOpen = false;
-        }
-    }
-}
-
 std::vector<cgSimpleMove> cgBoard::_removeIllegalMoves(const cgMoveSet& set) const {
     std::vector<cgSimpleMove> result;
-    _appendFilteredMoves(set, result);
+    const SetView view{set.moves.data(), set.positionalValues.data(), nullptr, set.moves.size(), set.type,
+                       set.from};
+    forEachFilteredMove(view, squares.data(), squares.size(), _enPassantSquare, _enPassantCapturesOn,
+                        [&](uint8_t to, int8_t value, cgMoveKind kind, uint8_t taken) {
+                            if (kind == cgMoveKind::EnPassant) {
+                                result.push_back(cgEnPassantMove(set.from, to, value, taken));
+                            } else {
+                                result.emplace_back(set.from, to, value);
+                            }
+                        });
     return result;
 }
 
@@ -608,62 +740,6 @@ std::vector<uint8_t> cgBoard::_getBlockAttackSquares(const cgSimpleMove& checkin
     return block;
 }
 
-void cgBoard::_applyPinTest(const cgSimpleMove& attack, std::vector<cgSimpleMove>& own) const {
-    const int8_t attacker = squares[attack.from];
-    if (!isSlider(kindOf(attacker))) {
-        return;
-    }
-    const cgMoveSet* set = _findMoveSetFor(attacker, attack.from);
-    if (set == nullptr) {
-        return;
-    }
-    const std::optional<std::vector<uint8_t>> ray = _getFullRayFor(*set, attack.to);
-    if (!ray) {
-        return;
-    }
-    const int8_t defendingKing = attacker > 0 ? -King : King;
-    int occupied = 0;
-    size_t kingAt = ray->size();
-    for (size_t i = 0; i < ray->size(); ++i) {
-        const int8_t code = squares[(*ray)[i]];
-        if (code == defendingKing) {
-            kingAt = i;
-            break;
-        }
-        if (code != 0 && ++occupied > 1) {
-            return;
-        }
-    }
-    if (kingAt == ray->size() || occupied != 1) {
-        return;
-    }
-    // The line up to the king, the king's own square left out: the king itself is not pinned.
-    const std::vector<uint8_t> line(ray->begin(), ray->begin() + static_cast<std::ptrdiff_t>(kingAt));
-    own.erase(std::remove_if(own.begin(), own.end(),
-                             [&](const cgSimpleMove& m) {
-                                 return contains(line, m.from) && !contains(line, m.to) &&
-                                        m.to != attack.from && kindOf(squares[m.to]) != King;
-                             }),
-              own.end());
-}
-
-void cgBoard::_applyCheckFilter(const std::vector<cgSimpleMove>& checks,
-                                std::vector<cgSimpleMove>& own) const {
-    auto keeps = [&](const cgSimpleMove& m) {
-        if (isNullMove(m) || kindOf(squares[m.from]) == King) {
-            return true;
-        }
-        if (checks.size() > 1) {
-            return false;
-        }
-        const std::vector<uint8_t> block = _getBlockAttackSquares(checks.front());
-        // Taking the checking pawn en passant removes the checker as well.
-        return contains(block, m.to) || (m.isEnPassant() && m.attackingSquare == checks.front().from);
-    };
-    own.erase(std::remove_if(own.begin(), own.end(), [&](const cgSimpleMove& m) { return !keeps(m); }),
-              own.end());
-}
-
 bool cgBoard::_kingPathSafe(uint8_t kingSquare, uint8_t kingTarget, bool opponentIsWhite) const {
     if (isSquareAttacked(kingSquare, opponentIsWhite)) {
         return false;  // no castling out of check
@@ -708,90 +784,297 @@ bool cgBoard::_castlingEligible(bool white, bool longSide) const {
     return isSquare(kingTarget) && _kingPathSafe(king, kingTarget, !white);
 }
 
-std::vector<cgSimpleMove> cgBoard::findLegalMoves(bool asWhite) {
-    _updateEnPassant();
-    std::vector<cgSimpleMove> own;
-    own.reserve(64);
-    std::vector<cgSimpleMove>& opponent = _opponentScratch;
-    opponent.clear();
-    for (size_t i = 0; i < squares.size(); ++i) {
-        const int8_t c = squares[i];
-        if (c == 0) {
-            continue;
+// Looks outward from each own king: the opponent's pawns, knights and king next to it and the first
+// piece on each line give check; an own piece first on a line with an opponent's rook, bishop or queen
+// moving along that line right behind it is pinned.
+void cgBoard::_findKingSafety(bool asWhite, KingSafety& safety) const {
+    const int8_t* sq = squares.data();
+    const MoveSetMap& map = *_allHypotheticalMoves;
+    const int8_t enemy = asWhite ? -1 : 1;
+    const uint64_t kings = _kingMasks[asWhite ? 0 : 1];
+    safety.kings = kings == 0 ? 0 : (kings & (kings - 1)) == 0 ? 1 : 2;  // two stands for two or more
+    safety.checkers = 0;
+    safety.pinned = 0;
+    auto addChecker = [&](uint8_t square, uint64_t block) {
+        ++safety.checkers;
+        safety.checker = square;
+        safety.block = block | bitOf(square);
+    };
+    for (uint64_t rest = kings; rest != 0; rest &= rest - 1) {
+        const auto king = static_cast<uint8_t>(std::countr_zero(rest));
+        safety.king = king;
+        map.pawnAttackers(king, static_cast<int8_t>(enemy * Pawn), sq, [&](uint8_t from) {
+            addChecker(from, 0);
+            return false;
+        });
+        for (int8_t kind : {Knight, King}) {
+            const MoveSetMap::FlatSet& set = map.flatFor(kind, king);
+            for (size_t k = 0; k < set.size; ++k) {
+                if (sq[set.targets[k]] == enemy * kind) {
+                    addChecker(static_cast<uint8_t>(set.targets[k]), 0);
+                }
+            }
         }
-        const cgMoveSet* set = _findMoveSetFor(c, static_cast<uint8_t>(i));
-        if (set == nullptr) {
-            platform::Log::Error("No moves for piece code " + std::to_string(c) + " on square " +
-                                 std::to_string(i));
-            continue;
+        // Queen rays alternate straight (even) and diagonal (odd) lines.
+        const MoveSetMap::FlatSet& lines = map.flatFor(Queen, king);
+        int ray = 0;
+        uint64_t between = 0;
+        int8_t shield = -1;  // the own piece first on the line, if any
+        for (size_t k = 0; k < lines.size; ++k) {
+            const int8_t e = lines.targets[k];
+            if (e == cgMoveSet::RayEnd) {
+                ++ray;
+                between = 0;
+                shield = -1;
+                continue;
+            }
+            const int8_t c = sq[e];
+            if (c == 0) {
+                between |= bitOf(static_cast<uint8_t>(e));
+                continue;
+            }
+            const bool slides = c == enemy * Queen || c == enemy * (ray % 2 == 0 ? Rook : Bishop);
+            if (shield < 0 && slides) {
+                addChecker(static_cast<uint8_t>(e), between);
+            } else if (shield < 0 && belongsTo(c, asWhite) && kindOf(c) != King) {
+                shield = e;
+                between |= bitOf(static_cast<uint8_t>(e));
+                continue;
+            } else if (shield >= 0 && slides) {
+                const uint64_t line = between | bitOf(static_cast<uint8_t>(e));
+                const uint64_t pin = bitOf(static_cast<uint8_t>(shield));
+                safety.pinLine[shield] = (safety.pinned & pin) ? (safety.pinLine[shield] & line) : line;
+                safety.pinned |= pin;
+            }
+            k = lines.nextMarker[k] - 1u;  // the rest of this line is hidden
         }
-        _appendFilteredMoves(*set, belongsTo(c, asWhite) ? own : opponent);
+    }
+}
+
+// The pseudo-legal moves of the asked side, passed to add() in square order, without those the board
+// refuses: a pinned piece leaving its line (unless it takes a king), a king stepping onto a square an
+// opponent piece other than a pawn reaches, and in check every move that neither moves the king nor,
+// against a single checker, takes it or blocks its line. Castling is added last, never out of check.
+template <typename Add>
+void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety, Add&& add) {
+    _findKingSafety(asWhite, safety);
+    const int8_t* sq = squares.data();
+    const MoveSetMap& map = *_allHypotheticalMoves;
+    const size_t count = squares.size();
+    const uint64_t answersCheck = safety.checkers == 0   ? ~uint64_t{0}
+                                  : safety.checkers == 1 ? safety.block
+                                                         : 0;
+    auto opponentOn = [&](uint8_t square) { return belongsTo(sq[square], !asWhite); };
+    auto kingMayStep = [&](uint8_t to) { return opponentOn(to) || !_attackedBy(to, !asWhite, false); };
+
+    for (uint64_t own = _pieceMasks[asWhite ? 0 : 1]; own != 0; own &= own - 1) {
+        const auto from = static_cast<uint8_t>(std::countr_zero(own));
+        const int8_t c = sq[from];
+        const SetView set = MoveSetMap::View(map.flatFor(c, from), from);
+        const bool pinned = (safety.pinned & bitOf(from)) != 0;
+        if (kindOf(c) == King) {
+            forEachFilteredMove(set, sq, count, _enPassantSquare, _enPassantCapturesOn,
+                                [&](uint8_t to, int8_t value, cgMoveKind kind, uint8_t taken) {
+                                    if (kingMayStep(to)) {
+                                        add(PackedMove{from, to, value, kind, taken, 0});
+                                    }
+                                });
+        } else if (!pinned && safety.checkers == 0) {
+            forEachFilteredMove(set, sq, count, _enPassantSquare, _enPassantCapturesOn,
+                                [&](uint8_t to, int8_t value, cgMoveKind kind, uint8_t taken) {
+                                    add(PackedMove{from, to, value, kind, taken, 0});
+                                });
+        } else {
+            const uint64_t line = pinned ? safety.pinLine[from] : ~uint64_t{0};
+            forEachFilteredMove(
+                set, sq, count, _enPassantSquare, _enPassantCapturesOn,
+                [&](uint8_t to, int8_t value, cgMoveKind kind, uint8_t taken) {
+                    const bool staysOnLine = (line & bitOf(to)) != 0 || kindOf(sq[to]) == King;
+                    // Taking the checking pawn en passant removes the checker as well.
+                    const bool answers =
+                        (answersCheck & bitOf(to)) != 0 ||
+                        (safety.checkers == 1 && kind == cgMoveKind::EnPassant && taken == safety.checker);
+                    if (staysOnLine && answers) {
+                        add(PackedMove{from, to, value, kind, taken, 0});
+                    }
+                });
+        }
     }
 
-    std::vector<cgSimpleMove> checks;
-    std::bitset<256> attackedByPiece;
-    for (const cgSimpleMove& o : opponent) {
-        const int8_t t = squares[o.to];
-        if (kindOf(squares[o.from]) != Pawn) {
-            attackedByPiece.set(o.to);
-        }
-        if (kindOf(t) == King) {
-            checks.push_back(o);
-        } else if (t != 0) {
-            _applyPinTest(o, own);
-        }
-    }
-
-    if (checks.empty()) {
-        const bool longOk = _castlingEligible(asWhite, true);
-        const bool shortOk = _castlingEligible(asWhite, false);
+    if (safety.checkers == 0) {
         const uint8_t king = asWhite ? _whiteKingStart : _blackKingStart;
         const std::vector<uint8_t>& rooks = asWhite ? _whiteRooksStart : _blackRooksStart;
-        if (longOk) {
-            own.push_back(cgCastlingMove(king, asWhite ? _whiteKingLeftCastleTo : _blackKingLeftCastleTo,
-                                         cgValueModifiers::AlphaBeta_Weight_LongCastle, rooks[0],
-                                         asWhite ? _whiteRookLeftCastleTo : _blackRookLeftCastleTo));
+        auto addCastling = [&](uint8_t kingTo, uint8_t rookFrom, uint8_t rookTo, int8_t value) {
+            if (kingMayStep(kingTo)) {
+                add(PackedMove{king, kingTo, value, cgMoveKind::Castling, rookFrom, rookTo});
+            }
+        };
+        if (_castlingEligible(asWhite, true)) {
+            addCastling(asWhite ? _whiteKingLeftCastleTo : _blackKingLeftCastleTo, rooks[0],
+                        asWhite ? _whiteRookLeftCastleTo : _blackRookLeftCastleTo,
+                        cgValueModifiers::AlphaBeta_Weight_LongCastle);
         }
-        if (shortOk) {
-            own.push_back(cgCastlingMove(king, asWhite ? _whiteKingRightCastleTo : _blackKingRightCastleTo,
-                                         cgValueModifiers::AlphaBeta_Weight_ShortCastle, rooks[1],
-                                         asWhite ? _whiteRookRightCastleTo : _blackRookRightCastleTo));
+        if (_castlingEligible(asWhite, false)) {
+            addCastling(asWhite ? _whiteKingRightCastleTo : _blackKingRightCastleTo, rooks[1],
+                        asWhite ? _whiteRookRightCastleTo : _blackRookRightCastleTo,
+                        cgValueModifiers::AlphaBeta_Weight_ShortCastle);
         }
     }
+}
 
-    std::stable_sort(own.begin(), own.end(), [](const cgSimpleMove& a, const cgSimpleMove& b) {
-        return a.positionalVal > b.positionalVal;
-    });
-
-    own.erase(std::remove_if(own.begin(), own.end(),
-                             [&](const cgSimpleMove& m) {
-                                 return kindOf(squares[m.from]) == King && attackedByPiece.test(m.to);
-                             }),
-              own.end());
-    if (own.empty()) {
-        own.push_back(nullMove());
+// Writes the generated moves into `out` ordered by positional value, highest first, moves of equal
+// value in the order they were generated (a counting sort over the 256 values). The records already
+// in `out` are overwritten in place rather than destroyed and built again.
+void cgBoard::_writeInValueOrder(std::vector<cgSimpleMove>& out) const {
+    std::array<uint16_t, 256> next{};
+    std::array<uint64_t, 4> used{};
+    auto rankOf = [](const PackedMove& m) { return static_cast<uint8_t>(127 - m.value); };
+    for (const PackedMove& m : _packed) {
+        const uint8_t rank = rankOf(m);
+        ++next[rank];
+        used[rank >> 6] |= uint64_t{1} << (rank & 63);
     }
-    if (!checks.empty()) {
-        _applyCheckFilter(checks, own);
-        if (own.empty()) {
-            own.push_back(nullMove());
+    uint16_t position = 0;
+    for (size_t word = 0; word < used.size(); ++word) {
+        for (uint64_t rest = used[word]; rest != 0; rest &= rest - 1) {
+            const size_t rank = word * 64 + static_cast<size_t>(std::countr_zero(rest));
+            const uint16_t count = next[rank];
+            next[rank] = position;
+            position = static_cast<uint16_t>(position + count);
         }
     }
+    out.resize(_packed.size());
+    for (const PackedMove& m : _packed) {
+        _writeRecord(m, out[next[rankOf(m)]++]);
+    }
+}
+
+void cgBoard::_writeRecord(const PackedMove& m, cgSimpleMove& record) {
+    record.from = m.from;
+    record.to = m.to;
+    record.capturedType = 0;
+    record.positionalVal = m.value;
+    record.val = 0;
+    if (record.bestResponse) {
+        record.bestResponse.reset();
+    }
+    record.queened = false;
+    record.kind = m.kind;
+    record.secondFrom = m.kind == cgMoveKind::Castling ? m.a : 0;
+    record.secondTo = m.kind == cgMoveKind::Castling ? m.b : 0;
+    record.attackingSquare = m.kind == cgMoveKind::EnPassant ? m.a : 0;
+}
+
+cgSimpleMove cgBoard::_toRecord(const PackedMove& m) {
+    switch (m.kind) {
+        case cgMoveKind::Castling:
+            return cgCastlingMove(m.from, m.to, m.value, m.a, m.b);
+        case cgMoveKind::EnPassant:
+            return cgEnPassantMove(m.from, m.to, m.value, m.a);
+        case cgMoveKind::Simple:
+            break;
+    }
+    return cgSimpleMove(m.from, m.to, m.value);
+}
+
+// Whether the move leaves no own king capturable, as verifyLegality answers. Most moves are decided
+// without playing them: with one king, out of check, a piece that is not pinned cannot expose it.
+// `untriedPlays` counts the plays verifyLegality would have made for the moves decided here.
+bool cgBoard::_isStrictlyLegal(const PackedMove& m, const KingSafety& safety, int32_t& untriedPlays) {
+    const bool settled =
+        safety.kings == 0 || (safety.kings == 1 && safety.checkers == 0 && m.kind == cgMoveKind::Simple &&
+                              m.from != safety.king && (safety.pinned & bitOf(m.from)) == 0);
+    if (settled) {
+        ++untriedPlays;
+        return true;
+    }
+    return _tryOnSquares(m, safety, untriedPlays);
+}
+
+// The moves that could expose a king: castling and positions with several kings are played in full;
+// the others on the squares alone.
+bool cgBoard::_tryOnSquares(const PackedMove& m, const KingSafety& safety, int32_t& untriedPlays) {
+    if (safety.kings > 1 || m.kind == cgMoveKind::Castling) {
+        return verifyLegality(_toRecord(m));
+    }
+    ++untriedPlays;
+    const bool kingMove = m.from == safety.king;
+    int8_t* sq = squares.data();
+    const int8_t mover = sq[m.from];
+    const int8_t target = sq[m.to];
+    const int8_t taken = m.kind == cgMoveKind::EnPassant ? sq[m.a] : 0;
+    sq[m.to] = mover;
+    sq[m.from] = 0;
+    if (m.kind == cgMoveKind::EnPassant) {
+        sq[m.a] = 0;
+    }
+    const bool exposed = _attackedBy(kingMove ? m.to : safety.king, mover < 0, true);
+    if (m.kind == cgMoveKind::EnPassant) {
+        sq[m.a] = taken;
+    }
+    sq[m.from] = mover;
+    sq[m.to] = target;
+    return !exposed;
+}
+
+std::vector<cgSimpleMove> cgBoard::findLegalMoves(bool asWhite) {
+    std::vector<cgSimpleMove> own;
+    findLegalMoves(asWhite, own);
     return own;
 }
 
+void cgBoard::findLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out) {
+    _updateEnPassant();
+    KingSafety safety;
+    _packed.clear();
+    _generateOwnMoves(asWhite, safety, [this](const PackedMove& m) { _packed.push_back(m); });
+    if (_packed.empty()) {
+        out.clear();
+        out.push_back(nullMove());
+        return;
+    }
+    _writeInValueOrder(out);
+}
+
 std::vector<cgSimpleMove> cgBoard::findStrictLegalMoves(bool asWhite) {
-    std::vector<cgSimpleMove> result = findLegalMoves(asWhite);
-    result.erase(std::remove_if(result.begin(), result.end(),
-                                [this](const cgSimpleMove& m) { return !verifyLegality(m); }),
-                 result.end());
+    std::vector<cgSimpleMove> result;
+    findStrictLegalMoves(asWhite, result);
     return result;
 }
 
+void cgBoard::findStrictLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out) {
+    _updateEnPassant();
+    KingSafety safety;
+    _packed.clear();
+    _generateOwnMoves(asWhite, safety, [this](const PackedMove& m) { _packed.push_back(m); });
+    int32_t untried = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < _packed.size(); ++i) {
+        if (_isStrictlyLegal(_packed[i], safety, untried)) {
+            _packed[kept++] = _packed[i];
+        }
+    }
+    _packed.count = kept;
+    moveCount += untried;
+    revertCount += untried;
+    _writeInValueOrder(out);
+}
+
+size_t cgBoard::countStrictLegalMoves(bool asWhite) {
+    _updateEnPassant();
+    KingSafety safety;
+    size_t legal = 0;
+    int32_t untried = 0;
+    _generateOwnMoves(asWhite, safety,
+                      [&](const PackedMove& m) { legal += _isStrictlyLegal(m, safety, untried) ? 1 : 0; });
+    moveCount += untried;
+    revertCount += untried;
+    return legal;
+}
+
 bool cgBoard::_kingAttacked(bool white) const {
-    const int8_t king = white ? King : -King;
-    for (size_t i = 0; i < squares.size(); ++i) {
-        if (squares[i] == king && isSquareAttacked(static_cast<uint8_t>(i), !white)) {
+    for (uint64_t rest = _kingMasks[white ? 0 : 1]; rest != 0; rest &= rest - 1) {
+        if (_attackedBy(static_cast<uint8_t>(std::countr_zero(rest)), !white, true)) {
             return true;
         }
     }
@@ -819,108 +1102,123 @@ bool cgBoard::isChecked(bool asWhite) const {
 }
 
 bool cgBoard::isSquareAttacked(uint8_t square, bool byWhite) const {
-    if (!isSquare(square)) {
-        return false;
-    }
+    return isSquare(square) && _attackedBy(square, byWhite, true);
+}
+
+bool cgBoard::_attackedBy(uint8_t square, bool byWhite, bool withPawns) const {
+    const int8_t* sq = squares.data();
+    const MoveSetMap& map = *_allHypotheticalMoves;
     const int8_t sign = byWhite ? 1 : -1;
-    // A white pawn takes on this square from where a black pawn standing here would take, and back.
-    if (const cgMoveSet* pawns = _findMoveSetFor(byWhite ? -Pawn : Pawn, square)) {
-        bool captures = false;
-        for (int8_t e : pawns->moves) {
-            if (e == cgMoveSet::CaptureMarker) {
-                captures = true;
-            } else if (captures && squares[static_cast<uint8_t>(e)] == sign * Pawn) {
-                return true;
-            }
+    if (withPawns) {
+        if (map.pawnAttackers(square, static_cast<int8_t>(sign * Pawn), sq, [](uint8_t) { return true; })) {
+            return true;
         }
     }
     for (int8_t kind : {Knight, King}) {
-        for (int8_t e : _findMoveSetFor(kind, square)->moves) {
-            if (squares[static_cast<uint8_t>(e)] == sign * kind) {
+        const MoveSetMap::FlatSet& set = map.flatFor(kind, square);
+        for (size_t k = 0; k < set.size; ++k) {
+            if (sq[set.targets[k]] == sign * kind) {
                 return true;
             }
         }
     }
     // Queen rays alternate straight (even) and diagonal (odd) lines.
-    int rayIndex = 0;
-    bool blocked = false;
-    for (int8_t e : _findMoveSetFor(Queen, square)->moves) {
+    const MoveSetMap::FlatSet& lines = map.flatFor(Queen, square);
+    int ray = 0;
+    for (size_t k = 0; k < lines.size; ++k) {
+        const int8_t e = lines.targets[k];
         if (e == cgMoveSet::RayEnd) {
-            ++rayIndex;
-            blocked = false;
+            ++ray;
             continue;
         }
-        if (blocked) {
-            continue;
-        }
-        const int8_t c = squares[static_cast<uint8_t>(e)];
+        const int8_t c = sq[e];
         if (c == 0) {
             continue;
         }
-        blocked = true;
-        const int8_t lineMover = rayIndex % 2 == 0 ? Rook : Bishop;
-        if (c == sign * Queen || c == sign * lineMover) {
+        if (c == sign * Queen || c == sign * (ray % 2 == 0 ? Rook : Bishop)) {
             return true;
         }
+        k = lines.nextMarker[k] - 1u;
     }
     return false;
+}
+
+void cgBoard::_refreshSquare(uint8_t square) {
+    const uint64_t keep = ~bitOf(square);
+    _kingMasks[0] &= keep;
+    _kingMasks[1] &= keep;
+    _pieceMasks[0] &= keep;
+    _pieceMasks[1] &= keep;
+    const int8_t code = squares[square];
+    if (code != 0) {
+        const size_t colour = code > 0 ? 0 : 1;
+        _pieceMasks[colour] |= ~keep;
+        if (kindOf(code) == King) {
+            _kingMasks[colour] |= ~keep;
+        }
+    }
+}
+
+// Every square a move writes, after it was played or taken back.
+void cgBoard::_refreshSquaresOf(const cgSimpleMove& m) {
+    _refreshSquare(m.from);
+    _refreshSquare(m.to);
+    if (m.isCastling()) {
+        _refreshSquare(m.secondFrom);
+        _refreshSquare(m.secondTo);
+    } else if (m.isEnPassant()) {
+        _refreshSquare(m.attackingSquare);
+    }
+}
+
+void cgBoard::_indexSquares() {
+    _kingMasks = {0, 0};
+    _pieceMasks = {0, 0};
+    for (size_t i = 0; i < squares.size(); ++i) {
+        _refreshSquare(static_cast<uint8_t>(i));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Evaluation
 
-int32_t cgBoard::Evaluate() const {
-    int32_t s = 0;
-    int whiteRooks = 0, blackRooks = 0, whiteBishops = 0, blackBishops = 0;
-    const size_t n = squares.size();
-    using V = cgValueModifiers;
-    for (size_t i = 0; i < n; ++i) {
-        const auto square = static_cast<int32_t>(i);
-        switch (squares[i]) {
-            case 1:
-                s += V::Value_Pawn + V::ValueAt(V::Positions_Pawn, square, n);
-                break;
-            case 2:
-                s += V::Value_Rook + V::ValueAt(V::Positions_Rook, square, n);
-                ++whiteRooks;
-                break;
-            case 3:
-                s += V::Value_Knight + V::ValueAt(V::Positions_Knight, square, n);
-                break;
-            case 4:
-                s += V::Value_Bishop + V::ValueAt(V::Positions_Bishop, square, n);
-                ++whiteBishops;
-                break;
-            case 5:
-                s += V::Value_Queen;
-                break;
-            case 6:
-                s += V::Value_King;
-                break;
-            case -1:
-                s -= V::Value_Pawn + V::ValueAt(V::Positions_Pawn, square, n);
-                break;
-            case -2:
-                s -= V::Value_Rook + V::ValueAt(V::Positions_Rook, square, n);
-                ++blackRooks;
-                break;
-            case -3:
-                s -= V::Value_Knight + V::ValueAt(V::Positions_Knight, square, n);
-                break;
-            case -4:
-                s -= V::Value_Bishop + V::ValueAt(V::Positions_Bishop, square, n);
-                ++blackBishops;
-                break;
-            case -5:
-                s -= V::Value_Queen;
-                break;
-            case -6:
-                s -= V::Value_King;
-                break;
-            default:
-                break;
+namespace {
+
+// Material and square value of every piece code (index code + 6) on every square, from White's side.
+struct PieceSquareScores {
+    std::array<std::array<int32_t, 64>, 13> score{};
+
+    PieceSquareScores() {
+        using V = cgValueModifiers;
+        const std::array<int32_t, 7> material = {
+            0, V::Value_Pawn, V::Value_Rook, V::Value_Knight, V::Value_Bishop, V::Value_Queen, V::Value_King};
+        for (int8_t kind = Pawn; kind <= King; ++kind) {
+            // Queens and kings have no square term in the evaluation.
+            const V::Table* table = kind == Queen ? nullptr : V::TableFor(kind);
+            for (int32_t i = 0; i < 64; ++i) {
+                const int32_t value = material[kind] + (table ? V::ValueAt(*table, i, 64) : 0);
+                score[static_cast<size_t>(6 + kind)][i] = value;
+                score[static_cast<size_t>(6 - kind)][i] = -value;
+            }
         }
     }
+};
+
+}  // namespace
+
+int32_t cgBoard::Evaluate() const {
+    static const PieceSquareScores tables;
+    using V = cgValueModifiers;
+    int32_t s = 0;
+    std::array<int, 13> pieces{};
+    for (uint64_t occupied = _pieceMasks[0] | _pieceMasks[1]; occupied != 0; occupied &= occupied - 1) {
+        const auto i = static_cast<size_t>(std::countr_zero(occupied));
+        const auto code = static_cast<size_t>(squares[i] + 6);
+        s += tables.score[code][i];
+        ++pieces[code];
+    }
+    const int whiteRooks = pieces[6 + Rook], blackRooks = pieces[6 - Rook];
+    const int whiteBishops = pieces[6 + Bishop], blackBishops = pieces[6 - Bishop];
     if (whiteBishops >= 2)
         s += V::Value_BishopPairBonus;
     if (blackBishops >= 2)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +20,8 @@ class cgNotation;
 // 4 bishop, 5 queen, 6 king; White positive, Black negative), the moves played, the turn and the
 // bookkeeping for castling, en passant and promotion. Squares run row by row from a8 (0) to h1 (63).
 // A board is not safe for two threads at once: every query plays and takes back moves on it.
+// `squares` changes only through the board's own operations (construction, move, revert, LoadGame):
+// the board keeps track of where the kings stand.
 class cgBoard {
 public:
     enum class OUTCOME : int32_t { Undecided = 0, Draw = 1, BlackWin = 2, WhiteWin = 3 };
@@ -92,6 +93,12 @@ public:
 
     std::vector<cgSimpleMove> findLegalMoves(bool asWhite);
     std::vector<cgSimpleMove> findStrictLegalMoves(bool asWhite);
+    // The same lists written into a caller's buffer (cleared first), so that a caller that keeps its
+    // buffers stops allocating once they have grown.
+    void findLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out);
+    void findStrictLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out);
+    // The size of findStrictLegalMoves' list, with the same effects on the board, without the list.
+    size_t countStrictLegalMoves(bool asWhite);
     bool verifyLegality(const cgSimpleMove& m);
     bool isChecked(bool asWhite) const;
     int32_t Evaluate() const;
@@ -130,6 +137,30 @@ public:
 private:
     friend struct cgBoardTestAccess;
 
+    // A generated move before it becomes a record: castling keeps the rook's squares in `a`/`b`, en
+    // passant the taken pawn's square in `a`.
+    struct PackedMove {
+        uint8_t from = 0;
+        uint8_t to = 0;
+        int8_t value = 0;
+        cgMoveKind kind = cgMoveKind::Simple;
+        uint8_t a = 0;
+        uint8_t b = 0;
+    };
+    // The generator's own list: no piece has more than 27 targets, so no position overflows it.
+    struct PackedList {
+        static constexpr size_t Capacity = 64 * 27 + 2;
+        std::array<PackedMove, Capacity> items;
+        size_t count = 0;
+        void clear() { count = 0; }
+        void push_back(const PackedMove& m) { items[count++] = m; }
+        bool empty() const { return count == 0; }
+        size_t size() const { return count; }
+        PackedMove& operator[](size_t i) { return items[i]; }
+        const PackedMove* begin() const { return items.data(); }
+        const PackedMove* end() const { return items.data() + count; }
+    };
+    struct KingSafety;
     struct MoveSetMap;
     void _generateAllPossibleMoves(uint8_t width, uint8_t height);
     void _createRules(uint8_t width, uint8_t height);
@@ -137,10 +168,19 @@ private:
                               uint8_t& kingTo, uint8_t& rookTo) const;
     static std::vector<uint8_t> _range(uint8_t start, uint8_t end);
     void _setUpCastlingFromPosition();
-    void _appendFilteredMoves(const cgMoveSet& set, std::vector<cgSimpleMove>& out) const;
     void _updateEnPassant();
-    void _applyPinTest(const cgSimpleMove& attack, std::vector<cgSimpleMove>& own) const;
-    void _applyCheckFilter(const std::vector<cgSimpleMove>& checks, std::vector<cgSimpleMove>& own) const;
+    void _findKingSafety(bool asWhite, KingSafety& safety) const;
+    template <typename Add>
+    void _generateOwnMoves(bool asWhite, KingSafety& safety, Add&& add);
+    void _writeInValueOrder(std::vector<cgSimpleMove>& out) const;
+    static void _writeRecord(const PackedMove& m, cgSimpleMove& record);
+    bool _isStrictlyLegal(const PackedMove& m, const KingSafety& safety, int32_t& untriedPlays);
+    bool _tryOnSquares(const PackedMove& m, const KingSafety& safety, int32_t& untriedPlays);
+    static cgSimpleMove _toRecord(const PackedMove& m);
+    bool _attackedBy(uint8_t square, bool byWhite, bool withPawns) const;
+    void _refreshSquare(uint8_t square);
+    void _refreshSquaresOf(const cgSimpleMove& m);
+    void _indexSquares();
     bool _castlingEligible(bool white, bool longSide) const;
     bool _kingPathSafe(uint8_t kingSquare, uint8_t kingTarget, bool opponentIsWhite) const;
     bool _kingAttacked(bool white) const;
@@ -182,8 +222,11 @@ private:
     // The move sets of every piece kind on every square. The geometry never changes after it is built,
     // so boards of one size share one table.
     std::shared_ptr<const MoveSetMap> _allHypotheticalMoves;
-    // Scratch list of the opponent's moves, reused by findLegalMoves.
-    std::vector<cgSimpleMove> _opponentScratch;
+    // Scratch list of the own moves, reused by every query.
+    PackedList _packed;
+    // The squares of each colour's pieces and of its kings (white, black) as bit masks.
+    std::array<uint64_t, 2> _pieceMasks{};
+    std::array<uint64_t, 2> _kingMasks{};
 };
 
 }  // namespace tessel

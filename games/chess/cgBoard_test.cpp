@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "games/chess/cgNotation.h"
 #include "games/chess/cgPerft.h"
 #include "games/chess/testing/ChessTesting.h"
+#include "games/chess/testing/ReferenceMoves.h"
 #include "platform/testing/LogCapture.h"
 
 namespace tessel {
@@ -330,6 +332,73 @@ TEST(cgBoard, VerifyLegality_RefusesMovesThatLeaveTheKingCapturable) {
     platform::testing::LogCapture log;
     EXPECT_FALSE(board.verifyLegality(cgSimpleMove(40, 32, 0)));  // a3 is empty
     EXPECT_TRUE(log.Contains("Failed to test move to 32"));
+}
+
+// Every field a generated record carries, in list order.
+void expectSameLists(const std::vector<cgSimpleMove>& actual, const std::vector<cgSimpleMove>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i) {
+        SCOPED_TRACE("move " + std::to_string(i));
+        const cgSimpleMove& a = actual[i];
+        const cgSimpleMove& e = expected[i];
+        EXPECT_EQ(std::tie(a.from, a.to, a.positionalVal, a.kind, a.capturedType, a.queened, a.val),
+                  std::tie(e.from, e.to, e.positionalVal, e.kind, e.capturedType, e.queened, e.val));
+        EXPECT_EQ(std::tie(a.secondFrom, a.secondTo, a.attackingSquare),
+                  std::tie(e.secondFrom, e.secondTo, e.attackingSquare));
+    }
+}
+
+// Both sides' lists on a copy of the position, against the reference generator on another copy: the
+// same moves in the same order, the same en-passant squares and the same play counts.
+void expectReferenceLists(const cgBoard& position) {
+    for (bool white : {true, false}) {
+        SCOPED_TRACE(white ? "white" : "black");
+        cgBoard ours = position, reference = position;
+        expectSameLists(ours.findLegalMoves(white), chesstesting::ReferenceLegalMoves(reference, white));
+        EXPECT_EQ(ours.enPassantSquare(), reference.enPassantSquare());
+        EXPECT_EQ(ours.enPassantCapturesOn(), reference.enPassantCapturesOn());
+        const auto strict = ours.findStrictLegalMoves(white);
+        expectSameLists(strict, chesstesting::ReferenceStrictLegalMoves(reference, white));
+        EXPECT_EQ(ours.countStrictLegalMoves(white), strict.size());
+        EXPECT_EQ(ours.moveCount - position.moveCount, 2 * (reference.moveCount - position.moveCount));
+        EXPECT_EQ(ours.revertCount - position.revertCount,
+                  2 * (reference.revertCount - position.revertCount));
+        EXPECT_EQ(Access::Snapshot(ours), Access::Snapshot(position));
+    }
+}
+
+TEST(cgBoard, Generator_GivesTheReferenceListsWithTheSameSideEffects) {
+    const char* positions[] = {
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w",  // castling, pins
+        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w",                          // en passant along a pinned rank
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w",    // promotions, checks
+        "4k3/8/8/8/8/5n2/2N5/r3K3 w",                                 // double check
+        "4k3/4r3/8/1b6/8/8/3RN3/4K3 w",                               // two pins, one per line
+        "8/8/3k4/8/8/3K4/8/8 w",                                      // kings side by side
+        "4k3/8/8/8/8/8/8/4K1K1 w",                                    // two white kings
+        "4k3/8/8/8/8/8/q7/8 w",                                       // no white king
+    };
+    for (const char* fen : positions) {
+        SCOPED_TRACE(fen);
+        expectReferenceLists(BoardFromFen(fen));
+    }
+    // Random games, strictly legal and as the search plays them (pseudo-legal: kings taken, null moves).
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        const bool strictOnly = seed % 2 == 0;
+        cgBoard board;
+        uint32_t state = seed * 2654435761u;
+        for (int ply = 0; ply < 90; ++ply) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " ply " + std::to_string(ply));
+            expectReferenceLists(board);
+            const bool white = board.whiteTurnToMove();
+            std::vector<cgSimpleMove> choices =
+                strictOnly ? board.findStrictLegalMoves(white) : board.findLegalMoves(white);
+            if (choices.empty())
+                break;
+            state = state * 1664525u + 1013904223u;
+            board.move(choices[(state >> 8) % choices.size()]);
+        }
+    }
 }
 
 TEST(cgBoard, Evaluate_ScoresMaterialSquaresAndCastling) {

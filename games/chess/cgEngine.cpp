@@ -13,11 +13,13 @@ cgEngine::cgEngine(uint8_t weak, uint8_t strong) : searchDepthWeak(weak), search
 
 cgEngine::~cgEngine() {
     *_alive = false;
+    _abandonSearch();
 }
 
 void cgEngine::_prepare(std::shared_ptr<cgBoard> board, bool moveAsWhiteP, CompletionCallback completion,
                         ProgressCallback progress) {
     // The square tables are constant and sized for the board; nothing to adapt before a search.
+    _abandonSearch();
     finished = false;
     _cancelRequested = false;
     moveAsWhite = moveAsWhiteP;
@@ -75,15 +77,28 @@ int cgEngine::_depthFor(const cgSimpleMove& candidate, size_t count) const {
                                                                                     : searchDepthWeak;
 }
 
-void cgEngine::_searchCandidate() {
-    cgSimpleMove& candidate = moves[_index];
-    candidate.val = _alfaBeta(candidate, _depthFor(candidate, moves.size()), _alpha, _beta, !moveAsWhite);
+// Searches the current candidate for at most one step's budget; answers whether it is finished.
+bool cgEngine::_searchCandidate() {
+    const auto deadline = std::chrono::steady_clock::now() + stepTime;
+    uint64_t budget = std::max<uint32_t>(nodesPerStep, 1);
+    if (_pathLength == 0) {
+        cgSimpleMove& candidate = moves[_index];
+        _enterNode(candidate, _depthFor(candidate, moves.size()), _alpha, _beta, !moveAsWhite);
+        --budget;
+    }
+    int32_t score = 0;
+    if (!_advanceSearch(0, budget, deadline, score)) {
+        return false;
+    }
+    moves[_index].val = score;
     --movesLeftToAnalyze;
+    return true;
 }
 
 // Each call is one step of the analysis routine and ends where the routine yields.
 bool cgEngine::_step() {
     if (_stage != Stage::Done && _stage != Stage::Complete && _cancelRequested) {
+        _abandonSearch();
         _stage = Stage::Done;
         finished = true;
         return false;
@@ -109,6 +124,7 @@ bool cgEngine::_step() {
             [[fallthrough]];
         case Stage::Search:
             if (_reportProgress) {
+                _reportProgress = false;
                 if (_progress) {
                     _progress(static_cast<float>(totalMovesToAnalyze - movesLeftToAnalyze) /
                               static_cast<float>(totalMovesToAnalyze));
@@ -116,8 +132,7 @@ bool cgEngine::_step() {
                 ++_index;
             }
             if (_index < moves.size()) {
-                _searchCandidate();
-                _reportProgress = true;
+                _reportProgress = _searchCandidate();
                 return true;
             }
             _sortMovesOnBoardValue(moves, moveAsWhite);
@@ -150,32 +165,84 @@ void cgEngine::_sortMovesOnBoardValue(std::vector<cgSimpleMove>& list, bool whit
 }
 
 int32_t cgEngine::_alfaBeta(cgSimpleMove& node, int depth, int32_t alpha, int32_t beta, bool maximizing) {
-    cgBoard& board = *_board;
-    board.move(node);
-    int32_t score;
-    if (depth <= 0) {
-        score = board.Evaluate();
-    } else if (maximizing) {
-        score = std::numeric_limits<int32_t>::min();
-        for (cgSimpleMove& child : board.findLegalMoves(true)) {
-            score = std::max(score, _alfaBeta(child, depth - 1, alpha, beta, false));
-            alpha = std::max(alpha, score);
-            if (beta < alpha) {
-                break;
-            }
-        }
-    } else {
-        score = std::numeric_limits<int32_t>::max();
-        for (cgSimpleMove& child : board.findLegalMoves(false)) {
-            score = std::min(score, _alfaBeta(child, depth - 1, alpha, beta, true));
-            beta = std::min(beta, score);
-            if (beta < alpha) {
-                break;
-            }
-        }
-    }
-    board.revert();
+    const size_t base = _pathLength;
+    _enterNode(node, depth, alpha, beta, maximizing);
+    int32_t score = 0;
+    _advanceSearch(base, std::numeric_limits<uint64_t>::max(), std::chrono::steady_clock::time_point::max(),
+                   score);
     return score;
+}
+
+// Plays `node` and opens its ply: a leaf is scored at once, any other position lists its replies.
+void cgEngine::_enterNode(cgSimpleMove& node, int depth, int32_t alpha, int32_t beta, bool maximizing) {
+    if (_path.size() == _pathLength) {
+        _path.emplace_back();
+    }
+    SearchPly& ply = _path[_pathLength++];
+    ply.depth = depth;
+    ply.alpha = alpha;
+    ply.beta = beta;
+    ply.maximizing = maximizing;
+    ply.next = 0;
+    _board->move(node);
+    if (depth <= 0) {
+        ply.done = true;
+        ply.score = _board->Evaluate();
+        ply.children.clear();
+        return;
+    }
+    ply.done = false;
+    ply.score = maximizing ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+    _board->findLegalMoves(maximizing, ply.children);
+}
+
+// The alpha-beta recursion unrolled onto `_path`, so that it can stop after `budget` more positions
+// or at the deadline and resume later: White maximises and Black minimises, and a ply stops looking
+// at replies once beta < alpha. Answers true, with the score of the ply at `base`, once that ply has
+// been taken back.
+bool cgEngine::_advanceSearch(size_t base, uint64_t budget, std::chrono::steady_clock::time_point deadline,
+                              int32_t& score) {
+    uint32_t untilClockRead = NodesPerClockRead;
+    while (true) {
+        SearchPly& ply = _path[_pathLength - 1];
+        if (ply.done || ply.next >= ply.children.size()) {
+            _board->revert();
+            const int32_t result = ply.score;
+            if (--_pathLength == base) {
+                score = result;
+                return true;
+            }
+            SearchPly& parent = _path[_pathLength - 1];
+            if (parent.maximizing) {
+                parent.score = std::max(parent.score, result);
+                parent.alpha = std::max(parent.alpha, parent.score);
+            } else {
+                parent.score = std::min(parent.score, result);
+                parent.beta = std::min(parent.beta, parent.score);
+            }
+            parent.done = parent.beta < parent.alpha;
+            continue;
+        }
+        if (budget == 0) {
+            return false;
+        }
+        if (--untilClockRead == 0) {
+            untilClockRead = NodesPerClockRead;
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+        }
+        --budget;
+        cgSimpleMove& child = ply.children[ply.next++];
+        _enterNode(child, ply.depth - 1, ply.alpha, ply.beta, !ply.maximizing);
+    }
+}
+
+// Takes back the moves of a search that will not be resumed.
+void cgEngine::_abandonSearch() {
+    for (; _pathLength > 0; --_pathLength) {
+        _board->revert();
+    }
 }
 
 }  // namespace tessel

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -19,8 +20,10 @@ namespace tessel {
 
 // Chooses a move for one side: every strictly legal candidate is scored by a depth-limited
 // alpha-beta search over pseudo-legal replies (White maximises, Black minimises) and the candidates
-// come back best first for the engine's side. Runs to the end on the calling thread (makeMove) or one
-// candidate per step of a routine (makeMoveMono). One engine runs one search at a time.
+// come back best first for the engine's side. Runs to the end on the calling thread (makeMove) or as
+// a routine (makeMoveMono) whose every step searches for at most `stepTime` (or `nodesPerStep`
+// positions), so a frame never waits long for it; a candidate's search then spans several steps and
+// resumes where it stopped. Both forms give the same scores. One engine runs one search at a time.
 class cgEngine {
 public:
     using CompletionCallback = std::function<void(std::vector<cgSimpleMove>&)>;
@@ -39,6 +42,12 @@ public:
     std::vector<cgSimpleMove> moves;
     int32_t movesLeftToAnalyze = 0;
     int32_t totalMovesToAnalyze = 0;
+    // How long one step of the analysis searches before it yields (the clock is read every
+    // `NodesPerClockRead` positions), and the most positions it plays (at least one).
+    static constexpr std::chrono::microseconds DefaultStepTime{1000};
+    static constexpr uint32_t NodesPerClockRead = 32;
+    std::chrono::microseconds stepTime = DefaultStepTime;
+    uint32_t nodesPerStep = std::numeric_limits<uint32_t>::max();
 
     explicit cgEngine(uint8_t searchDepthWeak = 4, uint8_t searchDepthStrong = 4);
     ~cgEngine();
@@ -56,8 +65,8 @@ public:
     void makeMoveMono(platform::Behaviour& owner, std::shared_ptr<cgBoard> board, bool moveAsWhiteP,
                       CompletionCallback completion, ProgressCallback progress = {});
 
-    // Asks a running search to stop after its current candidate; a stopped search makes no completion
-    // call. Safe to call from another thread.
+    // Asks a running search to stop at its next step; a stopped search takes back what it played on
+    // the board and makes no completion call. Safe to call from another thread.
     void requestCancel() { _cancelRequested = true; }
 
     void TellLegals(bool) {}
@@ -69,10 +78,27 @@ public:
 private:
     enum class Stage { Begin, Collect, Search, Complete, Done };
 
+    // One position on the path of a suspended or running search: its depth, window and best score so
+    // far, and its replies with the next one to look at.
+    struct SearchPly {
+        int depth = 0;
+        int32_t alpha = 0;
+        int32_t beta = 0;
+        bool maximizing = false;
+        bool done = false;
+        int32_t score = 0;
+        size_t next = 0;
+        std::vector<cgSimpleMove> children;  // kept between searches so the path stops allocating
+    };
+
     void _prepare(std::shared_ptr<cgBoard> board, bool moveAsWhiteP, CompletionCallback completion,
                   ProgressCallback progress);
     bool _step();
-    void _searchCandidate();
+    bool _searchCandidate();
+    void _enterNode(cgSimpleMove& node, int depth, int32_t alpha, int32_t beta, bool maximizing);
+    bool _advanceSearch(size_t base, uint64_t budget, std::chrono::steady_clock::time_point deadline,
+                        int32_t& score);
+    void _abandonSearch();
     void _sortMovesOnBoardValue(std::vector<cgSimpleMove>& list, bool white) const;
     void _analysisComplete();
     int _depthFor(const cgSimpleMove& candidate, size_t count) const;
@@ -88,6 +114,8 @@ private:
     int32_t _alpha = 0;
     int32_t _beta = 0;
     std::atomic<bool> _cancelRequested{false};
+    std::vector<SearchPly> _path;
+    size_t _pathLength = 0;  // plies in play on the board
     // Cleared when the engine goes, so a routine that outlives it stops instead of touching it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

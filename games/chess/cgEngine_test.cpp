@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "games/chess/cgPerft.h"
@@ -180,6 +181,124 @@ TEST(cgEngine, MakeMoveMono_SearchesOneCandidatePerFrame) {
     ASSERT_EQ(progressFrames.size(), 20u);
     for (size_t i = 0; i < progressFrames.size(); ++i)
         EXPECT_EQ(progressFrames[i], static_cast<int>(i) + 3);
+}
+
+struct SteppedSearch {
+    SearchResult result;
+    int frames = 0;
+    std::vector<int> progressFrames;
+    int32_t mostPlaysInASearchFrame = 0;
+};
+
+// Runs a routine search frame by frame and notes how many positions each frame played.
+SteppedSearch searchFrameByFrame(cgEngine& engine, const std::shared_ptr<cgBoard>& board, bool white) {
+    SteppedSearch stepped;
+    FakeRoutineRunner runner;
+    testing::internal::CaptureStdout();
+    engine.makeMoveMono([&](cgEngine::AnalysisStep s) { runner.start(std::move(s)); }, board, white,
+                        [&](std::vector<cgSimpleMove>& ranked) {
+                            stepped.result.moves = ranked;
+                            ++stepped.result.completions;
+                        },
+                        [&](float fraction) {
+                            stepped.result.progress.push_back(fraction);
+                            stepped.progressFrames.push_back(runner.frames);
+                        });
+    const int32_t before = board->moveCount;
+    EXPECT_TRUE(runner.frame());
+    EXPECT_EQ(board->moveCount, before) << "the first frame does no work";
+    bool more = runner.frame();  // lists the candidates, then starts on the first
+    while (more) {
+        const int32_t played = board->moveCount;
+        more = runner.frame();
+        stepped.mostPlaysInASearchFrame =
+            std::max(stepped.mostPlaysInASearchFrame, board->moveCount - played);
+    }
+    stepped.result.output = testing::internal::GetCapturedStdout();
+    stepped.frames = runner.frames;
+    return stepped;
+}
+
+TEST(cgEngine, FrameByFrame_GivesTheOneCallResultWhateverTheStepBudget) {
+    struct Case {
+        const char* name;
+        const char* fen;
+        bool white;
+        uint8_t weak, strong, endGame;
+    };
+    const Case cases[] = {
+        {"middle game, captures searched deeper", "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w",
+         true, 2, 3, 4},
+        {"black to move under a mate threat", "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR b",
+         false, 2, 3, 4},
+        {"few candidates at the end-game depth", "8/8/3k4/8/2P5/8/4K3/8 w", true, 1, 1, 4},
+        {"promotion ahead", "8/1P6/8/8/8/2k5/8/K7 w", true, 1, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto configure = [&](cgEngine& engine) { engine.searchDepthEndGame = c.endGame; };
+        cgEngine oneCall(c.weak, c.strong);
+        configure(oneCall);
+        const SearchResult expected =
+            search(oneCall, std::make_shared<cgBoard>(BoardFromFen(c.fen)), c.white);
+        ASSERT_GE(expected.moves.size(), 2u);
+        struct Budget {
+            uint32_t nodes;
+            std::chrono::microseconds time;
+            uint32_t mostPlays;  // in one frame
+        };
+        // Positions per step, and a step time of nothing: a step then yields at its first look at the clock.
+        const Budget budgets[] = {{1, std::chrono::hours(1), 1},
+                                  {7, std::chrono::hours(1), 7},
+                                  {300, std::chrono::hours(1), 300},
+                                  {std::numeric_limits<uint32_t>::max(), std::chrono::microseconds(0),
+                                   cgEngine::NodesPerClockRead}};
+        for (const auto& [nodes, time, mostPlays] : budgets) {
+            SCOPED_TRACE("budget " + std::to_string(mostPlays));
+            cgEngine engine(c.weak, c.strong);
+            configure(engine);
+            engine.nodesPerStep = nodes;
+            engine.stepTime = time;
+            auto board = std::make_shared<cgBoard>(BoardFromFen(c.fen));
+            const SteppedSearch stepped = searchFrameByFrame(engine, board, c.white);
+            ASSERT_EQ(stepped.result.completions, 1);
+            ASSERT_EQ(stepped.result.moves.size(), expected.moves.size());
+            for (size_t i = 0; i < expected.moves.size(); ++i) {
+                EXPECT_TRUE(stepped.result.moves[i].sameSquares(expected.moves[i])) << i;
+                EXPECT_EQ(stepped.result.moves[i].val, expected.moves[i].val) << i;
+            }
+            EXPECT_EQ(stepped.result.progress, expected.progress);
+            EXPECT_LE(stepped.mostPlaysInASearchFrame, static_cast<int32_t>(mostPlays));
+            EXPECT_TRUE(std::is_sorted(stepped.progressFrames.begin(), stepped.progressFrames.end()));
+            if (mostPlays == 1) {
+                EXPECT_GT(stepped.frames, static_cast<int>(expected.moves.size()) * 10)
+                    << "a candidate's search spans many frames";
+            }
+            EXPECT_EQ(board->squares, BoardFromFen(c.fen).squares);
+            EXPECT_TRUE(board->moves.empty());
+            EXPECT_TRUE(engine.finished);
+        }
+    }
+}
+
+TEST(cgEngine, CancelInsideACandidate_TakesBackWhatTheSearchPlayed) {
+    cgEngine engine(3, 3);
+    engine.nodesPerStep = 5;
+    auto board = std::make_shared<cgBoard>();
+    FakeRoutineRunner runner;
+    int completions = 0;
+    testing::internal::CaptureStdout();
+    engine.makeMoveMono([&](cgEngine::AnalysisStep s) { runner.start(std::move(s)); }, board, true,
+                        [&](std::vector<cgSimpleMove>&) { ++completions; });
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(runner.frame());
+    EXPECT_FALSE(board->moves.empty()) << "the first candidate is still being searched";
+    engine.requestCancel();
+    EXPECT_FALSE(runner.frame());
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(board->moves.empty());
+    EXPECT_EQ(board->squares, cgBoard().squares);
 }
 
 TEST(cgEngine, CancelledSearch_EndsWithoutCompletion) {

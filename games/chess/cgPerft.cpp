@@ -1,5 +1,7 @@
 #include "games/chess/cgPerft.h"
 
+#include <algorithm>
+
 namespace tessel {
 
 namespace {
@@ -10,23 +12,30 @@ bool promotes(const cgBoard& board, const cgSimpleMove& m) {
     return (code == 1 && rank == 0) || (code == -1 && rank == board.boardHeight - 1);
 }
 
-}  // namespace
-
-uint64_t cgPerft::Count(cgBoard& board, int depth) {
+// `lists` holds one move list per remaining depth, reused by every node at that depth.
+uint64_t countBelow(cgBoard& board, int depth, std::vector<std::vector<cgSimpleMove>>& lists) {
     if (depth <= 0) {
         return 1;
     }
-    std::vector<cgSimpleMove> legal = board.findStrictLegalMoves(board.whiteTurnToMove());
     if (depth == 1) {
-        return legal.size();
+        return board.countStrictLegalMoves(board.whiteTurnToMove());
     }
+    std::vector<cgSimpleMove>& legal = lists[static_cast<size_t>(depth)];
+    board.findStrictLegalMoves(board.whiteTurnToMove(), legal);
     uint64_t nodes = 0;
     for (cgSimpleMove& m : legal) {
         board.move(m);
-        nodes += Count(board, depth - 1);
+        nodes += countBelow(board, depth - 1, lists);
         board.revert();
     }
     return nodes;
+}
+
+}  // namespace
+
+uint64_t cgPerft::Count(cgBoard& board, int depth) {
+    std::vector<std::vector<cgSimpleMove>> lists(static_cast<size_t>(std::max(depth, 0)) + 1);
+    return countBelow(board, depth, lists);
 }
 
 std::vector<std::pair<std::string, uint64_t>> cgPerft::Divide(cgBoard& board, int depth) {

@@ -71,6 +71,23 @@ TEST(cgPerft, PositionsReachedByPlay_MatchTheOracle) {
     EXPECT_EQ(oracle->QueenOnlyPerft(std::string("fen ") + fen, {}, 4), 43238u);
 }
 
+TEST(cgPerft, PromotionsAndKiwipete_MatchTheQueenOnlyOracleToDepthFour) {
+    std::unique_ptr<UciOracle> oracle = UciOracle::Start();
+    if (!oracle) {
+        GTEST_SKIP() << "Stockfish is not installed at " << UciOracle::StockfishPath;
+    }
+    const char* positions[] = {
+        "n1n5/PPPk4/8/8/8/8/4Kppp/5N1N b - - 0 1",  // promotions by step and by capture, both sides
+        "4k3/1P6/8/8/8/8/6p1/4K3 w - - 0 1",        // a pawn each one step from queening
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",  // Kiwipete
+    };
+    for (const char* fen : positions) {
+        SCOPED_TRACE(fen);
+        cgBoard board = BoardFromFen(fen);
+        EXPECT_EQ(cgPerft::Count(board, 4), oracle->QueenOnlyPerft(std::string("fen ") + fen, {}, 4));
+    }
+}
+
 TEST(cgPerft, RandomGames_MatchTheOracleAtEveryTenthPly) {
     std::unique_ptr<UciOracle> oracle = UciOracle::Start();
     if (!oracle) {

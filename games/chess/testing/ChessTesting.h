@@ -83,6 +83,10 @@ struct cgBoardTestAccess {
                 b.whiteHasCastled,
                 b.blackHasCastled};
     }
+    static void UpdateEnPassant(cgBoard& b) { b._updateEnPassant(); }
+    static bool CastlingEligible(const cgBoard& b, bool white, bool longSide) {
+        return b._castlingEligible(white, longSide);
+    }
     static const std::vector<uint8_t>& WhiteRooksStart(const cgBoard& b) { return b._whiteRooksStart; }
     static const std::vector<uint8_t>& BlackRooksStart(const cgBoard& b) { return b._blackRooksStart; }
     static uint8_t WhiteKingStart(const cgBoard& b) { return b._whiteKingStart; }
