@@ -1,6 +1,13 @@
 #include "scenes/HomeScene.h"
 
+#include "app/AppConfig.h"
+#include "app/TesselLoggingController.h"
+#include "app/VerifyConnectionController.h"
+#include "app/feedback/TesselAudioManager.h"
+#include "app/feedback/TesselHapticsController.h"
 #include "content/ContentSceneSection.h"
+#include "home/HomeRoomSection.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
 #include "rooms/MultiplayerPhotonOculusController.h"
 #include "scenes/CameraRigBuilder.h"
@@ -8,11 +15,48 @@
 namespace tessel::scenes {
 namespace {
 
+// The internet-reachability verifier, probing the configured address, and the watcher of its status.
+void BuildInternetVerifier() {
+    platform::Entity* object = platform::Entity::Create("InternetVerifier");
+    auto* verifier = object->AddComponent<platform::services::ReachabilityVerifier>();
+    const AppConfig& config = AppConfig::Current();
+    verifier->m_ProbeUrl = config.GetString("reachability.probeUrl");
+    verifier->m_ExpectedText = config.GetString("reachability.expectedText");
+    object->AddComponent<VerifyConnectionController>();
+}
+
+// The interface's click sounds and controller pulses; the clips are our own small synthesised tones.
+void BuildInterfaceFeedback() {
+    platform::Entity* object = platform::Entity::Create("InterfaceFeedback");
+    auto* audio = object->AddComponent<TesselAudioManager>();
+    auto clip = [](const std::string& name) { return platform::AudioClip::Load("Sounds/Interface/" + name); };
+    audio->HoverTeleportAudioClip = clip("HoverTeleport");
+    audio->HoverInteractableAudioClip = clip("HoverInteractable");
+    for (const char* n : {"1", "2", "3"}) {
+        audio->TeleportationClickedAudioClips.push_back(clip(std::string("TeleportClick") + n));
+        audio->InteractableClickedAudioClips.push_back(clip(std::string("InteractableClick") + n));
+    }
+    audio->MinorClickAudioClip = clip("MinorClick");
+    audio->MediumClickAudioClip = clip("MediumClick");
+    audio->MajorClickAudioClip = clip("MajorClick");
+    audio->FoldAudioClip = clip("Fold");
+    object->AddComponent<TesselHapticsController>();
+}
+
 // App foundation: the pointer event system first, so the rig's ray source is set when it wakes,
-// then the camera rig with its anchors, controller models, laser, reticle and faders.
-void BuildFoundation() {
+// then the camera rig with its anchors, controller models, laser, reticle and faders. Returns the rig.
+platform::Entity* BuildFoundation() {
     BuildPointerEventSystem();
-    BuildCameraRig();
+    platform::Entity* rig = BuildCameraRig();
+    platform::Entity::Create("TesselLoggingController")->AddComponent<TesselLoggingController>();
+    BuildInternetVerifier();
+    BuildInterfaceFeedback();
+    return rig;
+}
+
+// Home room: the named places and their seats; the position controller moves the rig to one.
+void BuildHomeRoom(platform::Entity* rig) {
+    AddHomeRoomSection(rig, platform::Entity::Create("HomeRoom"));
 }
 
 // Rooms and multiplayer: the room controller.
@@ -28,8 +72,9 @@ void BuildContent() {
 }  // namespace
 
 void BuildHomeScene() {
-    BuildFoundation();
+    platform::Entity* rig = BuildFoundation();
     BuildContent();
+    BuildHomeRoom(rig);
     BuildRooms();
 }
 

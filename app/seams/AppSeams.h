@@ -1,9 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/AppConfig.h"
 #include "platform/core/PerDevice.h"
+
+namespace platform {
+class Component;
+class Entity;
+}  // namespace platform
 
 namespace tessel {
 
@@ -65,6 +74,58 @@ struct HeadMountedUiView {
 struct TutorialView {
     virtual ~TutorialView() = default;
     virtual bool IsTutorialPlaying() const { return false; }
+    // The index of the tutorial that plays (0 the controls tutorial, 1 the guided tour); -1 for none.
+    virtual int32_t ActiveTutorialIndex() const { return -1; }
+};
+
+// The entertainment centre: the TV and the porch TV.
+struct EntertainmentCenterView {
+    virtual ~EntertainmentCenterView() = default;
+    // True when no video is on either screen, or the one on is a porch video.
+    virtual bool CurrentVideoIsAbsentOrPorchVideo() const { return true; }
+    // False stops and closes a playing porch video and puts the porch screen away.
+    virtual void ManagePorchTv(bool shouldUsePorchTv) { (void)shouldUsePorchTv; }
+    // Resumes the last main-TV video, if there is one.
+    virtual void PlayTvVideo() {}
+};
+
+// The experience host of partner experiences.
+struct ThirdPartyExperienceView {
+    virtual ~ThirdPartyExperienceView() = default;
+    // The running experience, or null.
+    virtual platform::Component* CurrentThirdPartyExperience() const { return nullptr; }
+    // Shows the carousel of interactive experiences over the experience table.
+    virtual void DisplayInteractiveContentBrowser() {}
+};
+
+// The content indicators that float over the room (VR videos, then photos).
+struct ContentIndicatorView {
+    virtual ~ContentIndicatorView() = default;
+    virtual std::vector<platform::Entity*> VrContentIndicators() const { return {}; }
+    virtual std::vector<platform::Entity*> PhotoIndicators() const { return {}; }
+};
+
+// Launching applications: the headset platform's route, its flag, and the native route.
+struct DeepLinkView {
+    virtual ~DeepLinkView() = default;
+    // Set while the platform route launches another application.
+    virtual bool LaunchingOtherApp() const { return false; }
+    virtual void SetLaunchingOtherApp(bool launching) { (void)launching; }
+    // The app's own headset-platform application id.
+    virtual std::string GetAppIDFromConfig() const {
+        return AppConfig::Current().GetString("platform.appId", "0");
+    }
+    // The native route.
+    virtual void DeepLinkToApplication(const std::string& appId, const std::string& packageName,
+                                       const std::optional<std::string>& extraData,
+                                       const std::optional<std::string>& roomId) {
+        (void)appId;
+        (void)packageName;
+        (void)extraData;
+        (void)roomId;
+    }
+    virtual void LogIntent() {}
+    virtual std::optional<std::string> GetIntentUri() const { return std::nullopt; }
 };
 
 // The rooms subsystem's players panel: told about every pointer click.

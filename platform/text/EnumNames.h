@@ -76,6 +76,17 @@ std::string EnumToString(E value) {
     return std::to_string(static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value)));
 }
 
+// The exact (case-sensitive) name only.
+template <NamedEnum E>
+constexpr std::optional<E> EnumFromExactName(std::string_view name) {
+    for (const auto& entry : EnumNames<E>::entries) {
+        if (entry.name == name) {
+            return entry.value;
+        }
+    }
+    return std::nullopt;
+}
+
 // Exact name first, then ignoring (ASCII) case.
 template <NamedEnum E>
 constexpr std::optional<E> EnumFromName(std::string_view name) {

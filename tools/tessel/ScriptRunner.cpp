@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -26,6 +27,16 @@
 namespace tessel::runner {
 namespace {
 
+// " at (x, y, z) yaw Y": the entity's world position and its heading about the vertical axis.
+std::string PlacementText(const platform::Entity& entity) {
+    glm::vec3 at = entity.Position();
+    float yaw = entity.EulerAngles().y;
+    char text[96];
+    std::snprintf(text, sizeof text, " at (%.2f, %.2f, %.2f) yaw %.1f", at.x + 0.0f, at.y + 0.0f, at.z + 0.0f,
+                  std::fabs(yaw) < 0.05f || std::fabs(yaw - 360.0f) < 0.05f ? 0.0f : yaw);
+    return text;
+}
+
 void PrintEntity(const platform::Entity& entity, int depth, std::ostream& out) {
     out << std::string(static_cast<size_t>(depth) * 2 + 2, ' ') << entity.Name();
     if (!entity.ActiveSelf()) {
@@ -39,7 +50,7 @@ void PrintEntity(const platform::Entity& entity, int depth, std::ostream& out) {
         }
         out << ")";
     }
-    out << '\n';
+    out << PlacementText(entity) << '\n';
     for (const platform::Entity* child : entity.Children()) {
         PrintEntity(*child, depth + 1, out);
     }

@@ -39,7 +39,10 @@ TEST(ScriptRunner, RunsCommandsInOrderAndAdvancesSimulatedTime) {
     PauseProbe* probe = nullptr;
     device.Run([&] {
         auto* rig = platform::Entity::Create("Rig");
-        platform::Entity::Create("CenterEyeAnchor", rig)->SetActive(false);
+        platform::Entity* eye = platform::Entity::Create("CenterEyeAnchor", rig);
+        eye->SetPosition({1, 2, 3});
+        eye->SetEulerAngles({0, 90, 0});
+        eye->SetActive(false);
         probe = rig->AddComponent<PauseProbe>();
     });
     std::ostringstream out;
@@ -50,8 +53,9 @@ TEST(ScriptRunner, RunsCommandsInOrderAndAdvancesSimulatedTime) {
     EXPECT_EQ(device.GetClock().frameCount, 108);
     EXPECT_TRUE(capture.Contains("hello   world"));
     EXPECT_EQ(probe->pauses, (std::vector<bool>{false, true, false}));
-    EXPECT_THAT(out.str(), HasSubstr("  Rig (runner.(anonymous namespace).PauseProbe)\n"));
-    EXPECT_THAT(out.str(), HasSubstr("    CenterEyeAnchor [inactive]\n"));
+    EXPECT_THAT(out.str(),
+                HasSubstr("  Rig (runner.(anonymous namespace).PauseProbe) at (0.00, 0.00, 0.00) yaw 0.0\n"));
+    EXPECT_THAT(out.str(), HasSubstr("    CenterEyeAnchor [inactive] at (1.00, 2.00, 3.00) yaw 90.0\n"));
     EXPECT_TRUE(device.QuitRequested());
 }
 
@@ -295,6 +299,22 @@ TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
     Exit badFont = RunTessel("--font /nonexistent.ttf --seconds 0");
     EXPECT_NE(badFont.code, 0);
     EXPECT_THAT(badFont.output, HasSubstr("not a readable TrueType font: /nonexistent.ttf"));
+}
+
+TEST(TesselRunner, TheFirstRunSampleStartsOnSeatZeroOfEntertainmentAndFadesInOnlyAfterAResume) {
+    platform::testing::TempDir dir("runner-first-run");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/first-run.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    ASSERT_EQ(run.code, 0) << run.output;
+    // Seat 0 of the entertainment corner, at floor height, facing the TV.
+    size_t tree = run.output.find(
+        "  CameraRig (platform.HeadsetRig, CameraController, PlatformController) at "
+        "(-1.20, 0.35, 0.00) yaw 0.0\n");
+    ASSERT_NE(tree, std::string::npos) << run.output;
+    size_t fade = run.output.find("Resumed: fading in from black");
+    ASSERT_NE(fade, std::string::npos) << run.output;
+    EXPECT_GT(fade, tree) << "no fade from black at start";
+    EXPECT_EQ(run.output.find("Resumed: fading in from black", fade + 1), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "app/TesselLoggingController.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/testing/LogCapture.h"
+
+namespace tessel {
+namespace {
+
+using Level = TesselLoggingController::LogLevel;
+
+struct TaggedLoggingTest : ::testing::Test {
+    platform::Device device;
+    platform::DeviceScope scope{&device};
+    platform::testing::LogCapture log;
+
+    TesselLoggingController* AddController(bool multiplayer, bool deviceRelated, bool api, bool disableAll) {
+        device.SuspendWake();
+        auto* controller = platform::Entity::Create("Logging")->AddComponent<TesselLoggingController>();
+        controller->m_LogMultiplayerData = multiplayer;
+        controller->m_LogDeviceRelevantData = deviceRelated;
+        controller->m_LogApiData = api;
+        controller->m_DisableAllLogging = disableAll;
+        device.ResumeWake();
+        return controller;
+    }
+    void WriteAll() {
+        TesselLoggingController::LogMultiplayer("joined", Level::Error);
+        TesselLoggingController::LogDeviceRelevant("battery", Level::Info);
+        TesselLoggingController::LogApi("token refreshed", Level::Info);
+    }
+};
+
+TEST_F(TaggedLoggingTest, EachAreaWritesItsPrefixAndMessageAsOnePlainLineWhenItsSwitchIsOn) {
+    AddController(true, false, true, false);
+    WriteAll();
+    std::vector<std::string> expected = {"[Multiplayer] joined", "[Api] token refreshed"};
+    EXPECT_EQ(log.Texts(), expected);
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.level, platform::LogLevel::Info) << "the level argument does not change the severity";
+    }
+}
+
+TEST_F(TaggedLoggingTest, NothingIsWrittenWithoutAControllerOrWithTheMasterSwitch) {
+    WriteAll();
+    AddController(true, true, true, true);
+    WriteAll();
+    EXPECT_TRUE(log.Texts().empty());
+}
+
+TEST_F(TaggedLoggingTest, TheNewestControllerReplacesTheEarlierOne) {
+    TesselLoggingController* first = AddController(true, false, false, false);
+    platform::Ref<TesselLoggingController> firstRef(first);
+    AddController(false, false, true, false);
+    device.StepFrames(1);
+    EXPECT_FALSE(firstRef) << "the earlier controller is destroyed";
+    WriteAll();
+    std::vector<std::string> expected = {"[Api] token refreshed"};
+    EXPECT_EQ(log.Texts(), expected);
+}
+
+}  // namespace
+}  // namespace tessel

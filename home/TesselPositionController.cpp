@@ -1,0 +1,400 @@
+#include "home/TesselPositionController.h"
+
+#include <limits>
+
+#include "app/AnalyticsController.h"
+#include "app/BuildManager.h"
+#include "app/fades/Fader.h"
+#include "app/rig/CameraController.h"
+#include "platform/core/Device.h"
+#include "platform/headset/HeadsetRuntime.h"
+#include "platform/log/Log.h"
+#include "platform/relay/RelayClient.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/Text.h"
+
+namespace tessel::Position {
+namespace {
+
+std::string NameOf(UserPosition position) {
+    return platform::EnumToString(position);
+}
+
+// A player property as a 32-bit integer; nothing for a missing key or a value of any other kind.
+std::optional<int32_t> IntegerProperty(const platform::relay::Value& properties, const char* key) {
+    auto found = properties.find(key);
+    if (found == properties.end() || !found->is_number_integer()) {
+        return std::nullopt;
+    }
+    int64_t value = found->get<int64_t>();
+    if (found->is_number_unsigned() && found->get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) {
+        return std::nullopt;
+    }
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(value);
+}
+
+const platform::relay::Room* SharedRoom() {
+    platform::relay::RelayClient& client = platform::relay::Relay();
+    return client.InRoom() ? client.CurrentRoom() : nullptr;
+}
+
+bool IsAt(const platform::relay::Player& player, UserPosition position) {
+    auto location = IntegerProperty(player.customProperties, TesselPositionController::kLocationProperty);
+    return location && *location == static_cast<int32_t>(position);
+}
+
+}  // namespace
+
+void TesselPositionController::Awake() {
+    m_PositionDict.clear();
+    for (MajorPositionData& major : majorPositions) {
+        m_PositionDict[major.position] = &major;
+    }
+    for (MinorPositionData& minor : minorPositions) {
+        m_PositionDict[minor.position] = &minor;
+    }
+
+    DeepLinkView& deepLinks = Seam<DeepLinkView>::Get();
+    if (platform::Device::Current()->Application().isDebugBuild) {
+        deepLinks.LogIntent();
+        platform::Log::Info("Intent uri is " + deepLinks.GetIntentUri().value_or(""));
+    }
+
+    FindMarkerParts();
+
+    if (IPositionData* table = Find(UserPosition::ThirdPartyTable)) {
+        _originalThirdPartyTableSpawnPoints = table->SpawnPoints();
+    } else {
+        platform::Log::Info("Failed to set original third party table positions.");
+    }
+    if (IPositionData* room = Find(UserPosition::ThirdPartyRoom)) {
+        _originalThirdPartyRoomSpawnPoints = room->SpawnPoints();
+    } else {
+        platform::Log::Info("Failed to set original third party room positions.");
+    }
+
+    // The camera rig asks this controller to reset the position when the tracking origin resets.
+    Seam<PositionControllerView>::Set(std::shared_ptr<PositionControllerView>(std::shared_ptr<void>(), this));
+}
+
+void TesselPositionController::Start() {
+    SetUserPosition(*CurrentUserPosition);
+}
+
+void TesselPositionController::OnDestroy() {
+    if (&Seam<PositionControllerView>::Get() == this) {
+        Seam<PositionControllerView>::Reset();
+    }
+}
+
+void TesselPositionController::FindMarkerParts() {
+    if (!majorTeleportationContainer) {
+        return;
+    }
+    _majorTeleportationIcon = majorTeleportationContainer->GetComponentInChildren<platform::ui::Image>(true);
+    _majorTeleportationName = majorTeleportationContainer->GetComponentInChildren<platform::ui::Text>(true);
+    _majorTeleportationCircle =
+        majorTeleportationContainer->GetComponentInChildren<platform::ui::EllipseShape>(true);
+}
+
+IPositionData* TesselPositionController::Find(UserPosition position) const {
+    auto found = m_PositionDict.find(position);
+    return found == m_PositionDict.end() ? nullptr : found->second;
+}
+
+int32_t TesselPositionController::GetPositionIndex(UserPosition position) const {
+    const platform::relay::Room* room = SharedRoom();
+    if (!room) {
+        return 0;
+    }
+    std::array<bool, kSeatCount> taken{};
+    int localActor = platform::relay::Relay().LocalActorNumber();
+    for (const auto& [actor, player] : room->players) {
+        if (actor == localActor || !IsAt(player, position)) {
+            continue;
+        }
+        // A seat that is missing, not a whole number or not one of the four marks nothing.
+        auto seat = IntegerProperty(player.customProperties, kSeatProperty);
+        if (seat && *seat >= 0 && *seat < kSeatCount) {
+            taken[static_cast<size_t>(*seat)] = true;
+        }
+    }
+    for (int32_t seat = 0; seat < kSeatCount; ++seat) {
+        if (!taken[static_cast<size_t>(seat)]) {
+            return seat;
+        }
+    }
+    return 0;
+}
+
+bool TesselPositionController::IsAnyPlayerAtPosition(UserPosition position) {
+    const platform::relay::Room* room = SharedRoom();
+    if (!room) {
+        return false;
+    }
+    for (const auto& [actor, player] : room->players) {
+        if (IsAt(player, position)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TesselPositionController::SetUserPosition(UserPosition position) {
+    SetUserPosition(position, GetPositionIndex(position));
+    if (ShouldOfferExperiences()) {
+        Seam<ThirdPartyExperienceView>::Get().DisplayInteractiveContentBrowser();
+    }
+}
+
+// The user on seat 0 of an experience place picks the experience, unless one runs or the guided tour
+// plays.
+bool TesselPositionController::ShouldOfferExperiences() const {
+    UserPosition position = *CurrentUserPosition;
+    if (position != UserPosition::ThirdPartyRoom && position != UserPosition::ThirdPartyTable) {
+        return false;
+    }
+    if (*CurrentUserPositionIndex != 0 ||
+        Seam<ThirdPartyExperienceView>::Get().CurrentThirdPartyExperience()) {
+        return false;
+    }
+    const TutorialView& tutorials = Seam<TutorialView>::Get();
+    return !(tutorials.IsTutorialPlaying() && tutorials.ActiveTutorialIndex() == 1);
+}
+
+void TesselPositionController::SetUserPosition(UserPosition position, int32_t seat) {
+    CurrentUserPosition = position;
+    CurrentUserPositionIndex = seat;
+    ActivateArea(position);
+    SetObjectPosition(playerObject.Get(), position, seat);
+
+    for (const auto& [key, data] : m_PositionDict) {
+        if (data->PositionState() != PositionState::Immersed && data->Collision()) {
+            data->Collision()->SetEnabled(true);
+        }
+    }
+    // The user cannot teleport to where they stand.
+    if (IPositionData* here = Find(position);
+        here && here->PositionState() != PositionState::Immersed && here->Collision()) {
+        here->Collision()->SetEnabled(false);
+    }
+
+    HideTeleportationMarkers();
+    ManagePorchTv(position);
+    TurnIndicatorsToCamera();
+    KeepRigAtFloorHeight();
+    if (AnalyticsController* analytics = AnalyticsController::Instance()) {
+        analytics->WriteEvent(AnalyticsController::EventType::Teleported, NameOf(position));
+    }
+    m_OnPositionChanged.Invoke(*CurrentUserPosition, *CurrentUserPositionIndex);
+}
+
+void TesselPositionController::ManagePorchTv(UserPosition position) {
+    EntertainmentCenterView& tv = Seam<EntertainmentCenterView>::Get();
+    switch (position) {
+        case UserPosition::Health:
+            return;  // the porch TV keeps playing
+        case UserPosition::Entertainment:
+        case UserPosition::MediaPlayer:
+        case UserPosition::SphericalPhoto:
+            tv.ManagePorchTv(false);
+            return;
+        default: {
+            bool resumeTv = tv.CurrentVideoIsAbsentOrPorchVideo();
+            tv.ManagePorchTv(false);
+            if (resumeTv) {
+                tv.PlayTvVideo();
+            }
+        }
+    }
+}
+
+void TesselPositionController::TurnIndicatorsToCamera() {
+    const ContentIndicatorView& indicators = Seam<ContentIndicatorView>::Get();
+    for (const auto& list : {indicators.VrContentIndicators(), indicators.PhotoIndicators()}) {
+        for (platform::Entity* indicator : list) {
+            if (indicator) {
+                CameraController::TurnObjectToFaceCamera(indicator, true);
+            }
+        }
+    }
+}
+
+void TesselPositionController::KeepRigAtFloorHeight() {
+    if (!playerObject ||
+        platform::HeadsetRuntime::Current().GetTrackingOrigin() != platform::TrackingOrigin::FloorLevel) {
+        return;
+    }
+    glm::vec3 at = playerObject->Position();
+    at.y = FloorHeight;
+    playerObject->SetPosition(at);
+}
+
+void TesselPositionController::SetObjectPosition(platform::Entity* object, UserPosition position,
+                                                 int32_t seat) {
+    IPositionData* data = Find(position);
+    if (!data) {
+        platform::Log::Error("SetObjectPosition : Could not find position");
+        return;
+    }
+    if (!object) {
+        return;
+    }
+    bool minor = dynamic_cast<MinorPositionData*>(data) != nullptr;
+    const SeatList& seats = data->SpawnPoints();
+    bool inRange = seat >= 0 && static_cast<size_t>(seat) < seats.size();
+    platform::Entity* point = inRange ? seats[static_cast<size_t>(seat)].Get() : nullptr;
+    if (!point) {
+        if (minor) {
+            platform::Log::Error("Failed to set object position with UserPosition " + NameOf(position) +
+                                 " and index " + std::to_string(seat));
+            platform::Log::Error(inRange ? "The seat is missing from the scene."
+                                         : "The position has " + std::to_string(seats.size()) + " seats.");
+        }
+        return;
+    }
+    if (minor) {
+        point->SetRotation(object->Rotation());  // a minor seat fixes only where: keep the heading
+    }
+    object->SetPositionAndRotation(point->Position(), point->Rotation());
+}
+
+void TesselPositionController::ActivateArea(UserPosition position) {
+    for (const auto& [key, data] : m_PositionDict) {
+        if (data->PositionState() != PositionState::Immersed && data->ReflectionProbe()) {
+            data->ReflectionProbe()->SetEnabled(false);
+        }
+    }
+    if (IPositionData* here = Find(position);
+        here && here->PositionState() != PositionState::Immersed && here->ReflectionProbe()) {
+        here->ReflectionProbe()->SetEnabled(true);
+    }
+}
+
+bool TesselPositionController::TryGetMajorPosition(UserPosition position, MajorPositionData*& data) const {
+    data = dynamic_cast<MajorPositionData*>(Find(position));
+    return data != nullptr;
+}
+
+bool TesselPositionController::TryGetMinorPosition(UserPosition position, MinorPositionData*& data) const {
+    data = dynamic_cast<MinorPositionData*>(Find(position));
+    return data != nullptr;
+}
+
+void TesselPositionController::ShowTeleportationMarkerForPosition(UserPosition position) {
+    MajorPositionData* major = nullptr;
+    bool isMajor = TryGetMajorPosition(position, major);
+    platform::Entity* marker =
+        isMajor ? majorTeleportationContainer.Get() : minorTeleportationContainer.Get();
+    if (!marker) {
+        return;
+    }
+    SetObjectPosition(marker, position, GetPositionIndex(position));
+    glm::vec3 at = marker->Position();
+    at.y = FloorHeight;
+    marker->SetPosition(at);
+    if (isMajor) {
+        if (_majorTeleportationIcon) {
+            _majorTeleportationIcon->SetSprite(major->roomIcon);
+        }
+        if (_majorTeleportationCircle) {
+            _majorTeleportationCircle->SetFillColor(major->roomColor.ToColor32().ToColor());
+        }
+        if (_majorTeleportationName) {
+            _majorTeleportationName->SetText(major->roomName);
+        }
+    }
+    marker->SetActive(true);
+}
+
+void TesselPositionController::ShowBezierForTarget(platform::Entity* target) {
+    (void)target;  // the arc aims itself once the arc teleport exists
+    if (m_Bezier) {
+        m_Bezier->SetActive(true);
+    }
+}
+
+void TesselPositionController::HideTeleportationMarkers() {
+    for (platform::Entity* marker : {majorTeleportationContainer.Get(), minorTeleportationContainer.Get()}) {
+        if (marker) {
+            marker->SetActive(false);
+        }
+    }
+    if (m_Bezier) {
+        m_Bezier->SetActive(false);
+    }
+}
+
+void TesselPositionController::SetUserPositionForTutorial(const std::string& positionName) {
+    auto position = platform::EnumFromExactName<UserPosition>(positionName);
+    if (!position || *position == *CurrentUserPosition) {
+        return;
+    }
+    SetUserPosition(*position, 0);
+}
+
+void TesselPositionController::ResetPosition() {
+    UserPosition position = *CurrentUserPosition;
+    if (position == UserPosition::MediaPlayer || position == UserPosition::SphericalPhoto ||
+        !Find(position)) {
+        return;
+    }
+    platform::Log::Info("Reset position");
+    SetUserPosition(position);
+}
+
+UserPosition TesselPositionController::ExperiencePositionOf(ThirdPartyExperienceType type, bool& known) {
+    known = type == ThirdPartyExperienceType::Tabletop || type == ThirdPartyExperienceType::Room;
+    return type == ThirdPartyExperienceType::Tabletop ? UserPosition::ThirdPartyTable
+                                                      : UserPosition::ThirdPartyRoom;
+}
+
+void TesselPositionController::SetThirdPartySpawnPoints(
+    const std::array<platform::Ref<platform::Entity>, 4>& seats, ThirdPartyExperienceType type) {
+    bool known = false;
+    UserPosition position = ExperiencePositionOf(type, known);
+    if (IPositionData* data = known ? Find(position) : nullptr) {
+        data->SetSpawnPoints(SeatList(seats.begin(), seats.end()));
+    }
+}
+
+void TesselPositionController::ResetThirdPartySpawnPoints(ThirdPartyExperienceType type) {
+    bool known = false;
+    UserPosition position = ExperiencePositionOf(type, known);
+    if (IPositionData* data = known ? Find(position) : nullptr) {
+        data->SetSpawnPoints(type == ThirdPartyExperienceType::Tabletop ? _originalThirdPartyTableSpawnPoints
+                                                                        : _originalThirdPartyRoomSpawnPoints);
+    }
+}
+
+void TesselPositionController::OnApplicationPause(bool isPaused) {
+    if (!isPaused && !_FirstPause) {
+        platform::Log::Info("Resumed: fading in from black");
+        Fader::FadeInAll({}, true);
+    }
+    if (isPaused) {
+        RelaunchIfLeftInLocalFiles();
+    }
+    _FirstPause = false;
+    Seam<DeepLinkView>::Get().SetLaunchingOtherApp(false);
+}
+
+// In local-files mode the home app is the only app: a pause while the user still wears the headset,
+// and not for a launch of our own, brings it straight back.
+void TesselPositionController::RelaunchIfLeftInLocalFiles() {
+    DeepLinkView& deepLinks = Seam<DeepLinkView>::Get();
+    if (!BuildManager::IsUsingLocalFiles() || !platform::HeadsetRuntime::Current().IsUserPresent() ||
+        deepLinks.LaunchingOtherApp()) {
+        return;
+    }
+    platform::Log::Info("Relaunching the home app after a pause in local-files mode");
+    deepLinks.DeepLinkToApplication(deepLinks.GetAppIDFromConfig(),
+                                    platform::Device::Current()->Application().packageId, std::nullopt,
+                                    std::nullopt);
+}
+
+}  // namespace tessel::Position

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/SerializedSceneSingleton.h"
+#include "app/position/UserPosition.h"
+#include "app/seams/AppSeams.h"
+#include "content/catalogue/ThirdPartyExperienceType.h"
+#include "home/PositionData.h"
+#include "platform/core/Event.h"
+#include "platform/core/PerDevice.h"
+
+namespace platform::ui {
+class EllipseShape;
+class Image;
+class Text;
+}  // namespace platform::ui
+
+namespace tessel::Position {
+
+// Where the user stands in the home room. Owns the named positions and their seats, moves the player
+// rig to a seat (choosing one nobody else in a shared room sits on), switches each position's
+// collider and reflection probe, shows the teleport markers and announces every move through
+// m_OnPositionChanged, after writing the two statics that the rest of the app reads.
+class TesselPositionController : public SerializedSceneSingleton<TesselPositionController>,
+                                 public PositionControllerView {
+public:
+    static constexpr float FloorHeight = 0.35f;
+    static constexpr int32_t kSeatCount = 4;
+    // The player properties through which a shared room tells where each player sits.
+    static constexpr const char* kLocationProperty = "EnvironmentLocation";
+    static constexpr const char* kSeatProperty = "EnvironmentPositionIndex";
+
+    static inline platform::PerDevice<UserPosition> CurrentUserPosition{UserPosition::Entertainment};
+    static inline platform::PerDevice<int32_t> CurrentUserPositionIndex{0};
+
+    // Scene-set fields.
+    platform::Ref<platform::Entity> playerObject;
+    std::vector<platform::Ref<platform::Entity>> worldObjects;
+    std::vector<MajorPositionData> majorPositions;
+    std::vector<MinorPositionData> minorPositions;
+    platform::Ref<platform::Entity> majorTeleportationContainer;
+    platform::Ref<platform::Entity> minorTeleportationContainer;
+    // The teleport arc; absent until the arc teleport is built.
+    platform::Ref<platform::Entity> m_Bezier;
+
+    platform::Event<UserPosition, int32_t> m_OnPositionChanged;
+
+    const std::map<UserPosition, IPositionData*>& PositionDict() const { return m_PositionDict; }
+    void SetPositionDict(std::map<UserPosition, IPositionData*> dict) { m_PositionDict = std::move(dict); }
+
+    void SetUserPosition(UserPosition position);
+    void SetUserPosition(UserPosition position, int32_t seat);
+    // The seat the user would get at a position: the lowest one no other player of the shared room
+    // sits on; 0 outside a room or when all are taken.
+    int32_t GetPositionIndex(UserPosition position) const;
+    static bool IsAnyPlayerAtPosition(UserPosition position);
+    void SetUserPositionForTutorial(const std::string& positionName);
+    void SetObjectPosition(platform::Entity* object, UserPosition position, int32_t seat);
+    void ActivateArea(UserPosition position);
+    bool TryGetMajorPosition(UserPosition position, MajorPositionData*& data) const;
+    bool TryGetMinorPosition(UserPosition position, MinorPositionData*& data) const;
+    void ShowTeleportationMarkerForPosition(UserPosition position);
+    void ShowBezierForTarget(platform::Entity* target);
+    void HideTeleportationMarkers();
+    void ResetPosition() override;
+    void SetThirdPartySpawnPoints(const std::array<platform::Ref<platform::Entity>, 4>& seats,
+                                  ThirdPartyExperienceType type);
+    void ResetThirdPartySpawnPoints(ThirdPartyExperienceType type);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool isPaused) override;
+
+private:
+    IPositionData* Find(UserPosition position) const;
+    static UserPosition ExperiencePositionOf(ThirdPartyExperienceType type, bool& known);
+    bool ShouldOfferExperiences() const;
+    void ManagePorchTv(UserPosition position);
+    void TurnIndicatorsToCamera();
+    void KeepRigAtFloorHeight();
+    void FindMarkerParts();
+    void RelaunchIfLeftInLocalFiles();
+
+    std::map<UserPosition, IPositionData*> m_PositionDict;
+    SeatList _originalThirdPartyTableSpawnPoints;
+    SeatList _originalThirdPartyRoomSpawnPoints;
+    platform::Ref<platform::ui::EllipseShape> _majorTeleportationCircle;
+    platform::Ref<platform::ui::Image> _majorTeleportationIcon;
+    platform::Ref<platform::ui::Text> _majorTeleportationName;
+    UserPosition _UserPositionBeforeEnteringSphere = UserPosition::None;
+    bool _FirstPause = true;
+};
+
+}  // namespace tessel::Position

@@ -1,0 +1,540 @@
+#include "home/TesselPositionController.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/fades/Fader.h"
+#include "platform/core/Device.h"
+#include "platform/core/Simulation.h"
+#include "platform/headset/HeadsetRuntime.h"
+#include "platform/math/Rotation.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/RelayPeers.h"
+#include "platform/testing/TempDir.h"
+
+namespace tessel::Position {
+namespace {
+
+using platform::Entity;
+using platform::testing::ClientOf;
+using platform::testing::JoinRoom;
+using ::testing::ElementsAre;
+
+// A room of six places: three major, three minor, and the immersed place inside the VR player. Each
+// has a collider, a probe and four seats 1 m apart; the place's centre is (10 * n, 0, 0).
+struct Room {
+    TesselPositionController* controller = nullptr;
+    Entity* rig = nullptr;
+    std::map<UserPosition, IPositionData*> places;
+
+    static constexpr UserPosition kMajors[] = {UserPosition::Entertainment, UserPosition::Family,
+                                               UserPosition::ThirdPartyRoom};
+    static constexpr UserPosition kMinors[] = {UserPosition::Health, UserPosition::Hallway2,
+                                               UserPosition::ThirdPartyTable, UserPosition::MediaPlayer};
+
+    template <typename Record>
+    static Record Place(UserPosition position, float x) {
+        Record record;
+        record.position = position;
+        record.positionState =
+            position == UserPosition::MediaPlayer ? PositionState::Immersed : PositionState::None;
+        Entity* place = Entity::Create(platform::EnumToString(position));
+        place->SetPosition({x, 0, 0});
+        place->SetEulerAngles({0, 90, 0});
+        record.collision = place->AddComponent<platform::BoxCollider>();
+        record.reflectionProbe = place->AddComponent<platform::ReflectionProbe>();
+        for (int i = 0; i < 4; ++i) {
+            Entity* seat = Entity::Create("Seat" + std::to_string(i), place);
+            seat->SetPosition({x, 1.2f, static_cast<float>(i)});
+            record.spawnPoints.emplace_back(seat);
+        }
+        return record;
+    }
+
+    // Builds and wakes the controller on the current device; Start runs with the next frame.
+    void Build() {
+        platform::Device& device = *platform::Device::Current();
+        device.SuspendWake();
+        rig = Entity::Create("CameraRig");
+        Entity* root = Entity::Create("Positions");
+        controller = root->AddComponent<TesselPositionController>();
+        controller->playerObject = rig;
+        float x = 0;
+        for (UserPosition p : kMajors) {
+            controller->majorPositions.push_back(Place<MajorPositionData>(p, x += 10));
+        }
+        for (UserPosition p : kMinors) {
+            controller->minorPositions.push_back(Place<MinorPositionData>(p, x += 10));
+        }
+        controller->majorTeleportationContainer = Entity::Create("MajorMarker");
+        controller->minorTeleportationContainer = Entity::Create("MinorMarker");
+        device.ResumeWake();
+        places = controller->PositionDict();
+    }
+
+    glm::vec3 Seat(UserPosition position, int seat) const {
+        return places.at(position)->SpawnPoints()[static_cast<size_t>(seat)]->Position();
+    }
+};
+
+class FakeTv : public EntertainmentCenterView {
+public:
+    bool porchVideoOrNone = false;
+    std::vector<std::string> calls;
+    bool CurrentVideoIsAbsentOrPorchVideo() const override { return porchVideoOrNone; }
+    void ManagePorchTv(bool use) override {
+        calls.push_back(use ? "ManagePorchTv(true)" : "ManagePorchTv(false)");
+    }
+    void PlayTvVideo() override { calls.push_back("PlayTvVideo"); }
+};
+
+class FakeExperiences : public ThirdPartyExperienceView {
+public:
+    platform::Component* current = nullptr;
+    int shown = 0;
+    platform::Component* CurrentThirdPartyExperience() const override { return current; }
+    void DisplayInteractiveContentBrowser() override { ++shown; }
+};
+
+class FakeTutorials : public TutorialView {
+public:
+    int32_t playing = -1;
+    bool IsTutorialPlaying() const override { return playing >= 0; }
+    int32_t ActiveTutorialIndex() const override { return playing; }
+};
+
+class FakeDeepLinks : public DeepLinkView {
+public:
+    bool launching = false;
+    std::vector<std::string> launches;
+    bool LaunchingOtherApp() const override { return launching; }
+    void SetLaunchingOtherApp(bool value) override { launching = value; }
+    std::string GetAppIDFromConfig() const override { return "4242"; }
+    void DeepLinkToApplication(const std::string& appId, const std::string& packageName,
+                               const std::optional<std::string>& extraData,
+                               const std::optional<std::string>& roomId) override {
+        launches.push_back(appId + " " + packageName + " " + extraData.value_or("-") + " " +
+                           roomId.value_or("-"));
+    }
+};
+
+// Records whether each FadeIn was forced from black.
+class RecordingFader : public Fader {
+public:
+    std::vector<bool> fadeIns;
+    void FadeIn(Callback callback, bool forceBlack) override {
+        fadeIns.push_back(forceBlack);
+        if (callback) {
+            callback();
+        }
+    }
+};
+
+struct PositionControllerTest : ::testing::Test {
+    platform::Device device;
+    platform::DeviceScope scope{&device};
+    Room room;
+    std::shared_ptr<FakeTv> tv = std::make_shared<FakeTv>();
+    std::shared_ptr<FakeExperiences> experiences = std::make_shared<FakeExperiences>();
+    std::shared_ptr<FakeTutorials> tutorials = std::make_shared<FakeTutorials>();
+
+    PositionControllerTest() {
+        Seam<EntertainmentCenterView>::Set(tv);
+        Seam<ThirdPartyExperienceView>::Set(experiences);
+        Seam<TutorialView>::Set(tutorials);
+    }
+    void Start() {
+        room.Build();
+        device.StepFrames(1);
+        tv->calls.clear();
+    }
+};
+
+TEST_F(PositionControllerTest, StartPlacesTheUserOnSeatZeroOfEntertainmentAndSignsUpAsTheResetTarget) {
+    Start();
+    EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::Entertainment);
+    EXPECT_EQ(*TesselPositionController::CurrentUserPositionIndex, 0);
+    glm::vec3 seat = room.Seat(UserPosition::Entertainment, 0);
+    EXPECT_EQ(room.rig->Position(), glm::vec3(seat.x, TesselPositionController::FloorHeight, seat.z));
+    EXPECT_EQ(&Seam<PositionControllerView>::Get(), room.controller);
+}
+
+TEST_F(PositionControllerTest, AReloadedHomeSceneStartsWhereTheUserWas) {
+    TesselPositionController::CurrentUserPosition = UserPosition::Family;
+    Start();
+    EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::Family);
+    EXPECT_EQ(room.rig->Position().x, room.Seat(UserPosition::Family, 0).x);
+}
+
+TEST_F(PositionControllerTest, AMoveSwitchesOnlyTheTargetsColliderAndProbeAndNeverTheImmersedOnes) {
+    Start();
+    IPositionData* immersed = room.places.at(UserPosition::MediaPlayer);
+    immersed->Collision()->SetEnabled(false);
+    immersed->ReflectionProbe()->SetEnabled(true);
+    std::vector<std::string> heard;
+    room.controller->m_OnPositionChanged.Add([&heard](UserPosition p, int32_t seat) {
+        heard.push_back(platform::EnumToString(p) + "/" + std::to_string(seat) + " statics " +
+                        platform::EnumToString(*TesselPositionController::CurrentUserPosition) + "/" +
+                        std::to_string(*TesselPositionController::CurrentUserPositionIndex));
+    });
+
+    const struct {
+        UserPosition target;
+        int32_t seat;
+    } moves[] = {{UserPosition::Family, 2},
+                 {UserPosition::Hallway2, 1},
+                 {UserPosition::ThirdPartyRoom, 3},
+                 {UserPosition::Entertainment, 0}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(platform::EnumToString(move.target));
+        room.controller->SetUserPosition(move.target, move.seat);
+        for (const auto& [position, data] : room.places) {
+            if (data == immersed) {
+                continue;
+            }
+            EXPECT_EQ(data->Collision()->Enabled(), position != move.target)
+                << platform::EnumToString(position);
+            EXPECT_EQ(data->ReflectionProbe()->Enabled(), position == move.target)
+                << platform::EnumToString(position);
+        }
+        glm::vec3 seat = room.Seat(move.target, move.seat);
+        EXPECT_EQ(room.rig->Position(), glm::vec3(seat.x, 0.35f, seat.z)) << "floor-level tracking";
+    }
+    EXPECT_FALSE(immersed->Collision()->Enabled());
+    EXPECT_TRUE(immersed->ReflectionProbe()->Enabled());
+    EXPECT_THAT(heard, ElementsAre("Family/2 statics Family/2", "Hallway2/1 statics Hallway2/1",
+                                   "ThirdPartyRoom/3 statics ThirdPartyRoom/3",
+                                   "Entertainment/0 statics Entertainment/0"));
+}
+
+TEST_F(PositionControllerTest, EyeLevelTrackingKeepsTheSeatHeight) {
+    platform::HeadsetRuntime::Current().SetTrackingOrigin(platform::TrackingOrigin::EyeLevel);
+    Start();
+    room.controller->SetUserPosition(UserPosition::Family, 1);
+    EXPECT_EQ(room.rig->Position(), room.Seat(UserPosition::Family, 1));
+}
+
+TEST_F(PositionControllerTest, PorchTvFollowsTheMove) {
+    const struct {
+        const char* name;
+        UserPosition from;
+        UserPosition to;
+        bool porchVideoOrNone;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"Health keeps a porch video", UserPosition::Entertainment, UserPosition::Health, true, {}},
+        {"Health to Hallway2 stops it and resumes the TV",
+         UserPosition::Health,
+         UserPosition::Hallway2,
+         true,
+         {"ManagePorchTv(false)", "PlayTvVideo"}},
+        {"to Entertainment stops it without resuming",
+         UserPosition::Health,
+         UserPosition::Entertainment,
+         true,
+         {"ManagePorchTv(false)"}},
+        {"into the VR player the same",
+         UserPosition::Health,
+         UserPosition::MediaPlayer,
+         true,
+         {"ManagePorchTv(false)"}},
+        {"a main-TV video keeps playing",
+         UserPosition::Entertainment,
+         UserPosition::Family,
+         false,
+         {"ManagePorchTv(false)"}},
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        room.controller->SetUserPosition(c.from, 0);
+        tv->calls.clear();
+        tv->porchVideoOrNone = c.porchVideoOrNone;
+        room.controller->SetUserPosition(c.to, 0);
+        EXPECT_EQ(tv->calls, c.calls);
+    }
+}
+
+TEST_F(PositionControllerTest, SetObjectPositionErrorsLeaveTheObjectWhereItIs) {
+    Start();
+    platform::testing::LogCapture log;
+    Entity* avatar = Entity::Create("Avatar");
+    avatar->SetPosition({5, 5, 5});
+
+    room.controller->SetObjectPosition(avatar, UserPosition::Travel, 0);
+    EXPECT_TRUE(log.Contains("SetObjectPosition : Could not find position"));
+
+    room.controller->SetObjectPosition(avatar, UserPosition::Hallway2, 7);
+    EXPECT_TRUE(log.Contains("Failed to set object position with UserPosition Hallway2 and index 7"));
+    room.controller->SetObjectPosition(avatar, UserPosition::Hallway2, -1);
+    EXPECT_TRUE(log.Contains("Failed to set object position with UserPosition Hallway2 and index -1"));
+
+    log.Clear();
+    room.controller->SetObjectPosition(avatar, UserPosition::Family, 4);
+    EXPECT_FALSE(log.ContainsPrefix("Failed to set object position")) << "only minor places log the index";
+    EXPECT_EQ(avatar->Position(), glm::vec3(5, 5, 5));
+}
+
+TEST_F(PositionControllerTest, AMinorSeatKeepsTheObjectsHeadingAMajorSeatSetsIt) {
+    Start();
+    Entity* avatar = Entity::Create("Avatar");
+    avatar->SetEulerAngles({0, 30, 0});
+    room.controller->SetObjectPosition(avatar, UserPosition::Hallway2, 2);
+    EXPECT_EQ(avatar->Position(), room.Seat(UserPosition::Hallway2, 2));
+    EXPECT_NEAR(avatar->EulerAngles().y, 30, 1e-3);
+
+    room.controller->SetObjectPosition(avatar, UserPosition::Family, 2);
+    EXPECT_NEAR(avatar->EulerAngles().y, 90, 1e-3);
+}
+
+TEST_F(PositionControllerTest, ExperienceSeatsAreReplacedAndRestoredPerType) {
+    Start();
+    std::array<platform::Ref<Entity>, 4> tableSeats;
+    for (auto& seat : tableSeats) {
+        seat = Entity::Create("ExperienceSeat");
+    }
+    SeatList roomOwn = room.places.at(UserPosition::ThirdPartyRoom)->SpawnPoints();
+    SeatList tableOwn = room.places.at(UserPosition::ThirdPartyTable)->SpawnPoints();
+
+    room.controller->SetThirdPartySpawnPoints(tableSeats, ThirdPartyExperienceType::Tabletop);
+    room.controller->SetThirdPartySpawnPoints(tableSeats, ThirdPartyExperienceType::NewScene);
+    EXPECT_EQ(room.places.at(UserPosition::ThirdPartyTable)->SpawnPoints()[2], tableSeats[2]);
+    EXPECT_EQ(room.places.at(UserPosition::ThirdPartyRoom)->SpawnPoints(), roomOwn);
+
+    room.controller->SetThirdPartySpawnPoints(tableSeats, ThirdPartyExperienceType::Room);
+    room.controller->ResetThirdPartySpawnPoints(ThirdPartyExperienceType::Room);
+    EXPECT_EQ(room.places.at(UserPosition::ThirdPartyRoom)->SpawnPoints(), roomOwn);
+    EXPECT_EQ(room.places.at(UserPosition::ThirdPartyTable)->SpawnPoints()[2], tableSeats[2])
+        << "restoring the room leaves the table's experience seats";
+    room.controller->ResetThirdPartySpawnPoints(ThirdPartyExperienceType::Tabletop);
+    EXPECT_EQ(room.places.at(UserPosition::ThirdPartyTable)->SpawnPoints(), tableOwn);
+}
+
+TEST_F(PositionControllerTest, MissingExperiencePlacesAreLoggedAtWake) {
+    platform::testing::LogCapture log;
+    Entity::Create("Positions")->AddComponent<TesselPositionController>();
+    EXPECT_TRUE(log.Contains("Failed to set original third party table positions."));
+    EXPECT_TRUE(log.Contains("Failed to set original third party room positions."));
+}
+
+TEST_F(PositionControllerTest, SeatZeroOfAnExperiencePlaceOffersExperiences) {
+    Start();
+    platform::Entity* running = Entity::Create("Experience");
+    auto* marker = running->AddComponent<platform::ReflectionProbe>();
+    const struct {
+        const char* name;
+        UserPosition target;
+        platform::Component* current;
+        int32_t tutorial;
+        int shown;
+    } cases[] = {
+        {"table", UserPosition::ThirdPartyTable, nullptr, -1, 1},
+        {"room", UserPosition::ThirdPartyRoom, nullptr, -1, 1},
+        {"controls tutorial", UserPosition::ThirdPartyTable, nullptr, 0, 1},
+        {"guided tour", UserPosition::ThirdPartyTable, nullptr, 1, 0},
+        {"an experience runs", UserPosition::ThirdPartyTable, marker, -1, 0},
+        {"elsewhere", UserPosition::Family, nullptr, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        experiences->shown = 0;
+        experiences->current = c.current;
+        tutorials->playing = c.tutorial;
+        room.controller->SetUserPosition(c.target);
+        EXPECT_EQ(experiences->shown, c.shown);
+    }
+}
+
+TEST_F(PositionControllerTest, TutorialStepsMoveByExactNameToSeatZeroWithoutTheCarousel) {
+    Start();
+    int moves = 0;
+    room.controller->m_OnPositionChanged.Add([&moves](UserPosition, int32_t) { ++moves; });
+    for (const char* ignored : {"Entertainment", "family", "Nowhere", ""}) {
+        room.controller->SetUserPositionForTutorial(ignored);
+    }
+    EXPECT_EQ(moves, 0);
+    room.controller->SetUserPositionForTutorial("ThirdPartyTable");
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::ThirdPartyTable);
+    EXPECT_EQ(*TesselPositionController::CurrentUserPositionIndex, 0);
+    EXPECT_EQ(experiences->shown, 0);
+}
+
+TEST_F(PositionControllerTest, ResetPositionMovesAgainExceptInsideThePlayer) {
+    Start();
+    platform::testing::LogCapture log;
+    room.controller->SetUserPosition(UserPosition::Family, 3);
+    Seam<PositionControllerView>::Get().ResetPosition();
+    EXPECT_EQ(log.Count("Reset position"), 1);
+    EXPECT_EQ(*TesselPositionController::CurrentUserPositionIndex, 0) << "a fresh seat choice";
+
+    room.controller->SetUserPosition(UserPosition::MediaPlayer, 0);
+    room.controller->ResetPosition();
+    TesselPositionController::CurrentUserPosition = UserPosition::Travel;  // not in this room
+    room.controller->ResetPosition();
+    EXPECT_EQ(log.Count("Reset position"), 1);
+}
+
+TEST_F(PositionControllerTest, ResumesFadeFromBlackExceptTheFirstNotification) {
+    auto* fader = Entity::Create("Fader")->AddComponent<RecordingFader>();
+    Start();  // the first frame's own pause notification is the first the controller gets
+    EXPECT_TRUE(fader->fadeIns.empty());
+    device.SendPause(true);
+    device.SendPause(false);
+    EXPECT_THAT(fader->fadeIns, ElementsAre(true));
+}
+
+struct PauseRelaunchTest : ::testing::Test {
+    platform::testing::TempDir shared{"shared-storage"};
+    std::shared_ptr<FakeDeepLinks> deepLinks = std::make_shared<FakeDeepLinks>();
+};
+
+TEST_F(PauseRelaunchTest, APauseInLocalFilesModeRelaunchesOnlyWithTheUserPresentAndNoLaunchOfOurOwn) {
+    const struct {
+        const char* name;
+        bool localFiles;
+        bool present;
+        bool launching;
+        size_t launches;
+    } cases[] = {
+        {"relaunch", true, true, false, 1},
+        {"servers mode", false, true, false, 0},
+        {"headset off", true, false, false, 0},
+        {"launching another app", true, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(shared.Path() / "MIRT");
+        if (c.localFiles) {
+            shared.WriteFile("MIRT/uselocal.txt", "{}");
+        }
+        platform::Device::Options options;
+        options.sharedStorageDir = shared.Path();
+        platform::Device device(options);
+        device.Run([&] {
+            Seam<DeepLinkView>::Set(deepLinks);
+            deepLinks->launches.clear();
+            Room room;
+            room.Build();
+            device.StepFrames(1);
+            deepLinks->launching = c.launching;
+            platform::HeadsetRuntime::Current().SetUserPresent(c.present);
+            device.StepFrames(1);  // the headset reports it with the next frame
+            device.SendPause(true);
+            EXPECT_EQ(deepLinks->launches.size(), c.launches);
+            if (c.launches) {
+                EXPECT_EQ(deepLinks->launches[0], "4242 " + device.Application().packageId + " - -");
+            }
+            EXPECT_FALSE(deepLinks->launching) << "every notification clears the flag";
+        });
+    }
+}
+
+// Seat choice over the relay: the user's device and the peers meet in one room.
+struct SeatChoiceTest : ::testing::Test {
+    platform::Simulation sim;
+    platform::Device& user = sim.AddDevice();
+    std::vector<platform::Device*> peers;
+    TesselPositionController* controller = nullptr;
+
+    void Meet(size_t peerCount) {
+        for (size_t i = 0; i < peerCount; ++i) {
+            peers.push_back(&sim.AddDevice());
+        }
+        ASSERT_TRUE(JoinRoom(sim, user, "home"));
+        for (platform::Device* peer : peers) {
+            ASSERT_TRUE(JoinRoom(sim, *peer, "home"));
+        }
+        user.Run(
+            [this] { controller = Entity::Create("Positions")->AddComponent<TesselPositionController>(); });
+    }
+    void SetPeer(size_t index, const platform::relay::Value& properties) {
+        peers[index]->Run([&] { ClientOf(*peers[index]).SetLocalPlayerProperties(properties); });
+    }
+    int32_t SeatAt(UserPosition position) {
+        sim.StepFrames(3);
+        int32_t seat = -1;
+        user.Run([&] { seat = controller->GetPositionIndex(position); });
+        return seat;
+    }
+};
+
+TEST_F(SeatChoiceTest, TheUserGetsTheLowestSeatNoOtherPlayerHoldsAtThatPosition) {
+    Meet(2);
+    SetPeer(0, {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 0}});
+    SetPeer(1, {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 2}});
+    EXPECT_EQ(SeatAt(UserPosition::Family), 1);
+    EXPECT_EQ(SeatAt(UserPosition::Travel), 0) << "peers elsewhere block nothing";
+    user.Run([] {
+        ClientOf(*platform::Device::Current()).SetLocalPlayerProperties({{"EnvironmentLocation", 3}});
+    });
+    bool atTravel = false;
+    bool atHealth = true;
+    user.Run([&] {
+        atTravel = TesselPositionController::IsAnyPlayerAtPosition(UserPosition::Travel);
+        atHealth = TesselPositionController::IsAnyPlayerAtPosition(UserPosition::Health);
+    });
+    EXPECT_TRUE(atTravel) << "the local player counts";
+    EXPECT_FALSE(atHealth);
+}
+
+TEST_F(SeatChoiceTest, SeatsThatAreMissingOutOfRangeOrNotWholeNumbersBlockNothing) {
+    Meet(2);
+    using platform::relay::Value;
+    const struct {
+        const char* name;
+        Value first;
+        Value second;
+        int32_t seat;
+    } cases[] = {
+        {"no index, index 7",
+         {{"EnvironmentLocation", 1}},
+         {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 7}},
+         0},
+        {"a text index",
+         {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", "0"}},
+         {{"EnvironmentPositionIndex", -1}},
+         0},
+        {"a fractional index",
+         {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 0.5}},
+         {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 1}},
+         0},
+        {"a text location",
+         {{"EnvironmentLocation", "1"}, {"EnvironmentPositionIndex", 0}},
+         {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 1}},
+         0},
+        {"a list as location",
+         {{"EnvironmentLocation", Value::array({1})}, {"EnvironmentPositionIndex", 0}},
+         {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 0}},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPeer(0, {{"EnvironmentLocation", nullptr}, {"EnvironmentPositionIndex", nullptr}});
+        SetPeer(1, {{"EnvironmentLocation", nullptr}, {"EnvironmentPositionIndex", nullptr}});
+        SetPeer(0, c.first);
+        SetPeer(1, c.second);
+        EXPECT_EQ(SeatAt(UserPosition::Family), c.seat);
+    }
+}
+
+TEST_F(SeatChoiceTest, WithAllFourSeatsTakenTheUserSharesSeatZero) {
+    Meet(4);
+    for (size_t i = 0; i < 4; ++i) {
+        SetPeer(i, {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", static_cast<int>(3 - i)}});
+    }
+    EXPECT_EQ(SeatAt(UserPosition::Family), 0);
+}
+
+TEST(SeatChoiceOutsideARoom, IsSeatZeroAndNobodyIsAnywhere) {
+    platform::Device device;
+    device.Run([] {
+        auto* controller = Entity::Create("Positions")->AddComponent<TesselPositionController>();
+        EXPECT_EQ(controller->GetPositionIndex(UserPosition::Family), 0);
+        EXPECT_FALSE(TesselPositionController::IsAnyPlayerAtPosition(UserPosition::Entertainment));
+    });
+}
+
+}  // namespace
+}  // namespace tessel::Position
