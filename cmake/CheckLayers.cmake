@@ -25,8 +25,8 @@ set(platform_layers
 # and the benchmarks assemble everything.
 set(application_layers toolkit app content home rooms training braingames games navmesh pet scenes tools bench)
 
-# Includes that still go upwards until the frame loop is split out of the device.
-set(allowed_upward "platform/core>platform/scenes" "platform/core>platform/routines")
+# Includes that still go upwards until routines are split from the behaviours that own them.
+set(allowed_upward "platform/core>platform/routines")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")

@@ -12,6 +12,10 @@
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/RelayPeers.h"
 #include "platform/testing/TempDir.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 
 namespace tessel::Position {
 namespace {
@@ -286,6 +290,42 @@ TEST_F(PositionControllerTest, AMinorSeatKeepsTheObjectsHeadingAMajorSeatSetsIt)
 
     room.controller->SetObjectPosition(avatar, UserPosition::Family, 2);
     EXPECT_NEAR(avatar->EulerAngles().y, 90, 1e-3);
+}
+
+TEST_F(PositionControllerTest, TheMarkerStandsOnTheSeatTheUserWouldGetAndShowsTheMajorPlace) {
+    room.Build();
+    Entity* marker = room.controller->majorTeleportationContainer;
+    auto* ring = Entity::Create("Ring", marker)->AddComponent<platform::ui::EllipseShape>();
+    auto* icon = Entity::Create("Icon", marker)->AddComponent<platform::ui::Image>();
+    auto* name = Entity::Create("Name", marker)->AddComponent<platform::ui::Text>();
+    // Wake again so the controller finds the marker's parts.
+    Entity* root = Entity::Create("Positions2");
+    device.SuspendWake();
+    auto* controller = root->AddComponent<TesselPositionController>();
+    controller->majorPositions = room.controller->majorPositions;
+    controller->minorPositions = room.controller->minorPositions;
+    controller->majorTeleportationContainer = marker;
+    controller->minorTeleportationContainer = room.controller->minorTeleportationContainer;
+    MajorPositionData& family = controller->majorPositions[1];
+    family.roomName = "Family";
+    family.roomColor = platform::Color(0.5f, 0.25f, 1.0f, 1.0f);
+    family.roomIcon = std::make_shared<platform::ui::Sprite>();
+    device.ResumeWake();
+
+    controller->ShowTeleportationMarkerForPosition(UserPosition::Family);
+    EXPECT_TRUE(marker->ActiveSelf());
+    glm::vec3 seat = room.Seat(UserPosition::Family, 0);
+    EXPECT_EQ(marker->Position(), glm::vec3(seat.x, 0.35f, seat.z));
+    EXPECT_EQ(name->GetText(), "Family");
+    EXPECT_EQ(icon->GetSprite(), family.roomIcon);
+    EXPECT_EQ(ring->FillColor(), platform::Color(0.5f, 0.25f, 1.0f, 1.0f).ToColor32().ToColor())
+        << "the ring takes the 8-bit colour";
+
+    controller->ShowTeleportationMarkerForPosition(UserPosition::Hallway2);
+    EXPECT_TRUE(controller->minorTeleportationContainer->ActiveSelf());
+    controller->HideTeleportationMarkers();
+    EXPECT_FALSE(marker->ActiveSelf());
+    EXPECT_FALSE(controller->minorTeleportationContainer->ActiveSelf());
 }
 
 TEST_F(PositionControllerTest, ExperienceSeatsAreReplacedAndRestoredPerType) {

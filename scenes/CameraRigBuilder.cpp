@@ -15,6 +15,7 @@
 #include "platform/headset/HeadsetRig.h"
 #include "platform/pointerkit/KitInputModule.h"
 #include "platform/pointerkit/KitPointer.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -67,6 +68,7 @@ void BuildSphereFader(platform::Entity* eye) {
     sphere->AddComponent<platform::MeshFilter>()->SetSharedMesh(platform::Mesh::CreateSphere());
     auto material = std::make_shared<platform::Material>("Unlit/Transparent");
     material->SetColor(platform::Color(0, 0, 0, 1));
+    material->SetFloat("_Cull", 0);  // two-sided: the eye sits inside the sphere
     sphere->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(material);
     auto* fader = holder->AddComponent<SphereFader>();
     fader->m_FaderObj = sphere;
@@ -108,6 +110,8 @@ platform::Entity* BuildCameraRig(platform::Entity* parent) {
     WakeAfterBuild wakeAfterBuild;
     platform::Entity* rig = platform::HeadsetRig::Create("CameraRig", parent);
     platform::Entity* eye = rig->FindChild("TrackingSpace/CenterEyeAnchor");
+    // Near enough for the view-dip panel 5 cm in front of the eye.
+    eye->GetComponent<platform::Camera>()->nearClipPlane = 0.03f;
     BuildControllerModels(rig->FindChild("TrackingSpace/LeftHandAnchor/LeftControllerAnchor"),
                           "OculusTouchForQuestAndRiftSLeftModel", "LeftQuest2Touch");
     BuildControllerModels(rig->FindChild("TrackingSpace/RightHandAnchor/RightControllerAnchor"),

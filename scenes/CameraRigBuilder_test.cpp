@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fades/SphereFader.h"
+#include "app/fades/ViewFader.h"
 #include "app/input/RaycastHelper.h"
 #include "app/input/UserInputController.h"
 #include "app/rig/PlatformController.h"
@@ -13,6 +14,8 @@
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/pointerkit/KitPointer.h"
 #include "platform/pointerkit/KitRaycasters.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/Texture.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -204,6 +207,35 @@ TEST_F(CameraRigTest, HeadsetRemoval_TurnsTheSphereBlackAndMountingFadesItIn) {
     device.Advance(fader->m_Duration + 0.1);
     EXPECT_FLOAT_EQ(fader->FadeAlpha(), 0.0f);
     EXPECT_FALSE(SphereFader::IsFadedOrFading());
+}
+
+// The middle of what the eye sees, from a real picture of the view.
+float CentreBrightness() {
+    auto picture = platform::ScreenCapture::CaptureScreenshotAsTexture();
+    if (!picture) {
+        ADD_FAILURE() << "no picture";
+        return -1;
+    }
+    const platform::Color c = picture->GetPixel(picture->Width() / 2, picture->Height() / 2);
+    return (c.r + c.g + c.b) / 3;
+}
+
+TEST_F(CameraRigTest, PicturesShowTheBlackSphereAndTheViewDipFromInside) {
+    const float clear = CentreBrightness();
+    ASSERT_GT(clear, 0.1f);  // the sky, or the panel in front
+
+    Runtime().Unmount();
+    Frame();
+    EXPECT_LT(CentreBrightness(), 0.02f);  // the sphere around the eye is seen from inside
+    Runtime().Mount();
+    device.Advance(rig->GetComponentInChildren<SphereFader>()->m_Duration + 0.1);
+    EXPECT_NEAR(CentreBrightness(), clear, 0.02f);
+
+    rig->GetComponentInChildren<ViewFader>()->ViewFadeInOut(0.2f, 0.5f, nullptr);
+    device.Advance(0.3);
+    EXPECT_LT(CentreBrightness(), 0.02f);  // the dip panel 5 cm in front of the eye shows
+    device.Advance(0.7);
+    EXPECT_NEAR(CentreBrightness(), clear, 0.02f);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ void BuildFader(platform::Entity* camera) {
 
 void BuildLoaderScene() {
     platform::Entity* camera = platform::Entity::Create("LoaderCamera");
+    camera->SetTag("MainCamera");
     camera->SetPosition({0, 1.6f, 0});
     camera->AddComponent<platform::Camera>();
     BuildFader(camera);

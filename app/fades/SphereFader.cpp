@@ -52,6 +52,7 @@ void SphereFader::OnDestroy() {
 }
 
 void SphereFader::OnApplicationQuit() {
+    ShowSphere(true);  // a faded-in sphere is hidden, and black must be seen
     SetAlpha(1);
 }
 
@@ -155,6 +156,7 @@ void SphereFader::SetBlackForHmdDismount() {
         return;
     }
     m_BlackFromDismount = true;
+    ShowSphere(true);  // a faded-in sphere is hidden, and black must be seen
     SetAlpha(1);
 }
 

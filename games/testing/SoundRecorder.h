@@ -38,7 +38,7 @@ struct PlayedSound {
 class SoundRecorder {
 public:
     explicit SoundRecorder(platform::Device& device) : m_Device(device) {
-        m_Hook = device.AddFrameHook(platform::FramePhase::EndOfFrame, [this] { Collect(); });
+        m_Hook = device.AddFrameHook(platform::FramePhase::Observers, [this] { Collect(); });
     }
     ~SoundRecorder() { m_Device.RemoveFrameHook(m_Hook); }
     SoundRecorder(const SoundRecorder&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -45,9 +46,11 @@ public:
 protected:
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The per-frame methods. Their default bodies tell the world that this behaviour does not
+    // override them, so the frame stops visiting it for them.
+    virtual void Update() { m_NotOverridden |= 1u << 0; }
+    virtual void LateUpdate() { m_NotOverridden |= 1u << 1; }
+    virtual void FixedUpdate() { m_NotOverridden |= 1u << 2; }
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -63,15 +66,17 @@ protected:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 private:
-    friend class Device;
+    friend class World;
+    friend class Device;  // application notifications
     friend class Entity;
 
     bool m_Enabled = true;
     bool m_EnableDelivered = false;
     bool m_Started = false;
     bool m_StartQueued = false;
+    uint8_t m_NotOverridden = 0;  // one bit per World::Pass
     int m_UpdateOrder = 0;
-    size_t m_UpdateIndex = 0;
+    size_t m_PassIndex[3] = {0, 0, 0};
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Object.h"
@@ -32,7 +34,8 @@ protected:
     virtual void OnDestroy() {}
 
 private:
-    friend class Device;
+    friend class World;
+    friend class Scheduler;
     friend class Entity;
     friend class Behaviour;
 
@@ -41,7 +44,9 @@ private:
     bool m_WakeQueued = false;
     bool m_Removing = false;
     bool m_DestroyPending = false;
-    size_t m_RegistryIndex = 0;
+    size_t m_RegistryIndex = 0;  // place in the world's creation-order list
+    size_t m_TypeIndex = 0;      // place in the world's list of its dynamic type
+    uint64_t m_Sequence = 0;     // creation order
 };
 
 }  // namespace platform

@@ -78,8 +78,8 @@ TEST(DeviceScope, HooksRunUnderTheObjectsDeviceWhateverScopeTheCallerIsIn) {
     for (const EntryPoint& entry : EntryPoints()) {
         SCOPED_TRACE(entry.name);
         Simulation simulation;
-        Device& a = simulation.AddDevice({.name = "A"});
-        Device& b = simulation.AddDevice({.name = "B"});
+        Device& a = simulation.AddDevice(testing::Named("A"));
+        Device& b = simulation.AddDevice(testing::Named("B"));
         std::function<void()> call;
         b.Run([&] { call = entry.prepare(); });
         a.Run(call);  // the wrong device is current at the call
@@ -90,8 +90,8 @@ TEST(DeviceScope, HooksRunUnderTheObjectsDeviceWhateverScopeTheCallerIsIn) {
 
 TEST(DeviceScope, DeferredDestroyRunsItsHooksOnTheObjectsFrame) {
     Simulation simulation;
-    Device& a = simulation.AddDevice({.name = "A"});
-    Device& b = simulation.AddDevice({.name = "B"});
+    Device& a = simulation.AddDevice(testing::Named("A"));
+    Device& b = simulation.AddDevice(testing::Named("B"));
     Entity* e = nullptr;
     b.Run([&] {
         e = Entity::Create("E");

@@ -7,9 +7,9 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
+#include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/math/Rotation.h"
-#include "platform/scenes/SceneManager.h"
 
 namespace platform {
 Entity* Entity::Create(std::string name, Entity* parent) {
@@ -18,7 +18,7 @@ Entity* Entity::Create(std::string name, Entity* parent) {
         Log::Error("Entity::Create: no device is running");
         return nullptr;
     }
-    return device->CreateEntity(std::move(name), parent);
+    return device->GetWorld().CreateEntity(std::move(name), parent);
 }
 
 Entity::Entity(Device* device, std::string name) : m_Device(device), m_Name(std::move(name)) {}
@@ -26,7 +26,7 @@ Entity::Entity(Device* device, std::string name) : m_Device(device), m_Name(std:
 Entity::~Entity() = default;
 
 Scene Entity::GetScene() const {
-    return m_Device->Scenes().SceneOf(m_Scene);
+    return m_Device->GetWorld().Scenes().SceneOf(m_Scene);
 }
 
 void Entity::Attach(std::unique_ptr<Component> component) {
@@ -34,9 +34,10 @@ void Entity::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_Entity = this;
     m_Components.push_back(std::move(component));
-    m_Device->RegisterComponent(raw);
+    World& world = m_Device->GetWorld();
+    world.RegisterComponent(raw);
     if (m_ActiveInHierarchy) {
-        m_Device->RequestWake(raw);
+        world.RequestWake(raw);
     }
 }
 
@@ -107,7 +108,7 @@ void Entity::UpdateActiveInHierarchy() {
     for (const Ref<Entity>& entity : changed) {
         if (entity) {
             bool active = entity->m_ActiveInHierarchy;
-            m_Device->OnActiveChanged(*entity, active);
+            m_Device->GetWorld().OnActiveChanged(*entity, active);
         }
     }
 }

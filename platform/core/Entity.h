@@ -179,10 +179,12 @@ public:
     glm::vec3 InverseTransformVector(const glm::vec3& vector) const;
 
 private:
-    friend class Device;
+    friend class World;
+    friend class Scheduler;
     friend class Component;
     friend class Behaviour;
     friend class SceneManager;
+    friend struct SceneList;
 
     Entity(Device* device, std::string name);
 

@@ -28,7 +28,7 @@ public:
 
 protected:
     void MarkRemoved() { m_Life->alive = false; }
-    friend class Device;
+    friend class World;
 
 private:
     std::shared_ptr<LifeBlock> m_Life;

@@ -70,7 +70,7 @@ HeadsetRuntime::HeadsetRuntime(Device& device) : m_Device(&device) {
     m_Wanted.controllers[ControllerKind::RightTouch].pose = {{0.2f, 1.2f, 0.3f}, {1, 0, 0, 0}};
     m_Frame = m_Wanted;
     m_Previous = m_Wanted;
-    m_HookToken = device.AddFrameHook(FramePhase::Input, [this] { BeginFrame(); });
+    m_HookToken = device.AddFrameHook(FramePhase::HeadsetInput, [this] { BeginFrame(); });
 }
 
 HeadsetRuntime::~HeadsetRuntime() {

@@ -93,7 +93,7 @@ PhysicsWorld* PhysicsWorld::Find(const Device* device) {
 
 PhysicsWorld::PhysicsWorld(Device& device) : m_Device(&device), m_Impl(std::make_unique<Impl>()) {
     m_Impl->world.setGravity(btVector3(0, 0, 0));  // each body gets its own gravity
-    m_HookToken = device.AddFrameHook(FramePhase::AfterFixed,
+    m_HookToken = device.AddFrameHook(FramePhase::Physics,
                                       [this] { Step(static_cast<float>(Clock::kFixedDeltaTime)); });
 }
 

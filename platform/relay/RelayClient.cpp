@@ -12,7 +12,7 @@
 namespace platform::relay {
 
 RelayClient::RelayClient(Device& device, RelayService& service) : m_Device(device), m_Service(service) {
-    m_FrameHook = m_Device.AddFrameHook(FramePhase::EndOfFrame, [this] { SerializeViews(); });
+    m_FrameHook = m_Device.AddFrameHook(FramePhase::RelaySerialisation, [this] { SerializeViews(); });
 }
 
 RelayClient::~RelayClient() {

@@ -39,7 +39,7 @@ Camera::~Camera() {
 
 void Camera::Awake() {
     if (Device* device = GetDevice()) {
-        m_HookToken = device->AddFrameHook(FramePhase::EndOfFrame, [self = Ref<Camera>(this)] {
+        m_HookToken = device->AddFrameHook(FramePhase::CameraTracking, [self = Ref<Camera>(this)] {
             if (self) {
                 self->TrackVelocity();
             }

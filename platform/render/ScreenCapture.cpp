@@ -44,7 +44,7 @@ bool ScreenCapture::SaveAsPng(const Texture& picture, const std::filesystem::pat
 void ScreenCapture::CaptureAtEndOfFrame(std::function<void(std::shared_ptr<Texture>)> done) {
     Device* device = Device::Current();
     auto token = std::make_shared<int>(0);
-    *token = device->AddFrameHook(FramePhase::EndOfFrame, [device, token, done = std::move(done)] {
+    *token = device->AddFrameHook(FramePhase::Captures, [device, token, done = std::move(done)] {
         device->RemoveFrameHook(*token);
         done(CaptureScreenshotAsTexture());
     });

@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Device.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -40,11 +38,11 @@ Routine::Awaiter Routine::operator co_await() && {
 
 bool Routine::Awaiter::await_suspend(Routine::Handle handle) {
     auto parent = handle.promise().state.lock();
-    Behaviour* owner = parent ? parent->owner.Get() : nullptr;
-    if (!owner) {
+    // A routine being stopped (its owner going, or stopped by name) starts no sub-routine.
+    if (!parent || !parent->host || parent->stopRequested || parent->finished) {
         return false;
     }
-    RoutineHandle started = owner->StartRoutine(std::move(routine));
+    RoutineHandle started = parent->host->StartChild(*parent, std::move(routine));
     if (!started || started.State()->finished) {
         return false;
     }
@@ -63,8 +61,13 @@ bool BeginWait(Routine::Handle handle, RoutineWait wait) {
     if (!state) {
         return false;
     }
-    Device* device = Device::Current();
-    wait.frame = device ? device->GetClock().frameCount : 0;
+    RoutineHost* host = state->host;
+    wait.frame = host ? host->Frame() : 0;
+    if (wait.kind == RoutineWait::Kind::ScaledTime) {
+        wait.deadline = (host ? host->ScaledTime() : 0) + wait.delay;
+    } else if (wait.kind == RoutineWait::Kind::RealTime) {
+        wait.deadline = (host ? host->RealTime() : 0) + wait.delay;
+    }
     if (wait.kind == RoutineWait::Kind::Routine) {
         if (!wait.other || wait.other->finished) {
             return false;
@@ -73,21 +76,6 @@ bool BeginWait(Routine::Handle handle, RoutineWait wait) {
     }
     state->wait = std::move(wait);
     return true;
-}
-
-double CurrentScaledTime() {
-    Device* device = Device::Current();
-    return device ? device->GetClock().time : 0;
-}
-
-double CurrentRealTime() {
-    Device* device = Device::Current();
-    return device ? device->GetClock().unscaledTime : 0;
-}
-
-int64_t CurrentFrame() {
-    Device* device = Device::Current();
-    return device ? device->GetClock().frameCount : 0;
 }
 
 }  // namespace detail

@@ -8,12 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Ref.h"
-
 namespace platform {
 
-class Behaviour;
 class AsyncOperation;
+class RoutineHandle;
 struct RoutineState;
 
 // A routine: a coroutine owned by a behaviour that resumes over frames. Write it as a member function
@@ -70,7 +68,8 @@ struct RoutineWait {
     };
     Kind kind = Kind::None;
     int64_t frame = 0;    // frame in which the wait began
-    double deadline = 0;  // ScaledTime / RealTime
+    double delay = 0;     // ScaledTime / RealTime: seconds from the start of the wait
+    double deadline = 0;  // ScaledTime / RealTime: set when the wait begins
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> other;
     std::shared_ptr<AsyncOperation> operation;
@@ -80,8 +79,8 @@ struct RoutineWait {
         w.kind = k;
         return w;
     }
-    RoutineWait WithDeadline(double d) && {
-        deadline = d;
+    RoutineWait WithDelay(double seconds) && {
+        delay = seconds;
         return std::move(*this);
     }
     RoutineWait WithPredicate(std::function<bool()> p) && {
@@ -98,9 +97,24 @@ struct RoutineWait {
     }
 };
 
+// What a routine needs of the scheduler that runs it: the clock of its device, and a way to start a
+// sub-routine for the same owner.
+class RoutineHost {
+public:
+    virtual int64_t Frame() const = 0;
+    virtual double ScaledTime() const = 0;
+    virtual double RealTime() const = 0;
+    // Starts `child` for the owner of `parent`; an empty handle when it cannot run.
+    virtual RoutineHandle StartChild(const RoutineState& parent, Routine child) = 0;
+
+protected:
+    ~RoutineHost() = default;
+};
+
 struct RoutineState {
     Routine::Handle handle;
-    Ref<Behaviour> owner;
+    RoutineHost* host = nullptr;
+    const void* owner = nullptr;  // the owning behaviour, for identity
     std::string name;
     RoutineWait wait;
     bool running = false;
@@ -129,9 +143,6 @@ private:
 namespace detail {
 // Records the wait on the routine's state; returns false when the routine should continue at once.
 bool BeginWait(Routine::Handle handle, RoutineWait wait);
-double CurrentScaledTime();
-double CurrentRealTime();
-int64_t CurrentFrame();
 }  // namespace detail
 
 // Base of every wait object: never ready at once, records its wait when suspending.
@@ -164,19 +175,14 @@ struct NextFixedStep : WaitBase<NextFixedStep> {
 struct WaitForSeconds : WaitBase<WaitForSeconds> {
     explicit WaitForSeconds(double s) : seconds(s) {}
     double seconds;
-    RoutineWait MakeWait() const {
-        return RoutineWait::Of(RoutineWait::Kind::ScaledTime)
-            .WithDeadline(detail::CurrentScaledTime() + seconds);
-    }
+    RoutineWait MakeWait() const { return RoutineWait::Of(RoutineWait::Kind::ScaledTime).WithDelay(seconds); }
 };
 
 // The same in unscaled time: it runs on while the time scale is 0.
 struct WaitForSecondsRealtime : WaitBase<WaitForSecondsRealtime> {
     explicit WaitForSecondsRealtime(double s) : seconds(s) {}
     double seconds;
-    RoutineWait MakeWait() const {
-        return RoutineWait::Of(RoutineWait::Kind::RealTime).WithDeadline(detail::CurrentRealTime() + seconds);
-    }
+    RoutineWait MakeWait() const { return RoutineWait::Of(RoutineWait::Kind::RealTime).WithDelay(seconds); }
 };
 
 // Resumes in the first routine pass (from the next frame on) in which the condition holds.

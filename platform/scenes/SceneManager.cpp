@@ -4,21 +4,33 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/scenes/SceneRegistry.h"
 
 namespace platform {
 
-std::vector<Entity*> Scene::RootEntities() const {
-    return m_Data ? m_Data->roots : std::vector<Entity*>{};
+namespace {
+size_t ManagerSlot() {
+    static const size_t slot = DeviceStatics::AllocateSlot();
+    return slot;
+}
+}  // namespace
+
+SceneManager::SceneManager(Device& device) : m_Device(device), m_List(device.GetWorld().Scenes()) {
+    m_Hook = device.AddFrameHook(FramePhase::SceneOperations, [this] { StepOperations(); });
 }
 
-SceneManager::SceneManager(Device& device) : m_Device(device) {}
-
-SceneManager::~SceneManager() = default;
+SceneManager::~SceneManager() {
+    m_Device.RemoveFrameHook(m_Hook);
+}
 
 SceneManager& SceneManager::Of(Device& device) {
-    return device.Scenes();
+    auto& slot = device.Statics().Get<std::shared_ptr<SceneManager>>(ManagerSlot(), nullptr);
+    if (!slot) {
+        slot = std::make_shared<SceneManager>(device);
+    }
+    return *slot;
 }
 
 SceneManager& SceneManager::Current() {
@@ -45,18 +57,18 @@ std::optional<SceneManager::PendingLoad> SceneManager::Resolve(int buildIndex) c
 }
 
 Scene SceneManager::ActiveScene() const {
-    return Scene(m_Active);
+    return Scene(m_List.active);
 }
 
 bool SceneManager::SetActiveScene(const Scene& scene) {
     if (!scene.IsLoaded() || scene.Data()->keptAcrossLoads) {
         return false;
     }
-    for (auto& s : m_Scenes) {
+    for (auto& s : m_List.loaded) {
         if (s.get() == scene.Data()) {
             DeviceScope deviceScope(&m_Device);
-            Scene previous(m_Active);
-            m_Active = s;
+            Scene previous(m_List.active);
+            m_List.active = s;
             if (!(previous == scene)) {
                 OnActiveSceneChanged.Invoke(previous, scene);
             }
@@ -67,18 +79,18 @@ bool SceneManager::SetActiveScene(const Scene& scene) {
 }
 
 int SceneManager::SceneCount() const {
-    return static_cast<int>(m_Scenes.size());
+    return static_cast<int>(m_List.loaded.size());
 }
 
 Scene SceneManager::GetSceneAt(int index) const {
     if (index < 0 || index >= SceneCount()) {
         return {};
     }
-    return Scene(m_Scenes[index]);
+    return Scene(m_List.loaded[index]);
 }
 
 Scene SceneManager::GetSceneByName(const std::string& name) const {
-    for (const auto& s : m_Scenes) {
+    for (const auto& s : m_List.loaded) {
         if (s->name == name) {
             return Scene(s);
         }
@@ -88,75 +100,30 @@ Scene SceneManager::GetSceneByName(const std::string& name) const {
 
 std::vector<Scene> SceneManager::LoadedScenes() const {
     std::vector<Scene> scenes;
-    for (const auto& s : m_Scenes) {
+    for (const auto& s : m_List.loaded) {
         scenes.emplace_back(s);
     }
     return scenes;
 }
 
 Scene SceneManager::SceneOf(const SceneData* data) const {
-    if (m_Kept && m_Kept.get() == data) {
-        return Scene(m_Kept);
-    }
-    for (const auto& s : m_Scenes) {
-        if (s.get() == data) {
-            return Scene(s);
-        }
-    }
-    return {};
+    return m_List.SceneOf(data);
 }
 
 std::vector<SceneData*> SceneManager::SearchOrder() const {
-    std::vector<SceneData*> order;
-    for (const auto& s : m_Scenes) {
-        order.push_back(s.get());
-    }
-    if (m_Kept) {
-        order.push_back(m_Kept.get());
-    }
-    return order;
+    return m_List.SearchOrder();
 }
 
 SceneData* SceneManager::SceneForNewEntities() {
-    if (m_Building) {
-        return m_Building;
-    }
-    if (!m_Active) {
-        auto untitled = std::make_shared<SceneData>();
-        untitled->handle = m_NextHandle++;
-        untitled->name = "Untitled";
-        untitled->loaded = true;
-        m_Scenes.push_back(untitled);
-        m_Active = untitled;
-    }
-    return m_Active.get();
+    return m_List.SceneForNewEntities();
 }
 
 SceneData* SceneManager::KeptScene() {
-    if (!m_Kept) {
-        m_Kept = std::make_shared<SceneData>();
-        m_Kept->handle = m_NextHandle++;
-        m_Kept->name = "KeptAcrossLoads";
-        m_Kept->loaded = true;
-        m_Kept->keptAcrossLoads = true;
-    }
-    return m_Kept.get();
+    return m_List.KeptScene();
 }
 
 void SceneManager::KeepAcrossLoads(Entity* entity) {
-    if (!entity || !entity->IsAlive()) {
-        return;
-    }
-    Entity* root = entity->Root();
-    SceneData* kept = KeptScene();
-    if (root->m_Scene == kept) {
-        return;
-    }
-    if (root->m_Scene) {
-        std::erase(root->m_Scene->roots, root);
-    }
-    kept->roots.push_back(root);
-    root->SetSceneRecursive(kept);
+    m_List.KeepAcrossLoads(entity);
 }
 
 // ---- loading ----
@@ -210,12 +177,13 @@ std::shared_ptr<SceneOperation> SceneManager::StartAsyncLoad(const PendingLoad& 
 }
 
 std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
-    auto it = std::find_if(m_Scenes.begin(), m_Scenes.end(), [&](const auto& s) { return s->name == name; });
-    if (it == m_Scenes.end()) {
+    auto it = std::find_if(m_List.loaded.begin(), m_List.loaded.end(),
+                           [&](const auto& s) { return s->name == name; });
+    if (it == m_List.loaded.end()) {
         Log::Error("Cannot unload scene '" + name + "': it is not loaded");
         return nullptr;
     }
-    if (m_Scenes.size() == 1) {
+    if (m_List.loaded.size() == 1) {
         Log::Error("Cannot unload scene '" + name + "': it is the only loaded scene");
         return nullptr;
     }
@@ -279,38 +247,33 @@ void SceneManager::PerformLoad(const std::string& name, int buildIndex, LoadScen
         Log::Error("Scene '" + name + "' is not registered and cannot be loaded");
         return;
     }
-    Scene previousActive(m_Active);
+    Scene previousActive(m_List.active);
     if (mode == LoadSceneMode::Single) {
-        auto closing = m_Scenes;
+        auto closing = m_List.loaded;
         for (auto& scene : closing) {
             while (!scene->roots.empty()) {
-                m_Device.DestroyEntityNow(scene->roots.back(), true);
+                m_Device.GetWorld().DestroyEntityNow(scene->roots.back(), true);
             }
         }
         for (auto& scene : closing) {
             scene->loaded = false;
-            std::erase(m_Scenes, scene);
+            std::erase(m_List.loaded, scene);
             OnSceneUnloaded.Invoke(Scene(scene));
         }
-        m_Active.reset();
+        m_List.active.reset();
     }
 
-    auto data = std::make_shared<SceneData>();
-    data->handle = m_NextHandle++;
-    data->name = name;
-    data->buildIndex = buildIndex;
-    data->loaded = true;
-    m_Scenes.push_back(data);
+    auto data = m_List.Open(name, buildIndex);
     if (mode == LoadSceneMode::Single) {
-        m_Active = data;
+        m_List.active = data;
     }
 
-    SceneData* outerBuilding = m_Building;
-    m_Building = data.get();
+    SceneData* outerBuilding = m_List.building;
+    m_List.building = data.get();
     m_Device.SuspendWake();
     entry->builder();
     m_Device.ResumeWake();
-    m_Building = outerBuilding;
+    m_List.building = outerBuilding;
 
     if (mode == LoadSceneMode::Single) {
         OnActiveSceneChanged.Invoke(previousActive, Scene(data));
@@ -323,27 +286,15 @@ void SceneManager::PerformUnload(const std::shared_ptr<SceneData>& scene) {
         return;
     }
     while (!scene->roots.empty()) {
-        m_Device.DestroyEntityNow(scene->roots.back(), true);
+        m_Device.GetWorld().DestroyEntityNow(scene->roots.back(), true);
     }
     scene->loaded = false;
-    std::erase(m_Scenes, scene);
-    if (m_Active == scene) {
-        m_Active = m_Scenes.empty() ? nullptr : m_Scenes.front();
-        OnActiveSceneChanged.Invoke(Scene(scene), Scene(m_Active));
+    std::erase(m_List.loaded, scene);
+    if (m_List.active == scene) {
+        m_List.active = m_List.loaded.empty() ? nullptr : m_List.loaded.front();
+        OnActiveSceneChanged.Invoke(Scene(scene), Scene(m_List.active));
     }
     OnSceneUnloaded.Invoke(Scene(scene));
-}
-
-void SceneManager::DestroyAll() {
-    auto scenes = m_Scenes;
-    if (m_Kept) {
-        scenes.push_back(m_Kept);
-    }
-    for (auto& scene : scenes) {
-        while (!scene->roots.empty()) {
-            m_Device.DestroyEntityNow(scene->roots.back(), true);
-        }
-    }
 }
 
 // ---- templates ----

@@ -9,7 +9,7 @@
 
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/Event.h"
-#include "platform/scenes/Scene.h"
+#include "platform/core/Scene.h"
 
 namespace platform {
 
@@ -35,7 +35,8 @@ private:
     std::shared_ptr<SceneData> m_UnloadTarget;
 };
 
-// The scenes of one device: SceneManager::Of(device), or SceneManager::Current() for the current one.
+// The scenes of one device: loading, unloading and their notifications over the world's list of
+// scenes. Reach it through SceneManager::Of(device), or SceneManager::Current() for the current one.
 //
 // A single-mode load runs these steps, in order:
 //   1. every object of the open scenes, except those kept across loads, is destroyed at once
@@ -55,7 +56,9 @@ class SceneManager {
 public:
     explicit SceneManager(Device& device);
     ~SceneManager();
-
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+    // The device's manager, made on first use.
     static SceneManager& Of(Device& device);
     static SceneManager& Current();
 
@@ -94,7 +97,6 @@ public:
     SceneData* KeptScene();
     // Every loaded scene, the kept scene last, for look-ups.
     std::vector<SceneData*> SearchOrder() const;
-    void DestroyAll();
     // The handle of a scene the manager knows (loaded or kept).
     Scene SceneOf(const SceneData* data) const;
 
@@ -113,14 +115,11 @@ private:
     float ProgressStep() const;
 
     Device& m_Device;
-    std::vector<std::shared_ptr<SceneData>> m_Scenes;  // loaded, in the order opened
-    std::shared_ptr<SceneData> m_Kept;
-    std::shared_ptr<SceneData> m_Active;
-    SceneData* m_Building = nullptr;
+    SceneList& m_List;
+    int m_Hook = 0;
     std::vector<PendingLoad> m_QueuedLoads;
     std::vector<std::shared_ptr<SceneOperation>> m_Operations;
     LoadPriority m_Priority = LoadPriority::Normal;
-    int m_NextHandle = 1;
 };
 
 // Instantiates a registered template under `parent` (or as a root). The copy is named after the

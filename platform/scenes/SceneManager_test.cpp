@@ -193,12 +193,12 @@ TEST(SceneManager, LoadsAndInstantiationRunHooksUnderTheTargetDeviceWhoeverCalls
         return root;
     });
     Simulation simulation;
-    Device& a = simulation.AddDevice({.name = "A"});
-    Device& b = simulation.AddDevice({.name = "B"});
+    Device& a = simulation.AddDevice(testing::Named("A"));
+    Device& b = simulation.AddDevice(testing::Named("B"));
     Entity* parentOnB = nullptr;
     b.Run([&] { parentOnB = Entity::Create("Parent"); });
     a.Run([&] {
-        b.Scenes().LoadScene("ScopeProbe", LoadSceneMode::Additive);
+        SceneManager::Of(b).LoadScene("ScopeProbe", LoadSceneMode::Additive);
         Instantiate("ScopeProbeTemplate", parentOnB);
         Instantiate("ScopeProbeTemplate", glm::vec3(1, 0, 0), glm::quat(1, 0, 0, 0), parentOnB);
     });

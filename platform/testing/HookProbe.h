@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -26,5 +27,12 @@ private:
         seen->push_back(std::string(hook) + "@" + Device::Current()->Name());
     }
 };
+
+// Options of a device with the given name.
+inline Device::Options Named(std::string name) {
+    Device::Options options;
+    options.name = std::move(name);
+    return options;
+}
 
 }  // namespace platform::testing

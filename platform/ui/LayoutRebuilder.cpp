@@ -68,7 +68,7 @@ void LayoutRebuilder::RebuildAllCanvases() {
 void LayoutRebuilder::EnsureFrameUpdates() {
     Device* device = Device::Current();
     if (device && gFrameHook.Get() == 0) {
-        gFrameHook = device->AddFrameHook(FramePhase::EndOfFrame, [] { RebuildAllCanvases(); });
+        gFrameHook = device->AddFrameHook(FramePhase::Layout, [] { RebuildAllCanvases(); });
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/TypeName.h"
+#include "platform/core/World.h"
 #include "platform/headset/InputScript.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
@@ -307,7 +308,7 @@ bool ScriptRunner::HttpInFlight() {
 
 void ScriptRunner::PrintTree(platform::Device& device, std::ostream& out) {
     device.Run([&device, &out] {
-        for (platform::SceneData* scene : device.Scenes().SearchOrder()) {
+        for (platform::SceneData* scene : device.GetWorld().Scenes().SearchOrder()) {
             out << "Scene '" << scene->name << "'\n";
             for (const platform::Entity* root : scene->roots) {
                 PrintEntity(*root, 0, out);

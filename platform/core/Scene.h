@@ -40,4 +40,28 @@ private:
     std::shared_ptr<SceneData> m_Data;
 };
 
+// The scenes that hold a device's root entities: the loaded ones in the order they were opened, the
+// active one, the one being built, and the scene of objects kept across loads. The world owns it; the
+// scene manager opens and closes scenes through it.
+struct SceneList {
+    std::vector<std::shared_ptr<SceneData>> loaded;
+    std::shared_ptr<SceneData> active;
+    std::shared_ptr<SceneData> kept;
+    SceneData* building = nullptr;
+    int nextHandle = 1;
+
+    // A new loaded scene, opened last.
+    std::shared_ptr<SceneData> Open(const std::string& name, int buildIndex);
+    // The scene new root entities go to: the one being built, else the active one (an untitled scene
+    // is opened when nothing is loaded).
+    SceneData* SceneForNewEntities();
+    SceneData* KeptScene();
+    // Every loaded scene, the kept scene last, for look-ups.
+    std::vector<SceneData*> SearchOrder() const;
+    // The handle of a scene the list knows (loaded or kept).
+    Scene SceneOf(const SceneData* data) const;
+    // Moves the root of the entity to the scene kept across loads.
+    void KeepAcrossLoads(Entity* entity);
+};
+
 }  // namespace platform
