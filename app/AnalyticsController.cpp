@@ -4,6 +4,7 @@
 
 #include "app/AppConfig.h"
 #include "app/BackendSession.h"
+#include "app/seams/AppSeams.h"
 #include "platform/core/Device.h"
 #include "platform/core/World.h"
 #include "platform/http/HttpClient.h"
@@ -46,6 +47,32 @@ bool AnalyticsController::IsAllowed(EventType type) {
     return std::find(allowedEventTypes.begin(), allowedEventTypes.end(), type) != allowedEventTypes.end();
 }
 
+namespace {
+
+// What panels elsewhere in the app write through: events named as the event types.
+class ControllerAnalyticsView : public AnalyticsView {
+public:
+    explicit ControllerAnalyticsView(AnalyticsController* controller) : m_Controller(controller) {}
+
+    void WriteEvent(const std::string& eventName, const std::optional<std::string>& details,
+                    const std::optional<std::string>& contentToken) override {
+        auto type = platform::EnumFromName<E>(eventName);
+        if (!type) {
+            platform::Log::Warning("Analytics: no event type \"" + eventName + "\"; not written");
+            return;
+        }
+        if (m_Controller) {
+            m_Controller->WriteEvent(*type, details, contentToken);
+        }
+    }
+    bool Serves(const AnalyticsController* controller) const { return m_Controller.Get() == controller; }
+
+private:
+    platform::Ref<AnalyticsController> m_Controller;
+};
+
+}  // namespace
+
 void AnalyticsController::Awake() {
     AnalyticsController* existing = Instance();
     if (existing != nullptr && existing != this) {
@@ -53,6 +80,7 @@ void AnalyticsController::Awake() {
         return;
     }
     gInstance = platform::Ref<AnalyticsController>(this);
+    Seam<AnalyticsView>::Set(std::make_shared<ControllerAnalyticsView>(this));
     m_Backend = platform::FindFirst<IBackendSession>();
     if (m_Backend == nullptr) {
         platform::Log::Warning("AnalyticsController: no backend session in the scene; events stay queued");
@@ -60,6 +88,13 @@ void AnalyticsController::Awake() {
     }
     m_BackendComponent = dynamic_cast<platform::Component*>(m_Backend);
     m_Backend->SessionInitializedEvent().Add([this] { FlushQueue(); }, this);
+}
+
+void AnalyticsController::OnDestroy() {
+    auto* view = dynamic_cast<ControllerAnalyticsView*>(&Seam<AnalyticsView>::Get());
+    if (view != nullptr && view->Serves(this)) {
+        Seam<AnalyticsView>::Reset();
+    }
 }
 
 bool AnalyticsController::SessionIsOpen() const {

@@ -4,6 +4,7 @@
 
 #include "app/AppConfig.h"
 #include "app/BackendSession.h"
+#include "app/seams/AppSeams.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -172,6 +173,18 @@ TEST_F(AnalyticsTest, SessionLogFileLeavesOutAbsentMembers) {
     EXPECT_FALSE(first.contains("EventTime"));
     EXPECT_FALSE((*events)[1].contains("details"));
     EXPECT_FALSE((*events)[1].contains("content_token"));
+}
+
+TEST_F(AnalyticsTest, TheSeamWritesThroughTheControllerWithAbsentDetails) {
+    Seam<AnalyticsView>::Get().WriteEvent("PlayVrVideo", std::nullopt, "97b6");
+    Seam<AnalyticsView>::Get().WriteEvent("StopViewingPhoto", std::nullopt, std::nullopt);
+    ASSERT_EQ(analytics->eventLog().size(), 1u) << "the seam reaches the controller and its allow-list";
+    ASSERT_TRUE(analytics->WriteSessionLogToFile());
+    auto events =
+        platform::json::Parse(*platform::ReadFile(device.Files().PersistentDataPath() / "eventLog.json"));
+    ASSERT_TRUE(events && events->size() == 1);
+    EXPECT_FALSE((*events)[0].contains("details")) << "no details is absent, not empty text";
+    EXPECT_EQ((*events)[0].at("content_token"), "97b6");
 }
 
 TEST_F(AnalyticsTest, QueueIsBoundedDroppingTheOldestWithOneLogLine) {

@@ -113,8 +113,18 @@ TEST_F(LoaderTest, AdditiveModeIsDoneWhenFinishedAndUnloadsTheLoaderSceneAfterAT
 TEST_F(LoaderTest, NegativeSceneNumberIsStoredAndLoadsNothing) {
     Start(platform::LoadSceneMode::Single);
     device.Advance(0.5);
+    const int scenes = platform::Scenes().SceneCount();
     loader->LoadScene(-1);
     EXPECT_EQ(loader->m_SceneToLoad, -1);
+    device.Advance(0.2);
+    EXPECT_EQ(platform::Scenes().SceneCount(), scenes);
+    EXPECT_EQ(platform::Scenes().ActiveScene().Name(), "TestLoader");
+    loader->SetAvatarLoaded();
+    device.Advance(0.2);
+    CompleteFade();
+    EXPECT_EQ(platform::Scenes().ActiveScene().Name(), "TestHome")
+        << "the load under way goes on undisturbed";
+    EXPECT_EQ(capture.Count("Allowing scene activation"), 1);
 }
 
 TEST_F(LoaderTest, InviteAcceptedKeepsTheRoomOfAnUnsignedDecimalOnly) {
@@ -134,7 +144,8 @@ TEST_F(LoaderTest, InviteAcceptedKeepsTheRoomOfAnUnsignedDecimalOnly) {
 
 TEST(ApplicationLoaderHeadset, RoomScaleOnlyForTheTwoStandaloneCodes) {
     platform::SceneRegistry::Register("TestHome", 1, BuildTestHome);
-    for (int32_t code : {5, 8, 9, 10}) {
+    // 4101 is the successor linked to a computer: reported as 8 elsewhere, but not standalone.
+    for (int32_t code : {5, 8, 9, 10, 4101}) {
         SCOPED_TRACE(code);
         platform::Device device;
         platform::testing::LogCapture capture;

@@ -22,7 +22,16 @@ bool BuildManager::IsUsingLocalFiles() {
         std::string error;
         auto json = platform::json::Parse(text, &error);
         if (json && json->is_object()) {
-            _DeviceSettings = LocalDeviceSettings::FromJson(*json);
+            std::vector<std::string> unread;
+            _DeviceSettings = LocalDeviceSettings::FromJson(*json, &unread);
+            if (!unread.empty()) {
+                std::string members;
+                for (const auto& line : unread) {
+                    members += (members.empty() ? "" : "; ") + line;
+                }
+                platform::Log::Warning("Local device settings in " + USE_LOCAL_CHECK_PATH +
+                                       ": members that could not be read have no value: " + members);
+            }
         } else {
             platform::Log::Warning("Local device settings in " + USE_LOCAL_CHECK_PATH +
                                    " are not a JSON object; using empty settings" +

@@ -72,6 +72,32 @@ TEST_F(BuildManagerTest, EmptyObjectEmptyTextAndBrokenTextAllSwitchOn) {
     }
 }
 
+TEST_F(BuildManagerTest, WrongTypedMembersAreNamedInOneLine) {
+    WriteMarker(R"({"AvatarId": 12345, "Username": ["x"], "Multiplayer": "yes", "Zindle": true})");
+    platform::testing::LogCapture capture;
+    auto device = MakeDevice();
+    device->Run([] {
+        ASSERT_TRUE(BuildManager::IsUsingLocalFiles());
+        const auto& settings = BuildManager::DeviceSettings();
+        ASSERT_TRUE(settings);
+        EXPECT_EQ(settings->AvatarId, "12345") << "a number is read as its text";
+        EXPECT_FALSE(settings->Username.has_value());
+        EXPECT_FALSE(settings->Multiplayer.has_value());
+        EXPECT_EQ(settings->Zindle, true);
+    });
+    std::vector<std::string> lines;
+    for (const auto& text : capture.Texts()) {
+        if (text.find("could not be read") != std::string::npos) {
+            lines.push_back(text);
+        }
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Username: "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("Multiplayer: "), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("AvatarId"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("Zindle"), std::string::npos) << lines[0];
+}
+
 TEST(LocalDeviceSettings, WritesOnlyTheMembersThatHaveValues) {
     LocalDeviceSettings settings;
     settings.Username = "demo";

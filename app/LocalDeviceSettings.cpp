@@ -5,7 +5,8 @@
 
 namespace tessel {
 
-LocalDeviceSettings LocalDeviceSettings::FromJson(const platform::json::Json& json) {
+LocalDeviceSettings LocalDeviceSettings::FromJson(const platform::json::Json& json,
+                                                  std::vector<std::string>* unread) {
     LocalDeviceSettings settings;
     platform::json::JsonReader reader(json);
     reader.Read("AvatarId", settings.AvatarId);
@@ -16,6 +17,9 @@ LocalDeviceSettings LocalDeviceSettings::FromJson(const platform::json::Json& js
     reader.Read("Wander", settings.Wander);
     reader.Read("TesselGames", settings.TesselGames);
     reader.Read("MemoryWall", settings.MemoryWall);
+    if (unread != nullptr) {
+        *unread = reader.Errors();
+    }
     return settings;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/json/Json.h"
 
@@ -19,7 +20,9 @@ struct LocalDeviceSettings {
     std::optional<bool> TesselGames;
     std::optional<bool> MemoryWall;
 
-    static LocalDeviceSettings FromJson(const platform::json::Json& json);
+    // Members of the wrong type have no value; `unread`, when given, gets one "Key: reason" each.
+    static LocalDeviceSettings FromJson(const platform::json::Json& json,
+                                        std::vector<std::string>* unread = nullptr);
     platform::json::OrderedJson ToJson() const;
 };
 

@@ -12,7 +12,11 @@ TEST(MoveItemAtIndexToFront, MovesAndRefusesOutOfRange) {
     EXPECT_EQ(list, (std::vector<std::string>{"c", "a", "b"}));
     platform::testing::LogCapture capture;
     VintaroListExtensions::MoveItemAtIndexToFront(list, 3);
+    VintaroListExtensions::MoveItemAtIndexToFront(list, -1);
     EXPECT_EQ(list, (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(capture.Texts(),
+              (std::vector<std::string>{"MoveItemAtIndexToFront: index 3 is outside the list",
+                                        "MoveItemAtIndexToFront: index -1 is outside the list"}));
 }
 
 }  // namespace

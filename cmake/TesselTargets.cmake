@@ -11,6 +11,10 @@ if(TESSEL_SANITIZE)
                                                   -fno-sanitize-recover=undefined)
   target_link_options(tessel_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(TESSEL_FUZZ)
+  # clang 14 cannot compile coroutines with coverage and the function-type check together.
+  target_compile_options(tessel_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
 target_include_directories(tessel_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # tessel_folder_library(NAME folder DEPS ...): one library from every non-test source under the
@@ -52,9 +56,12 @@ function(tessel_folder_library name)
   if(TESSEL_BUILD_TESTS AND test_sources)
     add_executable(${name}_tests ${test_sources} ${test_support})
     target_link_libraries(${name}_tests PRIVATE ${name} tessel_testing ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    # Tests find committed data through the source folder compiled in, so a test binary run by hand
+    # sees the same files as under ctest.
+    target_compile_definitions(${name}_tests PRIVATE TESSEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${name}_tests
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "TESSEL_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1"
+      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1"
                  TIMEOUT 300)
   endif()
 endfunction()

@@ -18,8 +18,7 @@ namespace {
 using Catalogue = PlatformContentController;
 
 std::filesystem::path SampleDevice() {
-    const char* source = std::getenv("TESSEL_SOURCE_DIR");
-    return std::filesystem::path(source ? source : ".") / "samples/device";
+    return std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device";
 }
 
 TEST(ContentSceneSectionTest, BundledSampleDeviceLoadsItsLocalCatalogueWithPlayableMedia) {

@@ -189,8 +189,9 @@ struct FakePhotoWall : PhotoWallView {
 };
 struct RecordingAnalytics : AnalyticsView {
     std::vector<std::string> events;
-    void WriteEvent(const std::string& name, const std::string& details, const std::string& token) override {
-        events.push_back(name + "|" + details + "|" + token);
+    void WriteEvent(const std::string& name, const std::optional<std::string>& details,
+                    const std::optional<std::string>& token) override {
+        events.push_back(name + "|" + details.value_or("<none>") + "|" + token.value_or("<none>"));
     }
 };
 
@@ -222,7 +223,8 @@ TEST_F(FadersTest, FadingUiPanel_FadesInAndOutAndReportsThePhotoFader) {
     device.Advance(0.5);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
     EXPECT_FALSE(e->ActiveSelf()) << "hidden once rewound";
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"StartViewingPhoto||", "StopViewingPhoto||"}));
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"StartViewingPhoto|<none>|<none>",
+                                                           "StopViewingPhoto|<none>|<none>"}));
     Seam<AnalyticsView>::Reset();
 }
 

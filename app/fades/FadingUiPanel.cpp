@@ -43,7 +43,7 @@ void FadingUiPanel::ShowPanel() {
     entity()->SetActive(true);
     _FadeTween.PlayForward();
     if (IsPhotoFader()) {
-        Seam<AnalyticsView>::Get().WriteEvent("StartViewingPhoto", "", "");
+        Seam<AnalyticsView>::Get().WriteEvent("StartViewingPhoto", std::nullopt, std::nullopt);
     }
 }
 
@@ -57,7 +57,7 @@ void FadingUiPanel::HidePanel() {
     _IsVisible = false;
     _FadeTween.PlayBackwards();
     if (IsPhotoFader()) {
-        Seam<AnalyticsView>::Get().WriteEvent("StopViewingPhoto", "", "");
+        Seam<AnalyticsView>::Get().WriteEvent("StopViewingPhoto", std::nullopt, std::nullopt);
     }
 }
 

@@ -148,11 +148,12 @@ struct PhotoWallView {
     virtual const UiEffect* PhotoFader() const { return nullptr; }
 };
 
-// The usage-analytics writer.
+// The usage-analytics writer (installed by the analytics controller). No details or token is absent,
+// which a written event leaves out.
 struct AnalyticsView {
     virtual ~AnalyticsView() = default;
-    virtual void WriteEvent(const std::string& eventName, const std::string& details,
-                            const std::string& contentToken) {
+    virtual void WriteEvent(const std::string& eventName, const std::optional<std::string>& details,
+                            const std::optional<std::string>& contentToken) {
         (void)eventName;
         (void)details;
         (void)contentToken;

@@ -42,6 +42,32 @@ size_t ApiVideo::Hash() const {
     return HasToken() ? std::hash<std::string>{}(m_PublicToken) : 0;
 }
 
+namespace {
+
+// Written by name; a value without a name (none is made by the readers) keeps its number.
+template <platform::NamedEnum E>
+platform::json::OrderedJson EnumNameJson(E value) {
+    return platform::json::OrderedJsonWriter::ToValue(value, EnumAs::Name);
+}
+
+}  // namespace
+
+tessel::StereoPacking ApiVideo::StereoPackingEnumConverter::ReadJson(const platform::json::Json& value) {
+    return platform::json::EnumOr(value, tessel::StereoPacking::None);
+}
+
+platform::json::OrderedJson ApiVideo::StereoPackingEnumConverter::WriteJson(tessel::StereoPacking value) {
+    return EnumNameJson(value);
+}
+
+ApiVideo::VrScreenType ApiVideo::ScreenTypeEnumConverter::ReadJson(const platform::json::Json& value) {
+    return platform::json::EnumOr(value, VrScreenType::spherical);
+}
+
+platform::json::OrderedJson ApiVideo::ScreenTypeEnumConverter::WriteJson(VrScreenType value) {
+    return EnumNameJson(value);
+}
+
 ApiVideo ApiVideo::FromJson(const platform::json::Json& json) {
     ApiVideo video;
     platform::json::JsonReader r(json);
@@ -63,8 +89,12 @@ ApiVideo ApiVideo::FromJson(const platform::json::Json& json) {
     ReadText(r, "LocalPath", video.m_LocalPath);
     r.Read("VideoIndex", video.m_VideoIndex);
     r.Read("NeedsDownload", video.m_NeedsDownload);
-    r.Read("stereo_packing", video.m_StereoPacking, tessel::StereoPacking::None);
-    r.Read("screen_type", video.m_ScreenType, VrScreenType::spherical);
+    if (const auto* packing = r.Find("stereo_packing")) {
+        video.m_StereoPacking = StereoPackingEnumConverter::ReadJson(*packing);
+    }
+    if (const auto* screen = r.Find("screen_type")) {
+        video.m_ScreenType = ScreenTypeEnumConverter::ReadJson(*screen);
+    }
     r.Read("DownloadStatus", video.m_DownloadStatus);
     return video;
 }
@@ -83,8 +113,10 @@ platform::json::OrderedJson ApiVideo::ToJson() const {
     WriteText(w, "LocalPath", m_LocalPath);
     w.Write("VideoIndex", m_VideoIndex, Omit::IfDefault);
     w.Write("NeedsDownload", m_NeedsDownload, Omit::IfDefault);
-    w.Write("stereo_packing", m_StereoPacking, {Omit::IfDefault, EnumAs::Name});
-    w.Write("screen_type", m_ScreenType, EnumAs::Name);
+    if (m_StereoPacking != tessel::StereoPacking::None) {
+        w.Write("stereo_packing", StereoPackingEnumConverter::WriteJson(m_StereoPacking));
+    }
+    w.Write("screen_type", ScreenTypeEnumConverter::WriteJson(m_ScreenType));
     w.Write("DownloadStatus", m_DownloadStatus);
     return w.Take();
 }

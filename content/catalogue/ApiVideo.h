@@ -18,6 +18,18 @@ public:
     enum class VideoType : int32_t { vrvideo = 0, video = 1, uservrvideo = 2, uservideo = 3 };
     enum class VrScreenType : int32_t { spherical = 0, hemispherical = 1 };
 
+    // The reader and writer of "stereo_packing": the packing from its name (or number); a value that
+    // does not read as a packing is None. Written by name.
+    struct StereoPackingEnumConverter {
+        static tessel::StereoPacking ReadJson(const platform::json::Json& value);
+        static platform::json::OrderedJson WriteJson(tessel::StereoPacking value);
+    };
+    // The reader and writer of "screen_type": the same rule, with spherical for what does not read.
+    struct ScreenTypeEnumConverter {
+        static VrScreenType ReadJson(const platform::json::Json& value);
+        static platform::json::OrderedJson WriteJson(VrScreenType value);
+    };
+
     // Download state of a record that was never downloaded.
     static constexpr int32_t kDownloadStatusDoesNotExist = 5;
 

@@ -1,6 +1,7 @@
 #include "content/catalogue/CatalogueLists.h"
 
 #include "content/catalogue/CatalogueJson.h"
+#include "platform/log/Log.h"
 
 namespace tessel {
 namespace {
@@ -58,7 +59,14 @@ std::optional<std::vector<Category>> ParseCategories(std::string_view text, std:
     }
     std::vector<Category> categories;
     categories.reserve(json->size());
-    for (const Json& item : *json) {
+    for (size_t i = 0; i < json->size(); ++i) {
+        const Json& item = (*json)[i];
+        if (!item.is_object()) {
+            platform::Log::Error("Item " + std::to_string(i) +
+                                 " of the catalogue answer is not a category (" + item.type_name() +
+                                 "); skipped");
+            continue;
+        }
         categories.push_back(Category::FromJson(item));
     }
     return categories;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "content/catalogue/ApiVideo.h"
 #include "content/catalogue/AppContent.h"
@@ -8,6 +10,8 @@
 #include "content/catalogue/CategoryMapping.h"
 #include "content/catalogue/ContentCategory.h"
 #include "content/catalogue/InteractiveContent.h"
+#include "content/catalogue/QuickType.h"
+#include "content/catalogue/TesselConverters.h"
 #include "platform/core/Device.h"
 #include "platform/testing/TempDir.h"
 
@@ -104,6 +108,104 @@ TEST_F(CatalogueRecordsTest, WrittenVideoLeavesOutDefaultsButAlwaysWritesScreenT
     EXPECT_EQ(written.at("stereo_packing"), "LeftRight");
     EXPECT_EQ(written.at("NeedsDownload"), true);
     EXPECT_EQ(written.at("VideoIndex"), 4);
+}
+
+TEST(ApiVideoConverters, ReadNamesOrNumbersAndYieldZeroForAnythingElse) {
+    using Packing = ApiVideo::StereoPackingEnumConverter;
+    using Screen = ApiVideo::ScreenTypeEnumConverter;
+    struct Case {
+        const char* json;
+        StereoPacking packing;
+        ApiVideo::VrScreenType screen;
+    };
+    const Case cases[] = {
+        {R"("TopBottom")", StereoPacking::TopBottom, ApiVideo::VrScreenType::spherical},
+        {R"("hemispherical")", StereoPacking::None, ApiVideo::VrScreenType::hemispherical},
+        {R"("leftright")", StereoPacking::LeftRight, ApiVideo::VrScreenType::spherical},
+        {"3", StereoPacking::CustomUV, ApiVideo::VrScreenType::spherical},
+        {"1", StereoPacking::TopBottom, ApiVideo::VrScreenType::hemispherical},
+        {"99", StereoPacking::None, ApiVideo::VrScreenType::spherical},
+        {"-1", StereoPacking::None, ApiVideo::VrScreenType::spherical},
+        {"null", StereoPacking::None, ApiVideo::VrScreenType::spherical},
+        {"[1]", StereoPacking::None, ApiVideo::VrScreenType::spherical},
+        {R"({"a": 1})", StereoPacking::None, ApiVideo::VrScreenType::spherical},
+        {"1.5", StereoPacking::None, ApiVideo::VrScreenType::spherical},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Json value = Json::parse(c.json);
+        EXPECT_EQ(Packing::ReadJson(value), c.packing);
+        EXPECT_EQ(Screen::ReadJson(value), c.screen);
+    }
+    EXPECT_EQ(Packing::WriteJson(StereoPacking::CustomUV), "CustomUV");
+    EXPECT_EQ(Screen::WriteJson(ApiVideo::VrScreenType::hemispherical), "hemispherical");
+}
+
+TEST(QuickTypeModels, ReadStrictlyAndFailWithTheConvertersTexts) {
+    auto read = QuickType::ApiContent::FromJsonText(R"([{"public_token": "c1", "name": null, "contents": [
+        {"name": "Alps", "content_type": "vrvideo", "stereo_packing": "TopBottom",
+         "video_path": "https://cdn.example/a.mp4"},
+        {"content_type": null, "stereo_packing": ""}]}])");
+    ASSERT_TRUE(read.value) << read.error;
+    ASSERT_EQ(read.value->size(), 1u);
+    const auto& api = (*read.value)[0];
+    EXPECT_EQ(api.PublicToken, "c1");
+    EXPECT_FALSE(api.Name.has_value()) << "null members are skipped";
+    ASSERT_EQ(api.Contents->size(), 2u);
+    EXPECT_EQ((*api.Contents)[0].ContentType, QuickType::ContentType::Vrvideo);
+    EXPECT_EQ((*api.Contents)[0].StereoPacking, QuickType::StereoPacking::TopBottom);
+    EXPECT_FALSE((*api.Contents)[1].ContentType.has_value());
+    EXPECT_EQ((*api.Contents)[1].StereoPacking, QuickType::StereoPacking::Empty);
+
+    auto written = QuickType::ApiContent::ToJsonText(*read.value);
+    ASSERT_TRUE(written.value) << written.error;
+    EXPECT_EQ(*written.value, R"([{"public_token":"c1","contents":[{"name":"Alps","content_type":"vrvideo",)"
+                              R"("video_path":"https://cdn.example/a.mp4","stereo_packing":"TopBottom"},)"
+                              R"({"stereo_packing":""}]}])");
+
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case failures[] = {
+        {R"([{"contents": [{"content_type": "video"}]}])", "Cannot unmarshal type ContentType"},
+        {R"([{"contents": [{"content_type": 0}]}])", "Cannot unmarshal type ContentType"},
+        {R"([{"contents": [{"stereo_packing": "LeftRight"}]}])", "Cannot unmarshal type StereoPacking"},
+        {R"([{"contents": [{"stereo_packing": 1}]}])", "Cannot unmarshal type StereoPacking"},
+    };
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.json);
+        auto failed = QuickType::ApiContent::FromJsonText(c.json);
+        EXPECT_FALSE(failed.value);
+        EXPECT_EQ(failed.error, c.error);
+    }
+
+    QuickType::Content content;
+    content.ContentType = static_cast<QuickType::ContentType>(1);
+    EXPECT_EQ(content.ToJson().error, "Cannot marshal type ContentType");
+    content.ContentType.reset();
+    content.StereoPacking = static_cast<QuickType::StereoPacking>(2);
+    EXPECT_EQ(content.ToJson().error, "Cannot marshal type StereoPacking");
+}
+
+TEST(DictionaryDefaultConverter, ClaimsDictionariesButLeavesThemToTheDefaultReader) {
+    using Converter = TesselConverters::DictionaryDefaultConverter;
+    static_assert(Converter::CanConvert<std::map<std::string, CategoryMapping>>());
+    static_assert(Converter::CanConvert<std::unordered_map<std::string, int>>());
+    static_assert(!Converter::CanConvert<std::vector<int>>());
+    static_assert(!Converter::CanRead() && !Converter::CanWrite());
+    std::map<std::string, int> table;
+    std::string error;
+    EXPECT_FALSE(Converter::ReadJson(Json::object(), table, error));
+    EXPECT_EQ(error, "not implemented");
+
+    bool defaultRead = false;
+    EXPECT_TRUE(TesselConverters::ReadWithConverter(Converter{}, Json::object(), table, error,
+                                                    [&](const Json&, auto&, std::string&) {
+                                                        defaultRead = true;
+                                                        return true;
+                                                    }));
+    EXPECT_TRUE(defaultRead);
 }
 
 TEST_F(CatalogueRecordsTest, PathRuleOutsideLocalFilesPrefixesRelativePathsOnce) {

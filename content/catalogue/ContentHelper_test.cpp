@@ -112,9 +112,13 @@ TEST_F(ContentHelperTest, BadInputFailsWithItsOwnError) {
     EXPECT_EQ(ContentHelper::EncryptStringAES("", kSecret).error, "Value cannot be null or empty: plainText");
 
     auto sealed = ContentHelper::EncryptStringAES(kList, kSecret);
-    auto wrongKey = ContentHelper::ReadContent(sealed.text, kSecret + "x");
-    EXPECT_FALSE(wrongKey);
-    EXPECT_FALSE(wrongKey.error.empty());
+    // Without a message check, about one wrong key in 256 still ends in valid padding; it never gives
+    // the list back.
+    for (int i = 0; i < 8; ++i) {
+        auto wrongKey = ContentHelper::ReadContent(sealed.text, kSecret + std::to_string(i));
+        EXPECT_NE(wrongKey.text, kList);
+        EXPECT_EQ(wrongKey.ok, wrongKey.error.empty());
+    }
 }
 
 TEST_F(ContentHelperTest, SecretsAndSaltNeverReachTheLog) {

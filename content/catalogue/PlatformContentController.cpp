@@ -14,6 +14,7 @@
 #include "content/TesselApiEndpoints.h"
 #include "content/catalogue/ContentHelper.h"
 #include "content/catalogue/ContentPaths.h"
+#include "content/catalogue/TesselConverters.h"
 #include "platform/core/Device.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
@@ -187,6 +188,18 @@ void MoveNamedToEnd(std::vector<ApiVideoPtr>& videos, std::string_view name) {
         std::rotate(videos.begin() + static_cast<std::ptrdiff_t>(index),
                     videos.begin() + static_cast<std::ptrdiff_t>(index) + 1, videos.end());
     }
+}
+
+// Every object member is one mapping; other members are skipped (null ones silently).
+bool ReadMappingsTheDefaultWay(const platform::json::Json& json, CategoryMappingTable& table, std::string&) {
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_object()) {
+            table.emplace(key, CategoryMapping::FromJson(value));
+        } else if (!value.is_null()) {
+            Log::Error("The category mapping \"" + key + "\" is not an object; skipped");
+        }
+    }
+    return true;
 }
 
 std::optional<std::vector<ApiVideoCategory>> ReadVideoDocument(std::string_view text, const char* what) {
@@ -455,13 +468,8 @@ bool PlatformContentController::SetupCategories(std::string_view text) {
         return false;
     }
     auto table = std::make_shared<CategoryMappingTable>();
-    for (const auto& [key, value] : json->items()) {
-        if (value.is_object()) {
-            table->emplace(key, CategoryMapping::FromJson(value));
-        } else if (!value.is_null()) {
-            Log::Error("The category mapping \"" + key + "\" is not an object; skipped");
-        }
-    }
+    TesselConverters::ReadWithConverter(TesselConverters::DictionaryDefaultConverter{}, *json, *table, error,
+                                        ReadMappingsTheDefaultWay);
     CategoryMappings = std::shared_ptr<const CategoryMappingTable>(std::move(table));
     Log::Info("Category mappings: " + std::to_string((*CategoryMappings)->size()) + " keys");
     return true;

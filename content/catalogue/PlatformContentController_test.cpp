@@ -129,13 +129,16 @@ TEST_F(CatalogueTest, BadCategoriesAreSkippedAndTheRestLoads) {
         {"name": "Travel", "contents": [{"name": "a"}]},
         {"name": "TRAVEL", "contents": [{"name": "b"}]},
         {"name": "Empty"},
-        {"name": "Nature", "contents": [{"name": "c"}]}])"));
+        {"name": "Nature", "contents": [{"name": "c"}]}, 5, null])"));
     const auto& table = **Catalogue::VrVideos;
     EXPECT_EQ(table.size(), 2u);
     EXPECT_EQ(Names(*table.Find("travel")), std::vector<std::string>{"a"});
     EXPECT_TRUE(table.Contains("Nature"));
     EXPECT_TRUE(log.ContainsPrefix("The VR videos category \"TRAVEL\" repeats"));
     EXPECT_TRUE(log.ContainsPrefix("The VR videos category \"Empty\" has no contents"));
+    EXPECT_TRUE(log.Contains("Item 4 of the catalogue answer is not a category (number); skipped"));
+    EXPECT_TRUE(log.Contains("Item 5 of the catalogue answer is not a category (null); skipped"));
+    EXPECT_FALSE(log.ContainsPrefix("The VR videos category \"\""));
 
     ASSERT_TRUE(Catalogue::SetupAppsFromApiServerJson(
         R"([{"name": "G", "contents": []}, {"name": "g", "contents": []},

@@ -55,9 +55,7 @@ TEST(BoardGameClips, SevenShortWavClipsWithTheirLengths) {
 
 // The committed assets are what the synthesiser writes (regenerate with `checkers write-sounds`).
 TEST(BoardGameClips, CommittedAssetsMatchTheSynthesiser) {
-    const char* root = std::getenv("TESSEL_SOURCE_DIR");
-    ASSERT_NE(root, nullptr);
-    const auto folder = std::filesystem::path(root) / "assets" / "Sounds" / "BoardGames";
+    const auto folder = std::filesystem::path(TESSEL_SOURCE_DIR) / "assets" / "Sounds" / "BoardGames";
     for (Type type : BoardGameClips::AllTypes()) {
         SCOPED_TRACE(BoardGameClips::Name(type));
         EXPECT_EQ(ReadFile(folder / (BoardGameClips::Name(type) + ".wav")),

@@ -165,9 +165,28 @@ TokenResult playToken(const MoveToken& token, cgBoard& replay, const cgBoard& na
     return TokenResult::Played;
 }
 
+// Index just past a header "[Name "value"]" opened at `open`, or npos when it never closes. A "]"
+// inside the quoted value does not close it; a backslash escapes the next character there.
+size_t skipHeader(std::string_view text, size_t open) {
+    bool quoted = false;
+    for (size_t i = open + 1; i < text.size(); ++i) {
+        if (quoted && text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"') {
+            quoted = !quoted;
+        } else if (text[i] == ']' && !quoted) {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // Index just past a bracketed part opened at `open`, or npos when it never closes. Parentheses nest.
 size_t skipBracketed(std::string_view text, size_t open) {
     const char opening = text[open];
+    if (opening == '[') {
+        return skipHeader(text, open);
+    }
     const char closing = opening == '{' ? '}' : opening == '[' ? ']' : ')';
     int depth = 0;
     for (size_t i = open; i < text.size(); ++i) {
@@ -317,7 +336,8 @@ std::string cgNotation::getLogFriendlyNotation() const {
 bool cgNotation::Read(std::string_view text) {
     moves.clear();
     cgBoard replay;
-    size_t p = 0;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    size_t p = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
     while (true) {
         while (p < text.size() && isSpace(text[p]))
             ++p;

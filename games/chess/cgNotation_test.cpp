@@ -111,6 +111,13 @@ TEST(cgNotation, Reader_TakesPastedGames) {
         {"black move numbers", "1. e4 1... e5 2. Nf3", 3, true},
         {"headers first, lines, result", "[Event \"x\"]\n[Site \"y\"]\n\n1. e4 e5\n2. Nf3 Nc6\n3. Bb5 a6 1-0",
          6, true},
+        {"a ] inside a quoted header value",
+         "[Event \"Open [Round 2]\"]\n[Site \"a \\\"b]\\\" c\"]\n1. e4 e5", 2, true},
+        {"byte-order mark first", "\xEF\xBB\xBF[Event \"x\"]\n1. e4 e5", 2, true},
+        {"byte-order mark before a move",
+         "\xEF\xBB\xBF"
+         "1. e4 e5",
+         2, true},
         {"tabs and line breaks", "1.\te4\te5\r\n2.\tNf3", 3, true},
         {"comments and variations", "1. e4 {best by test} e5 2. Nf3 (2. f4 exf4) Nc6", 4, true},
         {"mate mark", "1. f3 e5 2. g4 Qh4#", 4, true},
@@ -191,25 +198,22 @@ TEST(cgNotation, RandomGames_RoundTripThroughTheWriterAndTheReader) {
     }
 }
 
-// Standard algebraic text of the same games from another implementation (npm's chess.js, run by node).
+// Standard algebraic text of the same games from another implementation: the chess.js version pinned
+// in games/chess/testing/chessjs, installed by scripts/install-deps and run by node.
 TEST(cgNotation, Writer_AgreesWithAnotherImplementation) {
-    if (!chesstesting::RunCommand("command -v node >/dev/null && command -v npm >/dev/null && echo yes")) {
-        GTEST_SKIP() << "node or npm is not installed";
-    }
+    const std::string pinned = std::string(TESSEL_SOURCE_DIR) + "/games/chess/testing/chessjs";
+    ASSERT_TRUE(std::filesystem::exists(pinned + "/node_modules/chess.js/package.json"))
+        << "chess.js is not installed in " << pinned << "; run scripts/install-deps";
+    ASSERT_TRUE(chesstesting::RunCommand("command -v node >/dev/null && echo yes"))
+        << "node is not installed";
     const std::string folder = chesstesting::BuildScratchFolder("chessjs");
-    if (!std::filesystem::exists(folder + "/node_modules/chess.js/package.json")) {
-        const std::string install =
-            "cd '" + folder +
-            "' && flock .lock npm install --no-audit --no-fund --silent chess.js >npm.log 2>&1";
-        if (!chesstesting::RunCommand(install)) {
-            GTEST_SKIP() << "chess.js could not be installed from the npm registry (see " << folder
-                         << "/npm.log)";
-        }
-    }
     {
         std::ofstream script(folder + "/san.mjs");
-        script << "import { Chess } from 'chess.js';\n"
+        script << "import { createRequire } from 'module';\n"
                   "import { readFileSync } from 'fs';\n"
+                  "const { Chess } = createRequire('"
+               << pinned
+               << "/package.json')('chess.js');\n"
                   "for (const line of readFileSync(0, 'utf8').trim().split('\\n')) {\n"
                   "  const game = new Chess();\n"
                   "  const san = line.split(' ').map(m => game.move({from: m.slice(0, 2), to: m.slice(2, 4),"

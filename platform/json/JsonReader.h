@@ -265,15 +265,22 @@ bool JsonReader::Read(std::string_view name, T& field) {
     }
 }
 
+// The enum read from one JSON value (a name or a number, as Read does), or `fallback` when the value
+// is no defined value of the enum.
+template <NamedEnum E>
+E EnumOr(const Json& value, E fallback) {
+    E item = fallback;
+    std::string ignored;
+    return detail::ReadEnum(value, item, ignored) && IsDefinedEnum(item) ? item : fallback;
+}
+
 template <NamedEnum E>
 bool JsonReader::Read(std::string_view name, E& field, E fallback) {
     const Json* value = Find(name);
     if (value == nullptr || value->is_null()) {
         return false;
     }
-    E item = field;
-    std::string ignored;
-    field = detail::ReadEnum(*value, item, ignored) && IsDefinedEnum(item) ? item : fallback;
+    field = EnumOr(*value, fallback);
     return true;
 }
 

@@ -84,8 +84,7 @@ TEST(FileRoots, RelativePathsResolveBelowTheirOwnRootOnly) {
 }
 
 TEST(FileRoots, ReadsResourcesFromTheRepositoryAssets) {
-    const char* source = std::getenv("TESSEL_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
+    const char* source = TESSEL_SOURCE_DIR;
     TempDir data;
     FileRootsConfig config;
     config.dataFolder = data.Path();

@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kChunk = 64 * 1024;
+// Longer than any path a file system takes; a longer claim is a broken archive, not a path.
+constexpr int32_t kMaxPathUnits = 32767;
 
 void SetError(std::string* error, std::string text) {
     if (error) {
@@ -132,8 +134,14 @@ bool ReadLength(gzFile stream, const char* what, int32_t& length, std::string* e
     return true;
 }
 
+// True when `path` is `folder` or below it; both already resolved.
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    fs::path rest = path.lexically_relative(folder);
+    return !rest.empty() && *rest.begin() != "..";
+}
+
 // The target of an entry below `folder`, or nothing when the path is absolute, empty, holds a NUL or
-// leads outside the folder.
+// leads outside the folder, also through a symbolic link already inside it.
 std::optional<fs::path> EntryTarget(const fs::path& folder, const std::string& relative) {
     if (relative.empty() || relative.find('\0') != std::string::npos) {
         return std::nullopt;
@@ -151,7 +159,47 @@ std::optional<fs::path> EntryTarget(const fs::path& folder, const std::string& r
             return std::nullopt;
         }
     }
-    return folder / normal;
+    std::error_code ec;
+    fs::path realFolder = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    fs::path realParent = fs::weakly_canonical(realFolder / normal.parent_path(), ec);
+    if (ec || !IsWithin(realParent, realFolder)) {
+        return std::nullopt;
+    }
+    return realParent / normal.filename();
+}
+
+// Decompressed bytes from the stream's start to its end (the stream is rewound after), or -1 when
+// the stream cannot be read.
+int64_t CountDecompressedBytes(gzFile stream) {
+    std::vector<char> buffer(kChunk);
+    int64_t total = 0;
+    for (;;) {
+        int n = gzread(stream, buffer.data(), static_cast<unsigned>(buffer.size()));
+        if (n < 0) {
+            return -1;
+        }
+        if (n == 0) {
+            break;
+        }
+        total += n;
+    }
+    return gzrewind(stream) == 0 ? total : -1;
+}
+
+// Takes `count` bytes from what is left of the archive; false when fewer remain. Without a known
+// remainder (`left` null) every count fits and the reads themselves find the end.
+bool Consume(int64_t* left, int64_t count) {
+    if (left == nullptr) {
+        return true;
+    }
+    if (count > *left) {
+        return false;
+    }
+    *left -= count;
+    return true;
 }
 
 }  // namespace
@@ -247,7 +295,12 @@ CompressionUtils::Result CompressionUtils::DecompressToDirectory(const fs::path&
         return {false, "cannot open " + archiveFile.string()};
     }
     Result result;
-    while (DecompressFile(targetFolder, stream, progress, &result.error)) {
+    int64_t left = CountDecompressedBytes(stream);
+    if (left < 0) {
+        gzclose(stream);
+        return {false, "archive is not a readable gzip stream"};
+    }
+    while (ExtractEntry(targetFolder, stream, progress, &result.error, &left)) {
     }
     result.ok = result.error.empty();
     gzclose(stream);
@@ -256,6 +309,11 @@ CompressionUtils::Result CompressionUtils::DecompressToDirectory(const fs::path&
 
 bool CompressionUtils::DecompressFile(const fs::path& folder, gzFile stream, const ProgressDelegate& progress,
                                       std::string* error) {
+    return ExtractEntry(folder, stream, progress, error, nullptr);
+}
+
+bool CompressionUtils::ExtractEntry(const fs::path& folder, gzFile stream, const ProgressDelegate& progress,
+                                    std::string* error, int64_t* left) {
     std::array<unsigned char, 4> lengthBytes{};
     int64_t got = ReadUpTo(stream, lengthBytes.data(), lengthBytes.size());
     if (got < 0) {
@@ -278,6 +336,14 @@ bool CompressionUtils::DecompressFile(const fs::path& folder, gzFile stream, con
         SetError(error, "negative path length in archive");
         return false;
     }
+    if (pathLength > kMaxPathUnits) {
+        SetError(error, "archive entry path too long (" + std::to_string(pathLength) + " code units)");
+        return false;
+    }
+    if (!Consume(left, 4) || !Consume(left, int64_t{pathLength} * 2)) {
+        SetError(error, "archive ends inside an entry's path");
+        return false;
+    }
     std::string pathBytes(static_cast<size_t>(pathLength) * 2, '\0');
     if (ReadUpTo(stream, pathBytes.data(), pathBytes.size()) != static_cast<int64_t>(pathBytes.size())) {
         SetError(error, "archive ends inside an entry's path");
@@ -297,6 +363,10 @@ bool CompressionUtils::DecompressFile(const fs::path& folder, gzFile stream, con
     if (!ReadLength(stream, "data", dataLength, error)) {
         return false;
     }
+    if (!Consume(left, 4) || !Consume(left, dataLength)) {
+        SetError(error, "archive ends inside the data of " + relative);
+        return false;
+    }
     std::optional<fs::path> target = EntryTarget(folder, relative);
     if (!target) {
         SetError(error, "archive entry outside the target folder refused: " + relative);
@@ -309,6 +379,7 @@ bool CompressionUtils::DecompressFile(const fs::path& folder, gzFile stream, con
         return false;
     }
     fs::path temporary = target->parent_path() / ("." + target->filename().string() + ".part");
+    fs::remove(temporary, ec);  // a link left in its place is removed, never written through
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) {

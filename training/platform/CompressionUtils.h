@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,10 +13,12 @@ namespace tessel {
 // (a signed 32-bit count of UTF-16 code units, then the code units), a signed 32-bit data length and
 // the data; every integer and code unit is little-endian.
 //
-// Extraction refuses entries whose path is absolute, empty or leads outside the target folder, and
-// treats a negative length or a stream that ends inside an entry as an error. A refused or broken entry
-// writes nothing; files extracted before it stay. Each file is written to a temporary file first and
-// renamed into place, so a file is either whole or absent.
+// Extraction refuses entries whose path is absolute, empty or leads outside the target folder (also
+// through a symbolic link already inside it), and treats a negative length, a length beyond what is
+// left of the archive or a stream that ends inside an entry as an error. A length is checked before
+// anything is allocated or created for it. A refused or broken entry writes nothing; files extracted
+// before it stay. Each file is written to a temporary file first and renamed into place, so a file is
+// either whole or absent.
 class CompressionUtils {
 public:
     using ProgressDelegate = std::function<void(const std::string& relativePath)>;
@@ -40,6 +43,11 @@ public:
     // (error set).
     static bool DecompressFile(const std::filesystem::path& folder, gzFile stream,
                                const ProgressDelegate& progress, std::string* error);
+
+private:
+    // DecompressFile with the count of decompressed bytes left in the stream, when known.
+    static bool ExtractEntry(const std::filesystem::path& folder, gzFile stream,
+                             const ProgressDelegate& progress, std::string* error, int64_t* left);
 };
 
 }  // namespace tessel

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/testing/TempDir.h"
@@ -112,6 +113,25 @@ TEST(CompressionUtils, RefusesEntriesLeavingTheFolderAndWritesNothingForThem) {
     }
 }
 
+TEST(CompressionUtils, LinksInsideTheTargetAreResolvedAndNeverLeadOutside) {
+    platform::testing::TempDir dir;
+    fs::create_directories(dir / "target/sub");
+    fs::create_directories(dir / "outside");
+    fs::create_directory_symlink(dir / "outside", dir / "target/escape");
+    fs::create_directory_symlink(dir / "target/sub", dir / "target/inner");
+    fs::create_symlink(dir / "outside/victim", dir / "target/.file.part");
+    WriteGzip(dir / "links.gz", Entry("inner/kept.txt", "in") + Entry("file", "data") +
+                                    Entry("escape/evil.txt", "out") + Entry("later.txt", "never"));
+    auto result = CompressionUtils::DecompressToDirectory(dir / "links.gz", dir / "target");
+    EXPECT_FALSE(result);
+    EXPECT_THAT(result.error, ::testing::HasSubstr("escape/evil.txt"));
+    EXPECT_TRUE(FilesUnder(dir / "outside").empty());
+    EXPECT_FALSE(fs::exists(dir / "outside/victim")) << "a temporary file is never written through a link";
+    EXPECT_EQ(ReadAll(dir / "target/sub/kept.txt"), "in") << "a link that stays inside is followed";
+    EXPECT_EQ(ReadAll(dir / "target/file"), "data");
+    EXPECT_FALSE(fs::exists(dir / "target/later.txt"));
+}
+
 TEST(CompressionUtils, BrokenArchivesAreErrors) {
     struct Case {
         const char* name;
@@ -123,6 +143,9 @@ TEST(CompressionUtils, BrokenArchivesAreErrors) {
         {"data ends early", Entry("a", "12345").substr(0, 12)},
         {"path ends early", Int32(10) + std::string("a\0", 2)},
         {"length ends early", std::string("\x01\x00", 2)},
+        {"path longer than any path", Int32(std::numeric_limits<int32_t>::max()) + std::string("a\0", 2)},
+        {"path longer than the archive", Int32(30000) + std::string("a\0", 2)},
+        {"data longer than the archive", Int32(1) + std::string("a\0", 2) + Int32(2000000000) + "x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppConfig.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -69,7 +70,7 @@ protected:
 
     void UseHost(const std::string& origin) {
         device.Run([&] {
-            platform::SettingsStore::Current().SetString(tessel::ServerConfig::kDevelopmentHostKey, origin);
+            tessel::AppConfig::Current().Set(tessel::ServerConfig::kDevelopmentHostKey, origin);
             tessel::ServerConfig::Setup(true);
         });
     }
@@ -244,12 +245,12 @@ TEST_F(BackendRequestTest, HeadersGoOutInOrderForEachVerbWithAndWithoutStoredTok
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         device.Run([&] {
-            platform::ProtectedStore::Current().DeleteAll();
+            platform::Protected().DeleteAll();
             if (c.accessToken) {
-                platform::ProtectedStore::Current().Set("accessToken", *c.accessToken);
+                platform::Protected().Set("accessToken", *c.accessToken);
             }
             if (c.clientToken) {
-                platform::ProtectedStore::Current().Set("clientToken", *c.clientToken);
+                platform::Protected().Set("clientToken", *c.clientToken);
             }
             Localization::LocaleManager::SetLocale(c.chinese ? Localization::Locale::zh_CN
                                                              : Localization::Locale::en_US);
@@ -426,7 +427,7 @@ TEST_F(BackendRequestTest, ImagesLoadFromAbsoluteUrlsWithoutTheLayersHeaders) {
     platform::media::Image image(3, 2);
     std::vector<uint8_t> png = platform::media::ImageCodec::EncodePng(image);
     server.Serve("/images/pizza.png", std::string(png.begin(), png.end()), "image/png");
-    device.Run([] { platform::ProtectedStore::Current().Set("accessToken", "user-1"); });
+    device.Run([] { platform::Protected().Set("accessToken", "user-1"); });
     ImageLoader* loader = nullptr;
     device.Run([&] {
         loader = caller->entity()->AddComponent<ImageLoader>();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/AppConfig.h"
 #include "platform/core/Device.h"
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsStore.h"
@@ -26,10 +27,10 @@ bool IsLoopback(const std::string& origin) {
 
 // A positive time-out from the settings, else the default (with a warning for a bad value).
 double TimeoutSetting(const char* key, double fallback) {
-    if (!platform::SettingsStore::Current().HasKey(key)) {
+    if (!platform::Settings().HasKey(key)) {
         return fallback;
     }
-    float seconds = platform::SettingsStore::Current().GetFloat(key, -1.0f);
+    float seconds = platform::Settings().GetFloat(key, -1.0f);
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
         platform::Log::Warning(std::string("Setting ") + key +
                                " is not a positive number of seconds; using " +
@@ -60,7 +61,7 @@ std::string ServerConfig::CheckedOrigin(const std::string& origin) {
 void ServerConfig::Setup(bool isDebugBuild) {
     const char* key = isDebugBuild ? kDevelopmentHostKey : kProductionHostKey;
     const char* fallback = isDebugBuild ? kDefaultDevelopmentHost : kDefaultProductionHost;
-    std::string configured = platform::SettingsStore::Current().GetString(key, fallback);
+    std::string configured = AppConfig::Current().GetString(key, fallback);
     std::string origin = CheckedOrigin(configured);
     if (origin.empty()) {
         platform::Log::Warning(std::string("Setting ") + key + " is not an https origin; using " + fallback);

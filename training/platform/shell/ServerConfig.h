@@ -9,8 +9,9 @@ namespace tessel {
 
 // The training backend's address and content types, filled once at start-up.
 //
-// The two backend origins are settings ("trainingBackendDevelopmentHost" and
-// "trainingBackendProductionHost"); a debug build uses the first. An origin must be https (plain http
+// The two backend origins live in the app's configuration beside every other host
+// ("training.developmentHost" and "training.productionHost", settable with the runner's --set); a debug
+// build uses the first. An origin must be https (plain http
 // is accepted only for this machine, "http://127.0.0.1" or "http://localhost", where tests run their
 // servers); any other value is refused with a warning and the built-in origin is used. Trailing slashes
 // are dropped, since request paths such as "/api/users" are appended directly.
@@ -18,8 +19,8 @@ class ServerConfig {
 public:
     enum class ContentType : int32_t { XWWWFormUrlencoded = 0, Json = 1 };
 
-    static constexpr const char* kDevelopmentHostKey = "trainingBackendDevelopmentHost";
-    static constexpr const char* kProductionHostKey = "trainingBackendProductionHost";
+    static constexpr const char* kDevelopmentHostKey = "training.developmentHost";
+    static constexpr const char* kProductionHostKey = "training.productionHost";
     static constexpr const char* kDefaultDevelopmentHost = "https://training-dev.tessel.example";
     static constexpr const char* kDefaultProductionHost = "https://training.tessel.example";
     // Time-outs of every backend exchange, in seconds (settings; positive numbers).

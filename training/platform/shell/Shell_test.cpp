@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/AppConfig.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -81,7 +82,7 @@ struct Seams {
 
 TEST(AppController, FirstStartClearsOnlyTheProgrammesSettingsAndTokens) {
     platform::Device device;
-    auto& settings = platform::SettingsStore::Current();
+    auto& settings = platform::Settings();
     settings.SetString("username", "ann@example.org");
     settings.SetString("locale", "2");
     settings.SetString("quenda_3_tutorial", "1");
@@ -90,10 +91,10 @@ TEST(AppController, FirstStartClearsOnlyTheProgrammesSettingsAndTokens) {
     settings.SetFloat("musicVolume", 0.5f);
     settings.SetInt("SeatedMode", 1);  // the home app's own
     settings.SetString("DownloadList", "[]");
-    platform::ProtectedStore::Current().Set("accessToken", "a");
-    platform::ProtectedStore::Current().Set("refreshToken", "r");
-    platform::ProtectedStore::Current().Set("clientToken", "c");
-    platform::ProtectedStore::Current().Set("token", "brain games");
+    platform::Protected().Set("accessToken", "a");
+    platform::Protected().Set("refreshToken", "r");
+    platform::Protected().Set("clientToken", "c");
+    platform::Protected().Set("token", "brain games");
 
     AppController::ResetSettingsOnce();
     for (const char* key : {"username", "locale", "quenda_3_tutorial", "quenda_MemoryWall_data",
@@ -102,10 +103,10 @@ TEST(AppController, FirstStartClearsOnlyTheProgrammesSettingsAndTokens) {
     }
     EXPECT_EQ(settings.GetInt("SeatedMode"), 1);
     EXPECT_EQ(settings.GetString("DownloadList"), "[]");
-    EXPECT_FALSE(platform::ProtectedStore::Current().Get("accessToken"));
-    EXPECT_FALSE(platform::ProtectedStore::Current().Get("refreshToken"));
-    EXPECT_FALSE(platform::ProtectedStore::Current().Get("clientToken"));
-    EXPECT_EQ(platform::ProtectedStore::Current().Get("token"), "brain games");
+    EXPECT_FALSE(platform::Protected().Get("accessToken"));
+    EXPECT_FALSE(platform::Protected().Get("refreshToken"));
+    EXPECT_FALSE(platform::Protected().Get("clientToken"));
+    EXPECT_EQ(platform::Protected().Get("token"), "brain games");
     EXPECT_EQ(settings.GetInt("prefsReset"), 1);
 
     settings.SetString("username", "kept");
@@ -131,21 +132,20 @@ TEST(AppController, ResetRunsUnlessTheStoredFlagIsExactlyOne) {
         platform::Device device;
         testing::FakeTokens tokens;
         TrainingSeams::TokenStore = &tokens;
-        c.store(platform::SettingsStore::Current());
-        platform::SettingsStore::Current().SetString("firstName", "Ann");
+        c.store(platform::Settings());
+        platform::Settings().SetString("firstName", "Ann");
         AppController::ResetSettingsOnce();
-        EXPECT_EQ(platform::SettingsStore::Current().HasKey("firstName"), !c.clears);
+        EXPECT_EQ(platform::Settings().HasKey("firstName"), !c.clears);
         EXPECT_EQ(tokens.deletions, c.clears ? 1 : 0);
-        EXPECT_EQ(platform::SettingsStore::Current().GetInt("prefsReset"), 1);
+        EXPECT_EQ(platform::Settings().GetInt("prefsReset"), 1);
         TrainingSeams::TokenStore = nullptr;
     }
 }
 
 TEST(ServerConfig, DebugFlagPicksTheHostFromSettings) {
     platform::Device device;
-    platform::SettingsStore::Current().SetString(ServerConfig::kDevelopmentHostKey,
-                                                 "https://dev.example.org/");
-    platform::SettingsStore::Current().SetString(ServerConfig::kProductionHostKey, "https://api.example.org");
+    AppConfig::Current().Set(ServerConfig::kDevelopmentHostKey, "https://dev.example.org/");
+    AppConfig::Current().Set(ServerConfig::kProductionHostKey, "https://api.example.org");
     ServerConfig::Setup(true);
     EXPECT_EQ(ServerConfig::Hostname(), "https://dev.example.org");
     ServerConfig::Setup(false);
@@ -155,10 +155,20 @@ TEST(ServerConfig, DebugFlagPicksTheHostFromSettings) {
     EXPECT_EQ(ServerConfig::AcceptContentTypeValue(), "application/json");
 
     platform::testing::LogCapture log;
-    platform::SettingsStore::Current().SetString(ServerConfig::kProductionHostKey, "http://api.example.org");
+    AppConfig::Current().Set(ServerConfig::kProductionHostKey, "http://api.example.org");
     ServerConfig::Setup(false);
     EXPECT_EQ(ServerConfig::Hostname(), ServerConfig::kDefaultProductionHost);
-    EXPECT_TRUE(log.ContainsPrefix("Setting trainingBackendProductionHost is not an https origin"));
+    EXPECT_TRUE(log.ContainsPrefix("Setting training.productionHost is not an https origin"));
+}
+
+TEST(ServerConfig, HostsAreSetLikeEveryOtherHost) {
+    AppConfig::SetProcessOverrides({{"training.productionHost", "https://set.example.org"}});
+    {
+        platform::Device device;
+        ServerConfig::Setup(false);
+        EXPECT_EQ(ServerConfig::Hostname(), "https://set.example.org");
+    }
+    AppConfig::SetProcessOverrides({});
 }
 
 TEST(ServerConfig, OnlyHttpsOrLoopbackOriginsAreAccepted) {
@@ -185,8 +195,7 @@ TEST(AppController, StartsTheLoadedSessionAndPicksTheBackendByBuild) {
     options.application.isDebugBuild = true;
     platform::Device device(options);
     Seams seams;
-    platform::SettingsStore::Current().SetString(ServerConfig::kDevelopmentHostKey,
-                                                 "https://dev.example.org");
+    AppConfig::Current().Set(ServerConfig::kDevelopmentHostKey, "https://dev.example.org");
     auto* session = platform::Entity::Create("Session")->AddComponent<TestSession>();
     auto* controller = platform::Entity::Create("App")->AddComponent<AppController>();
     EXPECT_EQ(AppController::Instance(), controller);
