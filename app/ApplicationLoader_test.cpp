@@ -113,16 +113,16 @@ TEST_F(LoaderTest, AdditiveModeIsDoneWhenFinishedAndUnloadsTheLoaderSceneAfterAT
 TEST_F(LoaderTest, NegativeSceneNumberIsStoredAndLoadsNothing) {
     Start(platform::LoadSceneMode::Single);
     device.Advance(0.5);
-    const int scenes = platform::Scenes().SceneCount();
+    const int scenes = platform::SceneManager::Current().SceneCount();
     loader->LoadScene(-1);
     EXPECT_EQ(loader->m_SceneToLoad, -1);
     device.Advance(0.2);
-    EXPECT_EQ(platform::Scenes().SceneCount(), scenes);
-    EXPECT_EQ(platform::Scenes().ActiveScene().Name(), "TestLoader");
+    EXPECT_EQ(platform::SceneManager::Current().SceneCount(), scenes);
+    EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), "TestLoader");
     loader->SetAvatarLoaded();
     device.Advance(0.2);
     CompleteFade();
-    EXPECT_EQ(platform::Scenes().ActiveScene().Name(), "TestHome")
+    EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), "TestHome")
         << "the load under way goes on undisturbed";
     EXPECT_EQ(capture.Count("Allowing scene activation"), 1);
 }
