@@ -177,7 +177,7 @@ bool AnalyticsController::WriteSessionLogToFile() const {
     for (const auto& event : m_EventLog) {
         array.push_back(event.ToJson());
     }
-    auto path = GetDevice()->Files().PersistentDataPath() / eventLogFileName;
+    auto path = platform::FileRoots::Of(*GetDevice()).PersistentDataPath() / eventLogFileName;
     return platform::WriteFileAtomically(path, platform::json::Dump(array));
 }
 

@@ -1,48 +1,35 @@
 // One frame of the input flags and the laser pointer over the home scene, with the user pointing
-// at a panel of buttons and pressing the trigger every few frames. Goal: well under 0.5 ms a frame.
+// at a panel of buttons and pressing the trigger every few frames. Goal: 60 us a frame over four
+// panels of 24 buttons.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
+#include "app/AppConfig.h"
+#include "bench/ButtonPanel.h"
 #include "platform/core/Device.h"
-#include "platform/core/Entity.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/headsetplatform/PlatformClient.h"
 #include "platform/log/Log.h"
-#include "platform/pointerkit/KitRaycasters.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "scenes/CameraRigBuilder.h"
 #include "scenes/HomeScene.h"
+#include "tools/tessel/SampleUser.h"
 
 namespace {
 
-void BuildPanel(glm::vec3 at, int buttons) {
-    platform::Entity* panel = platform::Entity::Create("Panel");
-    panel->SetPosition(at);
-    panel->SetLocalScale(glm::vec3(0.01f));
-    panel->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({600, 400});
-    panel->AddComponent<platform::ui::Canvas>();
-    panel->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
-    for (int i = 0; i < buttons; ++i) {
-        platform::Entity* button = platform::Entity::Create("Button " + std::to_string(i), panel);
-        auto* rect = button->AddComponent<platform::ui::RectTransform>();
-        rect->SetSizeDelta({80, 60});
-        rect->SetAnchoredPosition({-250.0f + 100.0f * static_cast<float>(i % 6), -150.0f + 80.0f * (i / 6)});
-        button->AddComponent<platform::ui::Image>();
-        button->AddComponent<platform::ui::Button>();
-    }
-}
-
 void BM_InputAndPointerFrame(benchmark::State& state) {
     platform::Log::SetMinimumStderrLevel(platform::LogLevel::Warning);
-    platform::Device device;
+    platform::Device::Options options;
+    options.sharedStorageDir = std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device";  // local files
+    platform::Device device(options);
     auto& runtime = platform::HeadsetRuntime::Of(device);
     device.Run([&] {
-        tessel::scenes::BuildHomeScene();
-        tessel::scenes::BuildPointerEventSystem();
-        tessel::scenes::BuildCameraRig();
+        // What the loader scene does before the home scene: the headset platform is up and signed in.
+        platform::headset::HeadsetPlatform().Initialize(
+            tessel::AppConfig::Current().GetString("platform.appId", "0"));
+        tessel::runner::SignInSampleUser();
+        tessel::scenes::BuildHomeScene();  // with the event system and the camera rig
         for (int p = 0; p < state.range(0); ++p) {
-            BuildPanel({-3.0f + 2.0f * static_cast<float>(p), 1.2f, 2.5f}, 24);
+            tessel::bench::BuildButtonPanel({-3.0f + 2.0f * static_cast<float>(p), 1.2f, 2.5f}, 24);
         }
     });
     runtime.Aim(platform::ControllerKind::RightTouch, {-3.0f, 1.2f, 2.5f});
@@ -54,6 +41,9 @@ void BM_InputAndPointerFrame(benchmark::State& state) {
         }
         device.Step(1.0 / 72);
     }
+    // Processor time per frame.
+    state.counters["frame_time"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetLabel(std::to_string(state.range(0)) + " panels of 24 buttons, per frame");
 }
 BENCHMARK(BM_InputAndPointerFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);

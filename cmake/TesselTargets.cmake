@@ -3,6 +3,8 @@ add_library(tessel_options INTERFACE)
 target_compile_options(tessel_options INTERFACE -Wall -Wextra)
 # g++ 12 reports -Wrestrict false positives inside std::string at -O2 (GCC bug 105329).
 target_compile_options(tessel_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Partly initialised option records (the rest keep their defaults) are the intended style.
+target_compile_options(tessel_options INTERFACE -Wno-missing-field-initializers)
 if(TESSEL_WERROR)
   target_compile_options(tessel_options INTERFACE -Werror)
 endif()

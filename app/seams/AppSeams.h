@@ -6,17 +6,28 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "app/AppConfig.h"
+#include "app/position/UserPosition.h"
+#include "app/seams/ContentViews.h"
+#include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
 
 namespace platform {
 class Component;
 class Entity;
+namespace media {
+class VideoPlayer;
+}
 }  // namespace platform
 
 namespace tessel {
 
+class IPlatformContent;
 class UiEffect;
+enum class ContentType : int32_t;
 
 // Narrow views of controllers that live in later parts of the app (the VR player, the carousel, the
 // position controller, the head-mounted anchor, the tutorials, the TV panels, analytics). Each view
@@ -46,22 +57,68 @@ struct VrPlayerUiView {
     virtual bool ShouldShowControllers() const { return true; }
 };
 
-// Whether a VR video plays now.
+// The VR video player: whether a VR video plays now, its media player and its control panel.
+struct MediaPlayerControlsView;
 struct VideoPlayerView {
     virtual ~VideoPlayerView() = default;
     virtual bool CurrentlyPlayingVideo() const { return false; }
+    // Null while there is no VR video player.
+    virtual platform::media::VideoPlayer* m_MediaPlayer() const { return nullptr; }
+    virtual MediaPlayerControlsView* m_MediaPlayerControls() const { return nullptr; }
 };
 
-// The content carousel's hover state.
+// The VR video player's control panel.
+struct MediaPlayerControlsView {
+    virtual ~MediaPlayerControlsView() = default;
+    platform::Event<> m_OnPlayClicked;
+    platform::Event<> m_OnPauseClicked;
+    virtual void HideInterface() {}
+    // Blocks showing the interface while the user follows a leader.
+    virtual bool m_PreventShowInterfaceForMultiplayer() const { return false; }
+    virtual void SetPreventShowInterfaceForMultiplayer(bool prevent) { (void)prevent; }
+};
+
+// The content carousel: its hover state, filling and showing it.
 struct ContentBrowserView {
     virtual ~ContentBrowserView() = default;
     virtual bool CarouselHovered() const { return false; }
+    virtual void GenerateContentButtons(const std::vector<std::shared_ptr<IPlatformContent>>& entries,
+                                        ContentType type, const std::string& titleKey,
+                                        const std::string& alternateTitle) {
+        (void)entries;
+        (void)type;
+        (void)titleKey;
+        (void)alternateTitle;
+    }
+    virtual void Show() {}
+    virtual void Hide() {}
+    virtual void ShowAtCustomLocation(const glm::vec3& position, const glm::quat& rotation) {
+        (void)position;
+        (void)rotation;
+    }
 };
 
-// The position controller of the home room.
+// The position controller of the home room: its moves. Videos and photos cross as their JSON
+// texts. The current position, its seat and the position-changed event are the controller's own
+// (TesselPositionController::CurrentUserPosition, CurrentUserPositionIndex, m_OnPositionChanged).
 struct PositionControllerView {
+    using UserPosition = Position::UserPosition;
+
     virtual ~PositionControllerView() = default;
+    virtual void SetUserPosition(UserPosition position) { (void)position; }
     virtual void ResetPosition() {}
+    virtual void SetObjectPosition(platform::Entity* object, UserPosition position, int32_t seatIndex) {
+        (void)object;
+        (void)position;
+        (void)seatIndex;
+    }
+    virtual void StartVrVideo(const std::string& videoJson, bool following) {
+        (void)videoJson;
+        (void)following;
+    }
+    virtual void StopVideoPlayer(UserPosition position) { (void)position; }
+    virtual void Start360Photo(const std::string& photoJson) { (void)photoJson; }
+    virtual void Exit360Photo(UserPosition position) { (void)position; }
 };
 
 // The head-mounted interface anchor.
@@ -78,16 +135,7 @@ struct TutorialView {
     virtual int32_t ActiveTutorialIndex() const { return -1; }
 };
 
-// The entertainment centre: the TV and the porch TV.
-struct EntertainmentCenterView {
-    virtual ~EntertainmentCenterView() = default;
-    // True when no video is on either screen, or the one on is a porch video.
-    virtual bool CurrentVideoIsAbsentOrPorchVideo() const { return true; }
-    // False stops and closes a playing porch video and puts the porch screen away.
-    virtual void ManagePorchTv(bool shouldUsePorchTv) { (void)shouldUsePorchTv; }
-    // Resumes the last main-TV video, if there is one.
-    virtual void PlayTvVideo() {}
-};
+// The entertainment centre (the TV and the porch TV) is in ContentViews.h.
 
 // The experience host of partner experiences.
 struct ThirdPartyExperienceView {

@@ -279,6 +279,62 @@ TEST_F(PointerTest, RaycastOrder_NearestCanvasFirstThenFrontMostWithinACanvas) {
     EXPECT_THAT(order, ::testing::ElementsAre(nearItem, over, under, base));
 }
 
+// The names of what a ray from the viewer through canvas units (x, y) of the main canvas hits, in
+// the order the event system hands them out.
+std::vector<std::string> HitNames(EventSystem* system, glm::vec2 canvasPoint, float z = 2.0f) {
+    PointerEventData data(system);
+    data.ray = Ray({0, 0, 0}, glm::normalize(glm::vec3(canvasPoint * 0.01f, z)));
+    std::vector<RaycastResult> results;
+    system->RaycastAll(data, results);
+    std::vector<std::string> names;
+    for (const auto& r : results) {
+        names.push_back(r.entity->Name());
+    }
+    return names;
+}
+
+TEST_F(PointerTest, GraphicHits_IncludeChildrenOutsideTheirParentsAndKeepTheDrawingOrder) {
+    // A group with a child hanging out to its right, another beyond the canvas's own rectangle, and
+    // two overlapping siblings (the later drawn one goes first).
+    Entity* group = MakeElement("Group", canvas, {-100, 0}, {100, 100});
+    MakeElement("Overhang", group, {120, 0}, {40, 40});
+    MakeElement("Beyond", canvas, {300, 0}, {20, 20});
+    MakeElement("Back", canvas, {100, 100}, {60, 60});
+    MakeElement("Front", canvas, {110, 100}, {60, 60});
+    Entity* hidden = MakeElement("Hidden", canvas, {-100, 0}, {30, 30});
+    hidden->GetComponent<ui::Image>()->SetRaycastTarget(false);
+
+    struct Case {
+        glm::vec2 point;
+        std::vector<std::string> hits;
+    };
+    const std::vector<Case> cases = {
+        {{-100, 0}, {"Group"}},          {{20, 0}, {"Overhang"}}, {{300, 0}, {"Beyond"}},
+        {{120, 100}, {"Front", "Back"}}, {{0, -140}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.point.x << ", " << c.point.y);
+        EXPECT_EQ(HitNames(system, c.point), c.hits);
+        EXPECT_EQ(HitNames(system, c.point), c.hits) << "a second cast gives the same hits";
+    }
+}
+
+TEST_F(PointerTest, GraphicHits_FollowAMovedCanvasAndAMovedElement) {
+    Entity* item = MakeElement("Item", canvas, {0, 0}, {50, 50});
+    EXPECT_THAT(HitNames(system, {0, 0}), ::testing::ElementsAre("Item"));
+
+    canvas->SetPosition({1.0f, 0, 2.0f});  // the item now sits at canvas units (100, 0) of the old place
+    EXPECT_THAT(HitNames(system, {0, 0}), ::testing::IsEmpty());
+    EXPECT_THAT(HitNames(system, {100, 0}), ::testing::ElementsAre("Item"));
+
+    item->GetComponent<RectTransform>()->SetAnchoredPosition({-100, 0});
+    EXPECT_THAT(HitNames(system, {0, 0}), ::testing::ElementsAre("Item"));
+    item->GetComponent<RectTransform>()->SetSizeDelta({10, 10});
+    EXPECT_THAT(HitNames(system, {-20, 0}), ::testing::IsEmpty()) << "a smaller item";
+    item->SetActive(false);
+    EXPECT_THAT(HitNames(system, {0, 0}), ::testing::IsEmpty()) << "an inactive item";
+}
+
 TEST_F(PointerTest, PhysicsRaycaster_HitsOnlyLayersInBothMasksThroughThePhysicsSeam) {
     Entity* cameraEntity = Entity::Create("Camera");
     auto* camera = cameraEntity->AddComponent<Camera>();

@@ -25,7 +25,7 @@ HttpClient& HttpClient::Of(Device& device) {
             if (path.rfind(FileRoots::kSharedStorageDevicePrefix, 0) != 0) {
                 return path;
             }
-            auto mapped = device.Files().MapDevicePath(path);
+            auto mapped = platform::FileRoots::Of(device).MapDevicePath(path);
             return mapped ? mapped->string() : std::string();  // a refused path reads as a missing file
         });
         return client;

@@ -79,6 +79,17 @@ void RelayClient::ReceiveConnectionFailed(DisconnectCause cause) {
     OnDisconnected.Invoke(cause);
 }
 
+void RelayClient::ReceiveConnectionLost() {
+    // The service has already taken this client out of its room and forgotten the session.
+    DestroyNetworkedCopies();
+    ForgetRoom();
+    m_Connection = 0;
+    m_Membership = 0;
+    m_RoomList.clear();
+    SetState(ClientState::Disconnected);
+    OnDisconnected.Invoke(DisconnectCause::ConnectionLost);
+}
+
 void RelayClient::Disconnect() {
     if (!IsConnected()) {
         return;

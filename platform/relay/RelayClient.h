@@ -149,6 +149,7 @@ private:
     // Deliveries from the service (already on this device's frame, for the current membership).
     void ReceiveConnected(bool joinLobby);
     void ReceiveConnectionFailed(DisconnectCause cause);
+    void ReceiveConnectionLost();
     void ReceiveLobbyJoined(std::vector<RoomInfo> rooms);
     void ReceiveRoomList(std::vector<RoomInfo> rooms);
     void ReceiveJoined(Room room, int localActor, bool created);

@@ -544,5 +544,36 @@ TEST_F(RelayRoomTest, ScriptedConnectionFailureIsReportedOnTheNextFrame) {
     EXPECT_THAT(seen, ElementsAre("ServerUnreachable", "master"));
 }
 
+TEST_F(RelayRoomTest, LostConnectionLeavesAsALeaverAndTheClientRejoinsLikeALateJoiner) {
+    RoomOptions options = OptionsWithProps();
+    options.cleanupCacheOnLeave = true;
+    JoinAll(options);
+    RaiseEventOptions cached{ReceiverGroup::Others, EventCaching::AddToRoomCache};
+    c->Run([&] { RelayClient::Current().RaiseEvent(123, Value::array({"from c"}), cached); });
+    a->Run([&] { RelayClient::Current().RaiseEvent(124, Value::array({"from a"}), cached); });
+    sim.Step(1.0 / 72);
+    ClearJournals();
+
+    RelayClient& dropped = ClientOf(*c);
+    std::vector<std::string> causes;
+    dropped.OnDisconnected.Add([&](DisconnectCause cause) { causes.push_back(ToString(cause)); });
+    ASSERT_TRUE(RelayService::Shared().LoseConnection(dropped));
+    EXPECT_FALSE(RelayService::Shared().LoseConnection(dropped)) << "a lost connection is lost once";
+    EXPECT_TRUE(causes.empty()) << "the client hears of it on its next frame";
+    EXPECT_EQ(RelayService::Shared().PlayerCount("1001"), 2);
+    sim.Step(1.0 / 72);
+    EXPECT_THAT(causes, ElementsAre("ConnectionLost"));
+    EXPECT_EQ(dropped.State(), ClientState::Disconnected);
+    EXPECT_THAT(JournalOf(*a), ElementsAre("left 3"));
+    EXPECT_THAT(JournalOf(*b), ElementsAre("left 3"));
+
+    c->Run([] { g_Journal->clear(); });
+    ASSERT_TRUE(JoinRoom(sim, *c, "1001"));
+    sim.Step(1.0 / 72);
+    EXPECT_THAT(JournalOf(*c), ElementsAre(R"(joined {"FamilyPhotoIndex":2,"OwnerOculusId":"anna"})",
+                                           R"(event 124 ["from a"] from 1)"))
+        << "its own earlier cached event went with it";
+}
+
 }  // namespace
 }  // namespace platform::relay

@@ -198,6 +198,16 @@ void RelayService::Disconnect(RelayClient& client) {
     m_Sessions.erase(&client);
 }
 
+bool RelayService::LoseConnection(RelayClient& client) {
+    if (!FindSession(client)) {
+        return false;
+    }
+    // Posted while the session still exists; it reaches the client on the connection it has now.
+    Post(client, 0, [](RelayClient& c) { c.ReceiveConnectionLost(); });
+    Disconnect(client);
+    return true;
+}
+
 void RelayService::Drop(RelayClient& client) {
     Disconnect(client);
 }

@@ -30,7 +30,7 @@ public:
     RelayService(const RelayService&) = delete;
     RelayService& operator=(const RelayService&) = delete;
 
-    // The service that Relay() clients use.
+    // The service that every device's RelayClient uses.
     static RelayService& Shared();
 
     // Holds every delivery back for this many extra frames of the receiving device.
@@ -42,6 +42,10 @@ public:
         m_FailConnect = cause;
     }
     void FailNextJoin(int code, std::string message) { m_FailJoin = JoinFailure{code, std::move(message)}; }
+    // Scripted for tests: drops a connected client's connection now. The service takes it out of its
+    // room as a leaver; the client hears OnDisconnected(ConnectionLost) on its next frame and can
+    // connect again at once. False when the client is not connected.
+    bool LoseConnection(RelayClient& client);
 
     // Inspection.
     bool HasRoom(const std::string& name) const { return m_Rooms.count(name) > 0; }

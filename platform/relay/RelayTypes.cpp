@@ -38,6 +38,8 @@ const char* ToString(DisconnectCause cause) {
             return "InvalidSettings";
         case DisconnectCause::ServiceShutDown:
             return "ServiceShutDown";
+        case DisconnectCause::ConnectionLost:
+            return "ConnectionLost";
     }
     return "Unknown";
 }

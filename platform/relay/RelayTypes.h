@@ -33,6 +33,7 @@ enum class DisconnectCause {
     ServerUnreachable,  // a scripted connection failure
     InvalidSettings,    // no application id
     ServiceShutDown,    // the device went away
+    ConnectionLost,     // the connection dropped while connected (scripted by tests)
 };
 const char* ToString(DisconnectCause cause);
 

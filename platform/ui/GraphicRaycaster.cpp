@@ -23,29 +23,27 @@ void GraphicRaycaster::Raycast(events::PointerEventData& eventData,
     if (!canvas || !canvas->IsActiveAndEnabled()) {
         return;
     }
-    struct Candidate {
-        Graphic* graphic;
-        Graphic::Hit hit;
-        int depth;
-    };
-    std::vector<Candidate> hits;
+    // Where the ray meets each graphic is the cheap test that rules most of them out; whether the
+    // pointer may hit a graphic at all asks its entity and the groups above it, so it comes last.
+    m_Hits.clear();
     auto graphics = canvas->GraphicsInDrawOrder();
     for (size_t i = 0; i < graphics.size(); ++i) {
         Graphic* g = graphics[i];
-        if (!g->IsRaycastable()) {
+        auto hit = g->Intersect(eventData.ray);
+        if (!hit) {
             continue;
         }
         if (ignoreReversedGraphics && glm::dot(eventData.ray.direction, g->entity()->Forward()) < 0) {
             continue;
         }
-        if (auto hit = g->Intersect(eventData.ray)) {
-            hits.push_back({g, *hit, static_cast<int>(i)});
+        if (g->IsRaycastable()) {
+            m_Hits.push_back({g, *hit, static_cast<int>(i)});
         }
     }
-    std::stable_sort(hits.begin(), hits.end(),
+    std::stable_sort(m_Hits.begin(), m_Hits.end(),
                      [](const Candidate& a, const Candidate& b) { return a.depth > b.depth; });
     Camera* camera = GetEventCamera();
-    for (const auto& c : hits) {
+    for (const auto& c : m_Hits) {
         events::RaycastResult r;
         r.entity = c.graphic->entity();
         r.module = this;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/BaseRaycaster.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform::ui {
 
@@ -16,6 +17,14 @@ public:
     Camera* GetEventCamera() const override;
     bool HitsOneCanvas() const override { return true; }
     Canvas* GetCanvas() const;
+
+private:
+    struct Candidate {
+        Graphic* graphic;
+        Graphic::Hit hit;
+        int depth;
+    };
+    std::vector<Candidate> m_Hits;  // kept between casts so that a frame allocates nothing for it
 };
 
 }  // namespace platform::ui

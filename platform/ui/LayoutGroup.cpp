@@ -1,4 +1,5 @@
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -318,6 +319,22 @@ void ContentSizeFitter::Fit(int axis) {
     LayoutSizes sizes = LayoutGroup::SizesOf(*rect, axis);
     rect->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical,
                                     mode == FitMode::MinSize ? sizes.min : sizes.preferred);
+}
+
+void LayoutGroup::Awake() {
+    LayoutRebuilder::AddLayoutPart(this);
+}
+
+void LayoutGroup::OnDestroy() {
+    LayoutRebuilder::RemoveLayoutPart(this);
+}
+
+void ContentSizeFitter::Awake() {
+    LayoutRebuilder::AddLayoutPart(this);
+}
+
+void ContentSizeFitter::OnDestroy() {
+    LayoutRebuilder::RemoveLayoutPart(this);
 }
 
 }  // namespace platform::ui

@@ -55,6 +55,8 @@ public:
     static LayoutSizes SizesOf(const RectTransform& element, int axis);
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     // Places a child along an axis: position from the parent's top or left edge, and size.
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
     float AlignmentOnAxis(int axis) const;
@@ -139,6 +141,10 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void Fit(int axis);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace platform::ui

@@ -1,8 +1,12 @@
 #include "platform/ui/LayoutRebuilder.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/PerDevice.h"
+#include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
@@ -11,6 +15,7 @@ namespace platform::ui {
 namespace {
 
 PerDevice<int> gFrameHook;
+PerDevice<std::vector<Ref<Behaviour>>> gLayoutParts;
 
 void Calculate(Entity* entity, int axis) {
     if (!entity->ActiveInHierarchy()) {
@@ -58,11 +63,28 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
 }
 
 void LayoutRebuilder::RebuildAllCanvases() {
-    for (Canvas* canvas : FindAll<Canvas>()) {
-        if (canvas->IsRootCanvas()) {
-            ForceRebuildLayoutImmediate(canvas->entity()->GetComponent<RectTransform>());
+    // A root canvas's subtree is laid out on its own, so only the roots above a layout part need
+    // the walk; the others have nothing in them that lays anything out.
+    std::vector<RectTransform*> roots;
+    for (const Ref<Behaviour>& part : *gLayoutParts) {
+        Canvas* canvas = part ? part->entity()->GetComponentInParent<Canvas>() : nullptr;
+        RectTransform* root =
+            canvas ? canvas->RootCanvas()->entity()->GetComponent<RectTransform>() : nullptr;
+        if (root && std::find(roots.begin(), roots.end(), root) == roots.end()) {
+            roots.push_back(root);
         }
     }
+    for (RectTransform* root : roots) {
+        ForceRebuildLayoutImmediate(root);
+    }
+}
+
+void LayoutRebuilder::AddLayoutPart(Behaviour* part) {
+    gLayoutParts->push_back(Ref<Behaviour>(part));
+}
+
+void LayoutRebuilder::RemoveLayoutPart(Behaviour* part) {
+    std::erase_if(*gLayoutParts, [part](const Ref<Behaviour>& r) { return !r || r.Raw() == part; });
 }
 
 void LayoutRebuilder::EnsureFrameUpdates() {

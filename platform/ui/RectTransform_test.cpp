@@ -184,6 +184,32 @@ TEST_F(RectTest, CanvasLayouts_AreRebuiltEveryFrame) {
     ExpectVec(only->Size(), {100, 100});
 }
 
+TEST_F(RectTest, CanvasLayouts_ReachGroupsBelowNestedCanvasesAndGroupsWokenLater) {
+    root->AddComponent<Canvas>();
+    RectTransform* panel = Child("Panel");
+    panel->SetSizeDelta({300, 100});
+    panel->entity()->AddComponent<Canvas>();
+    RectTransform* list = Child("List", panel->entity());
+    list->SetSizeDelta({200, 80});
+    list->entity()->AddComponent<VerticalLayoutGroup>();
+    RectTransform* item = Child("Item", list->entity());
+    RectTransform* later = Child("Later");
+    later->SetSizeDelta({50, 40});
+    later->entity()->SetActive(false);
+    later->entity()->AddComponent<VerticalLayoutGroup>();
+    RectTransform* laterItem = Child("LaterItem", later->entity());
+    Entity* elsewhere = Entity::Create("Elsewhere");  // a second root canvas with nothing to lay out
+    elsewhere->AddComponent<RectTransform>();
+    elsewhere->AddComponent<Canvas>();
+
+    device.StepFrames(1);
+    ExpectVec(item->Size(), {200, 80});
+    ExpectVec(laterItem->Size(), {100, 100});
+    later->entity()->SetActive(true);
+    device.StepFrames(1);
+    ExpectVec(laterItem->Size(), {50, 40});
+}
+
 TEST_F(RectTest, Text_KeepsTagsMeasuresWithoutThemAndLaysOutLines) {
     RectTransform* rect = Child("Label");
     rect->SetSizeDelta({30, 40});

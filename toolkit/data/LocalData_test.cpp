@@ -15,7 +15,7 @@ class LocalDataTest : public ::testing::Test {
 protected:
     platform::Device device;
     LocalData& data = *LocalData::Instance();
-    platform::SettingsStore& store = device.Settings();
+    platform::SettingsStore& store = platform::SettingsStore::Of(device);
 };
 
 TEST_F(LocalDataTest, AReadIsCachedWithItsFirstDefaultAndNothingIsWrittenToTheStore) {
@@ -79,7 +79,7 @@ TEST(LocalDataAcrossRunsTest, ABooleanIsStoredAsOneAndReadBackInTheNextRun) {
     {
         platform::Device firstRun(options);
         LocalData::Instance()->SetBool("B", true);
-        EXPECT_EQ(firstRun.Settings().GetInt("B"), 1);
+        EXPECT_EQ(platform::SettingsStore::Of(firstRun).GetInt("B"), 1);
     }
     platform::Device secondRun(options);
     EXPECT_TRUE(LocalData::Instance()->GetBool("B"));

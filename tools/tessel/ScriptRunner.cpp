@@ -134,6 +134,7 @@ void ScriptRunner::RegisterBuiltins() {
     Register("unfocus", {0, 0, "unfocus", simple([](platform::Device& d) { d.SendFocus(false); })});
     RegisterScreenshot();
     RegisterHeadsetCommands();
+    RegisterPeerCommand();
     Register("quit", {0, 0, "quit", [this](platform::Device& d, const ScriptLine&) {
                           d.Quit();
                           m_Stopped = true;
@@ -220,6 +221,10 @@ void ScriptRunner::RegisterHeadsetCommands() {
 std::optional<std::string> ScriptRunner::Load(const std::string& text, const std::string& sourceName) {
     m_SourceName = sourceName;
     m_Lines.clear();
+    m_LoadPeers.clear();
+    for (const auto& [name, device] : m_Peers) {
+        m_LoadPeers.insert(name);
+    }
     std::istringstream input(text);
     std::string raw;
     int number = 0;
@@ -243,21 +248,25 @@ std::optional<std::string> ScriptRunner::Load(const std::string& text, const std
             line.rest.pop_back();
         }
 
-        auto command = m_Commands.find(line.command);
-        std::string where = sourceName + ":" + std::to_string(number) + ": ";
-        if (command == m_Commands.end()) {
-            return where + "unknown command '" + line.command + "'";
-        }
-        int count = static_cast<int>(line.args.size());
-        if (count < command->second.minArgs || count > command->second.maxArgs) {
-            return where + "usage: " + command->second.usage;
-        }
-        if (command->second.check) {
-            if (auto error = command->second.check(line)) {
-                return where + *error;
-            }
+        if (auto error = CheckLine(line)) {
+            return sourceName + ":" + std::to_string(number) + ": " + *error;
         }
         m_Lines.push_back(std::move(line));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::CheckLine(const ScriptLine& line) const {
+    auto command = m_Commands.find(line.command);
+    if (command == m_Commands.end()) {
+        return "unknown command '" + line.command + "'";
+    }
+    int count = static_cast<int>(line.args.size());
+    if (count < command->second.minArgs || count > command->second.maxArgs) {
+        return "usage: " + command->second.usage;
+    }
+    if (command->second.check) {
+        return command->second.check(line);
     }
     return std::nullopt;
 }
@@ -282,6 +291,9 @@ void ScriptRunner::AdvanceTime(double seconds) {
     bool paced = m_Realtime;
     for (int i = 0; i < frames && !m_Stopped; ++i) {
         m_Device.Step(frame);
+        for (auto& [name, peer] : m_Peers) {
+            peer->Step(frame);
+        }
         if (m_Device.QuitRequested()) {
             m_Stopped = true;
         }
@@ -302,7 +314,13 @@ void ScriptRunner::AdvanceTime(double seconds) {
 
 bool ScriptRunner::HttpInFlight() {
     bool inFlight = false;
-    m_Device.Run([&inFlight] { inFlight = platform::HttpClient::Current().HasRequestsInFlight(); });
+    auto check = [&inFlight] {
+        inFlight = inFlight || platform::HttpClient::Current().HasRequestsInFlight();
+    };
+    m_Device.Run(check);
+    for (auto& [name, peer] : m_Peers) {
+        peer->Run(check);
+    }
     return inFlight;
 }
 
@@ -315,6 +333,140 @@ void ScriptRunner::PrintTree(platform::Device& device, std::ostream& out) {
             }
         }
     });
+}
+
+// --- several people: `peer add NAME [SHARED-STORAGE]`, `peer NAME COMMAND...`, `peer remove NAME` ---
+
+namespace {
+
+constexpr const char* kPeerUsage = "peer add NAME [SHARED-STORAGE] | peer NAME COMMAND... | peer remove NAME";
+
+bool IsPeerName(const std::string& name) {
+    // The name is also a folder below the data folder: "." and ".." would leave it.
+    bool onlyDots = name.find_first_not_of('.') == std::string::npos;
+    return !name.empty() && !onlyDots && name != "add" && name != "remove" &&
+           std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.'; });
+}
+
+// The line's text after its first `words` words.
+std::string RestAfterWords(const std::string& rest, int words) {
+    size_t at = 0;
+    for (int i = 0; i < words; ++i) {
+        at = rest.find_first_not_of(" \t", at);
+        at = at == std::string::npos ? rest.size() : rest.find_first_of(" \t", at);
+        if (at == std::string::npos) {
+            return "";
+        }
+    }
+    size_t first = rest.find_first_not_of(" \t", at);
+    return first == std::string::npos ? "" : rest.substr(first);
+}
+
+// The command a peer runs: the line without "peer NAME".
+ScriptLine PeerCommandLine(const ScriptLine& line) {
+    ScriptLine inner;
+    inner.number = line.number;
+    inner.command = line.args[1];
+    inner.args.assign(line.args.begin() + 2, line.args.end());
+    inner.rest = RestAfterWords(line.rest, 2);
+    return inner;
+}
+
+}  // namespace
+
+void ScriptRunner::RegisterPeerCommand() {
+    Command peer;
+    peer.minArgs = 2;
+    peer.maxArgs = 1000;
+    peer.usage = kPeerUsage;
+    // Loading checks the lines in order, so the check knows which peers exist at each line.
+    peer.check = [this](const ScriptLine& line) { return CheckPeerLine(line); };
+    peer.run = [this](platform::Device&, const ScriptLine& line) { return RunPeerLine(line); };
+    Register("peer", std::move(peer));
+}
+
+std::optional<std::string> ScriptRunner::CheckPeerLine(const ScriptLine& line) {
+    const std::string& verb = line.args[0];
+    if (verb == "add") {
+        if (line.args.size() > 3) {
+            return std::string("usage: peer add NAME [SHARED-STORAGE]");
+        }
+        const std::string& name = line.args[1];
+        if (!IsPeerName(name)) {
+            return "not a peer name: '" + name + "' (letters, digits, '-', '_' and '.')";
+        }
+        if (m_LoadPeers.count(name)) {
+            return "peer '" + name + "' is there already";
+        }
+        if (line.args.size() == 3 && !std::filesystem::is_directory(line.args[2])) {
+            return "shared storage folder not found: " + line.args[2];
+        }
+        m_LoadPeers.insert(name);
+        return std::nullopt;
+    }
+    if (verb == "remove") {
+        if (line.args.size() != 2) {
+            return std::string("usage: peer remove NAME");
+        }
+        if (!m_LoadPeers.erase(line.args[1])) {
+            return "no peer named '" + line.args[1] + "'";
+        }
+        return std::nullopt;
+    }
+    if (!m_LoadPeers.count(verb)) {
+        return "no peer named '" + verb + "' (add it first with peer add " + verb + ")";
+    }
+    ScriptLine inner = PeerCommandLine(line);
+    if (inner.command == "peer") {
+        return std::string("a peer cannot run peer commands");
+    }
+    if (auto error = CheckLine(inner)) {
+        return "peer " + verb + ": " + *error;
+    }
+    return std::nullopt;
+}
+
+platform::Device* ScriptRunner::FindPeer(const std::string& name) const {
+    for (const auto& [peerName, device] : m_Peers) {
+        if (peerName == name) {
+            return device.get();
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::string> ScriptRunner::RunPeerLine(const ScriptLine& line) {
+    const std::string& verb = line.args[0];
+    if (verb == "add") {
+        if (!m_PeerStarter) {
+            return std::string("this runner cannot start other people's devices");
+        }
+        std::string error;
+        std::unique_ptr<platform::Device> device =
+            m_PeerStarter(line.args[1], line.args.size() == 3 ? line.args[2] : "", error);
+        if (!device) {
+            return "cannot add peer '" + line.args[1] + "': " + error;
+        }
+        m_Peers.emplace_back(line.args[1], std::move(device));
+        return std::nullopt;
+    }
+    if (verb == "remove") {
+        auto found = std::find_if(m_Peers.begin(), m_Peers.end(),
+                                  [&](const auto& peer) { return peer.first == line.args[1]; });
+        if (found == m_Peers.end()) {
+            return "no peer named '" + line.args[1] + "'";
+        }
+        found->second->Run([&] { platform::Log::Info("tessel: removing device '" + found->first + "'"); });
+        m_Peers.erase(found);
+        return std::nullopt;
+    }
+    platform::Device* device = FindPeer(verb);
+    if (!device) {
+        return "no peer named '" + verb + "'";
+    }
+    ScriptLine inner = PeerCommandLine(line);
+    return m_Commands.at(inner.command).run(*device, inner);
 }
 
 }  // namespace tessel::runner

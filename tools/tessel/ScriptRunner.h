@@ -3,7 +3,9 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,11 @@ public:
         std::function<std::optional<std::string>(const ScriptLine&)> check;
     };
 
+    // Starts the device of another person (`peer add NAME [SHARED-STORAGE]`; storage empty when not
+    // given). Returns null and an error text when it cannot.
+    using PeerStarter = std::function<std::unique_ptr<platform::Device>(
+        const std::string& name, const std::string& sharedStorage, std::string& error)>;
+
     static constexpr double kFrameRate = 72.0;
 
     ScriptRunner(platform::Device& device, std::ostream& out, double frameRate = kFrameRate);
@@ -43,6 +50,9 @@ public:
     static std::optional<double> ParseSeconds(const std::string& text, double frameRate = kFrameRate);
 
     void Register(const std::string& name, Command command);
+    // Without a starter, `peer add` fails when it runs.
+    void SetPeerStarter(PeerStarter starter) { m_PeerStarter = std::move(starter); }
+    platform::Device* FindPeer(const std::string& name) const;
 
     // Parses the whole script first; a bad line fails before anything runs. Errors name the line.
     std::optional<std::string> Load(const std::string& text, const std::string& sourceName);
@@ -67,6 +77,10 @@ private:
     void RegisterBuiltins();
     void RegisterScreenshot();
     void RegisterHeadsetCommands();
+    void RegisterPeerCommand();
+    std::optional<std::string> CheckLine(const ScriptLine& line) const;
+    std::optional<std::string> CheckPeerLine(const ScriptLine& line);
+    std::optional<std::string> RunPeerLine(const ScriptLine& line);
     bool HttpInFlight();
 
     platform::Device& m_Device;
@@ -77,6 +91,11 @@ private:
     std::map<std::string, Command> m_Commands;
     std::vector<ScriptLine> m_Lines;
     std::string m_SourceName;
+    PeerStarter m_PeerStarter;
+    // Peers in the order they were added; stepped after the first device in every frame.
+    std::vector<std::pair<std::string, std::unique_ptr<platform::Device>>> m_Peers;
+    // The peers a script being loaded has added and not removed by the line being checked.
+    std::set<std::string> m_LoadPeers;
 };
 
 }  // namespace tessel::runner

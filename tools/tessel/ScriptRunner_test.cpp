@@ -301,6 +301,53 @@ TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
     EXPECT_THAT(badFont.output, HasSubstr("not a readable TrueType font: /nonexistent.ttf"));
 }
 
+TEST(TesselRunner, TheTwoPeopleSampleRunsTheFriendsDeviceBesideTheFirstAndExitsZero) {
+    platform::testing::TempDir dir("runner-two-people");
+    Exit run = RunTessel("--script samples/scripts/two-people.txt --data-dir " + (dir.Path() / "data").string(),
+                         TESSEL_SOURCE_DIR);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[friend] tessel: starting device 'friend'"));
+    EXPECT_THAT(run.output, HasSubstr("user tessel.friend)"));
+    EXPECT_THAT(run.output, HasSubstr("[friend] Local-files mode is on"));
+    EXPECT_THAT(run.output, HasSubstr("[tessel] both devices are up"));
+    EXPECT_THAT(run.output, HasSubstr("[friend] tessel: removing device 'friend'"));
+    size_t firstTree = run.output.find("MultiplayerController");
+    ASSERT_NE(firstTree, std::string::npos);
+    EXPECT_NE(run.output.find("MultiplayerController", firstTree + 1), std::string::npos) << "a tree per device";
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "data/peers/friend")) << "the friend's own data folder";
+    // Every log line names its device, also the lines of a text of several lines.
+    EXPECT_THAT(run.output, HasSubstr("[tessel] Flat videos: "));
+    EXPECT_THAT(RunTessel("--help").output, HasSubstr("peer add NAME [SHARED-STORAGE]"));
+}
+
+TEST(TesselRunner, ABadPeerLineStopsTheRunnerBeforeAnythingRunsAndNamesTheLine) {
+    platform::testing::TempDir dir("runner-bad-peer");
+    struct Case {
+        std::string script;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"peer nobody tree", ":1: no peer named 'nobody'"},
+        {"peer add a\npeer add a", ":2: peer 'a' is there already"},
+        {"peer add a\npeer a frobnicate", ":2: peer a: unknown command 'frobnicate'"},
+        {"peer add a\npeer a wait soon", ":2: peer a: not a number of seconds: 'soon'"},
+        {"peer add a /nonexistent/storage", ":1: shared storage folder not found: /nonexistent/storage"},
+        {"peer add a\npeer remove a\npeer a tree", ":3: no peer named 'a'"},
+        {"peer add remove", ":1: not a peer name: 'remove'"},
+        {"peer add ..", ":1: not a peer name: '..'"},
+        {"peer add a\npeer a peer add b", ":2: a peer cannot run peer commands"},
+        {"peer remove", ":1: usage: peer add NAME"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto script = dir.WriteFile("script.txt", c.script + "\n");
+        Exit run = RunTessel("--script " + script.string() + " --data-dir " + (dir.Path() / "data").string());
+        EXPECT_NE(run.code, 0);
+        EXPECT_THAT(run.output, HasSubstr(script.string() + c.error));
+        EXPECT_THAT(run.output, ::testing::Not(HasSubstr("starting device")));
+    }
+}
+
 TEST(TesselRunner, TheFirstRunSampleStartsOnSeatZeroOfEntertainmentAndFadesInOnlyAfterAResume) {
     platform::testing::TempDir dir("runner-first-run");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/first-run.txt";

@@ -13,11 +13,13 @@
 #include "platform/core/Device.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/render/Font.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/AppScenes.h"
+#include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
 
 namespace {
@@ -36,6 +38,9 @@ constexpr const char* kUsage = R"(usage: tessel [options]
   --help                show this text
 Script commands: wait SECONDS, log TEXT, calendar, tree, pause, resume, focus, unfocus, quit,
   screenshot FILE.png (the view at the end of the next frame; relative to the working folder),
+  peer add NAME [SHARED-STORAGE] (another person's device, a friend of the sample user, with its
+  own data folder; local-files mode when the storage holds the marker), peer NAME COMMAND... (any
+  command on that device), peer remove NAME. Every log line starts with its device's name.
   and the headset's:
   press/hold/release BUTTON [CONTROLLER] [FRAMES], trigger, stick, aim, look, mount, unmount,
   present on|off, focus on|off, tracking on|off, recenter, connect, active, key KEY [FRAMES],
@@ -79,14 +84,62 @@ std::filesystem::path FreshDataDir(const char* argv0) {
     return exe.parent_path() / "run-data" / (std::to_string(stamp) + "-" + std::to_string(getpid()));
 }
 
-// The headset owner of the sample device, known to the headset-platform stand-in.
-void SignInSampleUser() {
+// Every line names the device it comes from ("[tessel] ..."); lines outside any device say "runner".
+void NameDevicesInLogLines() {
+    platform::Log::SetStderrEnabled(false);
+    platform::Log::AddSink([](platform::LogLevel level, std::string_view text) {
+        platform::Device* device = platform::Device::InScope();
+        std::string prefix = "[" + (device ? device->Name() : std::string("runner")) + "] ";
+        if (level >= platform::LogLevel::Warning) {
+            prefix += std::string("[") + platform::Log::LevelName(level) + "] ";
+        }
+        // A text of several lines gets the prefix on each.
+        for (size_t start = 0; start <= text.size();) {
+            size_t end = text.find('\n', start);
+            std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+            std::fprintf(stderr, "%s%.*s\n", prefix.c_str(), static_cast<int>(line.size()), line.data());
+            if (end == std::string_view::npos) {
+                break;
+            }
+            start = end + 1;
+        }
+    });
+}
+
+void LoadStartScene() {
+    if (auto start = platform::SceneRegistry::StartScene()) {
+        platform::Log::Info("tessel: loading start scene '" + start->name + "'");
+        platform::SceneManager::Current().LoadScene(start->name);
+    } else {
+        platform::Log::Info("tessel: no start scene registered; running an empty world");
+    }
+}
+
+// Who a peer is: the local-files identity of its storage when it has one, else a new user named
+// after the peer.
+platform::headsetplatform::PlatformUser PeerUser(const std::string& name, const std::filesystem::path& storage) {
+    static uint64_t nextId = 1000000000000101ull;
     platform::headsetplatform::PlatformUser user;
-    user.id = 1000000000000001ull;
-    user.userName = "tessel.demo";
-    user.displayName = "Tessel Demo";
-    platform::headsetplatform::PlatformService::Shared().AddUser(user);
-    platform::headsetplatform::PlatformClient::Current().SignIn(user.id);
+    user.userName = name;
+    std::ifstream marker(storage / "MIRT/uselocal.txt");
+    if (marker) {
+        std::stringstream text;
+        text << marker.rdbuf();
+        if (auto json = platform::json::Parse(text.str()); json && json->is_object()) {
+            if (auto id = json->find("AvatarId"); id != json->end() && id->is_string()) {
+                user.id = std::strtoull(id->get<std::string>().c_str(), nullptr, 10);
+            }
+            if (auto username = json->find("Username"); username != json->end() && username->is_string()) {
+                user.userName = username->get<std::string>();
+            }
+        }
+    }
+    if (user.id == 0 || user.id == tessel::runner::kSampleUserId) {
+        user.id = nextId++;
+    }
+    user.displayName = user.userName;
+    user.inviteToken = "invite-" + user.userName;
+    return user;
 }
 
 // The device's calendar from the configuration ("calendar.utcNow", "calendar.timeZone"), then logged.
@@ -183,6 +236,7 @@ int main(int argc, char** argv) {
     }
 
     tessel::AppConfig::SetProcessOverrides(options.overrides);
+    NameDevicesInLogLines();
     platform::Device::Options deviceOptions;
     deviceOptions.name = "tessel";
     deviceOptions.dataDir = options.dataDir;
@@ -193,6 +247,37 @@ int main(int argc, char** argv) {
     platform::Device device(deviceOptions);
     tessel::runner::ScriptRunner runner(device, std::cout);
     runner.SetRealtime(options.realtime);
+    runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
+                                     std::string& error) -> std::unique_ptr<platform::Device> {
+        std::filesystem::path dataDir = options.dataDir / "peers" / name;
+        std::filesystem::path shared = storage.empty() ? dataDir / "shared" : std::filesystem::path(storage);
+        if (auto problem = PrepareDataDir(dataDir)) {
+            error = *problem;
+            return nullptr;
+        }
+        std::error_code ignored;
+        std::filesystem::create_directories(shared, ignored);
+        platform::Device::Options peerOptions;
+        peerOptions.name = name;
+        peerOptions.dataDir = dataDir;
+        peerOptions.sharedStorageDir = shared;
+#ifndef NDEBUG
+        peerOptions.application.isDebugBuild = true;
+#endif
+        auto peer = std::make_unique<platform::Device>(peerOptions);
+        platform::headsetplatform::PlatformUser user = PeerUser(name, shared);
+        auto& platformService = platform::headsetplatform::PlatformService::Shared();
+        platformService.AddUser(user);
+        platformService.MakeFriends(tessel::runner::kSampleUserId, user.id);
+        peer->Run([&] {
+            platform::Log::Info("tessel: starting device '" + name + "' (data " + dataDir.string() +
+                                ", shared storage " + shared.string() + ", user " + user.userName + ")");
+            platform::headsetplatform::PlatformClient::Current().SignIn(user.id);
+            ApplyCalendarConfiguration();
+            LoadStartScene();
+        });
+        return peer;
+    });
     if (options.script) {
         if (auto error = runner.Load(scriptText, options.script->string())) {
             return Fail(*error);
@@ -204,17 +289,12 @@ int main(int argc, char** argv) {
                             options.dataDir.string() + ", shared storage " + options.sharedStorage.string() +
                             ")");
         ApplyCalendarConfiguration();
-        SignInSampleUser();
+        tessel::runner::SignInSampleUser();
         tessel::RegisterAppScenes();
         platform::SceneManager::Current().OnActiveSceneChanged.Add([](platform::Scene, platform::Scene now) {
             platform::Log::Info("tessel: active scene is now '" + now.Name() + "'");
         });
-        if (auto start = platform::SceneRegistry::StartScene()) {
-            platform::Log::Info("tessel: loading start scene '" + start->name + "'");
-            platform::SceneManager::Current().LoadScene(start->name);
-        } else {
-            platform::Log::Info("tessel: no start scene registered; running an empty world");
-        }
+        LoadStartScene();
     });
 
     int status = 0;

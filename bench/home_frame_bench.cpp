@@ -1,0 +1,99 @@
+// One frame of the whole app in the home room, started as the runner starts it: the sample device's
+// shared storage (local-files mode), the sample user signed in, the start scene loading the home
+// scene, the headset mounted. A panel of buttons stands in the room and the laser sweeps across it
+// every frame, pressing the trigger now and then. Each frame is timed on its own; the counters are
+// the median and the 99th percentile in milliseconds. Goal: a median of 0.5 ms or less.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "bench/ButtonPanel.h"
+#include "platform/core/Device.h"
+#include "platform/events/EventSystem.h"
+#include "platform/headset/HeadsetRuntime.h"
+#include "platform/log/Log.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "scenes/AppScenes.h"
+#include "scenes/HomeScene.h"
+#include "tools/tessel/SampleUser.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 72;
+constexpr int kFrames = 2400;
+constexpr glm::vec3 kPanelCentre{0.0f, 1.2f, 2.5f};
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    size_t index = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+// Across the panel's third row of buttons and back, once every two seconds.
+glm::vec3 SweepPoint(int frame) {
+    constexpr int kPeriod = 144;
+    float phase = static_cast<float>(frame % kPeriod) / kPeriod;
+    float across = phase < 0.5f ? phase * 2 : (1 - phase) * 2;
+    return kPanelCentre + glm::vec3(-2.8f + 5.6f * across, 0.1f, 0.0f);
+}
+
+void BM_HomeFrame(benchmark::State& state) {
+    platform::Log::SetMinimumStderrLevel(platform::LogLevel::Warning);
+    platform::Device::Options options;
+    options.name = "tessel";
+    options.sharedStorageDir = std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device";
+    platform::Device device(options);
+    auto& runtime = platform::HeadsetRuntime::Of(device);
+    device.Run([] {
+        tessel::runner::SignInSampleUser();
+        tessel::RegisterAppScenes();
+        platform::Scenes().LoadScene(platform::SceneRegistry::StartScene()->name);
+    });
+    runtime.Mount();
+    device.Advance(3.5);  // the loader hands over to the home scene and its faders clear
+    bool home = false;
+    device.Run([&] {
+        home = platform::Scenes().ActiveScene().Name() == tessel::scenes::kHomeSceneName;
+        tessel::bench::BuildButtonPanel(kPanelCentre, 24);
+    });
+    if (!home) {
+        state.SkipWithError("the home scene did not load");
+        return;
+    }
+    device.Advance(0.5);
+
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kFrames);
+    int frame = 0;
+    for (auto _ : state) {
+        runtime.Aim(platform::ControllerKind::RightTouch, SweepPoint(frame));
+        if (++frame % 36 == 0) {
+            runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 2);
+        }
+        auto start = std::chrono::steady_clock::now();
+        device.Step(kFrame);
+        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        milliseconds.push_back(took.count());
+    }
+    // The sweep must have reached the buttons: point at the middle of the swept row.
+    runtime.Aim(platform::ControllerKind::RightTouch, kPanelCentre + glm::vec3(0.5f, 0.1f, 0.0f));
+    device.Step(kFrame);
+    bool overButton = false;
+    device.Run([&] { overButton = platform::events::EventSystem::Current()->IsPointerOverGameObject(); });
+    if (!overButton) {
+        state.SkipWithError("the pointer never reached the panel");
+    }
+    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    state.SetLabel(std::to_string(milliseconds.size()) + " home frames");
+}
+BENCHMARK(BM_HomeFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

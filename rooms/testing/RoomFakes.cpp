@@ -1,0 +1,232 @@
+#include "rooms/testing/RoomFakes.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/core/Entity.h"
+#include "platform/log/Log.h"
+#include "platform/relay/RelayClient.h"
+#include "platform/text/EnumNames.h"
+
+namespace tessel::testing {
+
+using Position::UserPosition;
+
+int CallRecorder::Count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+// --- position controller ---
+
+int32_t FakePositionController::FreeSeat(UserPosition position) {
+    const platform::relay::RelayClient& relay = platform::relay::RelayClient::Current();
+    const platform::relay::Room* room = relay.CurrentRoom();
+    if (!room) {
+        return 0;
+    }
+    std::set<int32_t> taken;
+    for (const auto& [actor, player] : room->players) {
+        if (actor == relay.LocalActorNumber()) {
+            continue;
+        }
+        const auto& props = player.customProperties;
+        auto location = props.find("EnvironmentLocation");
+        auto seat = props.find("EnvironmentPositionIndex");
+        if (location != props.end() && seat != props.end() && location->is_number_integer() &&
+            seat->is_number_integer() && location->get<int32_t>() == static_cast<int32_t>(position)) {
+            taken.insert(seat->get<int32_t>());
+        }
+    }
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (!taken.count(seat)) {
+            return seat;
+        }
+    }
+    return 0;
+}
+
+glm::vec3 FakePositionController::SeatPosition(UserPosition position, int32_t seat) {
+    return {static_cast<float>(position), 0.0f, 0.5f * static_cast<float>(seat)};
+}
+
+void FakePositionController::SetUserPosition(UserPosition position) {
+    Record("SetUserPosition " + platform::EnumToString(position));
+    MoveTo(position, FreeSeat(position));
+}
+
+void FakePositionController::ResetPosition() {
+    Record("ResetPosition");
+    if (m_Position == UserPosition::MediaPlayer || m_Position == UserPosition::SphericalPhoto) {
+        return;
+    }
+    MoveTo(m_Position, FreeSeat(m_Position));
+}
+
+void FakePositionController::SetObjectPosition(platform::Entity* object, UserPosition position,
+                                               int32_t seatIndex) {
+    if (!object) {
+        return;
+    }
+    if (position == UserPosition::None || seatIndex < 0 || seatIndex >= kSeats) {
+        platform::Log::Info("SetObjectPosition : Could not find position");
+        return;
+    }
+    object->SetPosition(SeatPosition(position, seatIndex));
+}
+
+void FakePositionController::StartVrVideo(const std::string& videoJson, bool following) {
+    Record(std::string("StartVrVideo") + (following ? " following" : ""));
+    (void)videoJson;
+    m_BeforeImmersion = m_Position;
+    MoveTo(UserPosition::MediaPlayer, 0);
+}
+
+void FakePositionController::StopVideoPlayer(UserPosition position) {
+    Record("StopVideoPlayer " + platform::EnumToString(position));
+    LeaveImmersion(position);
+}
+
+void FakePositionController::Start360Photo(const std::string& photoJson) {
+    Record("Start360Photo");
+    (void)photoJson;
+    m_BeforeImmersion = m_Position;
+    MoveTo(UserPosition::SphericalPhoto, 0);
+}
+
+void FakePositionController::Exit360Photo(UserPosition position) {
+    Record("Exit360Photo " + platform::EnumToString(position));
+    LeaveImmersion(position);
+}
+
+void FakePositionController::LeaveImmersion(UserPosition position) {
+    UserPosition target = position == UserPosition::None ? m_BeforeImmersion : position;
+    MoveTo(target, FreeSeat(target));
+}
+
+void FakePositionController::MoveTo(UserPosition position, int32_t seat) {
+    m_Position = position;
+    m_Seat = seat;
+    m_OnPositionChanged.Invoke(position, seat);
+}
+
+// --- notification panel ---
+
+void FakeNotificationPanel::ShowNotification(NotificationData data) {
+    Record("ShowNotification " + data.HeaderText.value_or(""));
+    Seam<QuickMenuView>::Get().ForceClose();
+    m_Shown = std::move(data);  // the callbacks of one still shown are lost
+    m_Visible = true;
+}
+
+bool FakeNotificationPanel::Accept() {
+    return Close(true);
+}
+
+bool FakeNotificationPanel::Cancel() {
+    return Close(false);
+}
+
+bool FakeNotificationPanel::Close(bool accepted) {
+    if (!m_Visible || !m_Shown) {
+        return false;
+    }
+    m_Visible = false;
+    auto callback = accepted ? m_Shown->AcceptCallback : m_Shown->CancelCallback;
+    if (callback) {
+        callback();
+    }
+    return true;
+}
+
+// --- quick menu, backdrop, guide ---
+
+void FakeQuickMenu::Open() {
+    Record("Open");
+    m_Open = true;
+    m_OnDockOpened.Invoke();
+}
+
+void FakeQuickMenu::ManageQuickMenu() {
+    Record("ManageQuickMenu");
+    if (m_Open) {
+        m_Open = false;
+    } else {
+        Open();
+    }
+}
+
+void FakeQuickMenu::ForceClose() {
+    Record("ForceClose");
+    m_Open = false;
+}
+
+void FakeBackdrop::SelectEnvironment(int32_t environment) {
+    Record("SelectEnvironment " + std::to_string(environment));
+    if (m_Loaded && environment == m_Active) {
+        return;
+    }
+    m_Active = environment;
+    m_Loaded = true;
+    m_OnChangedEnvironment.Invoke(environment);
+}
+
+void FakeGuide::SetNaviState(bool on, bool raiseEvent) {
+    Record(std::string("SetNaviState ") + (on ? "on" : "off") + (raiseEvent ? " raise" : ""));
+    m_On = on;
+    if (raiseEvent) {
+        m_NaviStateChange.Invoke(on);
+    }
+}
+
+// --- photo wall, carousel ---
+
+void FakePhotoWall::SetCurrentPhotoWithIndex(int32_t index, bool raiseEvent) {
+    Record("SetCurrentPhotoWithIndex " + std::to_string(index) + (raiseEvent ? " raise" : ""));
+    photoIndex = index;
+    if (raiseEvent) {
+        m_OnSetPhotoIndex.Invoke(index);
+    }
+}
+
+void FakePhotoWall::SetupForMyPhotos() {
+    Record("SetupForMyPhotos");
+    assignments = myAssignments;
+    rotations = myRotations;
+}
+
+void FakeCarousel::GenerateContentButtons(const std::vector<std::shared_ptr<IPlatformContent>>& entries,
+                                          ContentType type, const std::string& titleKey,
+                                          const std::string& alternateTitle) {
+    (void)type;
+    (void)alternateTitle;
+    Record("GenerateContentButtons " + titleKey + " " + std::to_string(entries.size()));
+}
+
+void FakeCarousel::Show() {
+    Record("Show");
+    m_Shown = true;
+}
+
+void FakeCarousel::Hide() {
+    Record("Hide");
+    m_Shown = false;
+}
+
+void FakeCarousel::ShowAtCustomLocation(const glm::vec3& position, const glm::quat& rotation) {
+    (void)position;
+    (void)rotation;
+    Record("ShowAtCustomLocation");
+    m_Shown = true;
+}
+
+void HomeFakes::Install() const {
+    Seam<PositionControllerView>::Set(position);
+    Seam<NotificationPanelView>::Set(notifications);
+    Seam<QuickMenuView>::Set(quickMenu);
+    Seam<EnvironmentView>::Set(backdrop);
+    Seam<CairnView>::Set(guide);
+    Seam<FamilyPhotosView>::Set(photoWall);
+    Seam<ContentBrowserView>::Set(carousel);
+}
+
+}  // namespace tessel::testing
