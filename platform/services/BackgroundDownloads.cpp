@@ -36,7 +36,8 @@ BackgroundDownloads& BackgroundDownloads::Of(Device& device) {
     static PerDeviceObject<BackgroundDownloads> services;
     return services.In(device.Statics(), [&device] {
         return std::make_shared<BackgroundDownloads>(
-            HttpClient::Of(device), platform::FileRoots::Of(device).PersistentDataPath() / "BackgroundDownloads");
+            HttpClient::Of(device),
+            platform::FileRoots::Of(device).PersistentDataPath() / "BackgroundDownloads");
     });
 }
 

@@ -31,7 +31,8 @@ DownloadService::~DownloadService() {
 DownloadService& DownloadService::Of(Device& device) {
     static PerDeviceObject<DownloadService> services;
     return services.In(device.Statics(), [&device] {
-        return std::make_shared<DownloadService>(HttpClient::Of(device), platform::FileRoots::Of(device).PersistentDataPath());
+        return std::make_shared<DownloadService>(HttpClient::Of(device),
+                                                 platform::FileRoots::Of(device).PersistentDataPath());
     });
 }
 

@@ -45,7 +45,8 @@ RoomsFixture::~RoomsFixture() {
 }
 
 void RoomsFixture::MakeFriends(size_t first, size_t second) {
-    platform::headsetplatform::PlatformService::Shared().MakeFriends((*this)[first].userId, (*this)[second].userId);
+    platform::headsetplatform::PlatformService::Shared().MakeFriends((*this)[first].userId,
+                                                                     (*this)[second].userId);
 }
 
 void RoomsFixture::MakeEveryoneFriends() {

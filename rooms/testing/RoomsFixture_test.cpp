@@ -39,8 +39,9 @@ TEST(RoomsFixtureTest, ADroppedPersonIsSeenLeavingAndRejoinsAtOnce) {
         });
     }
     std::vector<DisconnectCause> causes;
-    people.Run(
-        2, [&causes] { RelayClient::Current().OnDisconnected.Add([&causes](DisconnectCause c) { causes.push_back(c); }); });
+    people.Run(2, [&causes] {
+        RelayClient::Current().OnDisconnected.Add([&causes](DisconnectCause c) { causes.push_back(c); });
+    });
 
     ASSERT_TRUE(people.LoseRelayConnection(2));
     people.StepFrames(1);

@@ -117,7 +117,8 @@ void LoadStartScene() {
 
 // Who a peer is: the local-files identity of its storage when it has one, else a new user named
 // after the peer.
-platform::headsetplatform::PlatformUser PeerUser(const std::string& name, const std::filesystem::path& storage) {
+platform::headsetplatform::PlatformUser PeerUser(const std::string& name,
+                                                 const std::filesystem::path& storage) {
     static uint64_t nextId = 1000000000000101ull;
     platform::headsetplatform::PlatformUser user;
     user.userName = name;
