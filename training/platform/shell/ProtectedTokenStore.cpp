@@ -7,17 +7,17 @@
 namespace tessel {
 
 std::optional<std::string> ProtectedTokenStore::GetToken(const std::string& key) const {
-    return platform::Protected().Get(key);
+    return platform::ProtectedStore::Current().Get(key);
 }
 
 void ProtectedTokenStore::SetToken(const std::string& key, const std::string& value) {
-    if (!platform::Protected().Set(key, value)) {
+    if (!platform::ProtectedStore::Current().Set(key, value)) {
         platform::Log::Warning("Token store: could not store " + key);
     }
 }
 
 void ProtectedTokenStore::DeleteToken(const std::string& key) {
-    if (!platform::Protected().Delete(key)) {
+    if (!platform::ProtectedStore::Current().Delete(key)) {
         platform::Log::Warning("Token store: could not delete " + key);
     }
 }

@@ -126,7 +126,7 @@ void UserSessionManager::DeleteUserData() {
     ITokenStore& tokens = TrainingSeams::Tokens();
     tokens.DeleteToken(ITokenStore::kAccessToken);
     tokens.DeleteToken(ITokenStore::kRefreshToken);
-    platform::SettingsStore& settings = platform::Settings();
+    platform::SettingsStore& settings = platform::SettingsStore::Current();
     for (const char* key : {kFirstNameKey, kLastNameKey, kUsernameKey}) {
         settings.DeleteKey(key);
     }

@@ -70,9 +70,9 @@ protected:
     void StoreUserData() {
         ASSERT_TRUE(client.Login(kAnn.email, kAnn.password));
         device.Run([] {
-            platform::Settings().SetString("firstName", "Ann");
-            platform::Settings().SetString("lastName", "Example");
-            platform::Settings().SetString("username", kAnn.email);
+            platform::SettingsStore::Current().SetString("firstName", "Ann");
+            platform::SettingsStore::Current().SetString("lastName", "Example");
+            platform::SettingsStore::Current().SetString("username", kAnn.email);
         });
     }
 
@@ -86,7 +86,7 @@ protected:
                 }
             }
             for (const char* setting : {"firstName", "lastName", "username"}) {
-                if (platform::Settings().HasKey(setting)) {
+                if (platform::SettingsStore::Current().HasKey(setting)) {
                     keys.push_back(setting);
                 }
             }
@@ -244,8 +244,8 @@ TEST_F(UserSessionManagerTest, TokensAreKeptOutOfTheSettingsStore) {
     ASSERT_TRUE(client.Login(kAnn.email, kAnn.password));
     device.Run([&] {
         for (const char* key : {"accessToken", "refreshToken", "clientToken"}) {
-            EXPECT_FALSE(platform::Settings().HasKey(key));
-            EXPECT_TRUE(platform::Protected().Get(key));
+            EXPECT_FALSE(platform::SettingsStore::Current().HasKey(key));
+            EXPECT_TRUE(platform::ProtectedStore::Current().Get(key));
         }
     });
 }
