@@ -10,6 +10,7 @@
 #include "tools/tessel/ScriptRunner.h"
 #include "training/platform/backend/RestService.h"
 #include "training/platform/localization/LocaleManager.h"
+#include "training/platform/localization/LocaleTypes.h"
 #include "training/platform/scenes/SceneData.h"
 #include "training/platform/seams/TrainingSeams.h"
 #include "training/platform/shell/AppConfig.h"
@@ -77,6 +78,7 @@ public:
         }
         ServerConfig::Setup(training::AppConfig::IsDebugBuild());
         platform::Entity* object = platform::Entity::Create(kObjectName);
+        platform::KeepAcrossLoads(object);  // the session outlives the start scene
         object->AddComponent<Mindloft::DataManager>();
         auto* dialog = object->AddComponent<LoggedRetryDialog>();
         auto* manager = object->AddComponent<UserSessionManager>();
@@ -101,7 +103,7 @@ void Login(TrainingDriver& driver, const std::string& email, const std::string& 
             Say("login " + Outcome(request));
             return;
         }
-        Say("logged in; locale " + Mindloft::Localization::LocaleManager::Current().Name);
+        Say("logged in; locale " + platform::EnumToString(Mindloft::Localization::LocaleManager::Current().ReferenceType));
     });
 }
 

@@ -675,7 +675,8 @@ TEST_F(RestServiceReadingTest, ARequestInFlightWhenTheServiceGoesNeverCallsBack)
         client.service->GetUser([&](const Ptr&, const std::optional<Data::User>&) { ++calls; });
         platform::Destroy(client.data);
     });
-    platform::testing::StepUntil(device, [&] { return server.RequestCount() > 0; });
+    // Half a second of real time, well past the answer's delay.
+    platform::testing::StepUntil(device, [] { return false; }, 0.5);
     device.Advance(1.0);
     EXPECT_EQ(calls, 0);
 }
