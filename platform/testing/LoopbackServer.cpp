@@ -188,8 +188,8 @@ void LoopbackServer::Handle(const httplib::Request& request, httplib::Response& 
     Handler handler;
     {
         std::lock_guard lock(m_Mutex);
-        handler = FindHandler(request.method == "HEAD" ? "GET" : request.method, request.path,
-                              recorded.pathParams);
+        handler =
+            FindHandler(request.method == "HEAD" ? "GET" : request.method, request.path, recorded.pathParams);
         m_Requests.push_back(recorded);
     }
     if (!handler) {

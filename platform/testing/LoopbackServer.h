@@ -60,8 +60,8 @@ struct RecordedRequest {
 
 // An HTTP server on 127.0.0.1 with a free port, for tests of every HTTP client. Routes match the method
 // and the exact decoded path ("/a b.mp4" for "/a%20b.mp4", without query), or a path pattern; unknown
-// paths answer 404. Every request is recorded. Served bodies honour "Range" requests and are compressed when the client asks for
-// gzip.
+// paths answer 404. Every request is recorded. Served bodies honour "Range" requests and are compressed when
+// the client asks for gzip.
 class LoopbackServer {
 public:
     using Handler = std::function<CannedAnswer(const RecordedRequest&)>;

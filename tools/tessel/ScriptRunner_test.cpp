@@ -337,8 +337,9 @@ TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
 
 TEST(TesselRunner, TheTwoPeopleSampleRunsTheFriendsDeviceBesideTheFirstAndExitsZero) {
     platform::testing::TempDir dir("runner-two-people");
-    Exit run = RunTessel("--script samples/scripts/two-people.txt --data-dir " + (dir.Path() / "data").string(),
-                         TESSEL_SOURCE_DIR);
+    Exit run =
+        RunTessel("--script samples/scripts/two-people.txt --data-dir " + (dir.Path() / "data").string(),
+                  TESSEL_SOURCE_DIR);
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("[friend] tessel: starting device 'friend'"));
     EXPECT_THAT(run.output, HasSubstr("user tessel.friend)"));
@@ -347,8 +348,10 @@ TEST(TesselRunner, TheTwoPeopleSampleRunsTheFriendsDeviceBesideTheFirstAndExitsZ
     EXPECT_THAT(run.output, HasSubstr("[friend] tessel: removing device 'friend'"));
     size_t firstTree = run.output.find("MultiplayerController");
     ASSERT_NE(firstTree, std::string::npos);
-    EXPECT_NE(run.output.find("MultiplayerController", firstTree + 1), std::string::npos) << "a tree per device";
-    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "data/peers/friend")) << "the friend's own data folder";
+    EXPECT_NE(run.output.find("MultiplayerController", firstTree + 1), std::string::npos)
+        << "a tree per device";
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "data/peers/friend"))
+        << "the friend's own data folder";
     // Every log line names its device, also the lines of a text of several lines.
     EXPECT_THAT(run.output, HasSubstr("[tessel] Flat videos: "));
     EXPECT_THAT(RunTessel("--help").output, HasSubstr("peer add NAME [SHARED-STORAGE]"));

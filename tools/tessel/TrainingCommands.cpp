@@ -103,7 +103,8 @@ void Login(TrainingDriver& driver, const std::string& email, const std::string& 
             Say("login " + Outcome(request));
             return;
         }
-        Say("logged in; locale " + platform::EnumToString(Mindloft::Localization::LocaleManager::Current().ReferenceType));
+        Say("logged in; locale " +
+            platform::EnumToString(Mindloft::Localization::LocaleManager::Current().ReferenceType));
     });
 }
 
@@ -113,35 +114,38 @@ void ShowUser(TrainingDriver& driver) {
             Say("user " + Outcome(request));
             return;
         }
-        Say("user " + user->CompleteName() + ", " + std::to_string(user->TotalGamesPlayed()) + " games played");
+        Say("user " + user->CompleteName() + ", " + std::to_string(user->TotalGamesPlayed()) +
+            " games played");
     });
 }
 
 void LogMood(TrainingDriver& driver, int32_t sleep, int32_t mood) {
-    driver.Service().LogMood(sleep, mood, [](const Ptr& request) { Say("mood logged: " + Outcome(request)); });
+    driver.Service().LogMood(sleep, mood,
+                             [](const Ptr& request) { Say("mood logged: " + Outcome(request)); });
 }
 
 void Play(TrainingDriver& driver, int32_t gameId, int32_t level) {
     platform::Ref<TrainingDriver> self(&driver);
-    driver.Service().GetGameDetail(gameId, [self, level](const Ptr& request, const std::shared_ptr<Data::Game>& game) {
-        if (!self || !game) {
-            Say("game " + Outcome(request));
-            return;
-        }
-        self->game = game;
-        Say("game " + game->title + ": highscore " + std::to_string(game->Highscore()) + ", played " +
-            std::to_string(game->TimesPlayed()));
-        self->Service().CreateGameSession(
-            game->id, level, -1, [self](const Ptr& created, const std::optional<Data::Session>& session) {
-                if (!self || !session) {
-                    Say("session " + Outcome(created));
-                    return;
-                }
-                self->session = session;
-                Say("session " + std::to_string(session->id) + " started at level " +
-                    std::to_string(session->start_level));
-            });
-    });
+    driver.Service().GetGameDetail(
+        gameId, [self, level](const Ptr& request, const std::shared_ptr<Data::Game>& game) {
+            if (!self || !game) {
+                Say("game " + Outcome(request));
+                return;
+            }
+            self->game = game;
+            Say("game " + game->title + ": highscore " + std::to_string(game->Highscore()) + ", played " +
+                std::to_string(game->TimesPlayed()));
+            self->Service().CreateGameSession(
+                game->id, level, -1, [self](const Ptr& created, const std::optional<Data::Session>& session) {
+                    if (!self || !session) {
+                        Say("session " + Outcome(created));
+                        return;
+                    }
+                    self->session = session;
+                    Say("session " + std::to_string(session->id) + " started at level " +
+                        std::to_string(session->start_level));
+                });
+        });
 }
 
 void CloseSession(TrainingDriver& driver, std::optional<std::pair<int32_t, int32_t>> scoreAndLevel) {
@@ -179,8 +183,9 @@ void RegisterTrainingCommands(ScriptRunner& runner, std::optional<TrainingSample
     ScriptRunner::Command command;
     command.minArgs = 1;
     command.maxArgs = 3;
-    command.usage = "training auth|login [EMAIL PASSWORD]|user|mood SLEEP MOOD|play GAME [LEVEL]|end SCORE "
-                    "LEVEL|abandon|retry|logout";
+    command.usage =
+        "training auth|login [EMAIL PASSWORD]|user|mood SLEEP MOOD|play GAME [LEVEL]|end SCORE "
+        "LEVEL|abandon|retry|logout";
     command.check = [](const ScriptLine& line) -> std::optional<std::string> {
         const std::string& what = line.args[0];
         size_t count = line.args.size() - 1;
@@ -188,16 +193,18 @@ void RegisterTrainingCommands(ScriptRunner& runner, std::optional<TrainingSample
         for (size_t i = 1; i < line.args.size() && what != "login"; ++i) {
             numbersOk = numbersOk && platform::text::TryParseInt32(line.args[i]).has_value();
         }
-        bool ok = ((what == "auth" || what == "user" || what == "abandon" || what == "logout" || what == "retry") &&
-                   count == 0) ||
-                  (what == "login" && (count == 0 || count == 2)) || (what == "mood" && count == 2) ||
-                  (what == "play" && (count == 1 || count == 2)) || (what == "end" && count == 2);
+        bool ok =
+            ((what == "auth" || what == "user" || what == "abandon" || what == "logout" || what == "retry") &&
+             count == 0) ||
+            (what == "login" && (count == 0 || count == 2)) || (what == "mood" && count == 2) ||
+            (what == "play" && (count == 1 || count == 2)) || (what == "end" && count == 2);
         if (!ok || !numbersOk) {
             return "training: unknown form '" + line.rest + "'";
         }
         return std::nullopt;
     };
-    command.run = [sampleUser](platform::Device& device, const ScriptLine& line) -> std::optional<std::string> {
+    command.run = [sampleUser](platform::Device& device,
+                               const ScriptLine& line) -> std::optional<std::string> {
         std::optional<std::string> error;
         device.Run([&] {
             TrainingDriver& driver = TrainingDriver::Ensure();

@@ -11,6 +11,7 @@
 #include "app/AppConfig.h"
 #include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
+#include "platform/crypto/SecureRandom.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
 #include "platform/json/Json.h"
@@ -23,7 +24,6 @@
 #include "tools/tessel/ScriptRunner.h"
 #include "tools/tessel/TrainingCommands.h"
 #include "tools/trainingbackend/TrainingBackend.h"
-#include "platform/crypto/SecureRandom.h"
 #include "training/platform/backend/ServerRequestsConstants.h"
 #include "training/platform/shell/ServerConfig.h"
 
@@ -174,15 +174,17 @@ void ApplyCalendarConfiguration() {
 // The training backend on loopback with one sample user (a fresh password each run, never logged), the
 // training hosts pointed at it. Uses the client secrets of the configuration given so far.
 std::unique_ptr<tessel::trainingbackend::TrainingBackend> StartTrainingBackend(
-    std::map<std::string, std::string>& overrides, std::optional<tessel::runner::TrainingSampleUser>& sample) {
+    std::map<std::string, std::string>& overrides,
+    std::optional<tessel::runner::TrainingSampleUser>& sample) {
     using Constants = Mindloft::REST::ServerRequestsConstants;
     auto secret = [&overrides](const char* key, const char* fallback) {
         auto it = overrides.find(key);
         return it != overrides.end() ? it->second : std::string(fallback);
     };
-    auto backend = std::make_unique<tessel::trainingbackend::TrainingBackend>(tessel::trainingbackend::TrainingBackend::Options{
-        secret(Constants::kClientSecret1Key, Constants::kDefaultClientSecret1),
-        secret(Constants::kClientSecret2Key, Constants::kDefaultClientSecret2)});
+    auto backend = std::make_unique<tessel::trainingbackend::TrainingBackend>(
+        tessel::trainingbackend::TrainingBackend::Options{
+            secret(Constants::kClientSecret1Key, Constants::kDefaultClientSecret1),
+            secret(Constants::kClientSecret2Key, Constants::kDefaultClientSecret2)});
     tessel::trainingbackend::Account account;
     account.email = "trainee@tessel.example";
     account.password = platform::crypto::SecureRandom::NewGuid().ToString();
@@ -192,7 +194,8 @@ std::unique_ptr<tessel::trainingbackend::TrainingBackend> StartTrainingBackend(
     sample = tessel::runner::TrainingSampleUser{account.email, account.password};
     overrides[tessel::ServerConfig::kDevelopmentHostKey] = backend->BaseUrl();
     overrides[tessel::ServerConfig::kProductionHostKey] = backend->BaseUrl();
-    platform::Log::Info("tessel: training backend at " + backend->BaseUrl() + " (sample user " + account.email + ")");
+    platform::Log::Info("tessel: training backend at " + backend->BaseUrl() + " (sample user " +
+                        account.email + ")");
     return backend;
 }
 

@@ -1,8 +1,8 @@
 #include "tools/trainingbackend/TrainingBackend.h"
 
 #include <algorithm>
-#include <climits>
 #include <chrono>
+#include <climits>
 
 #include "platform/crypto/SecureRandom.h"
 #include "platform/media/ImageCodec.h"
@@ -65,9 +65,10 @@ Json LanguageById(int32_t id) {
 }
 
 Json Categories() {
-    return Json::array({Json{{"id", 1}, {"title", "Attention"}, {"excerpt", "Stay focused"}, {"primary", true}},
-                        Json{{"id", 2}, {"title", "Memory"}, {"excerpt", "Remember more"}, {"primary", true}},
-                        Json{{"id", 3}, {"title", "Planning"}, {"excerpt", "Think ahead"}, {"primary", false}}});
+    return Json::array(
+        {Json{{"id", 1}, {"title", "Attention"}, {"excerpt", "Stay focused"}, {"primary", true}},
+         Json{{"id", 2}, {"title", "Memory"}, {"excerpt", "Remember more"}, {"primary", true}},
+         Json{{"id", 3}, {"title", "Planning"}, {"excerpt", "Think ahead"}, {"primary", false}}});
 }
 
 std::optional<int32_t> IntField(const platform::testing::RecordedRequest& request, const std::string& name) {
@@ -168,7 +169,8 @@ int64_t TrainingBackend::Now() const {
     if (m_Now) {
         return *m_Now;
     }
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -244,7 +246,8 @@ TrainingBackend::Handler TrainingBackend::Guarded(const std::string& method, Gra
     return [this, method, grant, handler](const Recorded& request) -> Answer {
         std::lock_guard lock(m_Mutex);
         double delay = 0;
-        if (auto fault = m_Faults.find(request.path); fault != m_Faults.end() && fault->second.remaining > 0) {
+        if (auto fault = m_Faults.find(request.path);
+            fault != m_Faults.end() && fault->second.remaining > 0) {
             --fault->second.remaining;
             if (!fault->second.delayOnly) {
                 return fault->second.answer;
@@ -266,23 +269,27 @@ TrainingBackend::Handler TrainingBackend::Guarded(const std::string& method, Gra
     };
 }
 
-void TrainingBackend::Route(const std::string& method, const std::string& path, Grant grant, Handler handler) {
+void TrainingBackend::Route(const std::string& method, const std::string& path, Grant grant,
+                            Handler handler) {
     m_Server.Route(method == "PUT" ? "POST" : method, path, Guarded(method, grant, std::move(handler)));
 }
 
 void TrainingBackend::RoutePattern(const std::string& method, const std::string& pattern, Grant grant,
                                    Handler handler) {
-    m_Server.RoutePattern(method == "PUT" ? "POST" : method, pattern, Guarded(method, grant, std::move(handler)));
+    m_Server.RoutePattern(method == "PUT" ? "POST" : method, pattern,
+                          Guarded(method, grant, std::move(handler)));
 }
 
 void TrainingBackend::AddRoutes() {
     using C = Constants;
     Route("POST", C::OAUTH_TOKEN, Grant::None, [this](const Recorded& r) { return Token(r); });
 
-    auto list = [](Json items) { return [items](const Recorded&) { return JsonAnswer(200, Json{{"data", items}}); }; };
+    auto list = [](Json items) {
+        return [items](const Recorded&) { return JsonAnswer(200, Json{{"data", items}}); };
+    };
     Route("GET", C::GET_LANGUAGES, Grant::Client, list(Languages()));
-    Route("GET", C::GET_GENDERS, Grant::Client, list(Json::array({Named(1, "Female"), Named(2, "Male"),
-                                                                  Named(3, "Other")})));
+    Route("GET", C::GET_GENDERS, Grant::Client,
+          list(Json::array({Named(1, "Female"), Named(2, "Male"), Named(3, "Other")})));
     Route("GET", C::GET_EDUCATION, Grant::Client,
           list(Json::array({Named(1, "Primary"), Named(2, "Secondary"), Named(3, "University")})));
     Route("GET", C::GET_PROFESSIONS, Grant::Client,
@@ -294,16 +301,22 @@ void TrainingBackend::AddRoutes() {
                                     Json{{"id", 2}, {"index", 64}, {"title", "Memory"}}});
         return JsonAnswer(200, Json{{"data", Categories()}, {"meta", {{"indices", indices}}}});
     });
-    Route("GET", C::GET_USER, Grant::User,
-          [this](const Recorded& r) { return JsonAnswer(200, Json{{"data", UserJson(*BearerUser(r))}}); });
-    Route("PUT", C::PUT_USER, Grant::User, [this](const Recorded& r) { return UpdateUser(r, *BearerUser(r)); });
-    Route("GET", C::GET_MOODS, Grant::User,
-          [this](const Recorded& r) { return JsonAnswer(200, Json{{"data", BearerUser(r)->moods}}); });
-    Route("POST", C::POST_MOOD, Grant::User, [this](const Recorded& r) { return LogMood(r, *BearerUser(r)); });
-    Route("GET", C::GET_WODS, Grant::User,
-          [this](const Recorded& r) { return JsonAnswer(200, Json{{"data", Json::array({WodJson(*BearerUser(r))})}}); });
-    Route("GET", C::GET_WOD_DAILY, Grant::User,
-          [this](const Recorded& r) { return JsonAnswer(200, Json{{"data", WodJson(*BearerUser(r))}}); });
+    Route("GET", C::GET_USER, Grant::User, [this](const Recorded& r) {
+        return JsonAnswer(200, Json{{"data", UserJson(*BearerUser(r))}});
+    });
+    Route("PUT", C::PUT_USER, Grant::User,
+          [this](const Recorded& r) { return UpdateUser(r, *BearerUser(r)); });
+    Route("GET", C::GET_MOODS, Grant::User, [this](const Recorded& r) {
+        return JsonAnswer(200, Json{{"data", BearerUser(r)->moods}});
+    });
+    Route("POST", C::POST_MOOD, Grant::User,
+          [this](const Recorded& r) { return LogMood(r, *BearerUser(r)); });
+    Route("GET", C::GET_WODS, Grant::User, [this](const Recorded& r) {
+        return JsonAnswer(200, Json{{"data", Json::array({WodJson(*BearerUser(r))})}});
+    });
+    Route("GET", C::GET_WOD_DAILY, Grant::User, [this](const Recorded& r) {
+        return JsonAnswer(200, Json{{"data", WodJson(*BearerUser(r))}});
+    });
     RoutePattern("GET", "/api/wods/{}", Grant::User, [this](const Recorded& r) {
         if (PathId(r.pathParams[0]) != kDailyWodId) {
             return Problem(404, "no such workout");
@@ -358,7 +371,9 @@ TrainingBackend::Answer TrainingBackend::Token(const Recorded& request) {
         }
         std::string token = NewToken();
         m_ClientTokens.insert(token);
-        return JsonAnswer(200, platform::json::Json{{"token_type", "Bearer"}, {"expires_in", 31536000}, {"access_token", token}});
+        return JsonAnswer(200,
+                          platform::json::Json{
+                              {"token_type", "Bearer"}, {"expires_in", 31536000}, {"access_token", token}});
     }
     if (client != "1" || secret != m_Options.clientSecret1) {
         return Problem(401, "invalid client");
@@ -395,15 +410,15 @@ TrainingBackend::Answer TrainingBackend::IssueUserTokens(int32_t userId) {
     m_RefreshTokens[refresh] = userId;
     m_RefreshToAccess[refresh] = access;
     return JsonAnswer(200, platform::json::Json{{"token_type", "Bearer"},
-                                          {"expires_in", 3600},
-                                          {"access_token", access},
-                                          {"refresh_token", refresh}});
+                                                {"expires_in", 3600},
+                                                {"access_token", access},
+                                                {"refresh_token", refresh}});
 }
 
 TrainingBackend::Answer TrainingBackend::Register(const Recorded& request) {
-    static const char* const kRequired[] = {"first_name", "last_name",     "email",       "username",
-                                            "dob",        "password",      "password_confirmation",
-                                            "gender_id",  "education_id", "profession_id"};
+    static const char* const kRequired[] = {
+        "first_name", "last_name",    "email",        "username", "dob", "password", "password_confirmation",
+        "gender_id",  "education_id", "profession_id"};
     for (const char* name : kRequired) {
         if (!Field(request, name) || Field(request, name)->empty()) {
             return Problem(400, std::string(name) + " is required");
@@ -431,8 +446,12 @@ TrainingBackend::Answer TrainingBackend::Register(const Recorded& request) {
     if (auto newsletter = Field(request, "allow_newsletter"); newsletter && *newsletter != "1") {
         return Problem(400, "allow_newsletter is sent only as 1");
     }
-    Account account{email, *Field(request, "password"), *Field(request, "first_name"),
-                    *Field(request, "last_name"), *Field(request, "dob"), language.value_or(1)};
+    Account account{email,
+                    *Field(request, "password"),
+                    *Field(request, "first_name"),
+                    *Field(request, "last_name"),
+                    *Field(request, "dob"),
+                    language.value_or(1)};
     User& user = m_Users[AddUser(account)];
     user.genderId = IntField(request, "gender_id").value_or(0);
     user.educationId = IntField(request, "education_id").value_or(0);
@@ -471,28 +490,27 @@ TrainingBackend::Answer TrainingBackend::LogMood(const Recorded& request, User& 
 
 platform::json::Json TrainingBackend::UserJson(const User& user) const {
     int32_t played = static_cast<int32_t>(user.sessions.size());
-    return platform::json::Json{
-        {"id", user.id},
-        {"first_name", user.account.firstName},
-        {"last_name", user.account.lastName},
-        {"email", user.account.email},
-        {"username", user.account.email},
-        {"dob", user.account.dob},
-        {"created_at", 1767225600},
-        {"updated_at", 1767225600},
-        {"status",
-         {{"email_verified_at", 0},
-          {"days_passed_registration", 3},
-          {"finished_tutorial", !user.tutorialsDone.empty()},
-          {"allow_newsletter", user.allowNewsletter},
-          {"index", 70},
-          {"total_played", played},
-          {"total_workouts", 0},
-          {"total_completed_wods", 0}}},
-        {"gender", Named(user.genderId, "")},
-        {"education", Named(user.educationId, "")},
-        {"profession", Named(user.professionId, "")},
-        {"language", LanguageById(user.account.languageId)}};
+    return platform::json::Json{{"id", user.id},
+                                {"first_name", user.account.firstName},
+                                {"last_name", user.account.lastName},
+                                {"email", user.account.email},
+                                {"username", user.account.email},
+                                {"dob", user.account.dob},
+                                {"created_at", 1767225600},
+                                {"updated_at", 1767225600},
+                                {"status",
+                                 {{"email_verified_at", 0},
+                                  {"days_passed_registration", 3},
+                                  {"finished_tutorial", !user.tutorialsDone.empty()},
+                                  {"allow_newsletter", user.allowNewsletter},
+                                  {"index", 70},
+                                  {"total_played", played},
+                                  {"total_workouts", 0},
+                                  {"total_completed_wods", 0}}},
+                                {"gender", Named(user.genderId, "")},
+                                {"education", Named(user.educationId, "")},
+                                {"profession", Named(user.professionId, "")},
+                                {"language", LanguageById(user.account.languageId)}};
 }
 
 platform::json::Json TrainingBackend::GameJson(int32_t gameId) const {
@@ -525,7 +543,8 @@ platform::json::Json TrainingBackend::GameMetaJson(const User& user, int32_t gam
         highscore = std::max(highscore, (*it)["score"].get<int32_t>());
         level = std::max(level, it->value("end_level", 0));
     }
-    platform::json::Json meta{{"highscore", highscore}, {"sessions", sessions},
+    platform::json::Json meta{{"highscore", highscore},
+                              {"sessions", sessions},
                               {"total_played", static_cast<int32_t>(sessions.size())}};
     if (level > 0) {
         meta["level"] = {{"id", gameId}, {"level", level}, {"sublevel", 0}, {"levelable_type", "Game"}};
@@ -537,7 +556,8 @@ TrainingBackend::Answer TrainingBackend::GameDetail(const User& user, int32_t ga
     if (!FindGame(gameId)) {
         return Problem(404, "no such game");
     }
-    return JsonAnswer(200, platform::json::Json{{"data", GameJson(gameId)}, {"meta", GameMetaJson(user, gameId)}});
+    return JsonAnswer(200,
+                      platform::json::Json{{"data", GameJson(gameId)}, {"meta", GameMetaJson(user, gameId)}});
 }
 
 platform::json::Json TrainingBackend::WodJson(const User& user) const {
@@ -553,8 +573,11 @@ platform::json::Json TrainingBackend::WodJson(const User& user) const {
             workouts.push_back({{"id", workoutId++}, {"session", session}});
         }
     }
-    return platform::json::Json{{"id", kDailyWodId}, {"relations", relations}, {"workouts", workouts},
-                                {"started_at", 1767225600}, {"ended_at", 1767312000}};
+    return platform::json::Json{{"id", kDailyWodId},
+                                {"relations", relations},
+                                {"workouts", workouts},
+                                {"started_at", 1767225600},
+                                {"ended_at", 1767312000}};
 }
 
 TrainingBackend::Answer TrainingBackend::CreateSession(const Recorded& request, User& user, int32_t gameId) {
@@ -580,17 +603,17 @@ TrainingBackend::Answer TrainingBackend::CreateSession(const Recorded& request, 
         return Problem(400, "unknown wod_id");
     }
     int64_t now = Now();
-    platform::json::Json session{{"id", m_NextSessionId++},
-                                 {"score", 0},
-                                 {"start_level", *start},
-                                 {"end_level", *start},
-                                 {"version", *Field(request, "version")},
-                                 {"status", {{"id", 1}, {"name", "Playing"}, {"calculate_index", false},
-                                             {"valid_workout", false}}},
-                                 {"sessionable", {{"id", gameId}}},
-                                 {"started_at", now},
-                                 {"created_at", now},
-                                 {"updated_at", now}};
+    platform::json::Json session{
+        {"id", m_NextSessionId++},
+        {"score", 0},
+        {"start_level", *start},
+        {"end_level", *start},
+        {"version", *Field(request, "version")},
+        {"status", {{"id", 1}, {"name", "Playing"}, {"calculate_index", false}, {"valid_workout", false}}},
+        {"sessionable", {{"id", gameId}}},
+        {"started_at", now},
+        {"created_at", now},
+        {"updated_at", now}};
     if (wod) {
         session["wod_id"] = *wod;
     }
@@ -600,9 +623,10 @@ TrainingBackend::Answer TrainingBackend::CreateSession(const Recorded& request, 
 
 TrainingBackend::Answer TrainingBackend::CloseSession(const Recorded& request, User& user, int32_t gameId,
                                                       int32_t sessionId) {
-    auto session = std::find_if(user.sessions.begin(), user.sessions.end(), [&](const platform::json::Json& s) {
-        return s["id"] == sessionId && s["sessionable"]["id"] == gameId;
-    });
+    auto session =
+        std::find_if(user.sessions.begin(), user.sessions.end(), [&](const platform::json::Json& s) {
+            return s["id"] == sessionId && s["sessionable"]["id"] == gameId;
+        });
     if (session == user.sessions.end()) {
         return Problem(404, "no such session of this game");
     }

@@ -47,18 +47,18 @@ public:
 
     std::string ClientToken() {
         auto answer = Post(Constants::OAUTH_TOKEN, {{"grant_type", "client_credentials"},
-                                                   {"client_id", "2"},
-                                                   {"client_secret", Constants::kDefaultClientSecret2},
-                                                   {"scope", "*"}});
+                                                    {"client_id", "2"},
+                                                    {"client_secret", Constants::kDefaultClientSecret2},
+                                                    {"scope", "*"}});
         return answer && answer->status == 200 ? Json::parse(answer->body).value("access_token", "") : "";
     }
     Json UserTokens(const std::string& email, const std::string& password) {
         auto answer = Post(Constants::OAUTH_TOKEN, {{"grant_type", "password"},
-                                                   {"client_id", "1"},
-                                                   {"client_secret", Constants::kDefaultClientSecret1},
-                                                   {"username", email},
-                                                   {"password", password},
-                                                   {"scope", "*"}});
+                                                    {"client_id", "1"},
+                                                    {"client_secret", Constants::kDefaultClientSecret1},
+                                                    {"username", email},
+                                                    {"password", password},
+                                                    {"scope", "*"}});
         return answer && answer->status == 200 ? Json::parse(answer->body) : Json();
     }
 
@@ -113,12 +113,15 @@ TEST(TrainingBackendTest, RoutesTakeOnlyTheTokenOfTheirGrant) {
         int status;
     };
     const Case cases[] = {
-        {"/api/languages", client, 200}, {"/api/languages", user, 401}, {"/api/languages", "", 401},
+        {"/api/languages", client, 200}, {"/api/languages", user, 401},  {"/api/languages", "", 401},
         {"/api/users/me", user, 200},    {"/api/users/me", client, 401}, {"/api/games/3", "", 401},
         {"/api/games/3", user, 200},     {"/api/games/9", user, 404},    {"/images/game_3.png", "", 200},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path + " with " + (c.bearer == client ? "client" : c.bearer == user ? "user" : "no") +
+        SCOPED_TRACE(c.path + " with " +
+                     (c.bearer == client ? "client"
+                      : c.bearer == user ? "user"
+                                         : "no") +
                      " token");
         EXPECT_EQ(Status(caller.Get(c.path, c.bearer)), c.status);
     }
@@ -135,10 +138,11 @@ TEST(TrainingBackendTest, RegistrationMoodsSessionsAndImages) {
     backend.SetNow(1767225600);
     Caller caller(backend);
     std::string client = caller.ClientToken();
-    platform::text::FormFields registration = {
-        {"first_name", "Ann"},  {"last_name", "Again"}, {"email", kAnn.email},  {"username", kAnn.email},
-        {"dob", "1950-06-15"},  {"password", "x"},      {"password_confirmation", "x"},
-        {"gender_id", "1"},     {"education_id", "1"},  {"profession_id", "1"}};
+    platform::text::FormFields registration = {{"first_name", "Ann"},          {"last_name", "Again"},
+                                               {"email", kAnn.email},          {"username", kAnn.email},
+                                               {"dob", "1950-06-15"},          {"password", "x"},
+                                               {"password_confirmation", "x"}, {"gender_id", "1"},
+                                               {"education_id", "1"},          {"profession_id", "1"}};
     EXPECT_EQ(Status(caller.Post("/api/users", registration, client)), 409);
     registration[2].second = registration[3].second = "new@example.org";
     EXPECT_EQ(Status(caller.Post("/api/users", registration, client)), 201);
@@ -151,27 +155,33 @@ TEST(TrainingBackendTest, RegistrationMoodsSessionsAndImages) {
     ASSERT_EQ(Status(mood), 201);
     EXPECT_EQ(Json::parse(mood->body)["data"]["created_at"], 1767225600);
 
-    platform::text::FormFields start = {{"version", "1.0.0b"}, {"start_level", "1"}, {"end_level", "1"},
-                                        {"status_id", "1"}};
-    platform::text::FormFields fromZero = {{"version", "1.0.0b"}, {"start_level", "0"}, {"end_level", "0"},
-                                           {"status_id", "1"}};
+    platform::text::FormFields start = {
+        {"version", "1.0.0b"}, {"start_level", "1"}, {"end_level", "1"}, {"status_id", "1"}};
+    platform::text::FormFields fromZero = {
+        {"version", "1.0.0b"}, {"start_level", "0"}, {"end_level", "0"}, {"status_id", "1"}};
     EXPECT_EQ(Status(caller.Post("/api/games/3/sessions", fromZero, user)), 400);
     ASSERT_EQ(Status(caller.Post("/api/games/3/sessions", start, user)), 201);
     backend.SetNow(1767225700);
     ASSERT_EQ(Status(caller.Post("/api/games/3/sessions", start, user)), 201);
-    EXPECT_EQ(Status(caller.Post("/api/games/3/sessions/1", {{"score", "5"}, {"status_id", "2"}}, user, true)), 400)
+    EXPECT_EQ(
+        Status(caller.Post("/api/games/3/sessions/1", {{"score", "5"}, {"status_id", "2"}}, user, true)), 400)
         << "an end without its level";
     EXPECT_EQ(Status(caller.Post("/api/games/3/sessions/1",
-                                 {{"score", "5"}, {"status_id", "2"}, {"level", "2"}, {"end_level", "2"},
-                                  {"moments[0][key]", "1"}, {"moments[0][happened_at]", "2026-01-01 25:00:00"}},
+                                 {{"score", "5"},
+                                  {"status_id", "2"},
+                                  {"level", "2"},
+                                  {"end_level", "2"},
+                                  {"moments[0][key]", "1"},
+                                  {"moments[0][happened_at]", "2026-01-01 25:00:00"}},
                                  user, true)),
               400)
         << "a moment time with hour 25";
     EXPECT_EQ(Status(caller.Post("/api/games/3/sessions/1",
-                                 {{"score", "5"}, {"status_id", "2"}, {"level", "2"}, {"end_level", "2"}}, user,
-                                 true)),
+                                 {{"score", "5"}, {"status_id", "2"}, {"level", "2"}, {"end_level", "2"}},
+                                 user, true)),
               200);
-    EXPECT_EQ(Status(caller.Post("/api/games/2/sessions/2", {{"score", "0"}, {"status_id", "3"}}, user, true)), 404)
+    EXPECT_EQ(
+        Status(caller.Post("/api/games/2/sessions/2", {{"score", "0"}, {"status_id", "3"}}, user, true)), 404)
         << "a session of another game";
     auto detail = caller.Get("/api/games/3", user);
     ASSERT_EQ(Status(detail), 200);

@@ -54,11 +54,41 @@ std::optional<Data::Token> ReadToken(const Request& request) {
     return token;
 }
 
+// The token of a successful answer. An answer that cannot be read as one marks the request failed, so
+// that nothing is stored and callers see a failure.
+std::optional<Data::Token> AcceptToken(Request& request) {
+    if (!request.Response || !request.Response->Success()) {
+        return std::nullopt;
+    }
+    std::optional<Data::Token> token = ReadToken(request);
+    if (!token) {
+        request.Response->SetSuccess(false);
+    }
+    return token;
+}
+
 template <class Callback, class... Args>
 void CallBack(const Callback& callback, Args&&... args) {
     if (callback) {
         callback(std::forward<Args>(args)...);
     }
+}
+
+// Hands the callback the answer read as an envelope's `data`.
+template <class Envelope, class Callback>
+Request::OnDone WithData(Callback callback) {
+    return [callback = std::move(callback)](const RequestPtr& request) {
+        std::optional<Envelope> answer = ReadRecord<Envelope>(*request);
+        CallBack(callback, request, answer ? answer->data : std::nullopt);
+    };
+}
+
+// Hands the callback the answer read as a record without envelope.
+template <class Record, class Callback>
+Request::OnDone WithRecord(Callback callback) {
+    return [callback = std::move(callback)](const RequestPtr& request) {
+        CallBack(callback, request, ReadRecord<Record>(*request));
+    };
 }
 
 std::string Decimal(int64_t value) {
@@ -129,31 +159,25 @@ void RestService::GetLanguages(OnLanguagesReturned callback) {
 void RestService::UpdateUser(const Localization::LocaleConfig& localeConfig, OnUserReturned callback) {
     RequestFields body{{"language_id", Decimal(localeConfig.ServerId)}};
     Send(Make(C::PUT_USER, RestRequestType::PUT, RequestGrantType::User, std::move(body)),
-         [callback](const RequestPtr& request) {
-             auto answer = ReadRecord<Data::UserData>(*request);
-             CallBack(callback, request, answer ? answer->data : std::nullopt);
-         });
+         WithData<Data::UserData>(std::move(callback)));
 }
 
 void RestService::GetTutorial(int32_t gameId, OnTutorialReturned callback) {
     Send(Make(C::Format(C::GET_GAME_TUTORIAL_FORMAT, gameId), RestRequestType::GET, RequestGrantType::User),
-         [callback](const RequestPtr& request) {
-             CallBack(callback, request, ReadRecord<Data::Tutorial>(*request));
-         });
+         WithRecord<Data::Tutorial>(std::move(callback)));
 }
 
 void RestService::SetTutorialCompleted(int32_t gameId, OnTutorialReturned callback) {
     Send(Make(C::Format(C::POST_GAME_TUTORIAL_FORMAT, gameId), RestRequestType::POST, RequestGrantType::User),
-         [callback](const RequestPtr& request) {
-             CallBack(callback, request, ReadRecord<Data::Tutorial>(*request));
-         });
+         WithRecord<Data::Tutorial>(std::move(callback)));
 }
 
 void RestService::GetGamesList(OnGamesReturned callback) {
-    Send(Make(C::GET_GAMES, RestRequestType::GET, RequestGrantType::User), [callback](const RequestPtr& request) {
-        auto answer = ReadRecord<Data::GamesData>(*request);
-        CallBack(callback, request, answer ? std::optional(answer->Games()) : std::nullopt);
-    });
+    Send(Make(C::GET_GAMES, RestRequestType::GET, RequestGrantType::User),
+         [callback](const RequestPtr& request) {
+             auto answer = ReadRecord<Data::GamesData>(*request);
+             CallBack(callback, request, answer ? std::optional(answer->Games()) : std::nullopt);
+         });
 }
 
 void RestService::GetGameDetail(int32_t gameId, OnGameReturned callback) {
@@ -166,7 +190,9 @@ void RestService::GetGameDetail(int32_t gameId, OnGameReturned callback) {
 
 RequestFields RestService::CreateSessionFields(int32_t startLevel, int32_t wodId) {
     std::string level = Decimal(BackendStartLevel(startLevel));
-    RequestFields body{{"version", SESSION_VERSION}, {"start_level", level}, {"end_level", level},
+    RequestFields body{{"version", SESSION_VERSION},
+                       {"start_level", level},
+                       {"end_level", level},
                        {"status_id", Decimal(static_cast<int32_t>(Data::GameStatusType::Playing))}};
     if (wodId > 0) {
         body.emplace_back("wod_id", Decimal(wodId));
@@ -178,16 +204,14 @@ void RestService::CreateGameSession(int32_t gameId, int32_t startLevel, int32_t 
                                     OnSessionReturned callback) {
     Send(Make(C::Format(C::POST_GAME_SESSION_FORMAT, gameId), RestRequestType::POST, RequestGrantType::User,
               CreateSessionFields(startLevel, wodId)),
-         [callback](const RequestPtr& request) {
-             auto answer = ReadRecord<Data::SessionData>(*request);
-             CallBack(callback, request, answer ? answer->data : std::nullopt);
-         });
+         WithData<Data::SessionData>(std::move(callback)));
 }
 
 RequestFields RestService::CloseSessionFields(const Data::Game& game, const Data::Session& session,
                                               const tessel::SceneDataFromGame* endData) {
     Data::GameStatusType status = endData ? Data::GameStatusType::Finished : Data::GameStatusType::Abandoned;
-    RequestFields body{{"score", Decimal(session.score)}, {"status_id", Decimal(static_cast<int32_t>(status))}};
+    RequestFields body{{"score", Decimal(session.score)},
+                       {"status_id", Decimal(static_cast<int32_t>(status))}};
     // Whether the game is played in a workout decides, not the workout's id (which may be 0).
     if (game.Wod) {
         body.emplace_back("wod_id", Decimal(game.Wod->id));
@@ -219,20 +243,14 @@ void RestService::AbandonGameSession(const Data::Game& game, const Data::Session
                                      OnSessionReturned callback) {
     Send(Make(SessionPath(session), RestRequestType::PUT, RequestGrantType::User,
               CloseSessionFields(game, session, nullptr)),
-         [callback](const RequestPtr& request) {
-             auto answer = ReadRecord<Data::SessionData>(*request);
-             CallBack(callback, request, answer ? answer->data : std::nullopt);
-         });
+         WithData<Data::SessionData>(std::move(callback)));
 }
 
 void RestService::EndGameSession(const Data::Game& game, const Data::Session& session,
                                  const tessel::SceneDataFromGame& data, OnSessionReturned callback) {
     Send(Make(SessionPath(session), RestRequestType::PUT, RequestGrantType::User,
               CloseSessionFields(game, session, &data)),
-         [callback](const RequestPtr& request) {
-             auto answer = ReadRecord<Data::SessionData>(*request);
-             CallBack(callback, request, answer ? answer->data : std::nullopt);
-         });
+         WithData<Data::SessionData>(std::move(callback)));
 }
 
 platform::crypto::Guid RestService::LoadImage(const std::string& url, OnImageReturned callback) {
@@ -252,26 +270,17 @@ platform::crypto::Guid RestService::LoadImage(const std::string& url, OnImageRet
 
 void RestService::GetGenders(OnGendersReturned callback) {
     Send(Make(C::GET_GENDERS, RestRequestType::GET, RequestGrantType::Client),
-         [callback](const RequestPtr& request) {
-             auto answer = ReadRecord<Data::GendersData>(*request);
-             CallBack(callback, request, answer ? answer->data : std::nullopt);
-         });
+         WithData<Data::GendersData>(std::move(callback)));
 }
 
 void RestService::GetEducationLevels(OnEducationsReturned callback) {
     Send(Make(C::GET_EDUCATION, RestRequestType::GET, RequestGrantType::Client),
-         [callback](const RequestPtr& request) {
-             auto answer = ReadRecord<Data::EducationData>(*request);
-             CallBack(callback, request, answer ? answer->data : std::nullopt);
-         });
+         WithData<Data::EducationData>(std::move(callback)));
 }
 
 void RestService::GetProfessions(OnProfessionsReturned callback) {
     Send(Make(C::GET_PROFESSIONS, RestRequestType::GET, RequestGrantType::Client),
-         [callback](const RequestPtr& request) {
-             auto answer = ReadRecord<Data::ProfessionsData>(*request);
-             CallBack(callback, request, answer ? answer->data : std::nullopt);
-         });
+         WithData<Data::ProfessionsData>(std::move(callback)));
 }
 
 void RestService::GetGameCategories(OnGameCategoriesReturned callback) {
@@ -286,10 +295,10 @@ void RestService::GetGameCategories(OnGameCategoriesReturned callback) {
          });
 }
 
-void RestService::Register(const std::string& firstName, const std::string& lastName, const std::string& email,
-                           const std::string& password, const platform::DateTime& birthday, int32_t genderId,
-                           int32_t educationId, int32_t professionId, bool subscribeNewsletter,
-                           OnUserReturned callback) {
+void RestService::Register(const std::string& firstName, const std::string& lastName,
+                           const std::string& email, const std::string& password,
+                           const platform::DateTime& birthday, int32_t genderId, int32_t educationId,
+                           int32_t professionId, bool subscribeNewsletter, OnUserReturned callback) {
     RequestFields body{{"first_name", firstName},
                        {"last_name", lastName},
                        {"email", email},
@@ -308,10 +317,7 @@ void RestService::Register(const std::string& firstName, const std::string& last
         body.emplace_back("allow_newsletter", "1");
     }
     Send(Make(C::POST_USERS, RestRequestType::POST, RequestGrantType::Client, std::move(body)),
-         [callback](const RequestPtr& request) {
-             auto answer = ReadRecord<Data::UserData>(*request);
-             CallBack(callback, request, answer ? answer->data : std::nullopt);
-         });
+         WithData<Data::UserData>(std::move(callback)));
 }
 
 void RestService::Login(const std::string& username, const std::string& password, OnTokenReturned callback) {
@@ -339,13 +345,8 @@ void RestService::RequestUserToken(RequestFields body, OnTokenReturned callback)
 }
 
 void RestService::OnUserTokenAnswer(const RequestPtr& request, const OnTokenReturned& callback) {
-    if (!request->Response->Success()) {
-        CallBack(callback, request, std::nullopt);
-        return;
-    }
-    std::optional<Data::Token> token = ReadToken(*request);
+    std::optional<Data::Token> token = AcceptToken(*request);
     if (!token) {
-        request->Response->SetSuccess(false);
         CallBack(callback, request, std::nullopt);
         return;
     }
@@ -368,13 +369,8 @@ void RestService::GetClientAccessToken(OnTokenReturned callback) {
                        {"scope", "*"}};
     Send(Make(C::OAUTH_TOKEN, RestRequestType::POST, RequestGrantType::User, std::move(body)),
          [callback](const RequestPtr& request) {
-             if (!request->Response->Success()) {
-                 CallBack(callback, request, std::nullopt);
-                 return;
-             }
-             std::optional<Data::Token> token = ReadToken(*request);
+             std::optional<Data::Token> token = AcceptToken(*request);
              if (!token) {
-                 request->Response->SetSuccess(false);
                  CallBack(callback, request, std::nullopt);
                  return;
              }
@@ -384,17 +380,13 @@ void RestService::GetClientAccessToken(OnTokenReturned callback) {
 }
 
 void RestService::GetUser(OnUserReturned callback) {
-    Send(Make(C::GET_USER, RestRequestType::GET, RequestGrantType::User), [callback](const RequestPtr& request) {
-        auto answer = ReadRecord<Data::UserData>(*request);
-        CallBack(callback, request, answer ? answer->data : std::nullopt);
-    });
+    Send(Make(C::GET_USER, RestRequestType::GET, RequestGrantType::User),
+         WithData<Data::UserData>(std::move(callback)));
 }
 
 void RestService::GetMoodLog(OnMoodsReturned callback) {
-    Send(Make(C::GET_MOODS, RestRequestType::GET, RequestGrantType::User), [callback](const RequestPtr& request) {
-        auto answer = ReadRecord<Data::MoodsData>(*request);
-        CallBack(callback, request, answer ? answer->data : std::nullopt);
-    });
+    Send(Make(C::GET_MOODS, RestRequestType::GET, RequestGrantType::User),
+         WithData<Data::MoodsData>(std::move(callback)));
 }
 
 void RestService::LogMood(int32_t sleepLevel, int32_t moodLevel, OnMoodReturned callback) {
@@ -404,10 +396,11 @@ void RestService::LogMood(int32_t sleepLevel, int32_t moodLevel, OnMoodReturned 
 }
 
 void RestService::GetWods(OnWorkoutsReturned callback) {
-    Send(Make(C::GET_WODS, RestRequestType::GET, RequestGrantType::User), [callback](const RequestPtr& request) {
-        auto answer = ReadRecord<Data::WodsData>(*request);
-        CallBack(callback, request, answer ? std::optional(answer->Wods()) : std::nullopt);
-    });
+    Send(Make(C::GET_WODS, RestRequestType::GET, RequestGrantType::User),
+         [callback](const RequestPtr& request) {
+             auto answer = ReadRecord<Data::WodsData>(*request);
+             CallBack(callback, request, answer ? std::optional(answer->Wods()) : std::nullopt);
+         });
 }
 
 namespace {
@@ -429,7 +422,8 @@ void RestService::GetDailyWod(OnWorkoutReturned callback) {
          [callback](const RequestPtr& request) { CallBack(callback, request, ReadWod(*request)); });
 }
 
-RequestPtr RestService::GetLogMomentsRequest(const Data::Session& session, const tessel::IGameMoment& gameMoment) {
+RequestPtr RestService::GetLogMomentsRequest(const Data::Session& session,
+                                             const tessel::IGameMoment& gameMoment) {
     RequestFields body{{"key", Decimal(gameMoment.GetActionId())},
                        {"happened_at", MomentTime(gameMoment.GetTimestamp())}};
     tessel::IGameMoment::Data values = gameMoment.GetData();
@@ -438,8 +432,8 @@ RequestPtr RestService::GetLogMomentsRequest(const Data::Session& session, const
         body.emplace_back(C::FormatText(LOG_MOMENT_VALUES_KEY_FORMAT, entry), values[j].first);
         body.emplace_back(C::FormatText(LOG_MOMENT_VALUES_VALUE_FORMAT, entry), values[j].second);
     }
-    return Make(C::Format(C::POST_GAME_MOMENT_FORMAT, session.id), RestRequestType::POST, RequestGrantType::User,
-                std::move(body));
+    return Make(C::Format(C::POST_GAME_MOMENT_FORMAT, session.id), RestRequestType::POST,
+                RequestGrantType::User, std::move(body));
 }
 
 }  // namespace Mindloft::REST

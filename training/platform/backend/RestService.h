@@ -123,7 +123,8 @@ public:
     void GetDailyWod(OnWorkoutReturned callback);
 
     // The request that logs one moment of a session, built and not sent.
-    static RequestPtr GetLogMomentsRequest(const Data::Session& session, const tessel::IGameMoment& gameMoment);
+    static RequestPtr GetLogMomentsRequest(const Data::Session& session,
+                                           const tessel::IGameMoment& gameMoment);
 
     // A moment's time as the backend reads it: "yyyy-MM-dd HH:mm:ss" on a 24-hour clock.
     static std::string MomentTime(const platform::DateTime& time);

@@ -44,7 +44,8 @@ const Account kBen{"ben@example.org", "battery staple 9", "Ben", "Sample", "1948
 
 class Moment : public tessel::IGameMoment {
 public:
-    Moment(int32_t action, platform::DateTime time, Data data) : m_Action(action), m_Time(time), m_Data(std::move(data)) {}
+    Moment(int32_t action, platform::DateTime time, Data data)
+        : m_Action(action), m_Time(time), m_Data(std::move(data)) {}
     int32_t GetActionId() const override { return m_Action; }
     platform::DateTime GetTimestamp() const override { return m_Time; }
     Data GetData() const override { return m_Data; }
@@ -57,6 +58,15 @@ private:
 
 std::string EnumUtilsName(ResponseCodeType type) {
     return platform::EnumToString(type);
+}
+
+// A list callback that writes "N <noun>" (or "none") into `result`, then finishes.
+template <class T>
+auto CountInto(std::string& result, const std::string& noun, Done done) {
+    return [&result, noun, done](const Ptr&, const std::optional<std::vector<T>>& list) {
+        result = list ? std::to_string(list->size()) + " " + noun : "none";
+        done();
+    };
 }
 
 std::vector<std::string> Names(const HttpFields& fields) {
@@ -127,60 +137,75 @@ TEST_F(RestServiceTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
                  done();
              });
          },
-         "POST", "/oauth/token", Auth::User, {"grant_type", "client_id", "client_secret", "scope"}, "token"},
+         "POST",
+         "/oauth/token",
+         Auth::User,
+         {"grant_type", "client_id", "client_secret", "scope"},
+         "token"},
         {"GetLanguages",
          [](RestService& s, std::string& result, Done done) {
-             s.GetLanguages([&result, done](const Ptr&, const std::optional<std::vector<Data::Language>>& list) {
-                 result = list ? std::to_string(list->size()) + " languages" : "none";
-                 done();
-             });
+             s.GetLanguages(CountInto<Data::Language>(result, "languages", done));
          },
-         "GET", "/api/languages", Auth::Client, {}, "2 languages"},
+         "GET",
+         "/api/languages",
+         Auth::Client,
+         {},
+         "2 languages"},
         {"GetGenders",
          [](RestService& s, std::string& result, Done done) {
-             s.GetGenders([&result, done](const Ptr&, const std::optional<std::vector<Data::Gender>>& list) {
-                 result = list ? std::to_string(list->size()) + " genders" : "none";
-                 done();
-             });
+             s.GetGenders(CountInto<Data::Gender>(result, "genders", done));
          },
-         "GET", "/api/genders", Auth::Client, {}, "3 genders"},
+         "GET",
+         "/api/genders",
+         Auth::Client,
+         {},
+         "3 genders"},
         {"GetEducationLevels",
          [](RestService& s, std::string& result, Done done) {
-             s.GetEducationLevels([&result, done](const Ptr&, const std::optional<std::vector<Data::Education>>& list) {
-                 result = list ? std::to_string(list->size()) + " levels" : "none";
-                 done();
-             });
+             s.GetEducationLevels(CountInto<Data::Education>(result, "levels", done));
          },
-         "GET", "/api/education", Auth::Client, {}, "3 levels"},
+         "GET",
+         "/api/education",
+         Auth::Client,
+         {},
+         "3 levels"},
         {"GetProfessions",
          [](RestService& s, std::string& result, Done done) {
-             s.GetProfessions([&result, done](const Ptr&, const std::optional<std::vector<Data::Profession>>& list) {
-                 result = list ? std::to_string(list->size()) + " professions" : "none";
-                 done();
-             });
+             s.GetProfessions(CountInto<Data::Profession>(result, "professions", done));
          },
-         "GET", "/api/professions", Auth::Client, {}, "3 professions"},
+         "GET",
+         "/api/professions",
+         Auth::Client,
+         {},
+         "3 professions"},
         {"Register",
          [](RestService& s, std::string& result, Done done) {
-             s.Register("Cleo", "New", "cleo@example.org", "pa ss&word", *platform::DateTime::FromParts(1951, 2, 3), 1,
-                        2, 3, true, [&result, done](const Ptr& r, const std::optional<Data::User>& user) {
-                            result = user ? user->CompleteName() + " " + std::to_string(r->Response->code) : "none";
-                            done();
-                        });
+             s.Register(
+                 "Cleo", "New", "cleo@example.org", "pa ss&word", *platform::DateTime::FromParts(1951, 2, 3),
+                 1, 2, 3, true, [&result, done](const Ptr& r, const std::optional<Data::User>& user) {
+                     result = user ? user->CompleteName() + " " + std::to_string(r->Response->code) : "none";
+                     done();
+                 });
          },
-         "POST", "/api/users", Auth::Client,
-         {"first_name", "last_name", "email", "username", "dob", "password", "password_confirmation", "gender_id",
-          "education_id", "profession_id", "language_id", "allow_newsletter"},
+         "POST",
+         "/api/users",
+         Auth::Client,
+         {"first_name", "last_name", "email", "username", "dob", "password", "password_confirmation",
+          "gender_id", "education_id", "profession_id", "language_id", "allow_newsletter"},
          "Cleo New 201"},
         {"Login",
          [](RestService& s, std::string& result, Done done) {
-             s.Login(kAnn.email, kAnn.password, [&result, done](const Ptr& r, const std::optional<Data::Token>& token) {
-                 result = r->Response->Success() && token ? "token" : "none";
-                 done();
-             });
+             s.Login(kAnn.email, kAnn.password,
+                     [&result, done](const Ptr& r, const std::optional<Data::Token>& token) {
+                         result = r->Response->Success() && token ? "token" : "none";
+                         done();
+                     });
          },
-         "POST", "/oauth/token", Auth::User,
-         {"grant_type", "client_id", "client_secret", "username", "password", "scope"}, "token"},
+         "POST",
+         "/oauth/token",
+         Auth::User,
+         {"grant_type", "client_id", "client_secret", "username", "password", "scope"},
+         "token"},
         {"GetUser",
          [](RestService& s, std::string& result, Done done) {
              s.GetUser([&result, done](const Ptr&, const std::optional<Data::User>& user) {
@@ -188,7 +213,11 @@ TEST_F(RestServiceTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
                  done();
              });
          },
-         "GET", "/api/users/me", Auth::User, {}, "Ann Example"},
+         "GET",
+         "/api/users/me",
+         Auth::User,
+         {},
+         "Ann Example"},
         {"RefreshToken",
          [this](RestService& s, std::string& result, Done done) {
              s.RefreshToken(client.Token(ITokenStore::kRefreshToken),
@@ -197,25 +226,40 @@ TEST_F(RestServiceTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
                                 done();
                             });
          },
-         "POST", "/oauth/token", Auth::User,
-         {"grant_type", "client_id", "client_secret", "refresh_token", "scope"}, "token"},
+         "POST",
+         "/oauth/token",
+         Auth::User,
+         {"grant_type", "client_id", "client_secret", "refresh_token", "scope"},
+         "token"},
         {"UpdateUser",
          [](RestService& s, std::string& result, Done done) {
-             s.UpdateUser(*LocaleSettings::Find(Locale::zh_CN), [&result, done](const Ptr&, const std::optional<Data::User>& user) {
-                 result = user && user->language ? user->language->locale : "none";
-                 done();
-             });
+             s.UpdateUser(*LocaleSettings::Find(Locale::zh_CN),
+                          [&result, done](const Ptr&, const std::optional<Data::User>& user) {
+                              result = user && user->language ? user->language->locale : "none";
+                              done();
+                          });
          },
-         "PUT", "/api/users/me", Auth::User, {"language_id"}, "zh-CN"},
+         "PUT",
+         "/api/users/me",
+         Auth::User,
+         {"language_id"},
+         "zh-CN"},
         {"GetGameCategories",
          [](RestService& s, std::string& result, Done done) {
-             s.GetGameCategories([&result, done](const Ptr&, const std::optional<std::vector<Data::GameCategory>>& list,
-                                                 const std::optional<std::vector<Data::GameCategoryIndex>>& indices) {
-                 result = list && indices ? std::to_string(list->size()) + "+" + std::to_string(indices->size()) : "none";
-                 done();
-             });
+             s.GetGameCategories(
+                 [&result, done](const Ptr&, const std::optional<std::vector<Data::GameCategory>>& list,
+                                 const std::optional<std::vector<Data::GameCategoryIndex>>& indices) {
+                     result = list && indices
+                                  ? std::to_string(list->size()) + "+" + std::to_string(indices->size())
+                                  : "none";
+                     done();
+                 });
          },
-         "GET", "/api/categories", Auth::User, {}, "3+2"},
+         "GET",
+         "/api/categories",
+         Auth::User,
+         {},
+         "3+2"},
         {"LogMood",
          [](RestService& s, std::string& result, Done done) {
              s.LogMood(2, 3, [&result, done](const Ptr& r) {
@@ -223,25 +267,35 @@ TEST_F(RestServiceTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
                  done();
              });
          },
-         "POST", "/api/moods", Auth::User, {"slept_hour", "type_id"}, "201"},
+         "POST",
+         "/api/moods",
+         Auth::User,
+         {"slept_hour", "type_id"},
+         "201"},
         {"GetMoodLog",
          [](RestService& s, std::string& result, Done done) {
              s.GetMoodLog([&result, done](const Ptr&, const std::optional<std::vector<Data::Mood>>& list) {
-                 result = list && list->size() == 1 && list->front().mood_type
-                              ? std::to_string(list->front().slept_hour) + "h " + list->front().mood_type->name
-                              : "none";
+                 result =
+                     list && list->size() == 1 && list->front().mood_type
+                         ? std::to_string(list->front().slept_hour) + "h " + list->front().mood_type->name
+                         : "none";
                  done();
              });
          },
-         "GET", "/api/moods", Auth::User, {}, "7h Good"},
+         "GET",
+         "/api/moods",
+         Auth::User,
+         {},
+         "7h Good"},
         {"GetWods",
          [](RestService& s, std::string& result, Done done) {
-             s.GetWods([&result, done](const Ptr&, const std::optional<std::vector<Data::Wod>>& list) {
-                 result = list ? std::to_string(list->size()) + " workouts" : "none";
-                 done();
-             });
+             s.GetWods(CountInto<Data::Wod>(result, "workouts", done));
          },
-         "GET", "/api/wods", Auth::User, {}, "1 workouts"},
+         "GET",
+         "/api/wods",
+         Auth::User,
+         {},
+         "1 workouts"},
         {"GetWod",
          [](RestService& s, std::string& result, Done done) {
              s.GetWod(1, [&result, done](const Ptr&, const std::shared_ptr<Data::Wod>& wod) {
@@ -249,7 +303,11 @@ TEST_F(RestServiceTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
                  done();
              });
          },
-         "GET", "/api/wods/1", Auth::User, {}, "workout 1"},
+         "GET",
+         "/api/wods/1",
+         Auth::User,
+         {},
+         "workout 1"},
         {"GetDailyWod",
          [](RestService& s, std::string& result, Done done) {
              s.GetDailyWod([&result, done](const Ptr&, const std::shared_ptr<Data::Wod>& wod) {
@@ -257,7 +315,11 @@ TEST_F(RestServiceTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
                  done();
              });
          },
-         "GET", "/api/wods/latest", Auth::User, {}, "2 games"},
+         "GET",
+         "/api/wods/latest",
+         Auth::User,
+         {},
+         "2 games"},
         {"GetTutorial before it is done",
          [](RestService& s, std::string& result, Done done) {
              s.GetTutorial(3, [&result, done](const Ptr& r, const std::optional<Data::Tutorial>& tutorial) {
@@ -265,15 +327,24 @@ TEST_F(RestServiceTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
                  done();
              });
          },
-         "GET", "/api/games/3/tutorials/latest", Auth::User, {}, "none, ClientError_NotFound"},
+         "GET",
+         "/api/games/3/tutorials/latest",
+         Auth::User,
+         {},
+         "none, ClientError_NotFound"},
         {"SetTutorialCompleted",
          [](RestService& s, std::string& result, Done done) {
-             s.SetTutorialCompleted(3, [&result, done](const Ptr&, const std::optional<Data::Tutorial>& tutorial) {
-                 result = tutorial ? "tutorial " + std::to_string(tutorial->id) : "none";
-                 done();
-             });
+             s.SetTutorialCompleted(
+                 3, [&result, done](const Ptr&, const std::optional<Data::Tutorial>& tutorial) {
+                     result = tutorial ? "tutorial " + std::to_string(tutorial->id) : "none";
+                     done();
+                 });
          },
-         "POST", "/api/games/3/tutorials", Auth::User, {}, "tutorial 1"},
+         "POST",
+         "/api/games/3/tutorials",
+         Auth::User,
+         {},
+         "tutorial 1"},
         {"GetTutorial after it is done",
          [](RestService& s, std::string& result, Done done) {
              s.GetTutorial(3, [&result, done](const Ptr&, const std::optional<Data::Tutorial>& tutorial) {
@@ -281,33 +352,48 @@ TEST_F(RestServiceTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
                  done();
              });
          },
-         "GET", "/api/games/3/tutorials/latest", Auth::User, {}, "tutorial"},
+         "GET",
+         "/api/games/3/tutorials/latest",
+         Auth::User,
+         {},
+         "tutorial"},
         {"GetGamesList",
          [](RestService& s, std::string& result, Done done) {
-             s.GetGamesList([&result, done](const Ptr&, const std::optional<std::vector<Data::Game>>& list) {
-                 result = list ? std::to_string(list->size()) + " games" : "none";
-                 done();
-             });
+             s.GetGamesList(CountInto<Data::Game>(result, "games", done));
          },
-         "GET", "/api/games", Auth::User, {}, "5 games"},
+         "GET",
+         "/api/games",
+         Auth::User,
+         {},
+         "5 games"},
         {"GetGameDetail",
          [&detail](RestService& s, std::string& result, Done done) {
-             s.GetGameDetail(3, [&detail, &result, done](const Ptr&, const std::shared_ptr<Data::Game>& game) {
-                 detail = game;
-                 result = game && game->Meta ? game->title + ", level " + std::to_string(game->Level()) : "none";
-                 done();
-             });
+             s.GetGameDetail(
+                 3, [&detail, &result, done](const Ptr&, const std::shared_ptr<Data::Game>& game) {
+                     detail = game;
+                     result = game && game->Meta ? game->title + ", level " + std::to_string(game->Level())
+                                                 : "none";
+                     done();
+                 });
          },
-         "GET", "/api/games/3", Auth::User, {}, "Memory Wall, level -1"},
+         "GET",
+         "/api/games/3",
+         Auth::User,
+         {},
+         "Memory Wall, level -1"},
         {"CreateGameSession",
          [&session](RestService& s, std::string& result, Done done) {
-             s.CreateGameSession(3, 1, 1, [&session, &result, done](const Ptr&, const std::optional<Data::Session>& created) {
-                 session = created;
-                 result = created ? "playing from " + std::to_string(created->start_level) : "none";
-                 done();
-             });
+             s.CreateGameSession(
+                 3, 1, 1, [&session, &result, done](const Ptr&, const std::optional<Data::Session>& created) {
+                     session = created;
+                     result = created ? "playing from " + std::to_string(created->start_level) : "none";
+                     done();
+                 });
          },
-         "POST", "/api/games/3/sessions", Auth::User, {"version", "start_level", "end_level", "status_id", "wod_id"},
+         "POST",
+         "/api/games/3/sessions",
+         Auth::User,
+         {"version", "start_level", "end_level", "status_id", "wod_id"},
          "playing from 2"},
         {"EndGameSession",
          [&detail, &session, moments](RestService& s, std::string& result, Done done) {
@@ -318,40 +404,57 @@ TEST_F(RestServiceTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
                                   done();
                               });
          },
-         "PUT", "/api/games/3/sessions/1", Auth::User,
+         "PUT",
+         "/api/games/3/sessions/1",
+         Auth::User,
          {"score", "status_id", "level", "end_level", "moments[0][key]", "moments[0][happened_at]",
           "moments[0][values][0][key]", "moments[0][values][0][value]"},
          "Finished"},
         {"CreateGameSession again",
          [&session](RestService& s, std::string& result, Done done) {
-             s.CreateGameSession(3, 0, 0, [&session, &result, done](const Ptr&, const std::optional<Data::Session>& created) {
-                 session = created;
-                 result = created ? "playing from " + std::to_string(created->start_level) : "none";
-                 done();
-             });
+             s.CreateGameSession(
+                 3, 0, 0, [&session, &result, done](const Ptr&, const std::optional<Data::Session>& created) {
+                     session = created;
+                     result = created ? "playing from " + std::to_string(created->start_level) : "none";
+                     done();
+                 });
          },
-         "POST", "/api/games/3/sessions", Auth::User, {"version", "start_level", "end_level", "status_id"},
+         "POST",
+         "/api/games/3/sessions",
+         Auth::User,
+         {"version", "start_level", "end_level", "status_id"},
          "playing from 1"},
         {"AbandonGameSession",
          [&detail, &session](RestService& s, std::string& result, Done done) {
-             s.AbandonGameSession(*detail, *session, [&result, done](const Ptr&, const std::optional<Data::Session>& ended) {
-                 result = ended && ended->status ? ended->status->name : "none";
-                 done();
-             });
+             s.AbandonGameSession(*detail, *session,
+                                  [&result, done](const Ptr&, const std::optional<Data::Session>& ended) {
+                                      result = ended && ended->status ? ended->status->name : "none";
+                                      done();
+                                  });
          },
-         "PUT", "/api/games/3/sessions/2", Auth::User, {"score", "status_id"}, "Abandoned"},
+         "PUT",
+         "/api/games/3/sessions/2",
+         Auth::User,
+         {"score", "status_id"},
+         "Abandoned"},
         {"LoadImage",
          [&imageUrl](RestService& s, std::string& result, Done done) {
              auto guid = std::make_shared<platform::crypto::Guid>();
-             *guid = s.LoadImage(imageUrl, [guid, &result, done](const ServerResponse& response,
-                                                                 const std::shared_ptr<platform::Texture>& texture) {
-                 bool same = response.Identifier() == *guid && !guid->IsEmpty();
-                 result = texture && same ? std::to_string(texture->Width()) + "x" + std::to_string(texture->Height())
-                                          : "none";
-                 done();
-             });
+             *guid = s.LoadImage(
+                 imageUrl, [guid, &result, done](const ServerResponse& response,
+                                                 const std::shared_ptr<platform::Texture>& texture) {
+                     bool same = response.Identifier() == *guid && !guid->IsEmpty();
+                     result = texture && same
+                                  ? std::to_string(texture->Width()) + "x" + std::to_string(texture->Height())
+                                  : "none";
+                     done();
+                 });
          },
-         "GET", "/images/game_3.png", Auth::None, {}, "4x4"},
+         "GET",
+         "/images/game_3.png",
+         Auth::None,
+         {},
+         "4x4"},
     };
 
     for (const Row& row : rows) {
@@ -404,8 +507,10 @@ TEST_F(RestServiceTest, BodiesCarryTheirFieldsInOrderWithTheBackendsNumbers) {
     tessel::SceneDataFromGame played;
     played.SetCurrentLevel(1);
     auto at = [](int hour) { return *platform::DateTime::FromParts(2026, 7, 1, hour, 30, 0); };
-    played.AddMoment(std::make_shared<Moment>(4, at(9), tessel::IGameMoment::Data{{"a", "1"}, {"b", "2"}, {"c", "3"}}));
-    played.AddMoment(std::make_shared<Moment>(5, at(21), tessel::IGameMoment::Data{{"d", "4"}, {"e", "5"}, {"f", "6"}}));
+    played.AddMoment(
+        std::make_shared<Moment>(4, at(9), tessel::IGameMoment::Data{{"a", "1"}, {"b", "2"}, {"c", "3"}}));
+    played.AddMoment(
+        std::make_shared<Moment>(5, at(21), tessel::IGameMoment::Data{{"d", "4"}, {"e", "5"}, {"f", "6"}}));
 
     struct Case {
         std::string name;
@@ -418,8 +523,9 @@ TEST_F(RestServiceTest, BodiesCarryTheirFieldsInOrderWithTheBackendsNumbers) {
     const std::vector<Case> cases = {
         {"Register without newsletter, locale without server id",
          [](RestService& s, Done done) {
-             s.Register("Dora", "Last", "dora@example.org", "secret 1", *platform::DateTime::FromParts(1949, 12, 31), 2, 1,
-                        3, false, [done](const Ptr&, const std::optional<Data::User>&) { done(); });
+             s.Register("Dora", "Last", "dora@example.org", "secret 1",
+                        *platform::DateTime::FromParts(1949, 12, 31), 2, 1, 3, false,
+                        [done](const Ptr&, const std::optional<Data::User>&) { done(); });
          },
          {{"first_name", "Dora"},
           {"last_name", "Last"},
@@ -431,7 +537,8 @@ TEST_F(RestServiceTest, BodiesCarryTheirFieldsInOrderWithTheBackendsNumbers) {
           {"gender_id", "2"},
           {"education_id", "1"},
           {"profession_id", "3"}}},
-        {"LogMood (0, 0)", [](RestService& s, Done done) { s.LogMood(0, 0, [done](const Ptr&) { done(); }); },
+        {"LogMood (0, 0)",
+         [](RestService& s, Done done) { s.LogMood(0, 0, [done](const Ptr&) { done(); }); },
          {{"slept_hour", "5"}, {"type_id", "1"}}},
         {"CreateGameSession (0, -1)",
          [&](RestService& s, Done done) { s.CreateGameSession(3, 0, -1, ignoreSession(done)); },
@@ -444,12 +551,18 @@ TEST_F(RestServiceTest, BodiesCarryTheirFieldsInOrderWithTheBackendsNumbers) {
          {{"version", "1.0.0b"}, {"start_level", "1"}, {"end_level", "1"}, {"status_id", "1"}}},
         {"CreateGameSession (4, 1)",
          [&](RestService& s, Done done) { s.CreateGameSession(3, 4, 1, ignoreSession(done)); },
-         {{"version", "1.0.0b"}, {"start_level", "5"}, {"end_level", "5"}, {"status_id", "1"}, {"wod_id", "1"}}},
+         {{"version", "1.0.0b"},
+          {"start_level", "5"},
+          {"end_level", "5"},
+          {"status_id", "1"},
+          {"wod_id", "1"}}},
         {"AbandonGameSession in a workout of id 0",
          [&](RestService& s, Done done) { s.AbandonGameSession(inWorkout, session, ignoreSession(done)); },
          {{"score", "12"}, {"status_id", "3"}, {"wod_id", "0"}}},
         {"EndGameSession with two moments of three values",
-         [&](RestService& s, Done done) { s.EndGameSession(inWorkout, session, played, ignoreSession(done)); },
+         [&](RestService& s, Done done) {
+             s.EndGameSession(inWorkout, session, played, ignoreSession(done));
+         },
          {{"score", "12"},
           {"status_id", "2"},
           {"wod_id", "0"},
@@ -474,7 +587,8 @@ TEST_F(RestServiceTest, BodiesCarryTheirFieldsInOrderWithTheBackendsNumbers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<RecordedRequest> seen = Exchange([&](Done done) { c.start(*client.service, std::move(done)); });
+        std::vector<RecordedRequest> seen =
+            Exchange([&](Done done) { c.start(*client.service, std::move(done)); });
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].formFields, c.fields);
     }
@@ -493,11 +607,12 @@ TEST_F(RestServiceTest, LoginSwitchesToTheUsersLanguageOnlyWhenTheUserWasRead) {
     bool success = false;
     std::optional<Data::Token> received;
     ASSERT_TRUE(client.Await([&](Done done) {
-        client.service->Login(kAnn.email, kAnn.password, [&, done](const Ptr& r, const std::optional<Data::Token>& token) {
-            success = r->Response->Success();
-            received = token;
-            done();
-        });
+        client.service->Login(kAnn.email, kAnn.password,
+                              [&, done](const Ptr& r, const std::optional<Data::Token>& token) {
+                                  success = r->Response->Success();
+                                  received = token;
+                                  done();
+                              });
     }));
     EXPECT_TRUE(success);
     ASSERT_TRUE(received);
@@ -560,8 +675,10 @@ TEST_F(RestServiceReadingTest, UnreadableTokenAnswersFailAndStoreNothing) {
     const char* bodies[] = {"<html>not json</html>", R"({"token_type":"Bearer"})", "[1,2]"};
     using Start = std::function<void(RestService&, RestService::OnTokenReturned)>;
     const std::vector<std::pair<std::string, Start>> operations = {
-        {"Login", [](RestService& s, RestService::OnTokenReturned cb) { s.Login("a@b.c", "pw", std::move(cb)); }},
-        {"RefreshToken", [](RestService& s, RestService::OnTokenReturned cb) { s.RefreshToken("r", std::move(cb)); }},
+        {"Login",
+         [](RestService& s, RestService::OnTokenReturned cb) { s.Login("a@b.c", "pw", std::move(cb)); }},
+        {"RefreshToken",
+         [](RestService& s, RestService::OnTokenReturned cb) { s.RefreshToken("r", std::move(cb)); }},
         {"GetClientAccessToken",
          [](RestService& s, RestService::OnTokenReturned cb) { s.GetClientAccessToken(std::move(cb)); }},
     };
@@ -591,9 +708,12 @@ TEST_F(RestServiceReadingTest, UnreadableTokenAnswersFailAndStoreNothing) {
 TEST_F(RestServiceReadingTest, OtherAnswersGiveNoneOrEmptyListsAndStaySuccessful) {
     server.Route("GET", "/api/users/me", platform::testing::CannedAnswer{200, "<html>", "text/html"});
     server.Route("GET", "/api/wods", platform::testing::CannedAnswer{200, "{}", "application/json"});
-    server.Route("GET", "/api/games", platform::testing::CannedAnswer{200, R"({"data":null})", "application/json"});
-    server.Route("GET", "/api/categories", platform::testing::CannedAnswer{200, R"({"data":[]})", "application/json"});
-    server.Route("GET", "/api/languages", platform::testing::CannedAnswer{200, R"({"meta":1})", "application/json"});
+    server.Route("GET", "/api/games",
+                 platform::testing::CannedAnswer{200, R"({"data":null})", "application/json"});
+    server.Route("GET", "/api/categories",
+                 platform::testing::CannedAnswer{200, R"({"data":[]})", "application/json"});
+    server.Route("GET", "/api/languages",
+                 platform::testing::CannedAnswer{200, R"({"meta":1})", "application/json"});
     server.Route("GET", "/api/moods", platform::testing::CannedAnswer{500, "{}", "application/json"});
     std::map<std::string, std::string> results;
     auto remember = [&](const std::string& name, const Ptr& r, const std::string& what) {
@@ -612,31 +732,35 @@ TEST_F(RestServiceReadingTest, OtherAnswersGiveNoneOrEmptyListsAndStaySuccessful
         });
     }));
     ASSERT_TRUE(client.Await([&](Done done) {
-        client.service->GetGamesList([&, done](const Ptr& r, const std::optional<std::vector<Data::Game>>& games) {
-            remember("games", r, games ? std::to_string(games->size()) : "none");
-            done();
-        });
+        client.service->GetGamesList(
+            [&, done](const Ptr& r, const std::optional<std::vector<Data::Game>>& games) {
+                remember("games", r, games ? std::to_string(games->size()) : "none");
+                done();
+            });
     }));
     ASSERT_TRUE(client.Await([&](Done done) {
-        client.service->GetGameCategories([&, done](const Ptr& r, const std::optional<std::vector<Data::GameCategory>>& list,
-                                                    const std::optional<std::vector<Data::GameCategoryIndex>>& indices) {
-            remember("categories", r,
-                     (list ? std::to_string(list->size()) : "none") + "/" +
-                         (indices ? std::to_string(indices->size()) : "none"));
-            done();
-        });
+        client.service->GetGameCategories(
+            [&, done](const Ptr& r, const std::optional<std::vector<Data::GameCategory>>& list,
+                      const std::optional<std::vector<Data::GameCategoryIndex>>& indices) {
+                remember("categories", r,
+                         (list ? std::to_string(list->size()) : "none") + "/" +
+                             (indices ? std::to_string(indices->size()) : "none"));
+                done();
+            });
     }));
     ASSERT_TRUE(client.Await([&](Done done) {
-        client.service->GetLanguages([&, done](const Ptr& r, const std::optional<std::vector<Data::Language>>& list) {
-            remember("languages", r, list ? std::to_string(list->size()) : "none");
-            done();
-        });
+        client.service->GetLanguages(
+            [&, done](const Ptr& r, const std::optional<std::vector<Data::Language>>& list) {
+                remember("languages", r, list ? std::to_string(list->size()) : "none");
+                done();
+            });
     }));
     ASSERT_TRUE(client.Await([&](Done done) {
-        client.service->GetMoodLog([&, done](const Ptr& r, const std::optional<std::vector<Data::Mood>>& list) {
-            remember("moods", r, list ? std::to_string(list->size()) : "none");
-            done();
-        });
+        client.service->GetMoodLog(
+            [&, done](const Ptr& r, const std::optional<std::vector<Data::Mood>>& list) {
+                remember("moods", r, list ? std::to_string(list->size()) : "none");
+                done();
+            });
     }));
     EXPECT_EQ(results, (std::map<std::string, std::string>{{"user", "none, success"},
                                                            {"wods", "0, success"},
@@ -651,13 +775,13 @@ TEST_F(RestServiceReadingTest, AnImageThatIsNotThereAnswersWithItsIdentifierAndN
     std::optional<ServerResponse> answer;
     bool hadTexture = true;
     ASSERT_TRUE(client.Await([&](Done done) {
-        returned = client.service->LoadImage(server.Url("/images/missing.png"),
-                                             [&, done](const ServerResponse& response,
-                                                       const std::shared_ptr<platform::Texture>& texture) {
-                                                 answer = response;
-                                                 hadTexture = texture != nullptr;
-                                                 done();
-                                             });
+        returned = client.service->LoadImage(
+            server.Url("/images/missing.png"),
+            [&, done](const ServerResponse& response, const std::shared_ptr<platform::Texture>& texture) {
+                answer = response;
+                hadTexture = texture != nullptr;
+                done();
+            });
         EXPECT_FALSE(returned.IsEmpty());  // known before the answer
     }));
     ASSERT_TRUE(answer);
@@ -668,15 +792,16 @@ TEST_F(RestServiceReadingTest, AnImageThatIsNotThereAnswersWithItsIdentifierAndN
 }
 
 TEST_F(RestServiceReadingTest, ARequestInFlightWhenTheServiceGoesNeverCallsBack) {
-    server.Route("GET", "/api/users/me", platform::testing::CannedAnswer{200, R"({"data":{"id":1}})",
-                                                                         "application/json", {}, 0.3});
+    server.Route("GET", "/api/users/me",
+                 platform::testing::CannedAnswer{200, R"({"data":{"id":1}})", "application/json", {}, 0.3});
     int calls = 0;
     device.Run([&] {
         client.service->GetUser([&](const Ptr&, const std::optional<Data::User>&) { ++calls; });
         platform::Destroy(client.data);
     });
     // Half a second of real time, well past the answer's delay.
-    platform::testing::StepUntil(device, [] { return false; }, 0.5);
+    platform::testing::StepUntil(
+        device, [] { return false; }, 0.5);
     device.Advance(1.0);
     EXPECT_EQ(calls, 0);
 }
@@ -727,7 +852,8 @@ TEST(RestServiceDevicesTest, TwoDevicesEachSendTheirOwnTokens) {
         }));
         EXPECT_EQ(name, client == &a ? "Ann" : "Ben");
         ASSERT_EQ(backend.Requests().size(), 1u);
-        EXPECT_EQ(backend.Requests()[0].Header("Authorization"), "Bearer " + client->Token(ITokenStore::kAccessToken));
+        EXPECT_EQ(backend.Requests()[0].Header("Authorization"),
+                  "Bearer " + client->Token(ITokenStore::kAccessToken));
     }
 }
 

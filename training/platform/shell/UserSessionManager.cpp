@@ -65,23 +65,24 @@ void UserSessionManager::RequestClientToken() {
         return;
     }
     platform::Ref<UserSessionManager> self(this);
-    service->GetClientAccessToken(
-        [self](const Mindloft::REST::RestService::RequestPtr&, const std::optional<Mindloft::REST::Data::Token>& token) {
-            if (!self) {
-                return;
-            }
-            if (token) {
-                self->RaiseAuthSuccess(false);
-            } else {
-                self->ShowRetryDialog();
-            }
-        });
+    service->GetClientAccessToken([self](const Mindloft::REST::RestService::RequestPtr&,
+                                         const std::optional<Mindloft::REST::Data::Token>& token) {
+        if (!self) {
+            return;
+        }
+        if (token) {
+            self->RaiseAuthSuccess(false);
+        } else {
+            self->ShowRetryDialog();
+        }
+    });
 }
 
 void UserSessionManager::ShowRetryDialog() {
     auto* retryDialog = dynamic_cast<IRetryDialog*>(dialog.Get());
     if (!retryDialog) {
-        platform::Log::Error("UserSessionManager: the client token request failed and there is no dialog to retry");
+        platform::Log::Error(
+            "UserSessionManager: the client token request failed and there is no dialog to retry");
         return;
     }
     platform::Ref<UserSessionManager> self(this);

@@ -60,8 +60,8 @@ protected:
     std::optional<bool> Auth() {
         size_t before = answers.size();
         device.Run([&] { manager->Auth(); });
-        platform::testing::StepUntil(device, [&] { return answers.size() > before || dialog->shown > shownBefore; },
-                                     10.0);
+        platform::testing::StepUntil(
+            device, [&] { return answers.size() > before || dialog->shown > shownBefore; }, 10.0);
         shownBefore = dialog->shown;
         device.StepFrames(1);
         return answers.size() > before ? std::optional<bool>(answers.back()) : std::nullopt;
@@ -181,7 +181,8 @@ TEST_F(UserSessionManagerTest, AFailingClientTokenRequestIsRetriedFromTheDialog)
         dialog->calls.clear();
         size_t before = answers.size();
         device.Run([&] { dialog->Retry(); });
-        platform::testing::StepUntil(device, [&] { return answers.size() > before || dialog->shown > retry; });
+        platform::testing::StepUntil(device,
+                                     [&] { return answers.size() > before || dialog->shown > retry; });
         device.StepFrames(1);
     }
     EXPECT_EQ(dialog->shown, 3);
@@ -208,7 +209,8 @@ TEST_F(UserSessionManagerTest, EndSessionKeepsTheClientTokenAndTheNextAuthAsksFo
     StoreUserData();
     device.Run([&] {
         manager->SessionEnded = nullptr;
-        auto* panel = platform::Entity::Create("ErrorPanel")->AddComponent<Mindloft::REST::ServerRequestsHandler>();
+        auto* panel =
+            platform::Entity::Create("ErrorPanel")->AddComponent<Mindloft::REST::ServerRequestsHandler>();
         panel->CloseErrorDialog();
     });
     EXPECT_EQ(ended, 1);

@@ -35,7 +35,8 @@ public:
     bool Await(const std::function<void(std::function<void()> done)>& start, double limitSeconds = 10.0) {
         bool finished = false;
         m_Device.Run([&] { start([&finished] { finished = true; }); });
-        bool called = platform::testing::StepUntil(m_Device, [&] { return finished; }, limitSeconds);
+        bool called = platform::testing::StepUntil(
+            m_Device, [&] { return finished; }, limitSeconds);
         m_Device.StepFrames(1);
         return called;
     }
@@ -66,11 +67,12 @@ public:
     bool GetClientToken() {
         bool received = false;
         bool awaited = Await([&](std::function<void()> done) {
-            service->GetClientAccessToken([&received, done](const Mindloft::REST::RestService::RequestPtr&,
-                                                            const std::optional<Mindloft::REST::Data::Token>& token) {
-                received = token.has_value();
-                done();
-            });
+            service->GetClientAccessToken(
+                [&received, done](const Mindloft::REST::RestService::RequestPtr&,
+                                  const std::optional<Mindloft::REST::Data::Token>& token) {
+                    received = token.has_value();
+                    done();
+                });
         });
         return awaited && received;
     }
