@@ -57,7 +57,7 @@ RoomsFixture::RoomsFixture(int people) {
     }
     RegisterHomeScene(&RoomsFixture::BuildHomeScene);
     platform::relay::RelayService::Shared().SetLatencyFrames(0);
-    auto& platformService = platform::headset::PlatformService::Shared();
+    auto& platformService = platform::headsetplatform::PlatformService::Shared();
     for (int i = 0; i < people; ++i) {
         auto person = std::make_unique<Person>();
         person->userId = kFirstUserId + static_cast<uint64_t>(i);
@@ -65,7 +65,7 @@ RoomsFixture::RoomsFixture(int people) {
         platform::Device::Options options;
         options.name = person->userName;
         person->device = &m_Sim.AddDevice(options);
-        platform::headset::PlatformUser user;
+        platform::headsetplatform::PlatformUser user;
         user.id = person->userId;
         user.userName = person->userName;
         user.displayName = person->userName;
@@ -74,8 +74,8 @@ RoomsFixture::RoomsFixture(int people) {
         Person* added = person.get();
         person->device->Run([this, added] {
             // As the application loader leaves it: the platform started, the headset's owner signed in.
-            platform::headset::HeadsetPlatform().Initialize(kAppId);
-            platform::headset::HeadsetPlatform().SignIn(added->userId);
+            platform::headsetplatform::PlatformClient::Current().Initialize(kAppId);
+            platform::headsetplatform::PlatformClient::Current().SignIn(added->userId);
             added->fakes.Install();
             gHomeOf = added;
             gVideoFile = m_VideoFile;
@@ -91,11 +91,12 @@ void RoomsFixture::LoadHomeScene(size_t index) {
 }
 
 RoomsFixture::~RoomsFixture() {
-    platform::headset::PlatformService::Shared().Reset();
+    platform::headsetplatform::PlatformService::Shared().Reset();
 }
 
 void RoomsFixture::MakeFriends(size_t first, size_t second) {
-    platform::headset::PlatformService::Shared().MakeFriends((*this)[first].userId, (*this)[second].userId);
+    platform::headsetplatform::PlatformService::Shared().MakeFriends((*this)[first].userId,
+                                                                     (*this)[second].userId);
 }
 
 void RoomsFixture::MakeEveryoneFriends() {
