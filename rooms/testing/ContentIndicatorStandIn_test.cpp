@@ -9,7 +9,7 @@
 namespace tessel::testing {
 namespace {
 
-using platform::relay::Relay;
+using platform::relay::RelayClient;
 using platform::relay::Value;
 
 TEST(ContentIndicatorStandInTest, EveryoneInTheRoomGetsTheIndicatorWithItsFirstCreationItem) {
@@ -17,9 +17,10 @@ TEST(ContentIndicatorStandInTest, EveryoneInTheRoomGetsTheIndicatorWithItsFirstC
     ASSERT_TRUE(people.JoinEveryoneToRelayRoom("4000000000000001"));
     platform::Entity* video = nullptr;
     people.Run(0, [&] {
-        video = Relay().Instantiate(ContentIndicatorStandIn::kVideoTemplate, {0, 1.5f, 0}, {1, 0, 0, 0}, 0,
-                                    Value::array({R"({"id":7})", "ignored"}));
-        Relay().Instantiate(ContentIndicatorStandIn::kPhotoTemplate, {}, {1, 0, 0, 0}, 0, Value::array({42}));
+        video = RelayClient::Current().Instantiate(ContentIndicatorStandIn::kVideoTemplate, {0, 1.5f, 0},
+                                                   {1, 0, 0, 0}, 0, Value::array({R"({"id":7})", "ignored"}));
+        RelayClient::Current().Instantiate(ContentIndicatorStandIn::kPhotoTemplate, {}, {1, 0, 0, 0}, 0,
+                                           Value::array({42}));
     });
     ASSERT_NE(video, nullptr);
     people.StepFrames(2);
@@ -36,7 +37,7 @@ TEST(ContentIndicatorStandInTest, EveryoneInTheRoomGetsTheIndicatorWithItsFirstC
         });
     }
 
-    people.Run(0, [&] { Relay().Destroy(video); });
+    people.Run(0, [&] { RelayClient::Current().Destroy(video); });
     people.StepFrames(2);
     people.Run(1, [] { EXPECT_TRUE(Seam<ContentIndicatorView>::Get().VrContentIndicators().empty()); });
 }
