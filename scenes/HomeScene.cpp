@@ -48,7 +48,10 @@ void BuildInterfaceFeedback() {
 platform::Entity* BuildFoundation() {
     BuildPointerEventSystem();
     platform::Entity* rig = BuildCameraRig();
-    platform::Entity::Create("TesselLoggingController")->AddComponent<TesselLoggingController>();
+    // Rooms lines are what a shared room is followed by in the log.
+    platform::Entity::Create("TesselLoggingController")
+        ->AddComponent<TesselLoggingController>()
+        ->m_LogMultiplayerData = true;
     BuildInternetVerifier();
     BuildInterfaceFeedback();
     return rig;

@@ -1,19 +1,61 @@
 #include "rooms/testing/RoomsFixture.h"
 
+#include <mutex>
+#include <stdexcept>
+
 #include "platform/core/Clock.h"
+#include "platform/core/Entity.h"
+#include "platform/core/PerDevice.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
+#include "platform/media/VideoPlayer.h"
 #include "platform/relay/RelayService.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/scenes/SceneRegistry.h"
 #include "platform/testing/RelayPeers.h"
+#include "platform/testing/TestVideo.h"
 
 namespace tessel::testing {
 
 namespace {
 constexpr uint64_t kFirstUserId = 1000000000000001ull;
 constexpr const char* kAppId = "3000000000000001";
+
+// The person whose device builds the home scene now.
+platform::PerDevice<RoomsFixture::Person*> gHomeOf{nullptr};
+platform::PerDevice<std::string> gVideoFile;
+
+void RegisterHomeScene(void (*build)()) {
+    static std::once_flag registered;
+    std::call_once(registered, [build] {
+        platform::SceneRegistry::Register(RoomsFixture::kHomeScene, 0, build);
+        ContentIndicatorStandIn::RegisterTemplates();
+    });
+}
+
+platform::media::VideoPlayer* AddScreen(const char* name) {
+    return platform::Entity::Create(name)->AddComponent<platform::media::VideoPlayer>();
+}
+
 }  // namespace
 
+void RoomsFixture::BuildHomeScene() {
+    Person* person = *gHomeOf;
+    if (!person) {
+        return;
+    }
+    person->fakes.tv->Attach(AddScreen("TV"), *gVideoFile);
+    person->fakes.vrPlayer->Attach(AddScreen("VrVideoPlayer"), *gVideoFile);
+}
+
 RoomsFixture::RoomsFixture(int people) {
+    platform::testing::TestVideoOptions video;
+    video.frames = static_cast<int>(kVideoSeconds * video.framesPerSecond);
+    m_VideoFile = (m_Media.Path() / "test-video.mp4").string();
+    if (!platform::testing::WriteTestVideo(m_VideoFile, video)) {
+        throw std::runtime_error("cannot write the rooms fixture's test video " + m_VideoFile);
+    }
+    RegisterHomeScene(&RoomsFixture::BuildHomeScene);
     platform::relay::RelayService::Shared().SetLatencyFrames(0);
     auto& platformService = platform::headsetplatform::PlatformService::Shared();
     for (int i = 0; i < people; ++i) {
@@ -30,14 +72,22 @@ RoomsFixture::RoomsFixture(int people) {
         user.inviteToken = "invite-" + person->userName;
         platformService.AddUser(user);
         Person* added = person.get();
-        person->device->Run([added] {
+        person->device->Run([this, added] {
             // As the application loader leaves it: the platform started, the headset's owner signed in.
             platform::headsetplatform::PlatformClient::Current().Initialize(kAppId);
             platform::headsetplatform::PlatformClient::Current().SignIn(added->userId);
             added->fakes.Install();
+            gHomeOf = added;
+            gVideoFile = m_VideoFile;
         });
         m_People.push_back(std::move(person));
+        LoadHomeScene(m_People.size() - 1);
     }
+}
+
+void RoomsFixture::LoadHomeScene(size_t index) {
+    platform::Device& device = DeviceOf(index);
+    device.Run([&device] { platform::SceneManager::Of(device).LoadScene(kHomeScene); });
 }
 
 RoomsFixture::~RoomsFixture() {
