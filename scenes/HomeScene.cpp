@@ -9,7 +9,7 @@
 #include "home/HomeRoomSection.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
-#include "rooms/MultiplayerPhotonOculusController.h"
+#include "rooms/room/MultiplayerPhotonOculusController.h"
 #include "scenes/CameraRigBuilder.h"
 
 namespace tessel::scenes {

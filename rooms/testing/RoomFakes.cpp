@@ -234,4 +234,23 @@ void HomeFakes::Install() const {
     position->vrPlayer = vrPlayer.get();
 }
 
+// --- home-scene objects ---
+
+void RecordingFader::FadeIn(Callback callback, bool forceBlack) {
+    (void)forceBlack;
+    fades.push_back("in");
+    if (callback) {
+        callback();
+    }
+}
+
+void RecordingFader::FadeOut(Callback callback, bool showLoading, bool forceBlack) {
+    (void)showLoading;
+    (void)forceBlack;
+    fades.push_back("out");
+    if (callback) {
+        callback();
+    }
+}
+
 }  // namespace tessel::testing

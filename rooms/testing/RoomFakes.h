@@ -8,6 +8,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/fades/Fader.h"
+#include "app/fades/FadingUiPanel.h"
 #include "app/seams/AppSeams.h"
 #include "app/seams/ContentViews.h"
 #include "app/seams/HomeViews.h"
@@ -163,6 +165,25 @@ struct HomeFakes {
     std::shared_ptr<StandInIndicators> indicators = std::make_shared<StandInIndicators>();
 
     void Install() const;
+};
+
+// A fader of the home scene that fades at once and records "out" and "in".
+class RecordingFader : public Fader {
+public:
+    std::vector<std::string> fades;
+    void FadeIn(Callback callback, bool forceBlack) override;
+    void FadeOut(Callback callback, bool showLoading, bool forceBlack) override;
+};
+
+// The room controller's room-full panel: counts its showings.
+class RecordingRoomFullPanel : public FadingUiPanel {
+public:
+    int shown = 0;
+    void ShowPanel() override { ++shown; }
+    void HidePanel() override {}
+
+protected:
+    void Start() override {}
 };
 
 }  // namespace tessel::testing

@@ -357,6 +357,18 @@ TEST(TesselRunner, TheTwoPeopleSampleRunsTheFriendsDeviceBesideTheFirstAndExitsZ
     EXPECT_THAT(RunTessel("--help").output, HasSubstr("peer add NAME [SHARED-STORAGE]"));
 }
 
+TEST(TesselRunner, TheSharedRoomSampleShowsTheFriendJoiningTheDevRoomAndLeaving) {
+    platform::testing::TempDir dir("runner-shared-room");
+    Exit run =
+        RunTessel("--script samples/scripts/shared-room.txt --data-dir " + (dir.Path() / "data").string(),
+                  TESSEL_SOURCE_DIR);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[friend] [Multiplayer] Joined relay room DEVROOM"));
+    EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo|tessel.friend"));
+    EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] tessel.friend left the room"));
+    EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo\n"));
+}
+
 TEST(TesselRunner, APeersScreenshotIsTakenOnThatPeersDevice) {
     platform::testing::TempDir dir("runner-peer-shot");
     auto script = dir.WriteFile("script.txt", "peer add friend\nwait 1\npeer friend screenshot friend.png\n");
