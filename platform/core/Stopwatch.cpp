@@ -7,17 +7,9 @@
 
 namespace platform {
 
-namespace {
-PerDevice<std::shared_ptr<StopwatchClock>> gClocks;
-}  // namespace
-
 StopwatchClock& StopwatchClock::Of(Device& device) {
-    DeviceScope scope(&device);
-    auto& clock = gClocks.Get();
-    if (!clock) {
-        clock = std::make_shared<StopwatchClock>();
-    }
-    return *clock;
+    static PerDeviceObject<StopwatchClock> clocks;
+    return clocks.In(device.Statics(), [] { return std::make_shared<StopwatchClock>(); });
 }
 
 StopwatchClock& StopwatchClock::Current() {
