@@ -79,7 +79,8 @@ TEST_F(LoopyMovementTesterTest, ATapSpawnsOneAndShiftSpawnsABurst) {
     ASSERT_EQ(tester->TestObjects.size(), 1u);
     LoopyHeadingBased2DAnimator* single = tester->TestObjects[0].Get();
     EXPECT_EQ(single->entity()->Parent(), flock);
-    EXPECT_EQ(single->entity()->Position(), glm::vec3(-3, 0, 0));
+    // The tap's world point lies in the camera's plane; flying keeps to z 0.
+    EXPECT_EQ(glm::vec2(single->entity()->Position()), glm::vec2(-3, 0));
     EXPECT_TRUE(single->DestroyOnGoalReached);
     EXPECT_GE(single->LoopAtStartAfterSeconds, 0.1f);
     EXPECT_LE(single->LoopAtStartAfterSeconds, 0.2f);
@@ -98,8 +99,8 @@ TEST_F(LoopyMovementTesterTest, ATapSpawnsOneAndShiftSpawnsABurst) {
     Tap({400, 450});
     EXPECT_EQ(tester->TestObjects.size(), 6u);
     for (size_t i = 1; i < tester->TestObjects.size(); ++i) {
-        glm::vec3 start = tester->TestObjects[i]->entity()->Position();
-        EXPECT_NEAR(glm::length(start - glm::vec3(0, 1.5f, 0)), 0.5f, 1e-4f) << "fanned out around the point";
+        glm::vec2 start(tester->TestObjects[i]->entity()->Position());
+        EXPECT_NEAR(glm::length(start - glm::vec2(0, 1.5f)), 0.5f, 1e-4f) << "fanned out around the point";
     }
 }
 

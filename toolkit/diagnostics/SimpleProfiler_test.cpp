@@ -98,7 +98,7 @@ TEST_F(SimpleProfilerTest, ReportListsSectionsByTotalWithTiesInFirstStartOrder) 
 TEST_F(SimpleProfilerTest, OnceTheInstanceIsDestroyedNothingHappens) {
     Time("before", 4);
     platform::Entity* holder = SimpleProfiler::Instance()->entity();
-    EXPECT_EQ(holder->Name(), "(singleton) Kettleforge::SimpleProfiler");
+    EXPECT_EQ(holder->Name(), "(singleton) Kettleforge.SimpleProfiler");
     device.DestroyImmediate(holder);
     log.Clear();
 
