@@ -297,20 +297,27 @@ bool BuildTile(rcContext& context, const NavBuildInput& input, const WorldGeomet
     config.maxVertsPerPoly = kMaxVertsPerPoly;
     config.tileSize = s.EffectiveTileSize();
     config.borderSize = config.walkableRadius + 3;
-    config.width = config.tileSize + config.borderSize * 2;
-    config.height = config.tileSize + config.borderSize * 2;
     config.detailSampleDist = config.cs * 6.0f;
     config.detailSampleMaxError = config.ch;
 
+    // The last tile on each axis stops at the build box, so the mesh ends on the box's faces.
     const float tileMinX = grid.origin.x + static_cast<float>(tileX) * grid.tileWorld;
     const float tileMinZ = grid.origin.z + static_cast<float>(tileZ) * grid.tileWorld;
+    const auto cellsUpTo = [&config, &grid](float from, float to) {
+        const float width = std::min(grid.tileWorld, to - from);
+        return std::clamp(static_cast<int>(std::ceil(width / config.cs - 1e-3f)), 1, config.tileSize);
+    };
+    const int cellsX = cellsUpTo(tileMinX, input.bounds.Max().x);
+    const int cellsZ = cellsUpTo(tileMinZ, input.bounds.Max().z);
+    config.width = cellsX + config.borderSize * 2;
+    config.height = cellsZ + config.borderSize * 2;
     const float pad = static_cast<float>(config.borderSize) * config.cs;
     config.bmin[0] = tileMinX - pad;
     config.bmin[1] = input.bounds.Min().y;
     config.bmin[2] = tileMinZ - pad;
-    config.bmax[0] = tileMinX + grid.tileWorld + pad;
+    config.bmax[0] = config.bmin[0] + static_cast<float>(config.width) * config.cs;
     config.bmax[1] = input.bounds.Max().y;
-    config.bmax[2] = tileMinZ + grid.tileWorld + pad;
+    config.bmax[2] = config.bmin[2] + static_cast<float>(config.height) * config.cs;
 
     TileScratch scratch;
     if (!rcCreateHeightfield(&context, *scratch.solid, config.width, config.height, config.bmin, config.bmax,

@@ -20,13 +20,21 @@ glm::vec3 Flat(const glm::vec3& v) {
 NavigationAgent::NavigationAgent() : m_Sequence(gNextAgentSequence++) {}
 
 NavigationAgent::~NavigationAgent() {
-    if (NavigationSystem* system = System()) {
+    if (auto system = m_System.lock()) {
         system->RemoveAgent(this);
     }
 }
 
-NavigationSystem* NavigationAgent::System() const {
-    return GetDevice() ? &NavigationSystem::Of(*GetDevice()) : nullptr;
+NavigationSystem* NavigationAgent::System() {
+    if (auto system = m_System.lock()) {
+        return system.get();
+    }
+    if (!GetDevice()) {
+        return nullptr;
+    }
+    NavigationSystem& system = NavigationSystem::Of(*GetDevice());
+    m_System = system.weak_from_this();
+    return &system;
 }
 
 void NavigationAgent::Awake() {
@@ -41,13 +49,13 @@ void NavigationAgent::OnEnable() {
 }
 
 void NavigationAgent::OnDisable() {
-    if (NavigationSystem* system = System()) {
+    if (auto system = m_System.lock()) {
         system->RemoveAgent(this);
     }
 }
 
 void NavigationAgent::OnDestroy() {
-    if (NavigationSystem* system = System()) {
+    if (auto system = m_System.lock()) {
         system->RemoveAgent(this);
     }
 }

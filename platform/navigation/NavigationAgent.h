@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 
 #include "platform/core/Behaviour.h"
@@ -71,7 +72,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    NavigationSystem* System() const;
+    NavigationSystem* System();
     void FollowPath(float seconds);
     void CrossLink(float seconds);
     void TurnTowards(const glm::vec3& direction, float seconds);
@@ -79,6 +80,7 @@ private:
     std::optional<size_t> CrossingAt(size_t corner) const;
 
     uint64_t m_Sequence = 0;
+    std::weak_ptr<NavigationSystem> m_System;  // kept so teardown never makes a new system
     glm::vec3 m_Destination{0.0f};
     glm::vec3 m_Position{0.0f};
     glm::vec3 m_Velocity{0.0f};

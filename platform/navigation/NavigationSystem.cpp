@@ -16,11 +16,6 @@
 namespace platform {
 namespace {
 
-size_t SystemSlot() {
-    static const size_t slot = DeviceStatics::AllocateSlot();
-    return slot;
-}
-
 // Exact-position key of a vertex, for welding.
 struct VertexKey {
     float x, y, z;
@@ -87,24 +82,12 @@ void NavHandle::Remove() {
 // ---- the system ------------------------------------------------------------------------------
 
 NavigationSystem& NavigationSystem::Of(Device& device) {
-    auto& slot = device.Statics().Get<std::shared_ptr<NavigationSystem>>(SystemSlot(), nullptr);
-    if (!slot) {
-        slot = std::make_shared<NavigationSystem>(device);
-    }
-    return *slot;
+    static PerDeviceObject<NavigationSystem> systems;
+    return systems.In(device.Statics(), [&device] { return std::make_shared<NavigationSystem>(device); });
 }
 
 NavigationSystem& NavigationSystem::Current() {
     return Of(*Device::Current());
-}
-
-NavigationSystem* NavigationSystem::Find(const Device* device) {
-    if (!device) {
-        return nullptr;
-    }
-    auto& slot =
-        const_cast<Device*>(device)->Statics().Get<std::shared_ptr<NavigationSystem>>(SystemSlot(), nullptr);
-    return slot.get();
 }
 
 NavigationSystem::NavigationSystem(Device& device) : m_Device(&device) {

@@ -34,8 +34,6 @@ public:
     // The device's system, made on first use.
     static NavigationSystem& Of(Device& device);
     static NavigationSystem& Current();
-    // The device's system when it has been made, else null.
-    static NavigationSystem* Find(const Device* device);
 
     explicit NavigationSystem(Device& device);
     ~NavigationSystem();
