@@ -161,7 +161,8 @@ void BM_SwapInAFinishedBuild(benchmark::State& state) {
     const std::vector<NavBuildSource> sources = FurnishedFloor(0, 0, 3, 3);
     for (auto _ : state) {
         state.PauseTiming();
-        room.nav.UpdateNavMeshDataAsync(room.data, SmallAnimal(0), sources, Bounds(glm::vec3(1.5f), glm::vec3(3.0f)));
+        room.nav.UpdateNavMeshDataAsync(room.data, SmallAnimal(0), sources,
+                                        Bounds(glm::vec3(1.5f), glm::vec3(3.0f)));
         state.ResumeTiming();
         room.nav.ReleaseHeldBuilds();
         benchmark::DoNotOptimize(room.nav.MapPosition({1.0f, 0.0f, 1.0f}));
@@ -184,7 +185,8 @@ void BM_CachedTriangulationOfALargeMesh(benchmark::State& state) {
     NavigationSystem& nav = NavigationSystem::Of(device);
     nav.SetBuildCompletion(NavBuildCompletion::Inline);
     auto data = std::make_shared<NavigationData>();
-    nav.UpdateNavMeshDataAsync(data, settings, sources, Bounds(glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(36.0f, 2.0f, 36.0f)));
+    nav.UpdateNavMeshDataAsync(data, settings, sources,
+                               Bounds(glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(36.0f, 2.0f, 36.0f)));
     nav.AddNavMeshData(data);
     const size_t vertices = nav.CalculateTriangulation().vertices.size();
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include "home/HomeRoomSection.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "rooms/MultiplayerPhotonOculusController.h"
 #include "scenes/CameraRigBuilder.h"
 
@@ -69,9 +70,24 @@ void BuildContent() {
     AddContentSection(platform::Entity::Create("Content"));
 }
 
+// Navigation: agent type 0 is the rabbit, a small animal.
+void ConfigureNavigationAgents() {
+    platform::NavAgentSettings rabbit;
+    rabbit.agentTypeID = 0;
+    rabbit.agentRadius = 0.1f;  // a rabbit's half width
+    rabbit.agentHeight = 0.3f;  // fits under chairs and low tables
+    rabbit.agentClimb = 0.2f;   // a step it hops without a jump link
+    rabbit.agentSlope = 45.0f;
+    // A third of the radius: far finer than the 0.25 m tolerances the links between chunks use.
+    rabbit.voxelSize = rabbit.agentRadius / 3.0f;
+    rabbit.minRegionArea = 0.05f;  // keeps stool tops and small shelves the rabbit can jump onto
+    platform::NavigationSystem::Current().SetSettings(rabbit);
+}
+
 }  // namespace
 
 void BuildHomeScene() {
+    ConfigureNavigationAgents();
     platform::Entity* rig = BuildFoundation();
     BuildContent();
     BuildHomeRoom(rig);

@@ -30,9 +30,9 @@ TEST(Frame, PhasesRunInTheDocumentedOrder) {
                     "navigation", "routines", "invocations", "delayed destroys", "tweens", "late update",
                     "scene operations", "end-of-frame routines", "layout", "relay serialisation",
                     "camera tracking", "captures", "observers", "remove destroyed"));
-    EXPECT_THAT(PhaseNames(true),
-                ::testing::ElementsAre("headset input", "physics", "navigation", "tweens", "scene operations", "layout",
-                                       "relay serialisation", "camera tracking", "captures", "observers"));
+    EXPECT_THAT(PhaseNames(true), ::testing::ElementsAre("headset input", "physics", "navigation", "tweens",
+                                                         "scene operations", "layout", "relay serialisation",
+                                                         "camera tracking", "captures", "observers"));
     for (const FramePhaseInfo& info : FramePhases()) {
         bool inFixed = info.phase == FramePhase::FixedUpdate || info.phase == FramePhase::Physics ||
                        info.phase == FramePhase::FixedStepRoutines;

@@ -39,7 +39,8 @@ glm::vec3 NavGraph::AgentExtents(const NavAgentSettings& settings) {
     return {2.0f * settings.agentRadius, settings.agentHeight, 2.0f * settings.agentRadius};
 }
 
-void NavGraph::Reset(std::vector<std::shared_ptr<const NavMeshContent>> meshes, std::vector<NavAttachedLink> links) {
+void NavGraph::Reset(std::vector<std::shared_ptr<const NavMeshContent>> meshes,
+                     std::vector<NavAttachedLink> links) {
     m_Meshes = std::move(meshes);
     m_Links = std::move(links);
     m_LinksFrom.clear();
@@ -92,7 +93,8 @@ glm::vec3 NavGraph::PolygonNormal(const NavPolyRef& ref) const {
     return length > 0.0f ? normal / length : glm::vec3(0.0f, 1.0f, 0.0f);
 }
 
-void NavGraph::VisitPolygons(const NavMeshContent& content, const glm::vec3& point, const glm::vec3& halfExtents,
+void NavGraph::VisitPolygons(const NavMeshContent& content, const glm::vec3& point,
+                             const glm::vec3& halfExtents,
                              const std::function<void(const dtMeshTile*, const dtPoly*, dtPolyRef)>& visit) {
     struct Visitor : dtPolyQuery {
         const std::function<void(const dtMeshTile*, const dtPoly*, dtPolyRef)>* visit = nullptr;
@@ -115,31 +117,33 @@ std::optional<NavMappedPoint> NavGraph::Nearest(const glm::vec3& point, int32_t 
     for (size_t m = 0; m < m_Meshes.size(); ++m) {
         const NavMeshContent& content = *m_Meshes[m];
         const glm::vec3 extents = halfExtents ? *halfExtents : AgentExtents(content.Settings());
-        VisitPolygons(content, point, extents, [&](const dtMeshTile* tile, const dtPoly* poly, dtPolyRef ref) {
-            if (poly->getType() != DT_POLYTYPE_GROUND || !AreaInMask(poly->getArea(), areaMask)) {
-                return;
-            }
-            glm::vec3 closest;
-            bool overPoly = false;
-            content.Query()->closestPointOnPoly(ref, &point.x, &closest.x, &overPoly);
-            const glm::vec3 diff = point - closest;
-            float d;
-            if (overPoly) {
-                d = std::abs(diff.y) - tile->header->walkableClimb;
-                d = d > 0.0f ? d * d : 0.0f;
-            } else {
-                d = glm::dot(diff, diff);
-            }
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = NavMappedPoint{{static_cast<int32_t>(m), ref}, closest};
-            }
-        });
+        VisitPolygons(
+            content, point, extents, [&](const dtMeshTile* tile, const dtPoly* poly, dtPolyRef ref) {
+                if (poly->getType() != DT_POLYTYPE_GROUND || !AreaInMask(poly->getArea(), areaMask)) {
+                    return;
+                }
+                glm::vec3 closest;
+                bool overPoly = false;
+                content.Query()->closestPointOnPoly(ref, &point.x, &closest.x, &overPoly);
+                const glm::vec3 diff = point - closest;
+                float d;
+                if (overPoly) {
+                    d = std::abs(diff.y) - tile->header->walkableClimb;
+                    d = d > 0.0f ? d * d : 0.0f;
+                } else {
+                    d = glm::dot(diff, diff);
+                }
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = NavMappedPoint{{static_cast<int32_t>(m), ref}, closest};
+                }
+            });
     }
     return best;
 }
 
-std::optional<NavMappedPoint> NavGraph::Closest(const glm::vec3& point, float maxDistance, int32_t areaMask) const {
+std::optional<NavMappedPoint> NavGraph::Closest(const glm::vec3& point, float maxDistance,
+                                                int32_t areaMask) const {
     std::optional<NavMappedPoint> best;
     float bestDistance = maxDistance * maxDistance;
     const glm::vec3 extents(maxDistance);
@@ -179,10 +183,13 @@ bool NavGraph::PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile
         dtVcopy(right, &fromTile->verts[v1 * 3]);
         if (link.side != 0xff && (link.bmin != 0 || link.bmax != 255)) {
             const float s = 1.0f / 255.0f;
-            dtVlerp(left, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3], static_cast<float>(link.bmin) * s);
-            dtVlerp(right, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3], static_cast<float>(link.bmax) * s);
+            dtVlerp(left, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
+                    static_cast<float>(link.bmin) * s);
+            dtVlerp(right, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
+                    static_cast<float>(link.bmax) * s);
         }
-        mid = glm::vec3((left[0] + right[0]) * 0.5f, (left[1] + right[1]) * 0.5f, (left[2] + right[2]) * 0.5f);
+        mid =
+            glm::vec3((left[0] + right[0]) * 0.5f, (left[1] + right[1]) * 0.5f, (left[2] + right[2]) * 0.5f);
         return true;
     }
     return false;
@@ -224,8 +231,9 @@ void NavGraph::HeapTrickleDown(int32_t index, int32_t node) {
     const int32_t size = static_cast<int32_t>(m_Heap.size());
     int32_t child = index * 2 + 1;
     while (child < size) {
-        if (child + 1 < size && m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(child)])].total >
-                                    m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(child + 1)])].total) {
+        if (child + 1 < size &&
+            m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(child)])].total >
+                m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(child + 1)])].total) {
             ++child;
         }
         m_Heap[static_cast<size_t>(index)] = m_Heap[static_cast<size_t>(child)];
@@ -253,7 +261,8 @@ int32_t NavGraph::HeapPop() {
 }
 
 void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMappedPoint>& goal,
-                        const glm::vec3& goalPoint, int32_t areaMask, const AreaCosts& costs, NavMeshPath& path) {
+                        const glm::vec3& goalPoint, int32_t areaMask, const AreaCosts& costs,
+                        NavMeshPath& path) {
     path.Clear();
     m_Nodes.clear();
     m_NodeIndex.clear();
@@ -278,8 +287,8 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
 
     while (!m_Heap.empty()) {
         const int32_t best = HeapPop();
-        m_Nodes[static_cast<size_t>(best)].flags = static_cast<uint8_t>(
-            (m_Nodes[static_cast<size_t>(best)].flags & ~kNodeOpen) | kNodeClosed);
+        m_Nodes[static_cast<size_t>(best)].flags =
+            static_cast<uint8_t>((m_Nodes[static_cast<size_t>(best)].flags & ~kNodeOpen) | kNodeClosed);
         const Node current = m_Nodes[static_cast<size_t>(best)];
         if (goal && current.poly == endRef) {
             reached = best;
@@ -344,10 +353,12 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             const dtMeshTile* neighbourTile = nullptr;
             const dtPoly* neighbourPoly = nullptr;
             content.Mesh()->getTileAndPolyByRefUnsafe(neighbourRef, &neighbourTile, &neighbourPoly);
-            if (neighbourPoly->getType() != DT_POLYTYPE_GROUND || !AreaInMask(neighbourPoly->getArea(), areaMask)) {
+            if (neighbourPoly->getType() != DT_POLYTYPE_GROUND ||
+                !AreaInMask(neighbourPoly->getArea(), areaMask)) {
                 continue;
             }
-            const uint32_t crossSide = tile->links[i].side != 0xff ? static_cast<uint32_t>(tile->links[i].side >> 1) : 0u;
+            const uint32_t crossSide =
+                tile->links[i].side != 0xff ? static_cast<uint32_t>(tile->links[i].side >> 1) : 0u;
             const NavPolyRef neighbour{current.poly.mesh, neighbourRef};
             const int32_t index = GetNode(neighbour, crossSide);
             if (index < 0) {
@@ -355,7 +366,8 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
                 continue;
             }
             if (m_Nodes[static_cast<size_t>(index)].flags == 0) {
-                PortalMidpoint(current.poly, tile, poly, neighbourRef, m_Nodes[static_cast<size_t>(index)].pos);
+                PortalMidpoint(current.poly, tile, poly, neighbourRef,
+                               m_Nodes[static_cast<size_t>(index)].pos);
             }
             const float step = Distance(current.pos, m_Nodes[static_cast<size_t>(index)].pos) * areaCost;
             relax(index, neighbour, step, -1, true);
@@ -373,19 +385,21 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             const NavPolyRef target = edge.forward ? link.end : link.start;
             const dtMeshTile* targetTile = nullptr;
             const dtPoly* targetPoly = nullptr;
-            if (!PolygonOf(target, &targetTile, &targetPoly) || !AreaInMask(targetPoly->getArea(), areaMask)) {
+            if (!PolygonOf(target, &targetTile, &targetPoly) ||
+                !AreaInMask(targetPoly->getArea(), areaMask)) {
                 continue;
             }
             const glm::vec3 from = edge.forward ? link.startPoint : link.endPoint;
             const glm::vec3 to = edge.forward ? link.endPoint : link.startPoint;
-            const int32_t index = GetNode(target, kFirstLinkState + static_cast<uint32_t>(edge.link) * 2u +
-                                                      (edge.forward ? 0u : 1u));
+            const int32_t index = GetNode(
+                target, kFirstLinkState + static_cast<uint32_t>(edge.link) * 2u + (edge.forward ? 0u : 1u));
             if (index < 0) {
                 outOfNodes = true;
                 continue;
             }
             m_Nodes[static_cast<size_t>(index)].pos = to;
-            const float linkCost = link.costModifier > 0.0f ? link.costModifier : costs[static_cast<size_t>(link.area)];
+            const float linkCost =
+                link.costModifier > 0.0f ? link.costModifier : costs[static_cast<size_t>(link.area)];
             const float step = Distance(current.pos, from) * areaCost + Distance(from, to) * linkCost;
             relax(index, target, step, edge.link, edge.forward);
         }
@@ -440,8 +454,7 @@ void NavGraph::BuildCorners(int32_t lastNode, const glm::vec3& startPoint, const
         const bool endsAtLink = j < chain.size();
         const Node* linkNode = endsAtLink ? &m_Nodes[static_cast<size_t>(chain[j])] : nullptr;
         const NavAttachedLink* link = linkNode ? &m_Links[static_cast<size_t>(linkNode->viaLink)] : nullptr;
-        const glm::vec3 runEnd =
-            link ? (linkNode->viaForward ? link->startPoint : link->endPoint) : endPoint;
+        const glm::vec3 runEnd = link ? (linkNode->viaForward ? link->startPoint : link->endPoint) : endPoint;
 
         const int maxCorners = static_cast<int>(run.size()) * 2 + 4;
         straight.assign(static_cast<size_t>(maxCorners) * 3, 0.0f);
@@ -449,15 +462,16 @@ void NavGraph::BuildCorners(int32_t lastNode, const glm::vec3& startPoint, const
         refs.assign(static_cast<size_t>(maxCorners), 0);
         int count = 0;
         const dtNavMeshQuery* query = m_Meshes[static_cast<size_t>(mesh)]->Query();
-        if (dtStatusFailed(query->findStraightPath(&runStart.x, &runEnd.x, run.data(), static_cast<int>(run.size()),
-                                                   straight.data(), flags.data(), refs.data(), &count, maxCorners,
-                                                   0)) ||
+        if (dtStatusFailed(query->findStraightPath(&runStart.x, &runEnd.x, run.data(),
+                                                   static_cast<int>(run.size()), straight.data(),
+                                                   flags.data(), refs.data(), &count, maxCorners, 0)) ||
             count == 0) {
             path.corners.push_back(runStart);
             path.corners.push_back(runEnd);
         } else {
             for (int c = 0; c < count; ++c) {
-                path.corners.emplace_back(straight[static_cast<size_t>(c) * 3], straight[static_cast<size_t>(c) * 3 + 1],
+                path.corners.emplace_back(straight[static_cast<size_t>(c) * 3],
+                                          straight[static_cast<size_t>(c) * 3 + 1],
                                           straight[static_cast<size_t>(c) * 3 + 2]);
             }
         }

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -67,8 +67,8 @@ public:
 
     // A* from start to goal; fills the path's status and corners. The goal may be unmapped, in
     // which case the path ends at the reachable point nearest to it.
-    void FindPath(const NavMappedPoint& start, const std::optional<NavMappedPoint>& goal, const glm::vec3& goalPoint,
-                  int32_t areaMask, const AreaCosts& costs, NavMeshPath& path);
+    void FindPath(const NavMappedPoint& start, const std::optional<NavMappedPoint>& goal,
+                  const glm::vec3& goalPoint, int32_t areaMask, const AreaCosts& costs, NavMeshPath& path);
 
     // Polygon helpers.
     bool PolygonOf(const NavPolyRef& ref, const dtMeshTile** tile, const dtPoly** poly) const;
@@ -101,16 +101,18 @@ private:
         size_t operator()(const NodeKey& k) const { return std::hash<uint64_t>()(k.poly * 31u + k.state); }
     };
 
-    static void VisitPolygons(const NavMeshContent& content, const glm::vec3& point, const glm::vec3& halfExtents,
+    static void VisitPolygons(const NavMeshContent& content, const glm::vec3& point,
+                              const glm::vec3& halfExtents,
                               const std::function<void(const dtMeshTile*, const dtPoly*, dtPolyRef)>& visit);
     int32_t GetNode(const NavPolyRef& poly, uint32_t state);
     void HeapPush(int32_t node);
     int32_t HeapPop();
     void HeapBubbleUp(int32_t index, int32_t node);
     void HeapTrickleDown(int32_t index, int32_t node);
-    bool PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly, dtPolyRef to,
-                        glm::vec3& mid) const;
-    void BuildCorners(int32_t lastNode, const glm::vec3& startPoint, const glm::vec3& endPoint, NavMeshPath& path) const;
+    bool PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
+                        dtPolyRef to, glm::vec3& mid) const;
+    void BuildCorners(int32_t lastNode, const glm::vec3& startPoint, const glm::vec3& endPoint,
+                      NavMeshPath& path) const;
 
     std::vector<std::shared_ptr<const NavMeshContent>> m_Meshes;
     std::vector<NavAttachedLink> m_Links;

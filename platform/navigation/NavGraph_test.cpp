@@ -42,8 +42,8 @@ DetourAnswer AskDetour(const NavMeshContent& content, const glm::vec3& from, con
     answer.mapped = true;
     std::vector<dtPolyRef> polys(4096);
     int count = 0;
-    const dtStatus status =
-        query.findPath(startRef, endRef, &start.x, &end.x, &filter, polys.data(), &count, static_cast<int>(polys.size()));
+    const dtStatus status = query.findPath(startRef, endRef, &start.x, &end.x, &filter, polys.data(), &count,
+                                           static_cast<int>(polys.size()));
     answer.status = (status & DT_PARTIAL_RESULT) ? NavPathStatus::PathPartial : NavPathStatus::PathComplete;
     glm::vec3 goal = end;
     if (polys[static_cast<size_t>(count) - 1] != endRef) {
@@ -51,10 +51,11 @@ DetourAnswer AskDetour(const NavMeshContent& content, const glm::vec3& from, con
     }
     std::vector<float> straight(static_cast<size_t>(count + 4) * 3);
     int corners = 0;
-    query.findStraightPath(&start.x, &goal.x, polys.data(), count, straight.data(), nullptr, nullptr, &corners,
-                           count + 4, 0);
+    query.findStraightPath(&start.x, &goal.x, polys.data(), count, straight.data(), nullptr, nullptr,
+                           &corners, count + 4, 0);
     for (int i = 0; i < corners; ++i) {
-        answer.corners.emplace_back(straight[static_cast<size_t>(i) * 3], straight[static_cast<size_t>(i) * 3 + 1],
+        answer.corners.emplace_back(straight[static_cast<size_t>(i) * 3],
+                                    straight[static_cast<size_t>(i) * 3 + 1],
                                     straight[static_cast<size_t>(i) * 3 + 2]);
     }
     return answer;
@@ -111,12 +112,14 @@ TEST(NavGraphOracle, OnOneMeshStatusAndCornersMatchDetoursOwnSearch) {
             if (detour.status == NavPathStatus::PathPartial) {
                 // Ours ends at the reachable point nearest the goal, never farther than Detour's end.
                 ++partial;
-                EXPECT_LE(glm::length(ours.corners.back() - to), glm::length(detour.corners.back() - to) + 1e-4f);
+                EXPECT_LE(glm::length(ours.corners.back() - to),
+                          glm::length(detour.corners.back() - to) + 1e-4f);
                 continue;
             }
             ASSERT_EQ(ours.corners.size(), detour.corners.size()) << "pair " << i;
             for (size_t k = 0; k < ours.corners.size(); ++k) {
-                EXPECT_LT(glm::length(ours.corners[k] - detour.corners[k]), 1e-4f) << "pair " << i << " corner " << k;
+                EXPECT_LT(glm::length(ours.corners[k] - detour.corners[k]), 1e-4f)
+                    << "pair " << i << " corner " << k;
             }
         }
         EXPECT_GT(compared, 250);

@@ -34,10 +34,10 @@ int BitsFor(int count) {
 
 // Everything a build rasterises, in world space.
 struct WorldGeometry {
-    std::vector<float> vertices;         // x, y, z
-    std::vector<int> triangles;          // index triples
-    std::vector<unsigned char> areas;    // Recast area per triangle (0: not walkable)
-    std::vector<int> sourceOfTriangle;   // index into sources
+    std::vector<float> vertices;        // x, y, z
+    std::vector<int> triangles;         // index triples
+    std::vector<unsigned char> areas;   // Recast area per triangle (0: not walkable)
+    std::vector<int> sourceOfTriangle;  // index into sources
     struct Source {
         size_t firstTriangle = 0;
         size_t triangleCount = 0;
@@ -51,7 +51,9 @@ struct WorldGeometry {
         return {vertices[static_cast<size_t>(index) * 3], vertices[static_cast<size_t>(index) * 3 + 1],
                 vertices[static_cast<size_t>(index) * 3 + 2]};
     }
-    glm::vec3 Corner(size_t triangle, int corner) const { return Vertex(triangles[triangle * 3 + static_cast<size_t>(corner)]); }
+    glm::vec3 Corner(size_t triangle, int corner) const {
+        return Vertex(triangles[triangle * 3 + static_cast<size_t>(corner)]);
+    }
 };
 
 // Our areas are stored in Detour polygons as they are; Recast reserves 0 for "not walkable", so
@@ -152,8 +154,8 @@ TileGrid MakeGrid(const NavBuildInput& input) {
 }
 
 // The triangles that touch each tile's box grown by `border` on x and z.
-std::vector<std::vector<int>> BinTriangles(const WorldGeometry& world, const TileGrid& grid, const Bounds& bounds,
-                                           float border) {
+std::vector<std::vector<int>> BinTriangles(const WorldGeometry& world, const TileGrid& grid,
+                                           const Bounds& bounds, float border) {
     std::vector<std::vector<int>> bins(static_cast<size_t>(grid.countX) * static_cast<size_t>(grid.countZ));
     const glm::vec3 low = bounds.Min();
     const glm::vec3 high = bounds.Max();
@@ -168,18 +170,22 @@ std::vector<std::vector<int>> BinTriangles(const WorldGeometry& world, const Til
             tmax.z < low.z - border || tmin.z > high.z + border) {
             continue;
         }
-        const int x0 = std::clamp(static_cast<int>(std::floor((tmin.x - border - grid.origin.x) / grid.tileWorld)), 0,
-                                  grid.countX - 1);
-        const int x1 = std::clamp(static_cast<int>(std::floor((tmax.x + border - grid.origin.x) / grid.tileWorld)), 0,
-                                  grid.countX - 1);
-        const int z0 = std::clamp(static_cast<int>(std::floor((tmin.z - border - grid.origin.z) / grid.tileWorld)), 0,
-                                  grid.countZ - 1);
-        const int z1 = std::clamp(static_cast<int>(std::floor((tmax.z + border - grid.origin.z) / grid.tileWorld)), 0,
-                                  grid.countZ - 1);
+        const int x0 =
+            std::clamp(static_cast<int>(std::floor((tmin.x - border - grid.origin.x) / grid.tileWorld)), 0,
+                       grid.countX - 1);
+        const int x1 =
+            std::clamp(static_cast<int>(std::floor((tmax.x + border - grid.origin.x) / grid.tileWorld)), 0,
+                       grid.countX - 1);
+        const int z0 =
+            std::clamp(static_cast<int>(std::floor((tmin.z - border - grid.origin.z) / grid.tileWorld)), 0,
+                       grid.countZ - 1);
+        const int z1 =
+            std::clamp(static_cast<int>(std::floor((tmax.z + border - grid.origin.z) / grid.tileWorld)), 0,
+                       grid.countZ - 1);
         for (int z = z0; z <= z1; ++z) {
             for (int x = x0; x <= x1; ++x) {
-                bins[static_cast<size_t>(z) * static_cast<size_t>(grid.countX) + static_cast<size_t>(x)].push_back(
-                    static_cast<int>(t));
+                bins[static_cast<size_t>(z) * static_cast<size_t>(grid.countX) + static_cast<size_t>(x)]
+                    .push_back(static_cast<int>(t));
             }
         }
     }
@@ -212,8 +218,7 @@ void FillConvexSources(rcContext& context, rcHeightfield& solid, const WorldGeom
     std::vector<int> sources;
     for (int t : triangles) {
         const int s = world.sourceOfTriangle[static_cast<size_t>(t)];
-        if (world.sources[static_cast<size_t>(s)].convex &&
-            (sources.empty() || sources.back() != s)) {
+        if (world.sources[static_cast<size_t>(s)].convex && (sources.empty() || sources.back() != s)) {
             sources.push_back(s);
         }
     }
@@ -224,9 +229,11 @@ void FillConvexSources(rcContext& context, rcHeightfield& solid, const WorldGeom
     for (int s : sources) {
         const WorldGeometry::Source& source = world.sources[static_cast<size_t>(s)];
         const int x0 = std::max(0, static_cast<int>(std::floor((source.min.x - solid.bmin[0]) / cs)));
-        const int x1 = std::min(solid.width - 1, static_cast<int>(std::floor((source.max.x - solid.bmin[0]) / cs)));
+        const int x1 =
+            std::min(solid.width - 1, static_cast<int>(std::floor((source.max.x - solid.bmin[0]) / cs)));
         const int z0 = std::max(0, static_cast<int>(std::floor((source.min.z - solid.bmin[2]) / cs)));
-        const int z1 = std::min(solid.height - 1, static_cast<int>(std::floor((source.max.z - solid.bmin[2]) / cs)));
+        const int z1 =
+            std::min(solid.height - 1, static_cast<int>(std::floor((source.max.z - solid.bmin[2]) / cs)));
         for (int z = z0; z <= z1; ++z) {
             for (int x = x0; x <= x1; ++x) {
                 const float px = solid.bmin[0] + (static_cast<float>(x) + 0.5f) * cs;
@@ -264,7 +271,8 @@ void FillConvexSources(rcContext& context, rcHeightfield& solid, const WorldGeom
                     continue;
                 }
                 const int clampedMin = std::clamp(smin, 0, RC_SPAN_MAX_HEIGHT - 1);
-                const int clampedMax = std::clamp(std::max(smax, clampedMin + 1), clampedMin + 1, RC_SPAN_MAX_HEIGHT);
+                const int clampedMax =
+                    std::clamp(std::max(smax, clampedMin + 1), clampedMin + 1, RC_SPAN_MAX_HEIGHT);
                 rcAddSpan(&context, solid, x, z, static_cast<unsigned short>(clampedMin),
                           static_cast<unsigned short>(clampedMax), topArea, flagMergeThreshold);
             }
@@ -280,8 +288,9 @@ struct TileData {
 };
 
 // Builds one tile; an empty tile gives no data and no error.
-bool BuildTile(rcContext& context, const NavBuildInput& input, const WorldGeometry& world, const TileGrid& grid,
-               int tileX, int tileZ, const std::vector<int>& triangles, TileData& out, std::string& error) {
+bool BuildTile(rcContext& context, const NavBuildInput& input, const WorldGeometry& world,
+               const TileGrid& grid, int tileX, int tileZ, const std::vector<int>& triangles, TileData& out,
+               std::string& error) {
     const NavAgentSettings& s = input.settings;
     rcConfig config{};
     config.cs = s.voxelSize;
@@ -331,7 +340,8 @@ bool BuildTile(rcContext& context, const NavBuildInput& input, const WorldGeomet
     tileAreas.reserve(triangles.size());
     for (int t : triangles) {
         const size_t i = static_cast<size_t>(t) * 3;
-        tileTriangles.insert(tileTriangles.end(), {world.triangles[i], world.triangles[i + 1], world.triangles[i + 2]});
+        tileTriangles.insert(tileTriangles.end(),
+                             {world.triangles[i], world.triangles[i + 1], world.triangles[i + 2]});
         tileAreas.push_back(world.areas[static_cast<size_t>(t)]);
     }
     if (!rcRasterizeTriangles(&context, world.vertices.data(), static_cast<int>(world.vertices.size() / 3),
@@ -370,7 +380,8 @@ bool BuildTile(rcContext& context, const NavBuildInput& input, const WorldGeomet
     }
     if (mesh.nverts >= 0xffff) {
         error = "tile (" + std::to_string(tileX) + ", " + std::to_string(tileZ) + ") has " +
-                std::to_string(mesh.nverts) + " vertices, more than a tile holds (65535); use a smaller tile size";
+                std::to_string(mesh.nverts) +
+                " vertices, more than a tile holds (65535); use a smaller tile size";
         return false;
     }
     for (int i = 0; i < mesh.npolys; ++i) {
@@ -432,8 +443,8 @@ std::string NavMeshBuilder::CheckInputs(const NavAgentSettings& settings, const 
     }
     const glm::vec3 size = bounds.Size();
     if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(size.z) ||
-        !std::isfinite(bounds.center.x) || !std::isfinite(bounds.center.y) || !std::isfinite(bounds.center.z) ||
-        size.x < 0.0f || size.y < 0.0f || size.z < 0.0f) {
+        !std::isfinite(bounds.center.x) || !std::isfinite(bounds.center.y) ||
+        !std::isfinite(bounds.center.z) || size.x < 0.0f || size.y < 0.0f || size.z < 0.0f) {
         return "the bounds are not a finite box";
     }
     const double columnsX = std::ceil(static_cast<double>(size.x) / settings.voxelSize);
@@ -449,8 +460,8 @@ std::string NavMeshBuilder::CheckInputs(const NavAgentSettings& settings, const 
     return "";
 }
 
-NavBuildInput NavMeshBuilder::PrepareInput(const NavAgentSettings& settings, const std::vector<NavBuildSource>& sources,
-                                           const Bounds& bounds) {
+NavBuildInput NavMeshBuilder::PrepareInput(const NavAgentSettings& settings,
+                                           const std::vector<NavBuildSource>& sources, const Bounds& bounds) {
     NavBuildInput input;
     input.settings = settings;
     input.bounds = bounds;
@@ -480,7 +491,8 @@ NavBuildOutcome NavMeshBuilder::Build(const NavBuildInput& input, const CancelTo
     auto content = std::make_shared<NavMeshContent>(input.settings, input.bounds);
     const WorldGeometry world = ToWorld(input);
     const TileGrid grid = MakeGrid(input);
-    const int radiusVoxels = static_cast<int>(std::ceil(input.settings.agentRadius / input.settings.voxelSize));
+    const int radiusVoxels =
+        static_cast<int>(std::ceil(input.settings.agentRadius / input.settings.voxelSize));
     const float border = static_cast<float>(radiusVoxels + 3) * input.settings.voxelSize;
     const std::vector<std::vector<int>> bins = BinTriangles(world, grid, input.bounds, border);
 
@@ -489,7 +501,8 @@ NavBuildOutcome NavMeshBuilder::Build(const NavBuildInput& input, const CancelTo
     int maxPolygons = 1;
     for (int z = 0; z < grid.countZ; ++z) {
         for (int x = 0; x < grid.countX; ++x) {
-            const auto& triangles = bins[static_cast<size_t>(z) * static_cast<size_t>(grid.countX) + static_cast<size_t>(x)];
+            const auto& triangles =
+                bins[static_cast<size_t>(z) * static_cast<size_t>(grid.countX) + static_cast<size_t>(x)];
             if (triangles.empty()) {
                 continue;
             }

@@ -46,8 +46,8 @@ public:
     // Why a build of these settings over these bounds cannot run, or "" when it can.
     static std::string CheckInputs(const NavAgentSettings& settings, const Bounds& bounds);
     // Copies the sources' triangles (main thread).
-    static NavBuildInput PrepareInput(const NavAgentSettings& settings, const std::vector<NavBuildSource>& sources,
-                                      const Bounds& bounds);
+    static NavBuildInput PrepareInput(const NavAgentSettings& settings,
+                                      const std::vector<NavBuildSource>& sources, const Bounds& bounds);
     // Runs the build; any thread. Polls `token` between tiles when given.
     static NavBuildOutcome Build(const NavBuildInput& input, const CancelToken* token = nullptr);
 };

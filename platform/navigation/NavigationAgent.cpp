@@ -72,7 +72,8 @@ bool NavigationAgent::SetDestination(const glm::vec3& target) {
         return true;
     }
     NavMeshPath path;
-    if (!system->CalculatePath(m_Position, target, m_AreaMask, path) || path.status == NavPathStatus::PathInvalid) {
+    if (!system->CalculatePath(m_Position, target, m_AreaMask, path) ||
+        path.status == NavPathStatus::PathInvalid) {
         return false;
     }
     m_Destination = target;
@@ -133,7 +134,8 @@ void NavigationAgent::CompleteOffMeshLink() {
     }
     m_Position = m_Crossing.endPos;
     m_Crossing = NavLinkCrossing{};
-    m_NextCorner = m_CrossingEndCorner + 1 < m_Path.corners.size() ? m_CrossingEndCorner + 1 : m_CrossingEndCorner;
+    m_NextCorner =
+        m_CrossingEndCorner + 1 < m_Path.corners.size() ? m_CrossingEndCorner + 1 : m_CrossingEndCorner;
     Place();
     if (m_ReplanAfterCrossing) {
         m_ReplanAfterCrossing = false;

@@ -48,7 +48,9 @@ public:
     // Removes the data or link from its system; harmless when already removed.
     void Remove();
 
-    friend bool operator==(const NavHandle& a, const NavHandle& b) { return a.m_Id == b.m_Id && a.m_Kind == b.m_Kind; }
+    friend bool operator==(const NavHandle& a, const NavHandle& b) {
+        return a.m_Id == b.m_Id && a.m_Kind == b.m_Kind;
+    }
 
 protected:
     enum class Kind : int32_t { None, Data, Link };
@@ -67,7 +69,8 @@ public:
 
 private:
     friend class NavigationSystem;
-    NavDataHandle(std::weak_ptr<NavigationSystem> system, int32_t id) : NavHandle(std::move(system), Kind::Data, id) {}
+    NavDataHandle(std::weak_ptr<NavigationSystem> system, int32_t id)
+        : NavHandle(std::move(system), Kind::Data, id) {}
 };
 
 class NavLinkHandle : public NavHandle {
@@ -76,7 +79,8 @@ public:
 
 private:
     friend class NavigationSystem;
-    NavLinkHandle(std::weak_ptr<NavigationSystem> system, int32_t id) : NavHandle(std::move(system), Kind::Link, id) {}
+    NavLinkHandle(std::weak_ptr<NavigationSystem> system, int32_t id)
+        : NavHandle(std::move(system), Kind::Link, id) {}
 };
 
 }  // namespace platform

@@ -43,7 +43,8 @@ Bounds NavigationSurface::WorldVolumeBounds() const {
     const glm::quat rotation = entity() ? entity()->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     const glm::mat3 turn = glm::mat3_cast(rotation);
     const glm::vec3 half = m_Size * 0.5f;
-    const glm::vec3 extents = glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z;
+    const glm::vec3 extents =
+        glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z;
     return Bounds(position + rotation * m_Center, extents * 2.0f);
 }
 
@@ -52,7 +53,8 @@ NavAgentSettings NavigationSurface::BuildSettings() const {
     return device ? NavigationSystem::Of(*device).GetSettingsByID(m_AgentTypeID) : NavAgentSettings{};
 }
 
-bool NavigationSurface::Wanted(const Entity& owner, const Bounds& sourceBounds, const Bounds& collectBox) const {
+bool NavigationSurface::Wanted(const Entity& owner, const Bounds& sourceBounds,
+                               const Bounds& collectBox) const {
     if (!owner.ActiveInHierarchy() || !LayerMask(m_LayerMask).Contains(owner.Layer())) {
         return false;
     }
@@ -99,16 +101,20 @@ std::vector<NavBuildSource> NavigationSurface::CollectSources() const {
     } else {
         for (Collider* collider : world.FindAll<Collider>()) {
             const Entity& owner = *collider->entity();
-            if (!collider->IsLive() || collider->IsTrigger() || !Wanted(owner, collider->GetBounds(), collectBox)) {
+            if (!collider->IsLive() || collider->IsTrigger() ||
+                !Wanted(owner, collider->GetBounds(), collectBox)) {
                 continue;
             }
             const glm::mat4 placement = owner.LocalToWorldMatrix();
             if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
                 add(UnitCube(), glm::scale(glm::translate(placement, box->Center()), box->Size()), collider);
             } else if (auto* sphere = dynamic_cast<SphereCollider*>(collider)) {
-                add(UnitSphere(), glm::scale(glm::translate(placement, sphere->Center()), glm::vec3(2.0f * sphere->Radius())),
+                add(UnitSphere(),
+                    glm::scale(glm::translate(placement, sphere->Center()),
+                               glm::vec3(2.0f * sphere->Radius())),
                     collider);
-            } else if (auto* meshCollider = dynamic_cast<MeshCollider*>(collider); meshCollider && meshCollider->SharedMesh()) {
+            } else if (auto* meshCollider = dynamic_cast<MeshCollider*>(collider);
+                       meshCollider && meshCollider->SharedMesh()) {
                 add(meshCollider->SharedMesh(), placement, collider);
             }
         }
@@ -129,13 +135,14 @@ std::vector<NavBuildSource> NavigationSurface::CollectSources() const {
     return sources;
 }
 
-std::shared_ptr<NavBuildOperation> NavigationSurface::UpdateNavMesh(const std::shared_ptr<NavigationData>& data) const {
+std::shared_ptr<NavBuildOperation> NavigationSurface::UpdateNavMesh(
+    const std::shared_ptr<NavigationData>& data) const {
     Device* device = GetDevice();
     if (!device) {
         return nullptr;
     }
     return NavigationSystem::Of(*device).UpdateNavMeshDataAsync(data, BuildSettings(), CollectSources(),
-                                                               WorldVolumeBounds());
+                                                                WorldVolumeBounds());
 }
 
 }  // namespace platform

@@ -23,7 +23,8 @@ protected:
         nav.SetBuildCompletion(NavBuildCompletion::Inline);
     }
 
-    Entity* Slab(const std::string& name, const glm::vec3& center, const glm::vec3& size, Entity* parent = nullptr) {
+    Entity* Slab(const std::string& name, const glm::vec3& center, const glm::vec3& size,
+                 Entity* parent = nullptr) {
         Entity* slab = Entity::Create(name, parent);
         slab->SetPosition(center);
         slab->SetLocalScale(size);
@@ -100,8 +101,16 @@ TEST_F(NavigationSurfaceTest, CollectsByModeLayerAndGeometry) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"all meshes", NavCollectObjects::All, NavCollectGeometry::RenderMeshes, -1, {"Child", "Far", "OtherLayer"}},
-        {"meshes in the volume", NavCollectObjects::Volume, NavCollectGeometry::RenderMeshes, -1, {"Child", "OtherLayer"}},
+        {"all meshes",
+         NavCollectObjects::All,
+         NavCollectGeometry::RenderMeshes,
+         -1,
+         {"Child", "Far", "OtherLayer"}},
+        {"meshes in the volume",
+         NavCollectObjects::Volume,
+         NavCollectGeometry::RenderMeshes,
+         -1,
+         {"Child", "OtherLayer"}},
         {"layer mask", NavCollectObjects::Volume, NavCollectGeometry::RenderMeshes, ~(1 << 3), {"Child"}},
         {"children", NavCollectObjects::Children, NavCollectGeometry::RenderMeshes, -1, {"Child"}},
         {"solid colliders", NavCollectObjects::All, NavCollectGeometry::PhysicsColliders, -1, {"Solid"}},

@@ -227,7 +227,8 @@ void NavigationSystem::SetHandleOwner(bool link, int32_t id, Object* owner) {
 
 void NavigationSystem::RemoveHandle(bool link, int32_t id) {
     if (link) {
-        auto found = std::find_if(m_Links.begin(), m_Links.end(), [id](const LinkEntry& e) { return e.id == id; });
+        auto found =
+            std::find_if(m_Links.begin(), m_Links.end(), [id](const LinkEntry& e) { return e.id == id; });
         if (found != m_Links.end()) {
             m_Links.erase(found);
             ++m_Generation;
@@ -267,7 +268,8 @@ std::shared_ptr<NavBuildOperation> NavigationSystem::UpdateNavMeshDataAsync(
             running->Cancel();
         }
     }
-    auto input = std::make_shared<const NavBuildInput>(NavMeshBuilder::PrepareInput(settings, sources, bounds));
+    auto input =
+        std::make_shared<const NavBuildInput>(NavMeshBuilder::PrepareInput(settings, sources, bounds));
     m_Running.push_back(operation);
     if (m_Completion != NavBuildCompletion::Worker) {
         NavBuildOutcome outcome = NavMeshBuilder::Build(*input);
@@ -425,8 +427,8 @@ bool NavigationSystem::FindClosestEdge(const glm::vec3& position, NavMeshHit& hi
     float distance = 0.0f;
     glm::vec3 wall(0.0f);
     glm::vec3 normal(0.0f);
-    if (dtStatusFailed(content.Query()->findDistanceToWall(mapped->poly.ref, &mapped->point.x, radius, &filter,
-                                                           &distance, &wall.x, &normal.x))) {
+    if (dtStatusFailed(content.Query()->findDistanceToWall(mapped->poly.ref, &mapped->point.x, radius,
+                                                           &filter, &distance, &wall.x, &normal.x))) {
         return false;
     }
     const dtMeshTile* tile = nullptr;
@@ -495,15 +497,22 @@ const NavMeshTriangulation& NavigationSystem::CalculateTriangulation() {
     return m_Triangulation;
 }
 
+std::string NavigationSystem::Describe() {
+    const NavMeshTriangulation& triangulation = CalculateTriangulation();
+    return "data " + std::to_string(m_Data.size()) + " vertices " +
+           std::to_string(triangulation.vertices.size()) + " triangles " +
+           std::to_string(triangulation.indices.size() / 3) + " links " + std::to_string(m_Links.size());
+}
+
 // ---- agents ----------------------------------------------------------------------------------
 
 void NavigationSystem::AddAgent(NavigationAgent* agent) {
     if (std::find(m_Agents.begin(), m_Agents.end(), agent) != m_Agents.end()) {
         return;
     }
-    auto place = std::upper_bound(m_Agents.begin(), m_Agents.end(), agent, [](NavigationAgent* a, NavigationAgent* b) {
-        return a->CreationSequence() < b->CreationSequence();
-    });
+    auto place = std::upper_bound(
+        m_Agents.begin(), m_Agents.end(), agent,
+        [](NavigationAgent* a, NavigationAgent* b) { return a->CreationSequence() < b->CreationSequence(); });
     m_Agents.insert(place, agent);
 }
 

@@ -87,6 +87,9 @@ public:
     std::optional<glm::vec3> MapPosition(const glm::vec3& position, int32_t areaMask = kNavAllAreas);
     // All walkable polygons as triangles; kept until a build, add or remove changes the mesh.
     const NavMeshTriangulation& CalculateTriangulation();
+    // "data D vertices V triangles T links L": the pieces of data, the welded vertices and
+    // triangles of the triangulation, and the links.
+    std::string Describe();
     // Changes whenever data, their content or links change.
     uint64_t Generation() const { return m_Generation; }
 

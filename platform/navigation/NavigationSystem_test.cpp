@@ -53,7 +53,10 @@ TEST_F(NavigationSystemTest, GapIsPartialUntilALinkJoinsItAndPartialAgainWhenItG
     const GapCase cases[] = {
         {"level, 0.3 apart", FloorSource(0.3f, -1, 2, 1), {1.5f, 0, 0}, {0.45f, 0, 0}},
         {"level, 0.6 apart", FloorSource(0.6f, -1, 2, 1), {1.5f, 0, 0}, {0.75f, 0, 0}},
-        {"ledge above half the climb", BoxSource({1.0f, 0.15f, 0.0f}, {1.0f, 0.3f, 1.0f}), {1.0f, 0.3f, 0}, {0.8f, 0.3f, 0}},
+        {"ledge above half the climb",
+         BoxSource({1.0f, 0.15f, 0.0f}, {1.0f, 0.3f, 1.0f}),
+         {1.0f, 0.3f, 0},
+         {0.8f, 0.3f, 0}},
     };
     for (const GapCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +140,8 @@ TEST_F(NavigationSystemTest, TriangulationIsCachedUntilBuildsAddsOrRemovesChange
     EXPECT_GT(nav.CalculateTriangulation().indices.size() / 3, triangles);
 
     nav.SetBuildCompletion(NavBuildCompletion::Inline);
-    nav.UpdateNavMeshDataAsync(floor.data, SmallAnimal(), {FloorSource(-2, -2, 0, 0), FloorSource(-2, 1, 0, 3)}, room);
+    nav.UpdateNavMeshDataAsync(floor.data, SmallAnimal(),
+                               {FloorSource(-2, -2, 0, 0), FloorSource(-2, 1, 0, 3)}, room);
     const size_t rebuilt = nav.CalculateTriangulation().indices.size() / 3;
     EXPECT_GT(rebuilt, triangles * 2 - 1);
 

@@ -45,7 +45,8 @@ void TerrainData::Triangulate(std::vector<glm::vec3>& vertices, std::vector<int3
     const float stepZ = m_Size.z / static_cast<float>(m_Resolution - 1);
     for (int32_t z = 0; z < m_Resolution; ++z) {
         for (int32_t x = 0; x < m_Resolution; ++x) {
-            vertices.emplace_back(static_cast<float>(x) * stepX, HeightAt(x, z), static_cast<float>(z) * stepZ);
+            vertices.emplace_back(static_cast<float>(x) * stepX, HeightAt(x, z),
+                                  static_cast<float>(z) * stepZ);
         }
     }
     for (int32_t z = 0; z + 1 < m_Resolution; ++z) {

@@ -33,7 +33,8 @@ inline NavBuildSource BoxSource(const glm::vec3& center, const glm::vec3& size) 
 
 // A floor slab whose top is at `top`, spanning [min.x, max.x] x [min.z, max.z].
 inline NavBuildSource FloorSource(float minX, float minZ, float maxX, float maxZ, float top = 0.0f) {
-    return BoxSource({(minX + maxX) * 0.5f, top - 0.05f, (minZ + maxZ) * 0.5f}, {maxX - minX, 0.1f, maxZ - minZ});
+    return BoxSource({(minX + maxX) * 0.5f, top - 0.05f, (minZ + maxZ) * 0.5f},
+                     {maxX - minX, 0.1f, maxZ - minZ});
 }
 
 // Builds `sources` inline into new data added to the system; returns its handle and the data.
@@ -41,8 +42,8 @@ struct BuiltData {
     std::shared_ptr<NavigationData> data;
     NavDataHandle handle;
 };
-inline BuiltData BuildInline(NavigationSystem& system, const std::vector<NavBuildSource>& sources, const Bounds& bounds,
-                             const NavAgentSettings& settings = SmallAnimal()) {
+inline BuiltData BuildInline(NavigationSystem& system, const std::vector<NavBuildSource>& sources,
+                             const Bounds& bounds, const NavAgentSettings& settings = SmallAnimal()) {
     const NavBuildCompletion before = system.GetBuildCompletion();
     system.SetBuildCompletion(NavBuildCompletion::Inline);
     BuiltData built{std::make_shared<NavigationData>(), {}};

@@ -198,6 +198,43 @@ Exit RunTessel(const std::string& args, const std::filesystem::path& workingDir 
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+TEST(ScriptRunner, NavmeshCountsBuildsOverShownMeshesAndLogsPaths) {
+    platform::Device device;
+    platform::testing::LogCapture capture;
+    device.Run([] {
+        platform::Entity* floor = platform::Entity::Create("Floor");
+        floor->SetPosition({0.0f, -0.05f, 0.0f});
+        floor->SetLocalScale({4.0f, 0.1f, 4.0f});
+        floor->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+        floor->AddComponent<platform::MeshRenderer>();
+    });
+    std::ostringstream out;
+    ScriptRunner runner(device, out);
+    ASSERT_FALSE(runner.Load("navmesh\nnavmesh build\nnavmesh\nnavmesh path -1 0 -1 1 0 1\n", "n.txt"));
+    EXPECT_FALSE(runner.Run());
+    const std::vector<std::string> lines = capture.Texts();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_TRUE(capture.Contains("navmesh data 0 vertices 0 triangles 0 links 0"));
+    EXPECT_TRUE(capture.ContainsPrefix("navmesh data 1 vertices "));
+    EXPECT_FALSE(capture.Contains("navmesh data 1 vertices 0 triangles 0 links 0"));
+    EXPECT_TRUE(capture.ContainsPrefix("navmesh path complete corners 2 (-1.00, "));
+
+    ScriptRunner checker(device, out);
+    auto error = checker.Load("navmesh path 1 2 3\n", "bad.txt");
+    ASSERT_TRUE(error);
+    EXPECT_THAT(*error, HasSubstr("usage: navmesh"));
+}
+
+TEST(TesselRunner, TheNavmeshSampleCountsBuildsAndAsksForAPath) {
+    platform::testing::TempDir data("runner-navmesh");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/navmesh.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + data.Path().string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("navmesh data 0 vertices 0 triangles 0 links 0"));
+    EXPECT_THAT(run.output, HasSubstr("navmesh data 1 vertices "));
+    EXPECT_THAT(run.output, HasSubstr("navmesh path "));
+}
+
 TEST(TesselRunner, StartsRunsAndStopsWithExitZero) {
     platform::testing::TempDir data("runner");
     Exit run = RunTessel("--seconds 0.5 --data-dir " + data.Path().string());
@@ -303,8 +340,9 @@ TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
 
 TEST(TesselRunner, TheTwoPeopleSampleRunsTheFriendsDeviceBesideTheFirstAndExitsZero) {
     platform::testing::TempDir dir("runner-two-people");
-    Exit run = RunTessel("--script samples/scripts/two-people.txt --data-dir " + (dir.Path() / "data").string(),
-                         TESSEL_SOURCE_DIR);
+    Exit run =
+        RunTessel("--script samples/scripts/two-people.txt --data-dir " + (dir.Path() / "data").string(),
+                  TESSEL_SOURCE_DIR);
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("[friend] tessel: starting device 'friend'"));
     EXPECT_THAT(run.output, HasSubstr("user tessel.friend)"));
@@ -313,8 +351,10 @@ TEST(TesselRunner, TheTwoPeopleSampleRunsTheFriendsDeviceBesideTheFirstAndExitsZ
     EXPECT_THAT(run.output, HasSubstr("[friend] tessel: removing device 'friend'"));
     size_t firstTree = run.output.find("MultiplayerController");
     ASSERT_NE(firstTree, std::string::npos);
-    EXPECT_NE(run.output.find("MultiplayerController", firstTree + 1), std::string::npos) << "a tree per device";
-    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "data/peers/friend")) << "the friend's own data folder";
+    EXPECT_NE(run.output.find("MultiplayerController", firstTree + 1), std::string::npos)
+        << "a tree per device";
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "data/peers/friend"))
+        << "the friend's own data folder";
     // Every log line names its device, also the lines of a text of several lines.
     EXPECT_THAT(run.output, HasSubstr("[tessel] Flat videos: "));
     EXPECT_THAT(RunTessel("--help").output, HasSubstr("peer add NAME [SHARED-STORAGE]"));
