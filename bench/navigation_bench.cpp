@@ -12,20 +12,16 @@
 #include "platform/navigation/NavigationData.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/render/Mesh.h"
+#include "scenes/HomeScene.h"
 
 namespace {
 
 using namespace platform;
 
 NavAgentSettings SmallAnimal(int32_t tileSize) {
-    NavAgentSettings settings;
-    settings.agentRadius = 0.1f;
-    settings.agentHeight = 0.3f;
-    settings.agentClimb = 0.2f;
-    settings.voxelSize = 0.1f / 3.0f;
-    settings.minRegionArea = 0.05f;
+    NavAgentSettings settings = tessel::scenes::RabbitAgentSettings();
     settings.overrideTileSize = tileSize > 0;
-    settings.tileSize = tileSize > 0 ? tileSize : 256;
+    settings.tileSize = tileSize > 0 ? tileSize : NavAgentSettings::kDefaultTileSize;
     return settings;
 }
 

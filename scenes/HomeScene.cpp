@@ -70,8 +70,9 @@ void BuildContent() {
     AddContentSection(platform::Entity::Create("Content"));
 }
 
-// Navigation: agent type 0 is the rabbit, a small animal.
-void ConfigureNavigationAgents() {
+}  // namespace
+
+platform::NavAgentSettings RabbitAgentSettings() {
     platform::NavAgentSettings rabbit;
     rabbit.agentTypeID = 0;
     rabbit.agentRadius = 0.1f;  // a rabbit's half width
@@ -81,13 +82,11 @@ void ConfigureNavigationAgents() {
     // A third of the radius: far finer than the 0.25 m tolerances the links between chunks use.
     rabbit.voxelSize = rabbit.agentRadius / 3.0f;
     rabbit.minRegionArea = 0.05f;  // keeps stool tops and small shelves the rabbit can jump onto
-    platform::NavigationSystem::Current().SetSettings(rabbit);
+    return rabbit;
 }
 
-}  // namespace
-
 void BuildHomeScene() {
-    ConfigureNavigationAgents();
+    platform::NavigationSystem::Current().SetSettings(RabbitAgentSettings());
     platform::Entity* rig = BuildFoundation();
     BuildContent();
     BuildHomeRoom(rig);
