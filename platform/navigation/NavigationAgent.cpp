@@ -78,7 +78,8 @@ bool NavigationAgent::SetDestination(const glm::vec3& target) {
     }
     m_Destination = target;
     m_Path = std::move(path);
-    m_NextCorner = m_Path.corners.size() > 1 ? 1 : 0;
+    // Standing at a link's start, the first step is the crossing itself.
+    m_NextCorner = m_Path.corners.size() > 1 && !CrossingAt(0) ? 1 : 0;
     m_PathGeneration = system->Generation();
     return true;
 }

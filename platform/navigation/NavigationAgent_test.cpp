@@ -62,6 +62,15 @@ TEST_F(NavigationAgentTest, AgentSentAcrossAWalkLinkArrivesAndReportsTheCrossing
     EXPECT_TRUE(agent->IsOnNavMesh());
 }
 
+TEST_F(NavigationAgentTest, AnAgentStandingAtALinksStartCrossesItFirst) {
+    NavigationAgent* agent = MakeAgent({-0.15f, 0.0f, 0.0f});
+    ASSERT_TRUE(agent->SetDestination({1.0f, 0.0f, 0.0f}));
+    ASSERT_FALSE(agent->Path().crossings.empty());
+    EXPECT_EQ(agent->Path().crossings[0].cornerIndex, 0u);
+    device.Step(1.0 / 72.0);
+    EXPECT_TRUE(agent->IsOnOffMeshLink());
+}
+
 TEST_F(NavigationAgentTest, WithoutAutomaticCrossingTheAgentWaitsAtTheLinkUntilItIsFinished) {
     NavigationAgent* agent = MakeAgent({-1.0f, 0.0f, 0.0f});
     agent->m_AutoTraverseOffMeshLink = false;
