@@ -27,6 +27,7 @@ namespace {
 
 using platform::testing::CannedAnswer;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct PauseProbe : platform::Behaviour {
     std::vector<bool> pauses;
@@ -255,6 +256,39 @@ TEST(TesselRunner, CalendarSetOnTheCommandLineAdvancesWithSimulatedTime) {
                 HasSubstr("calendar 2026-03-29 01:59:59 Europe/Berlin (UTC 2026-03-29 00:59:59)"));
     EXPECT_THAT(run.output,
                 HasSubstr("calendar 2026-03-29 03:00:00 Europe/Berlin (UTC 2026-03-29 01:00:00)"));
+}
+
+TEST(TesselRunner, TrainingSessionRoundTripAgainstTheLoopbackBackend) {
+    platform::testing::TempDir data("runner-training");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-session.txt";
+    Exit run = RunTessel("--training-backend --script " + script + " --data-dir " + data.Path().string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "tessel: training backend at http://127.0.0.1:",
+        "training: signed out; the client token is stored",
+        "training: logged in; locale en_US",
+        "training: user Tessel Trainee, 0 games played",
+        "training: mood logged: 201",
+        "training: game Memory Wall: highscore 0, played 0",
+        "training: session 1 started at level 1",
+        "training: session 1 Finished with score 120",
+        "training: session 2 started at level 3",
+        "training: session 2 Abandoned with score 0",
+        "training: user Tessel Trainee, 2 games played",
+        "training: signed in (session refreshed)",
+        "training: session ended",
+    };
+    size_t at = 0;
+    for (const char* line : expected) {
+        size_t found = run.output.find(line, at);
+        EXPECT_NE(found, std::string::npos) << "missing in order: " << line << "\n" << run.output;
+        at = found == std::string::npos ? at : found;
+    }
+    // After the sign-out the next check asks for a client token again.
+    EXPECT_NE(run.output.find("training: signed out; the client token is stored", at), std::string::npos);
+    // The sample user's password and the tokens never reach the log.
+    EXPECT_THAT(run.output, Not(HasSubstr("access_token")));
+    EXPECT_THAT(run.output, Not(HasSubstr("Bearer")));
 }
 
 TEST(TesselRunner, UnknownScriptCommandAndBadOptionsFailWithAMessage) {
