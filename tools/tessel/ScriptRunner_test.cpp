@@ -199,6 +199,43 @@ Exit RunTessel(const std::string& args, const std::filesystem::path& workingDir 
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+TEST(ScriptRunner, NavmeshCountsBuildsOverShownMeshesAndLogsPaths) {
+    platform::Device device;
+    platform::testing::LogCapture capture;
+    device.Run([] {
+        platform::Entity* floor = platform::Entity::Create("Floor");
+        floor->SetPosition({0.0f, -0.05f, 0.0f});
+        floor->SetLocalScale({4.0f, 0.1f, 4.0f});
+        floor->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+        floor->AddComponent<platform::MeshRenderer>();
+    });
+    std::ostringstream out;
+    ScriptRunner runner(device, out);
+    ASSERT_FALSE(runner.Load("navmesh\nnavmesh build\nnavmesh\nnavmesh path -1 0 -1 1 0 1\n", "n.txt"));
+    EXPECT_FALSE(runner.Run());
+    const std::vector<std::string> lines = capture.Texts();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_TRUE(capture.Contains("navmesh data 0 vertices 0 triangles 0 links 0"));
+    EXPECT_TRUE(capture.ContainsPrefix("navmesh data 1 vertices "));
+    EXPECT_FALSE(capture.Contains("navmesh data 1 vertices 0 triangles 0 links 0"));
+    EXPECT_TRUE(capture.ContainsPrefix("navmesh path complete corners 2 (-1.00, "));
+
+    ScriptRunner checker(device, out);
+    auto error = checker.Load("navmesh path 1 2 3\n", "bad.txt");
+    ASSERT_TRUE(error);
+    EXPECT_THAT(*error, HasSubstr("usage: navmesh"));
+}
+
+TEST(TesselRunner, TheNavmeshSampleCountsBuildsAndAsksForAPath) {
+    platform::testing::TempDir data("runner-navmesh");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/navmesh.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + data.Path().string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("navmesh data 0 vertices 0 triangles 0 links 0"));
+    EXPECT_THAT(run.output, HasSubstr("navmesh data 1 vertices "));
+    EXPECT_THAT(run.output, HasSubstr("navmesh path "));
+}
+
 TEST(TesselRunner, StartsRunsAndStopsWithExitZero) {
     platform::testing::TempDir data("runner");
     Exit run = RunTessel("--seconds 0.5 --data-dir " + data.Path().string());
