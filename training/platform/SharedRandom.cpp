@@ -10,6 +10,14 @@ int32_t SharedRandom::Range(int32_t minInclusive, int32_t maxExclusive) {
     return distribution(s_Engine.Get());
 }
 
+float SharedRandom::Range(float minInclusive, float maxInclusive) {
+    if (maxInclusive <= minInclusive) {
+        return minInclusive;
+    }
+    std::uniform_real_distribution<float> distribution(minInclusive, maxInclusive);
+    return distribution(s_Engine.Get());
+}
+
 void SharedRandom::Seed(uint32_t seed) {
     s_Engine.Get().seed(seed);
 }

@@ -12,6 +12,8 @@ class SharedRandom {
 public:
     // A uniform whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int32_t Range(int32_t minInclusive, int32_t maxExclusive);
+    // A uniform number in [minInclusive, maxInclusive].
+    static float Range(float minInclusive, float maxInclusive);
     static void Seed(uint32_t seed);
 
 private:
