@@ -44,8 +44,8 @@ Regex& Regex::operator=(Regex&&) noexcept = default;
 
 std::optional<Regex::Match> Regex::MatchAt(std::string_view text, size_t start, uint32_t options) const {
     pcre2_match_data* data = pcre2_match_data_create_from_pattern(m_Compiled->code, nullptr);
-    const int count = pcre2_match(m_Compiled->code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), start,
-                                  options, data, nullptr);
+    const int count = pcre2_match(m_Compiled->code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(),
+                                  start, options, data, nullptr);
     std::optional<Match> match;
     if (count > 0) {
         const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);

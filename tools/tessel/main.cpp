@@ -22,6 +22,7 @@
 #include "scenes/AppScenes.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
+#include "tools/tessel/TrainingAudioCommands.h"
 #include "tools/tessel/TrainingCommands.h"
 #include "tools/trainingbackend/TrainingBackend.h"
 #include "training/platform/backend/ServerRequestsConstants.h"
@@ -295,6 +296,7 @@ int main(int argc, char** argv) {
     platform::Device device(deviceOptions);
     tessel::runner::ScriptRunner runner(device, std::cout);
     tessel::runner::RegisterTrainingCommands(runner, sampleTrainee);
+    tessel::runner::RegisterTrainingAudioCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {

@@ -49,7 +49,8 @@ bool AudioManager::SetParameter(platform::AudioMixerGroup* group, const char* pa
     return group && group->mixer && group->mixer->SetFloat(parameter, value);
 }
 
-float AudioManager::GetParameter(platform::AudioMixerGroup* group, const char* parameter, float fallback) const {
+float AudioManager::GetParameter(platform::AudioMixerGroup* group, const char* parameter,
+                                 float fallback) const {
     float value = fallback;
     if (group && group->mixer) {
         group->mixer->GetFloat(parameter, value);

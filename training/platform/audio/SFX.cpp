@@ -5,24 +5,38 @@
 namespace Mindloft::Audio {
 namespace {
 
-constexpr std::string_view kUI[] = {"Click",   "Hover",  "InputError", "InputSuccess", "KeyDelete",
-                                    "Login",   "Logout", "PageNext",   "PagePrevious"};
-constexpr std::string_view kHideAndSeek[] = {
-    "AmbientSound", "RobotBeep",   "RobotBeepContinuous", "GunReveal",     "GunShotMiss", "GunShotHit",
-    "RobotVanishing", "RobotVanishingQuicklyIn", "RobotVanishingQuicklyOut", "Distractor1", "Distractor2",
-    "Distractor3",  "RobotFound",  "RobotMiss",           "RobotFound1",   "RobotFound2", "RobotFound3",
-    "RobotFound4"};
+constexpr std::string_view kUI[] = {"Click", "Hover",  "InputError", "InputSuccess", "KeyDelete",
+                                    "Login", "Logout", "PageNext",   "PagePrevious"};
+constexpr std::string_view kHideAndSeek[] = {"AmbientSound",
+                                             "RobotBeep",
+                                             "RobotBeepContinuous",
+                                             "GunReveal",
+                                             "GunShotMiss",
+                                             "GunShotHit",
+                                             "RobotVanishing",
+                                             "RobotVanishingQuicklyIn",
+                                             "RobotVanishingQuicklyOut",
+                                             "Distractor1",
+                                             "Distractor2",
+                                             "Distractor3",
+                                             "RobotFound",
+                                             "RobotMiss",
+                                             "RobotFound1",
+                                             "RobotFound2",
+                                             "RobotFound3",
+                                             "RobotFound4"};
 constexpr std::string_view kMemoryWall[] = {"TileHover", "TileSuccess", "TileError",    "TileReveal",
                                             "GridIn",    "GridAppear",  "GridDisappear"};
 constexpr std::string_view kReact[] = {"TaskSwitch",  "PaddleHit",     "PortalSuccess", "PortalError",
                                        "ObjectSpawn", "ObjectDestroy", "ConveyorExtend"};
-constexpr std::string_view kBalance[] = {"DispenserBallSpawn", "DispenserWarning", "ValidationSuccess",
-                                         "ValidationInterrupted", "BallDestroyed", "PlatesColliding",
-                                         "PlatesAir"};
+constexpr std::string_view kBalance[] = {
+    "DispenserBallSpawn", "DispenserWarning", "ValidationSuccess", "ValidationInterrupted",
+    "BallDestroyed",      "PlatesColliding",  "PlatesAir"};
 constexpr std::string_view kPizzaBuilder[] = {
-    "DoughPick",      "DoughSpread",      "IngredientPick", "IngredientSpread", "SauceSquished", "SauceSpread",
-    "SauceReleased",  "OrderSpawned",     "OrderExpired",   "PizzaEnteredOven", "PizzaCooking",  "OvenCookBell",
-    "OvenOvercookAlarm", "PizzaBurned",   "OrderCorrect",   "OrderWrong"};
+    "DoughPick",         "DoughSpread",      "IngredientPick", "IngredientSpread",
+    "SauceSquished",     "SauceSpread",      "SauceReleased",  "OrderSpawned",
+    "OrderExpired",      "PizzaEnteredOven", "PizzaCooking",   "OvenCookBell",
+    "OvenOvercookAlarm", "PizzaBurned",      "OrderCorrect",   "OrderWrong"};
 
 template <typename E, size_t N>
 std::string_view NameOf(E value, const std::string_view (&names)[N]) {

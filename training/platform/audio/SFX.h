@@ -10,7 +10,17 @@ namespace Mindloft::Audio {
 // The training programme's sound effects: one value of one of the nested enumerations.
 class SFX {
 public:
-    enum class UI : int32_t { Click, Hover, InputError, InputSuccess, KeyDelete, Login, Logout, PageNext, PagePrevious };
+    enum class UI : int32_t {
+        Click,
+        Hover,
+        InputError,
+        InputSuccess,
+        KeyDelete,
+        Login,
+        Logout,
+        PageNext,
+        PagePrevious
+    };
     enum class HideAndSeek : int32_t {
         AmbientSound,
         RobotBeep,
@@ -31,7 +41,15 @@ public:
         RobotFound3,
         RobotFound4
     };
-    enum class MemoryWall : int32_t { TileHover, TileSuccess, TileError, TileReveal, GridIn, GridAppear, GridDisappear };
+    enum class MemoryWall : int32_t {
+        TileHover,
+        TileSuccess,
+        TileError,
+        TileReveal,
+        GridIn,
+        GridAppear,
+        GridDisappear
+    };
     enum class React : int32_t {
         TaskSwitch,
         PaddleHit,

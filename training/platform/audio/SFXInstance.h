@@ -25,7 +25,8 @@ public:
     static SFXInstance* Create(const std::string& name, platform::Entity* parent);
     // An instance of the registered template `prefab` under `parent`, or a plain one when the template
     // is not registered or holds no instance.
-    static SFXInstance* Instantiate(const std::string& prefab, const std::string& name, platform::Entity* parent);
+    static SFXInstance* Instantiate(const std::string& prefab, const std::string& name,
+                                    platform::Entity* parent);
 
     bool Playing() const;
     // A given clip replaces the source's clip; then the source plays from the start.

@@ -42,7 +42,8 @@ public:
     void Play(Sound sound, std::optional<glm::vec3> position = std::nullopt,
               std::optional<float> pitch = std::nullopt, std::optional<float> pitchVariation = std::nullopt);
     void PlayLoop(Sound sound, std::optional<glm::vec3> position = std::nullopt,
-                  std::optional<float> pitch = std::nullopt, std::optional<float> pitchVariation = std::nullopt);
+                  std::optional<float> pitch = std::nullopt,
+                  std::optional<float> pitchVariation = std::nullopt);
     // Stops the first object of that sound, playing or not.
     void Stop(Sound sound);
     void StopAll(Sound sound);

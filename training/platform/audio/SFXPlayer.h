@@ -19,7 +19,15 @@ class SFXInstance;
 class SFXPlayer : public platform::Behaviour {
 public:
     // Indexes the player's clips; the same names and numbers as the Memory Wall effects.
-    enum class SFX : int32_t { TileHover, TileSuccess, TileError, TileReveal, GridIn, GridAppear, GridDisappear };
+    enum class SFX : int32_t {
+        TileHover,
+        TileSuccess,
+        TileError,
+        TileReveal,
+        GridIn,
+        GridAppear,
+        GridDisappear
+    };
 
     // At most this many sound objects; beyond it the oldest one is cut off and reused.
     static constexpr size_t kMaxInstances = 8;

@@ -14,6 +14,10 @@ void SceneMusicSource::Awake() {
     if (!_audioSource) {
         _audioSource = entity()->AddComponent<platform::AudioSource>();
     }
+    // A music source is silent until it fades in; at full volume a fade in would end at once.
+    if (!_audioSource->IsPlaying()) {
+        _audioSource->volume = 0.0f;
+    }
     SetEnabled(false);
 }
 

@@ -89,7 +89,8 @@ std::optional<std::vector<SubtitledAudio::Subtitle>> SubtitledAudio::GetSubtitle
     return subtitles;
 }
 
-std::optional<std::vector<SubtitledAudio::Subtitle>> SubtitledAudio::GetSubtitlesFromSrt(std::string_view text) {
+std::optional<std::vector<SubtitledAudio::Subtitle>> SubtitledAudio::GetSubtitlesFromSrt(
+    std::string_view text) {
     static const platform::text::Regex pattern(SRT_MATCH);
     std::vector<Subtitle> subtitles;
     for (const auto& match : pattern.Matches(text)) {

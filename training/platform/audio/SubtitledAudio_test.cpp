@@ -150,9 +150,8 @@ TEST_F(SubtitledAudioPlayerTest, TouchingLinesAreHiddenThenTheNextShownInALaterF
     auto second = ShownBetween("second");
     ASSERT_TRUE(first && second);
     EXPECT_GT(second->first, first->second + kFrame / 2) << "at least one frame without a line between them";
-    const auto gap = std::find_if(frames.begin(), frames.end(), [&](const Frame& f) {
-        return f.time > first->second && !f.shown;
-    });
+    const auto gap = std::find_if(frames.begin(), frames.end(),
+                                  [&](const Frame& f) { return f.time > first->second && !f.shown; });
     ASSERT_NE(gap, frames.end());
     EXPECT_LT(gap->time, second->first);
 }

@@ -67,8 +67,8 @@ protected:
 
     void Run(const std::function<void()>& work) { device.Run(work); }
 
+    tessel::testing::FakeSceneLoader sceneLoader;  // outlives the device, as a loader outlives the scene
     platform::Device device;
-    tessel::FakeSceneLoader sceneLoader;
     platform::AudioMixer mixer{"Training"};
     platform::AudioMixerGroup* musicGroup = nullptr;
     platform::AudioMixerGroup* sfxGroup = nullptr;
@@ -78,9 +78,7 @@ protected:
 };
 
 TEST_F(TrainingAudioTest, LevelsBecomeDecibelsAndTheStoredLevelsApplyOnTheFirstFrame) {
-    Run([&] {
-        platform::SettingsStore::Current().SetFloat(AudioManager::kMusicVolumeKey, 0.25f);
-    });
+    Run([&] { platform::SettingsStore::Current().SetFloat(AudioManager::kMusicVolumeKey, 0.25f); });
     Build();
     Run([&] {
         EXPECT_EQ(AudioManager::Instance(), manager);
@@ -266,9 +264,13 @@ TEST_F(TrainingAudioTest, AMissingClipIsLookedUpAgainNextTime) {
     Build();
     Run([&] {
         manager->Play(SFX::Balance::PlatesAir);
-        manager->Play(SFX::Balance::PlatesAir);
-        EXPECT_EQ(sfx->ResourceLoads(), 2);
         EXPECT_FALSE(sfx->SoundsInScene().at(0)->_audioSource->clip);
+        EXPECT_EQ(sfx->ResourceLoads(), 1);
+        EXPECT_FALSE(sfx->GetAudioClip(SFX::Balance::PlatesAir));
+        EXPECT_EQ(sfx->ResourceLoads(), 2);
+        EXPECT_TRUE(sfx->GetAudioClip(SFX::UI::Click));
+        EXPECT_TRUE(sfx->GetAudioClip(SFX::UI::Click));
+        EXPECT_EQ(sfx->ResourceLoads(), 3);
     });
 }
 

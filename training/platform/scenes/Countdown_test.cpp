@@ -5,40 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
-#include "platform/core/Ref.h"
-#include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Text.h"
 #include "training/platform/localization/LocaleManager.h"
 #include "training/platform/scenes/Countdown.h"
 #include "training/platform/scenes/SceneLabelEffect.h"
+#include "training/platform/scenes/SceneLabelTemplate.h"
 
 namespace tessel {
 namespace {
-
-constexpr const char* kLabelTemplate = "Prefabs/Test/CountdownLabel";
-
-// A label whose animation runs 1.5 s, longer than a countdown step, as the shipped one does.
-void RegisterLabelTemplate() {
-    platform::TemplateRegistry::Register(kLabelTemplate, [] {
-        auto controller = std::make_shared<platform::AnimatorController>();
-        controller->AddParameter(SceneLabelEffect::kPlayTrigger, platform::AnimatorParameterType::Trigger);
-        controller->AddState("Idle");
-        controller->AddState("Show", 1.5f).events.push_back(platform::AnimationEvent{1.5f, SceneLabelEffect::kEndEvent});
-        controller->AddTransition("", "Show", {{platform::ConditionMode::If, SceneLabelEffect::kPlayTrigger}});
-        platform::Entity* object = platform::Entity::Create("Label effect");
-        auto* label = platform::Entity::Create("Label", object)->AddComponent<platform::ui::Text>();
-        auto* effect = object->AddComponent<SceneLabelEffect>();
-        effect->_animator = platform::Ref<platform::Animator>(object->AddComponent<platform::Animator>(controller));
-        effect->_label = platform::Ref<platform::ui::Text>(label);
-        return object;
-    });
-}
 
 struct Shown {
     double time;
@@ -53,13 +32,13 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) {
 class CountdownTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterLabelTemplate();
+        SceneLabelTemplate::Register();
         device.Run([&] {
             Mindloft::Localization::LocaleManager::SetDefaultLocale();
             platform::Entity* object = platform::Entity::Create("Countdown");
             countdown = object->AddComponent<Countdown>();
             countdown->_effectRoot = platform::Entity::Create("Labels", object);
-            countdown->_effectPrefab = kLabelTemplate;
+            countdown->_effectPrefab = SceneLabelTemplate::kPath;
             tick = object->AddComponent<platform::AudioSource>();
             tick->clip = std::make_shared<platform::AudioClip>("Tick", 0.1f);
             countdown->_audioSource = tick;
@@ -71,7 +50,8 @@ protected:
     void Start() {
         device.Run([&] {
             startTime = platform::Time::Now();
-            countdown->StartCountdown([&](Countdown*) { calledBack.push_back(platform::Time::Now() - startTime); });
+            countdown->StartCountdown(
+                [&](Countdown*) { calledBack.push_back(platform::Time::Now() - startTime); });
         });
         Watch();
     }
