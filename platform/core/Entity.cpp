@@ -4,7 +4,7 @@
 #include <atomic>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
-#include <sstream>
+#include <string_view>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
@@ -237,14 +237,16 @@ bool Entity::IsChildOf(const Entity* ancestor) const {
 
 Entity* Entity::FindChild(const std::string& path) const {
     const Entity* current = this;
-    std::stringstream segments(path);
-    std::string name;
-    while (std::getline(segments, name, '/')) {
+    std::string_view rest(path);
+    while (!rest.empty()) {
+        size_t slash = rest.find('/');
+        std::string_view name = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         if (name.empty()) {
             continue;
         }
         auto it = std::find_if(current->m_Children.begin(), current->m_Children.end(),
-                               [&name](const Entity* c) { return c->m_Name == name; });
+                               [name](const Entity* c) { return c->m_Name == name; });
         if (it == current->m_Children.end()) {
             return nullptr;
         }

@@ -137,5 +137,36 @@ TEST_F(HierarchyVersionTest, NeverReturnsToAnEarlierValue) {
     EXPECT_GT(watched->HierarchyVersion(), seen);
 }
 
+TEST(FindChild, FollowsNamesBetweenSlashesAndSkipsEmptyOnes) {
+    Device device;
+    DeviceScope scope(&device);
+    Entity* top = Entity::Create("Top");
+    Entity* a = Entity::Create("A", top);
+    Entity* b = Entity::Create("B", a);
+    Entity::Create("A B", top);
+    struct Case {
+        std::string path;
+        Entity* found;
+    };
+    const Case cases[] = {
+        {"A", a},
+        {"A/B", b},
+        {"A//B", b},
+        {"/A/B", b},
+        {"A/B/", b},
+        {"", top},
+        {"/", top},
+        {"A/X", nullptr},
+        {"B", nullptr},
+        {"A/B/C", nullptr},
+        {"a", nullptr},
+        {"A ", nullptr},
+        {"A B", top->GetChild(1)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(top->FindChild(c.path), c.found) << "'" << c.path << "'";
+    }
+}
+
 }  // namespace
 }  // namespace platform
