@@ -52,8 +52,8 @@ inline std::string StartHomeRoom(platform::Device& device) {
     device.Run([&problem] {
         if (platform::SceneManager::Current().ActiveScene().Name() != tessel::scenes::kHomeSceneName) {
             problem = "the home scene did not load";
-        } else if (platform::FindAll<platform::HeadsetRig>().size() != 1 ||
-                   platform::FindAll<platform::events::EventSystem>().size() != 1) {
+        } else if (platform::FindAll<platform::HeadsetRig>(true).size() != 1 ||
+                   platform::FindAll<platform::events::EventSystem>(true).size() != 1) {
             problem = "expected one camera rig and one event system";
         }
     });
