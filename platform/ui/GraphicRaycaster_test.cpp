@@ -98,11 +98,13 @@ struct CanvasRig {
     GraphicRaycaster* raycaster;
 };
 
-class GraphicRaycasterTest : public ::testing::Test, public CanvasRig {
-protected:
+struct RunningDevice {
     Device device;
     DeviceScope scope{&device};
 };
+
+// The device comes first, so that the rig is built on it.
+class GraphicRaycasterTest : public ::testing::Test, protected RunningDevice, public CanvasRig {};
 
 TEST_F(GraphicRaycasterTest, ElementsOutsideTheirParentsRectangle_AreHitFrontMostFirst) {
     Entity* panel = MakeElement("Panel", canvasEntity, {0, 0}, {100, 100});
