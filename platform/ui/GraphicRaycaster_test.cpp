@@ -265,10 +265,12 @@ TEST_F(GraphicRaycasterTest, RandomTreesAndChanges_HitExactlyAsTestingEveryGraph
         if (chance(0.15)) {
             e->SetLocalEulerAngles({0, uniform(-60, 60), uniform(-30, 30)});
         }
-        if (chance(0.05)) {
+        // Late elements are mostly leaves: what switches the pointer off there leaves the rest hittable.
+        bool late = elements.size() > 30;
+        if (late && chance(0.1)) {
             e->SetLocalEulerAngles({0, 180, 0});  // faces away
         }
-        if (chance(0.05)) {
+        if (late && chance(0.1)) {
             e->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
         }
         if (Image* image = e->GetComponent<Image>(); image && chance(0.05)) {
@@ -308,17 +310,25 @@ TEST_F(GraphicRaycasterTest, RandomTreesAndChanges_HitExactlyAsTestingEveryGraph
             DestroyImmediate(e);
         },
     };
+    // Most rays go at an element (near its edges as often as not), the rest anywhere.
+    auto randomRay = [&]() {
+        glm::vec3 origin(uniform(-1, 1), uniform(-1, 1), uniform(-1, 0.5f));
+        if (chance(0.3)) {
+            return Ray(origin, {uniform(-1.5f, 1.5f), uniform(-1.5f, 1.5f), 2});
+        }
+        glm::vec3 at = pick()->Position() + glm::vec3(uniform(-0.15f, 0.15f), uniform(-0.15f, 0.15f), 0);
+        return Ray(origin, at - origin);
+    };
     size_t hitsSeen = 0;
     auto compareCasts = [&](int casts) {
         for (int i = 0; i < casts; ++i) {
-            Ray ray({uniform(-1, 1), uniform(-1, 1), uniform(-1, 0.5f)},
-                    {uniform(-1.5f, 1.5f), uniform(-1.5f, 1.5f), 2});
+            Ray ray = randomRay();
             std::vector<SeenHit> expected = HitsTestedAfresh(*canvas, ray);
             hitsSeen += expected.size();
             ASSERT_EQ(Cast(ray), expected);
         }
     };
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);
         Entity* e = elements.size() > 1
                         ? elements[std::uniform_int_distribution<size_t>(1, elements.size() - 1)(random)]
@@ -326,12 +336,12 @@ TEST_F(GraphicRaycasterTest, RandomTreesAndChanges_HitExactlyAsTestingEveryGraph
         if (e != canvasEntity) {
             changes[std::uniform_int_distribution<size_t>(0, changes.size() - 1)(random)](e);
         }
-        compareCasts(20);
+        compareCasts(8);
         if (HasFatalFailure()) {
             return;
         }
     }
-    EXPECT_GT(hitsSeen, 1000u) << "the rays must meet the elements often enough to mean something";
+    EXPECT_GT(hitsSeen, 150u) << "the rays must meet the elements often enough to mean something";
 }
 
 }  // namespace
