@@ -21,6 +21,7 @@
 #include "training/platform/audio/SFXInstance.h"
 #include "training/platform/audio/SFXManager.h"
 #include "training/platform/audio/SceneMusicSource.h"
+#include "training/platform/localization/LocaleManager.h"
 #include "training/platform/scenes/Countdown.h"
 #include "training/platform/scenes/SceneLabelEffect.h"
 #include "training/platform/scenes/SceneLabelTemplate.h"
@@ -52,6 +53,10 @@ public:
             }
         }
         platform::Entity* root = platform::Entity::Create(kObjectName);
+        platform::KeepAcrossLoads(root);
+        if (!Mindloft::Localization::LocaleManager::HasCurrent()) {
+            Mindloft::Localization::LocaleManager::SetDefaultLocale();
+        }
         auto* driver = root->AddComponent<AudioDriver>();
         driver->Build(root);
         return *driver;
@@ -188,7 +193,7 @@ std::optional<std::string> Check(const ScriptLine& line) {
 void RegisterTrainingAudioCommands(ScriptRunner& runner) {
     ScriptRunner::Command command;
     command.minArgs = 1;
-    command.maxArgs = 4;
+    command.maxArgs = 5;
     command.usage =
         "training-audio music SCENE | sfx NAME [X Y Z] | volume music|sfx LEVEL | countdown [SECONDS]";
     command.check = Check;

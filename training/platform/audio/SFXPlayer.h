@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "training/platform/audio/SFX.h"
 
 namespace platform {
 class AudioClip;
@@ -19,15 +20,7 @@ class SFXInstance;
 class SFXPlayer : public platform::Behaviour {
 public:
     // Indexes the player's clips; the same names and numbers as the Memory Wall effects.
-    enum class SFX : int32_t {
-        TileHover,
-        TileSuccess,
-        TileError,
-        TileReveal,
-        GridIn,
-        GridAppear,
-        GridDisappear
-    };
+    using SFX = Audio::SFX::MemoryWall;
 
     // At most this many sound objects; beyond it the oldest one is cut off and reused.
     static constexpr size_t kMaxInstances = 8;
