@@ -396,6 +396,21 @@ TEST(ExperienceHostTest, TheBrowserOverTheTableTurnsToTheUsersSeat) {
     EXPECT_NEAR(YawOf(room.CarouselOf(0).shownRotation), 270.0f, 1e-3f);
 }
 
+TEST(ExperienceHostTest, TheSelectButtonShowsOnlyAtTheTableAndOnlyWhileNoExperienceOfOursRuns) {
+    ExperienceRoom room(1);
+    auto show = [&] { room.people.Run(0, [] { Seam<ThirdPartyExperienceView>::Get().ShowSelectButton(); }); };
+    EXPECT_FALSE(room.SelectButtonShown(0)) << "hidden from its first frame";
+    room.people.Run(0, [&] { room.PositionOf(0).SetUserPosition(UserPosition::ThirdPartyTable); });
+    show();
+    EXPECT_TRUE(room.SelectButtonShown(0));
+    room.people.Run(0, [&] { room.PositionOf(0).SetUserPosition(UserPosition::Family); });
+    EXPECT_FALSE(room.SelectButtonShown(0)) << "leaving the table hides it";
+
+    room.Start(0, "Table4");
+    show();
+    EXPECT_FALSE(room.SelectButtonShown(0)) << "not while our experience runs";
+}
+
 // A scene experience's road: which question comes first, and what each answer does.
 TEST(ExperienceHostTest, SceneExperiencesAskWhatTheyMustAndThenLeaveForTheirScene) {
     struct Case {
