@@ -24,6 +24,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/scenes/SceneRegistry.h"
 
 namespace tessel::runner {
 namespace {
@@ -117,6 +118,17 @@ void ScriptRunner::RegisterBuiltins() {
                   });
                   return std::optional<std::string>();
               }});
+    Register("scene", {1, 1, "scene NAME", [](platform::Device& device, const ScriptLine& line) {
+                           const std::string& name = line.args[0];
+                           if (!platform::SceneRegistry::FindByName(name)) {
+                               return std::optional<std::string>("no scene is named '" + name + "'");
+                           }
+                           device.Run([&name] {
+                               platform::Log::Info("tessel: opening scene '" + name + "'");
+                               platform::SceneManager::Current().LoadScene(name);
+                           });
+                           return std::optional<std::string>();
+                       }});
     Register("tree", {0, 0, "tree", [this](platform::Device& device, const ScriptLine&) {
                           PrintTree(device, m_Out);
                           m_Out.flush();  // keep the tree in order with the log, which is unbuffered

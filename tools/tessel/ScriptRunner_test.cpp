@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include "platform/core/Behaviour.h"
@@ -283,6 +284,26 @@ TEST(TesselRunner, UnusableDataFolderOrAScriptThatIsAFolderFailWithAMessage) {
     }
 }
 
+TEST(TesselRunner, TheTrainingChartsSampleOpensItsSceneAndPicturesTheCharts) {
+    platform::testing::TempDir dir("runner-charts-shot");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-charts.txt";
+    Exit run =
+        RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string() +
+                      " --set calendar.utcNow=2026-06-15T10:00:00Z --set calendar.timeZone=Europe/Berlin",
+                  dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("tessel: opening scene 'TrainingCharts'"));
+    EXPECT_THAT(run.output, HasSubstr("Training charts: 7 session slots, 5 skills"));
+    EXPECT_THAT(run.output, HasSubstr("tessel: screenshot " + (dir.Path() / "training-charts.png").string()));
+    EXPECT_TRUE(dir.Exists("training-charts.png"));
+
+    std::ofstream(dir.Path() / "unknown.txt") << "scene Nowhere\n";
+    Exit unknown = RunTessel("--script " + (dir.Path() / "unknown.txt").string() + " --data-dir " +
+                             (dir.Path() / "data").string());
+    EXPECT_NE(unknown.code, 0);
+    EXPECT_THAT(unknown.output, HasSubstr("unknown.txt:1: no scene is named 'Nowhere'"));
+}
+
 TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
     platform::testing::TempDir dir("runner-home-shot");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/home-screenshot.txt";
@@ -303,8 +324,9 @@ TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
 
 TEST(TesselRunner, TheTwoPeopleSampleRunsTheFriendsDeviceBesideTheFirstAndExitsZero) {
     platform::testing::TempDir dir("runner-two-people");
-    Exit run = RunTessel("--script samples/scripts/two-people.txt --data-dir " + (dir.Path() / "data").string(),
-                         TESSEL_SOURCE_DIR);
+    Exit run =
+        RunTessel("--script samples/scripts/two-people.txt --data-dir " + (dir.Path() / "data").string(),
+                  TESSEL_SOURCE_DIR);
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("[friend] tessel: starting device 'friend'"));
     EXPECT_THAT(run.output, HasSubstr("user tessel.friend)"));
@@ -313,8 +335,10 @@ TEST(TesselRunner, TheTwoPeopleSampleRunsTheFriendsDeviceBesideTheFirstAndExitsZ
     EXPECT_THAT(run.output, HasSubstr("[friend] tessel: removing device 'friend'"));
     size_t firstTree = run.output.find("MultiplayerController");
     ASSERT_NE(firstTree, std::string::npos);
-    EXPECT_NE(run.output.find("MultiplayerController", firstTree + 1), std::string::npos) << "a tree per device";
-    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "data/peers/friend")) << "the friend's own data folder";
+    EXPECT_NE(run.output.find("MultiplayerController", firstTree + 1), std::string::npos)
+        << "a tree per device";
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "data/peers/friend"))
+        << "the friend's own data folder";
     // Every log line names its device, also the lines of a text of several lines.
     EXPECT_THAT(run.output, HasSubstr("[tessel] Flat videos: "));
     EXPECT_THAT(RunTessel("--help").output, HasSubstr("peer add NAME [SHARED-STORAGE]"));

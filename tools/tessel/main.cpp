@@ -37,6 +37,7 @@ constexpr const char* kUsage = R"(usage: tessel [options]
                         /usr/share/fonts/truetype/dejavu)
   --help                show this text
 Script commands: wait SECONDS, log TEXT, calendar, tree, pause, resume, focus, unfocus, quit,
+  scene NAME (opens a registered scene, e.g. TrainingCharts, in place of the open ones),
   screenshot FILE.png (the view at the end of the next frame; relative to the working folder),
   peer add NAME [SHARED-STORAGE] (another person's device, a friend of the sample user, with its
   own data folder; local-files mode when the storage holds the marker), peer NAME COMMAND... (any

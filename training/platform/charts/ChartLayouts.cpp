@@ -99,7 +99,8 @@ Chart* SectionsChart(Entity* parent, glm::vec2 areaSize) {
     chart->_quantityAxis = quantity;
 
     Axis* category = MakeAxis(chart->entity(), "CategoryAxis", areaSize);
-    category->_label = AxisLabel(category->entity(), {0, -areaSize.y / 2 - 48}, platform::ui::TextAnchor::MiddleCenter);
+    category->_label =
+        AxisLabel(category->entity(), {0, -areaSize.y / 2 - 48}, platform::ui::TextAnchor::MiddleCenter);
     category->_border = Border(category->entity(), {areaSize.x, 2}, {0, -areaSize.y / 2});
     chart->_categoryAxis = category;
     return chart;

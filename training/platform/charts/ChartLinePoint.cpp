@@ -53,7 +53,7 @@ void ChartLinePoint::Connect(glm::vec2 dotPosition) {
     if (auto* lineRect = _line->GetComponent<platform::ui::RectTransform>()) {
         Element::SetSize(lineRect, {glm::length(toDot), lineRect->Size().y});
     }
-    const float degrees = platform::SignedAngle({-1, 0, 0}, {toDot, 0}, {0, 0, 1});
+    const float degrees = platform::math::SignedAngle({-1, 0, 0}, {toDot, 0}, {0, 0, 1});
     _line->entity()->SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
     _line->entity()->SetActive(true);
 }

@@ -39,7 +39,8 @@ void ChartLines::CreateChart(const ChartConfig& config) {
         ChartLinePoint* previous = nullptr;
         for (int32_t j = 0; j < series.DataPointsCount() && j < sectionCount; ++j) {
             const DataSection* section = (*sections->Sections)[static_cast<size_t>(j)].Get();
-            auto* point = section ? Element::Instantiate<ChartLinePoint>(_pointTemplate, MarksParent()) : nullptr;
+            auto* point =
+                section ? Element::Instantiate<ChartLinePoint>(_pointTemplate, MarksParent()) : nullptr;
             if (!point) {
                 continue;
             }

@@ -28,7 +28,8 @@ void ChartSpider::CreateChart(const ChartConfig& config) {
         std::vector<glm::vec2> vertices;
         for (size_t k = 0; k < series.DataPoints.size() && k < sliceCount; ++k) {
             const DataSlice* slice = (*slices->Slices)[k].Get();
-            auto* point = slice ? Element::Instantiate<ChartLinePoint>(_pointTemplate, MarksParent()) : nullptr;
+            auto* point =
+                slice ? Element::Instantiate<ChartLinePoint>(_pointTemplate, MarksParent()) : nullptr;
             if (!point) {
                 continue;
             }

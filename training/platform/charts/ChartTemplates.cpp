@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "platform/core/Entity.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/Texture.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "training/platform/charts/AxisDivider.h"
@@ -15,6 +17,7 @@
 #include "training/platform/charts/DataSection.h"
 #include "training/platform/charts/DataSlice.h"
 #include "training/platform/charts/SeriesLabel.h"
+#include "training/platform/charts/ShapeCreator.h"
 
 namespace Mindloft::Charts::UI {
 namespace {
@@ -56,7 +59,8 @@ const platform::ui::SpritePtr& RingSprite() {
     return sprite;
 }
 
-RectTransform* Place(Entity* entity, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size, glm::vec2 position = {}) {
+RectTransform* Place(Entity* entity, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 size,
+                     glm::vec2 position = {}) {
     auto* rect = entity->AddComponent<RectTransform>();
     rect->SetAnchors(anchor, anchor);
     rect->SetPivot(pivot);
@@ -117,6 +121,8 @@ Entity* BarPoint() {
 Entity* SeriesLabelEntry() {
     Entity* root = Entity::Create("SeriesLabel");
     Place(root, {0, 1}, {0, 1}, {240, 24});
+    auto* rowHeight = root->AddComponent<platform::ui::LayoutElement>();
+    rowHeight->minHeight = rowHeight->preferredHeight = 24;
     auto* entry = root->AddComponent<SeriesLabel>();
     entry->_icon = AddImage(root, "Icon", {0.5f, 0.5f}, {14, 14}, platform::Color::White());
     entry->_icon->GetComponent<RectTransform>()->SetAnchoredPosition({-110, 0});
@@ -158,7 +164,7 @@ Entity* Slice() {
     slice->_line = AddImage(root, "Line", {1, 0.5f}, {0, 2}, kLineGrey);
     slice->_icon = AddImage(root, "Icon", {0.5f, 0.5f}, {10, 10}, kLineGrey);
     slice->_icon->SetSprite(DotSprite());
-    slice->_label = AddText(root, "Label", {0.5f, 0.5f}, {0, 26}, {160, 22}, TextAnchor::MiddleCenter, 15);
+    slice->_label = AddText(root, "Label", {0.5f, 0.5f}, {0, 48}, {160, 22}, TextAnchor::MiddleCenter, 15);
     slice->_labelValue = AddText(root, "Value", {0.5f, 0.5f}, {}, {60, 22}, TextAnchor::MiddleCenter, 14);
     root->SetActive(false);
     return root;
@@ -177,9 +183,24 @@ Entity* Ring() {
     return root;
 }
 
+// The spider chart's polygon is drawn on the layer of its own name; the first free layer after the
+// built-in ones takes the name when the project has not named one yet.
+void NameShapeLayer() {
+    if (platform::LayerMask::NameToLayer(ShapeCreator::kLayerName) >= 0) {
+        return;
+    }
+    for (int32_t layer = 8; layer < platform::LayerMask::kLayerCount; ++layer) {
+        if (platform::LayerMask::LayerToName(layer).empty()) {
+            platform::LayerMask::SetLayerName(layer, ShapeCreator::kLayerName);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void ChartTemplates::Register() {
+    NameShapeLayer();
     platform::TemplateRegistry::Register(kLinePoint, LinePoint);
     platform::TemplateRegistry::Register(kBarPoint, BarPoint);
     platform::TemplateRegistry::Register(kSeriesLabel, SeriesLabelEntry);

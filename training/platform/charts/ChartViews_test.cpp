@@ -7,6 +7,7 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -38,7 +39,8 @@ using ::testing::ElementsAre;
 
 constexpr int32_t kAlwaysVisibleLayer = 9;
 
-ChartConfig Config(const std::vector<std::vector<float>>& series, int32_t categories, float max, float min = 0) {
+ChartConfig Config(const std::vector<std::vector<float>>& series, int32_t categories, float max,
+                   float min = 0) {
     ChartConfig config;
     config.CategoryAxis.emplace().Label = "Day";
     for (int32_t i = 0; i < categories; ++i) {
@@ -270,7 +272,7 @@ TEST_F(ChartViews, BarsShareTheirSectionUpToTheirMaximumWidth) {
         EXPECT_FLOAT_EQ(bars[0]->_rect->Size().y, 150);
         EXPECT_FLOAT_EQ(bars[1]->_rect->Size().y, 300);
         EXPECT_EQ(bars[0]->_background->GetColor(), platform::Color(1, 0, 0, 1));
-        Destroy(chart->entity());
+        platform::Destroy(chart->entity());
         EndFrame();
     }
 }
@@ -291,7 +293,8 @@ TEST_F(ChartViews, SpiderDotsLieOnTheSpokesAndTheLastSeriesKeepsAFilledPolygon) 
     const auto& mesh = chart->Shape()->MeshHolder()->SharedMesh();
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->TriangleCount(), 1);
-    const auto material = chart->Shape()->Instance()->GetComponent<platform::MeshRenderer>()->SharedMaterial();
+    const auto material =
+        chart->Shape()->Instance()->GetComponent<platform::MeshRenderer>()->SharedMaterial();
     EXPECT_EQ(material->MainColor(), *themes.primary);
     EXPECT_EQ(material->ShaderName(), "UI/Default");
     EXPECT_NE(material, chart->_shapeMaterial);  // a copy, the chart's own stays as it is
@@ -308,8 +311,9 @@ TEST_F(ChartViews, SpiderDotsLieOnTheSpokesAndTheLastSeriesKeepsAFilledPolygon) 
     tessel::TrainingSeams::Themes.Get() = nullptr;
     chart->Clear();
     chart->CreateChart(Config({{100, 50, 0}}, 3, 100));
-    EXPECT_EQ(chart->Shape()->Instance()->GetComponent<platform::MeshRenderer>()->SharedMaterial()->MainColor(),
-              platform::Color::White());
+    EXPECT_EQ(
+        chart->Shape()->Instance()->GetComponent<platform::MeshRenderer>()->SharedMaterial()->MainColor(),
+        platform::Color::White());
 }
 
 TEST_F(ChartViews, SpiderValuesKeepTheirShareOfTheRadiusWhereverTheCanvasStands) {
@@ -318,8 +322,10 @@ TEST_F(ChartViews, SpiderValuesKeepTheirShareOfTheRadiusWhereverTheCanvasStands)
     auto fractions = [&] {
         std::vector<float> shares;
         for (size_t k = 0; k < chart->DataPoints().size(); ++k) {
-            const glm::vec2 dot = glm::vec2(chart->DataPoints()[k]->entity()->LocalPosition()) - slices->Center();
-            const glm::vec2 spoke = glm::vec2((*slices->Slices)[k]->entity()->LocalPosition()) - slices->Center();
+            const glm::vec2 dot =
+                glm::vec2(chart->DataPoints()[k]->entity()->LocalPosition()) - slices->Center();
+            const glm::vec2 spoke =
+                glm::vec2((*slices->Slices)[k]->entity()->LocalPosition()) - slices->Center();
             shares.push_back(glm::length(dot) / glm::length(spoke));
             EXPECT_NEAR(glm::dot(glm::normalize(dot), glm::normalize(spoke)), 1, 1e-4);
         }
@@ -334,8 +340,9 @@ TEST_F(ChartViews, SpiderValuesKeepTheirShareOfTheRadiusWhereverTheCanvasStands)
     canvas->entity()->SetPosition({250, -40, 3});
     chart->Clear();
     chart->CreateChart(Config({{100, 0, 50}}, 3, 100));
-    EXPECT_THAT(fractions(), ElementsAre(::testing::FloatNear(here[0], 1e-4), ::testing::FloatNear(here[1], 1e-4),
-                                         ::testing::FloatNear(here[2], 1e-4)));
+    EXPECT_THAT(fractions(),
+                ElementsAre(::testing::FloatNear(here[0], 1e-4), ::testing::FloatNear(here[1], 1e-4),
+                            ::testing::FloatNear(here[2], 1e-4)));
     // The polygon runs through the dots, in the shape's space placed on the data area.
     const glm::vec3 first = chart->Shape()->MeshHolder()->SharedMesh()->Vertices()[0];
     EXPECT_NEAR(first.x, chart->DataPoints()[0]->entity()->LocalPosition().x, 1e-3);

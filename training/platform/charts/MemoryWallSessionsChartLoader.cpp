@@ -1,6 +1,5 @@
 #include "training/platform/charts/MemoryWallSessionsChartLoader.h"
 
-
 namespace Mindloft::Charts {
 
 ChartConfig MemoryWallSessionsChartLoader::BuildConfig(std::span<const ChartedSession> lastSessions,
@@ -9,10 +8,12 @@ ChartConfig MemoryWallSessionsChartLoader::BuildConfig(std::span<const ChartedSe
     builder.seriesColor = kSeriesColor;
     builder.categoryLabel = kCategoryLabel;
     const int32_t slots = SessionChartBuilder::StoredSlots(current.has_value(), false);
-    return builder.Build(SessionChartBuilder::Newest(lastSessions, slots), current ? &*current : nullptr, false);
+    return builder.Build(SessionChartBuilder::Newest(lastSessions, slots), current ? &*current : nullptr,
+                         false);
 }
 
-void MemoryWallSessionsChartLoader::LoadChart(UI::ChartLines* view, std::span<const ChartedSession> lastSessions,
+void MemoryWallSessionsChartLoader::LoadChart(UI::ChartLines* view,
+                                              std::span<const ChartedSession> lastSessions,
                                               const std::optional<ChartedSession>& current) {
     SessionChartBuilder::Draw(view, BuildConfig(lastSessions, current));
 }

@@ -12,7 +12,7 @@ namespace Mindloft::Charts::UI {
 class SeriesLabelContainer : public platform::Behaviour {
 public:
     platform::Ref<platform::Entity> _layout;  // the object with the vertical layout group
-    std::string _labelTemplate;              // template whose root holds a SeriesLabel
+    std::string _labelTemplate;               // template whose root holds a SeriesLabel
     bool _showLabels = true;
 
     bool ShowLabels() const { return _showLabels; }

@@ -47,7 +47,8 @@ ChartConfig SessionChartBuilder::Build(std::span<const ChartedSession> stored, c
     return config;
 }
 
-void SessionChartBuilder::AddSession(ChartConfig& config, const ChartedSession& session, int32_t& bestScore) const {
+void SessionChartBuilder::AddSession(ChartConfig& config, const ChartedSession& session,
+                                     int32_t& bestScore) const {
     if (!session.timestamp) {
         return;
     }
@@ -64,7 +65,8 @@ void SessionChartBuilder::Draw(UI::ChartLines* view, const ChartConfig& config) 
 }
 
 std::string SessionChartBuilder::DateLabel(const platform::DateTime& local) {
-    return platform::FormatDate(local, SessionsChartLoader::DATE_FORMAT, Localization::LocaleManager::CultureName());
+    return platform::FormatDate(local, SessionsChartLoader::DATE_FORMAT,
+                                Localization::LocaleManager::CultureName());
 }
 
 }  // namespace Mindloft::Charts

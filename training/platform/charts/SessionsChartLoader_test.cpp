@@ -6,6 +6,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "training/platform/backend/Game.h"
 #include "training/platform/charts/ChartLayouts.h"
 #include "training/platform/charts/ChartLines.h"
@@ -97,7 +98,12 @@ TEST_F(SessionCharts, SlotsFillOldestFirstWithTheCurrentSessionAndPlaceholders) 
     std::vector<Session> withoutTime = Stored({10, 20, 30});
     withoutTime[1].started_at = -1;
     const std::vector<Case> cases = {
-        {"no stored session", {}, &current, {320, -1, -1, -1, -1, -1, -1}, {"06/15", "", "", "", "", "", ""}, 500},
+        {"no stored session",
+         {},
+         &current,
+         {320, -1, -1, -1, -1, -1, -1},
+         {"06/15", "", "", "", "", "", ""},
+         500},
         // The current session is the last stored one: it is drawn once, last, as the given record.
         {"ten stored ending with the current one",
          tenEndingWithCurrent,
@@ -111,11 +117,36 @@ TEST_F(SessionCharts, SlotsFillOldestFirstWithTheCurrentSessionAndPlaceholders) 
          {100, 200, 300, 320, -1, -1, -1},
          {"06/12", "06/13", "06/14", "06/15", "", "", ""},
          500},
-        {"three stored scores of 0", Stored({0, 0, 0}), nullptr, {0, 0, 0, -1, -1, -1, -1}, {"06/12", "06/13", "06/14", "", "", "", ""}, 5000},
-        {"best score 730", Stored({730, 12}), nullptr, {730, 12, -1, -1, -1, -1, -1}, {"06/13", "06/14", "", "", "", "", ""}, 1000},
-        {"best score 120", Stored({120}), nullptr, {120, -1, -1, -1, -1, -1, -1}, {"06/14", "", "", "", "", "", ""}, 500},
-        {"best score 7", Stored({7}), nullptr, {7, -1, -1, -1, -1, -1, -1}, {"06/14", "", "", "", "", "", ""}, 10},
-        {"a session without a time", withoutTime, nullptr, {10, 30, -1, -1, -1, -1}, {"06/12", "06/14", "", "", "", ""}, 50},
+        {"three stored scores of 0",
+         Stored({0, 0, 0}),
+         nullptr,
+         {0, 0, 0, -1, -1, -1, -1},
+         {"06/12", "06/13", "06/14", "", "", "", ""},
+         5000},
+        {"best score 730",
+         Stored({730, 12}),
+         nullptr,
+         {730, 12, -1, -1, -1, -1, -1},
+         {"06/13", "06/14", "", "", "", "", ""},
+         1000},
+        {"best score 120",
+         Stored({120}),
+         nullptr,
+         {120, -1, -1, -1, -1, -1, -1},
+         {"06/14", "", "", "", "", "", ""},
+         500},
+        {"best score 7",
+         Stored({7}),
+         nullptr,
+         {7, -1, -1, -1, -1, -1, -1},
+         {"06/14", "", "", "", "", "", ""},
+         10},
+        {"a session without a time",
+         withoutTime,
+         nullptr,
+         {10, 30, -1, -1, -1, -1},
+         {"06/12", "06/14", "", "", "", ""},
+         50},
         {"nothing at all", {}, nullptr, {-1, -1, -1, -1, -1, -1, -1}, {"", "", "", "", "", "", ""}, 5000},
     };
     for (const Case& c : cases) {
@@ -133,7 +164,8 @@ TEST_F(SessionCharts, SlotsFillOldestFirstWithTheCurrentSessionAndPlaceholders) 
         // Drawn categories take the series colour, placeholders none.
         const auto& colors = *config.CategoryAxis->Colors;
         for (size_t i = 0; i < colors.size(); ++i) {
-            EXPECT_EQ(colors[i], c.categories[i].empty() ? std::nullopt : std::optional<std::string>("#3366CCFF"));
+            EXPECT_EQ(colors[i],
+                      c.categories[i].empty() ? std::nullopt : std::optional<std::string>("#3366CCFF"));
         }
     }
 }

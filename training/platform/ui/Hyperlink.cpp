@@ -1,8 +1,8 @@
 #include "training/platform/ui/Hyperlink.h"
 
 #include "platform/core/Entity.h"
-#include "platform/ui/Canvas.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/Canvas.h"
 #include "training/platform/shell/DebugLogger.h"
 
 namespace Mindloft::UI {
@@ -13,7 +13,8 @@ glm::vec3 CanvasScale(const platform::ui::Canvas* canvas) {
 }
 
 glm::vec3 ToWorld(const platform::ui::Text* label, glm::vec2 local) {
-    return label ? glm::vec3(label->entity()->LocalToWorldMatrix() * glm::vec4(local, 0, 1)) : glm::vec3(local, 0);
+    return label ? glm::vec3(label->entity()->LocalToWorldMatrix() * glm::vec4(local, 0, 1))
+                 : glm::vec3(local, 0);
 }
 
 }  // namespace

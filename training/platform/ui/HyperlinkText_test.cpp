@@ -63,8 +63,8 @@ TEST_F(Hyperlinks, EachWordRunsFromItsFirstCharacterToItsLastOrTheSpaceAfterIt) 
         return indices;
     };
     using P = std::pair<int32_t, char32_t>;
-    EXPECT_THAT(ends(links[0]), ElementsAre(P{9, U'T'}, P{14, U' '}, P{15, U'o'}, P{17, U' '}, P{18, U'U'},
-                                            P{20, U'e'}));
+    EXPECT_THAT(ends(links[0]),
+                ElementsAre(P{9, U'T'}, P{14, U' '}, P{15, U'o'}, P{17, U' '}, P{18, U'U'}, P{20, U'e'}));
     EXPECT_THAT(ends(links[1]), ElementsAre(P{0, U'R'}, P{3, U'd'}));
 
     // A line's first character belongs to its own line: "Terms" starts the second line.
@@ -79,9 +79,11 @@ TEST_F(Hyperlinks, BoxesFollowTheCanvasScaleAndScaleFactor) {
     HyperlinkText* text = MakeText({"Read"}, glm::vec3(0.5f, 0.25f, 1), 2);
     const HyperlinkChar& r = text->Hyperlinks()[0].Words[0].FirstChar;
     const platform::ui::Text::Layout layout = label->GenerateLayout();
-    EXPECT_EQ(r.Size(), glm::vec2(layout.characters[0].charWidth * 0.5f * 0.5f, layout.lines[0].height * 0.25f * 0.5f));
+    EXPECT_EQ(r.Size(),
+              glm::vec2(layout.characters[0].charWidth * 0.5f * 0.5f, layout.lines[0].height * 0.25f * 0.5f));
 
-    const glm::vec3 corner = label->entity()->LocalToWorldMatrix() * glm::vec4(layout.characters[0].cursorPosition, 0, 1);
+    const glm::vec3 corner =
+        label->entity()->LocalToWorldMatrix() * glm::vec4(layout.characters[0].cursorPosition, 0, 1);
     const glm::vec2 p = glm::vec2(corner) / 2.0f;
     EXPECT_NEAR(r.Min().x, p.x, 1e-5);
     EXPECT_NEAR(r.Max().y, p.y, 1e-5);
