@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "training/platform/charts/ChartConfig.h"
+#include "training/platform/charts/DataSections.h"
 
 namespace Mindloft::Charts::UI {
 
@@ -50,6 +51,31 @@ bool ChartBase::CanDraw(const ChartConfig& config, bool areaFits, const char* ar
                              areaKind);
     }
     return areaFits;
+}
+
+DataSections* ChartBase::DrawOverSections(const ChartConfig& config) {
+    auto* sections = dynamic_cast<DataSections*>(_dataContainer.Get());
+    if (!CanDraw(config, sections != nullptr, "DataSections")) {
+        return nullptr;
+    }
+    ChartBase::CreateChart(config);
+    return sections;
+}
+
+std::vector<ChartBase::SectionMark> ChartBase::MarksOverSections(const ChartConfig& config,
+                                                                 const DataSections& sections) {
+    std::vector<SectionMark> marks;
+    const size_t sectionCount = sections.Sections ? sections.Sections->size() : 0;
+    for (size_t s = 0; config.DataSeries && s < config.DataSeries->size(); ++s) {
+        const std::vector<DataPoint>& points = (*config.DataSeries)[s].DataPoints;
+        for (size_t i = 0; i < points.size() && i < sectionCount; ++i) {
+            if (const DataSection* section = (*sections.Sections)[i].Get()) {
+                marks.push_back(
+                    {static_cast<int32_t>(s), static_cast<int32_t>(i), points[i].Value(), section});
+            }
+        }
+    }
+    return marks;
 }
 
 float ChartBase::HeightOf(float value, const AxisQuantity& axis, float areaHeight) {

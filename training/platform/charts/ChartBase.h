@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -14,6 +15,9 @@ class ChartConfig;
 }  // namespace Mindloft::Charts
 
 namespace Mindloft::Charts::UI {
+
+class DataSection;
+class DataSections;
 
 // What every chart view does: the legend, the two axis views and the data area's layout of the
 // categories. Each kind of chart then places its marks over the categories.
@@ -34,6 +38,19 @@ protected:
     // Whether this kind of chart can draw `config`: it has series, and the data area is of the kind
     // the marks are laid over (`areaFits`; a wrong kind is a fault of the scene and is logged).
     bool CanDraw(const ChartConfig& config, bool areaFits, const char* areaKind) const;
+    // For marks that stand over sections: the base drawing, then the sections to place them over;
+    // null (and nothing drawn) when CanDraw says no.
+    DataSections* DrawOverSections(const ChartConfig& config);
+    // One data point that has a section to stand over.
+    struct SectionMark {
+        int32_t series;
+        int32_t index;
+        float value;
+        const DataSection* section;
+    };
+    // Every such point, series after series; a series longer than the row of sections is cut to it.
+    static std::vector<SectionMark> MarksOverSections(const ChartConfig& config,
+                                                      const DataSections& sections);
     // The height of `value` in an area `areaHeight` high whose top stands for the axis maximum.
     static float HeightOf(float value, const AxisQuantity& axis, float areaHeight);
     static const AxisQuantity& QuantityAxisOf(const ChartConfig& config);

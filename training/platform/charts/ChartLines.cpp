@@ -25,36 +25,33 @@ int32_t TruncatedValue(float value) {
 }  // namespace
 
 void ChartLines::CreateChart(const ChartConfig& config) {
-    auto* sections = dynamic_cast<DataSections*>(_dataContainer.Get());
-    if (!CanDraw(config, sections != nullptr, "DataSections")) {
+    DataSections* sections = DrawOverSections(config);
+    if (!sections) {
         return;
     }
-    ChartBase::CreateChart(config);
     const AxisQuantity& axis = QuantityAxisOf(config);
     const float height = sections->Size().y;
-    const int32_t sectionCount = sections->Sections ? static_cast<int32_t>(sections->Sections->size()) : 0;
-    for (size_t s = 0; s < config.DataSeries->size(); ++s) {
-        const Charts::DataSeries& series = (*config.DataSeries)[s];
-        const platform::Color color = config.GetSeriesColor(static_cast<int32_t>(s));
-        ChartLinePoint* previous = nullptr;
-        for (int32_t j = 0; j < series.DataPointsCount() && j < sectionCount; ++j) {
-            const DataSection* section = (*sections->Sections)[static_cast<size_t>(j)].Get();
-            auto* point =
-                section ? Element::Instantiate<ChartLinePoint>(_pointTemplate, MarksParent()) : nullptr;
-            if (!point) {
-                continue;
-            }
-            const float value = series.DataPoints[static_cast<size_t>(j)].Value();
-            point->SetTransform({section->Center().x, HeightOf(value, axis, height)}, glm::vec2(_dotSize));
-            point->SetDotColor(color);
-            point->SetValue(TruncatedValue(value));
-            point->Enable(value >= axis.Min);
-            if (_connectDots && previous) {
-                point->Connect(previous->AnchoredPosition());
-            }
-            previous = point;
-            _dataPoints.emplace_back(point);
+    ChartLinePoint* previous = nullptr;  // the dot before, in the same series
+    int32_t previousSeries = -1;
+    for (const SectionMark& mark : MarksOverSections(config, *sections)) {
+        auto* point = Element::Instantiate<ChartLinePoint>(_pointTemplate, MarksParent());
+        if (!point) {
+            continue;
         }
+        if (mark.series != previousSeries) {
+            previous = nullptr;
+            previousSeries = mark.series;
+        }
+        point->SetTransform({mark.section->Center().x, HeightOf(mark.value, axis, height)},
+                            glm::vec2(_dotSize));
+        point->SetDotColor(config.GetSeriesColor(mark.series));
+        point->SetValue(TruncatedValue(mark.value));
+        point->Enable(mark.value >= axis.Min);
+        if (_connectDots && previous) {
+            point->Connect(previous->AnchoredPosition());
+        }
+        previous = point;
+        _dataPoints.emplace_back(point);
     }
     StartRoutine(ReleaseLabelsAtEndOfFrame());
 }
