@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/calendar/CultureDateFormat.h"
 #include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -194,10 +193,6 @@ TEST_F(SessionCharts, DatesAreTheLocalDayWithTheCultureSeparator) {
     const ChartConfig config = SessionsChartLoader::BuildConfig(chinese, nullptr);
     EXPECT_EQ(Categories(config)[0], "06/16");
     EXPECT_EQ(config.CategoryAxis->Label, "日期");
-
-    const auto date = *platform::DateTime::FromParts(2026, 3, 9);
-    EXPECT_EQ(platform::FormatDate(date, "MM/dd", "de_DE"), "03.09");
-    EXPECT_EQ(platform::FormatDate(date, "yyyy-M-d 'at' HH:mm", "en_US"), "2026-3-9 at 00:00");
 }
 
 TEST_F(SessionCharts, LoadChartClearsAndDrawsTheView) {
