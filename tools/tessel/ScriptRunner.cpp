@@ -118,22 +118,22 @@ void ScriptRunner::RegisterBuiltins() {
                   });
                   return std::optional<std::string>();
               }});
-    Register("scene", {1, 1, "scene NAME", [](platform::Device& device, const ScriptLine& line) {
-                           const std::string& name = line.args[0];
-                           if (!platform::SceneRegistry::FindByName(name)) {
-                               return std::optional<std::string>("no scene is named '" + name + "'");
-                           }
-                           device.Run([&name] {
-                               platform::Log::Info("tessel: opening scene '" + name + "'");
-                               platform::SceneManager::Current().LoadScene(name);
-                           });
-                           return std::optional<std::string>();
-                       }});
     Register("tree", {0, 0, "tree", [this](platform::Device& device, const ScriptLine&) {
                           PrintTree(device, m_Out);
                           m_Out.flush();  // keep the tree in order with the log, which is unbuffered
                           return std::optional<std::string>();
                       }});
+    Register("scene", {1, 1, "scene NAME",
+                       [](platform::Device& device, const ScriptLine& line) {
+                           device.Run([&] { platform::SceneManager::Of(device).LoadScene(line.args[0]); });
+                           return std::optional<std::string>();
+                       },
+                       [](const ScriptLine& line) -> std::optional<std::string> {
+                           if (!platform::SceneRegistry::FindByName(line.args[0])) {
+                               return "no scene named '" + line.args[0] + "'";
+                           }
+                           return std::nullopt;
+                       }});
     auto simple = [](std::function<void(platform::Device&)> action) {
         return [action](platform::Device& device, const ScriptLine&) {
             action(device);
@@ -164,17 +164,18 @@ void ScriptRunner::RegisterScreenshot() {
         }
         return std::nullopt;
     };
-    screenshot.run = [this](platform::Device&, const ScriptLine& line) {
-        return TakeScreenshot(line.args[0]);
+    // Each device draws its own view: `peer NAME screenshot FILE.png` shows what that person sees.
+    screenshot.run = [this](platform::Device& device, const ScriptLine& line) {
+        return TakeScreenshot(device, line.args[0]);
     };
     Register("screenshot", std::move(screenshot));
 }
 
-std::optional<std::string> ScriptRunner::TakeScreenshot(const std::string& file) {
+std::optional<std::string> ScriptRunner::TakeScreenshot(platform::Device& device, const std::string& file) {
     std::filesystem::path path = std::filesystem::absolute(file);
     // Shared with the end-of-frame callback, which outlives this call if no frame runs.
     auto result = std::make_shared<std::optional<std::string>>("no frame ran to take the screenshot in");
-    m_Device.Run([&path, result] {
+    device.Run([&path, result] {
         platform::ScreenCapture::CaptureAtEndOfFrame([path, result](std::shared_ptr<platform::Texture> shot) {
             if (!shot) {
                 *result = "no main camera to take a screenshot with";

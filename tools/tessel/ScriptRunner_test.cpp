@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "platform/core/Behaviour.h"
@@ -292,16 +291,11 @@ TEST(TesselRunner, TheTrainingChartsSampleOpensItsSceneAndPicturesTheCharts) {
                       " --set calendar.utcNow=2026-06-15T10:00:00Z --set calendar.timeZone=Europe/Berlin",
                   dir.Path());
     EXPECT_EQ(run.code, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("tessel: opening scene 'TrainingCharts'"));
+    EXPECT_THAT(run.output, HasSubstr("tessel: active scene is now 'TrainingCharts'"));
     EXPECT_THAT(run.output, HasSubstr("Training charts: 7 session slots, 5 skills"));
     EXPECT_THAT(run.output, HasSubstr("tessel: screenshot " + (dir.Path() / "training-charts.png").string()));
     EXPECT_TRUE(dir.Exists("training-charts.png"));
 
-    std::ofstream(dir.Path() / "unknown.txt") << "scene Nowhere\n";
-    Exit unknown = RunTessel("--script " + (dir.Path() / "unknown.txt").string() + " --data-dir " +
-                             (dir.Path() / "data").string());
-    EXPECT_NE(unknown.code, 0);
-    EXPECT_THAT(unknown.output, HasSubstr("unknown.txt:1: no scene is named 'Nowhere'"));
 }
 
 TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
@@ -320,6 +314,27 @@ TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
     Exit badFont = RunTessel("--font /nonexistent.ttf --seconds 0");
     EXPECT_NE(badFont.code, 0);
     EXPECT_THAT(badFont.output, HasSubstr("not a readable TrueType font: /nonexistent.ttf"));
+}
+
+TEST(TesselRunner, TheToolkitSampleLogsTheCounterSwipesTapsAndTheProfilerTable) {
+    platform::testing::TempDir dir("runner-toolkit");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/toolkit-tools.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* line :
+         {"tessel: active scene is now 'ToolkitTest'", "FPS 72.0, average 0.0, slowest frame 13.9 ms",
+          "Swipe (1, 0)", "Swipe (0, 1)", "Tap at (200, 200)", "Tap at (300, 550)",
+          "|       Key       |       Num Calls       |       Total Time       |       Max Time       |",
+          "|       ToolkitTest.Update       |       "}) {
+        EXPECT_THAT(run.output, HasSubstr(line));
+    }
+    EXPECT_TRUE(dir.Exists("toolkit-flyers.png"));
+
+    auto script = dir.WriteFile("nowhere.txt", "wait 0.1\nscene Nowhere\n");
+    Exit unknown =
+        RunTessel("--script " + script.string() + " --data-dir " + (dir.Path() / "data2").string());
+    EXPECT_NE(unknown.code, 0);
+    EXPECT_THAT(unknown.output, HasSubstr("nowhere.txt:2: no scene named 'Nowhere'"));
 }
 
 TEST(TesselRunner, TheTwoPeopleSampleRunsTheFriendsDeviceBesideTheFirstAndExitsZero) {
@@ -342,6 +357,29 @@ TEST(TesselRunner, TheTwoPeopleSampleRunsTheFriendsDeviceBesideTheFirstAndExitsZ
     // Every log line names its device, also the lines of a text of several lines.
     EXPECT_THAT(run.output, HasSubstr("[tessel] Flat videos: "));
     EXPECT_THAT(RunTessel("--help").output, HasSubstr("peer add NAME [SHARED-STORAGE]"));
+}
+
+TEST(TesselRunner, TheSharedRoomSampleShowsTheFriendJoiningTheDevRoomAndLeaving) {
+    platform::testing::TempDir dir("runner-shared-room");
+    Exit run =
+        RunTessel("--script samples/scripts/shared-room.txt --data-dir " + (dir.Path() / "data").string(),
+                  TESSEL_SOURCE_DIR);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[friend] [Multiplayer] Joined relay room DEVROOM"));
+    EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo|tessel.friend"));
+    EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] tessel.friend left the room"));
+    EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo\n"));
+}
+
+TEST(TesselRunner, APeersScreenshotIsTakenOnThatPeersDevice) {
+    platform::testing::TempDir dir("runner-peer-shot");
+    auto script = dir.WriteFile("script.txt", "peer add friend\nwait 1\npeer friend screenshot friend.png\n");
+    Exit run = RunTessel("--script " + script.string() + " --data-dir " + (dir.Path() / "data").string(),
+                         dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[friend] tessel: screenshot " + (dir.Path() / "friend.png").string() +
+                                      " (1280x720)"));
+    EXPECT_TRUE(platform::media::ImageCodec::DecodeFile((dir.Path() / "friend.png").string()));
 }
 
 TEST(TesselRunner, ABadPeerLineStopsTheRunnerBeforeAnythingRunsAndNamesTheLine) {
