@@ -11,6 +11,7 @@
 
 #include "app/AppConfig.h"
 #include "app/position/UserPosition.h"
+#include "app/seams/DefaultThumbnail.h"
 #include "app/seams/ContentViews.h"
 #include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
@@ -18,6 +19,7 @@
 namespace platform {
 class Component;
 class Entity;
+class Texture;
 namespace media {
 class VideoPlayer;
 }
@@ -78,10 +80,13 @@ struct MediaPlayerControlsView {
     virtual void SetPreventShowInterfaceForMultiplayer(bool prevent) { (void)prevent; }
 };
 
-// The content carousel: its hover state, filling and showing it.
+// The content carousel: its hover state, its fallback thumbnail, filling and showing it.
 struct ContentBrowserView {
     virtual ~ContentBrowserView() = default;
     virtual bool CarouselHovered() const { return false; }
+    // Shown for content whose thumbnail is the catalogue's "default_video.png"; shared, never
+    // destroyed by the surfaces that show it.
+    virtual std::shared_ptr<platform::Texture> DefaultThumbnail() const { return DefaultThumbnailTexture(); }
     virtual void GenerateContentButtons(const std::vector<std::shared_ptr<IPlatformContent>>& entries,
                                         ContentType type, const std::string& titleKey,
                                         const std::string& alternateTitle) {
