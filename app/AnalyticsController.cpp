@@ -153,7 +153,7 @@ void AnalyticsController::WriteEventToServer(const TesselEvent& event) {
     body["content_token"] = event.PublicToken.value_or("");
     auto request = platform::HttpRequest::PostRaw(POST_EVENT_ENDPOINT(), platform::json::Dump(body), "");
     request.SetHeader("Content-Type", "application/json");
-    platform::HttpClient::ForCurrentDevice().Send(
+    platform::HttpClient::Current().Send(
         std::move(request), {.onComplete = [typeName](const platform::HttpResponse& response) {
             if (!response.hasResponse) {
                 return;
@@ -177,7 +177,7 @@ bool AnalyticsController::WriteSessionLogToFile() const {
     for (const auto& event : m_EventLog) {
         array.push_back(event.ToJson());
     }
-    auto path = GetDevice()->Files().PersistentDataPath() / eventLogFileName;
+    auto path = platform::FileRoots::Of(*GetDevice()).PersistentDataPath() / eventLogFileName;
     return platform::WriteFileAtomically(path, platform::json::Dump(array));
 }
 

@@ -160,7 +160,7 @@ TEST_F(AnalyticsTest, SessionLogFileLeavesOutAbsentMembers) {
     analytics->WriteEvent(E::PlayVrVideo, "Swiss Alps", "97b6");
     analytics->WriteEvent(E::Exit360Photo);
     ASSERT_TRUE(analytics->WriteSessionLogToFile());
-    auto text = platform::ReadFile(device.Files().PersistentDataPath() / "eventLog.json");
+    auto text = platform::ReadFile(platform::FileRoots::Of(device).PersistentDataPath() / "eventLog.json");
     ASSERT_TRUE(text);
     auto events = platform::json::Parse(*text);
     ASSERT_TRUE(events && events->is_array() && events->size() == 2);
@@ -180,8 +180,8 @@ TEST_F(AnalyticsTest, TheSeamWritesThroughTheControllerWithAbsentDetails) {
     Seam<AnalyticsView>::Get().WriteEvent("StopViewingPhoto", std::nullopt, std::nullopt);
     ASSERT_EQ(analytics->eventLog().size(), 1u) << "the seam reaches the controller and its allow-list";
     ASSERT_TRUE(analytics->WriteSessionLogToFile());
-    auto events =
-        platform::json::Parse(*platform::ReadFile(device.Files().PersistentDataPath() / "eventLog.json"));
+    auto events = platform::json::Parse(
+        *platform::ReadFile(platform::FileRoots::Of(device).PersistentDataPath() / "eventLog.json"));
     ASSERT_TRUE(events && events->size() == 1);
     EXPECT_FALSE((*events)[0].contains("details")) << "no details is absent, not empty text";
     EXPECT_EQ((*events)[0].at("content_token"), "97b6");

@@ -20,7 +20,7 @@ constexpr int32_t kStandaloneHeadset = 8;
 constexpr int32_t kStandaloneHeadsetSuccessor = 9;
 
 void RequestPermissions() {
-    auto& permissions = platform::services::Permissions();
+    auto& permissions = platform::services::RuntimePermissions::Current();
     for (const char* permission : ApplicationLoader::kPermissions) {
         if (permissions.Check(permission) != platform::services::PermissionResult::Granted) {
             permissions.Request(permission);
@@ -42,11 +42,12 @@ void ApplicationLoader::Awake() {
     }
     RequestPermissions();
 
-    auto& platformClient = platform::headset::HeadsetPlatform();
+    auto& platformClient = platform::headsetplatform::PlatformClient::Current();
     platformClient.Initialize(AppConfig::Current().GetString("platform.appId", "0"));
     platformClient.SetRoomInviteAcceptedHandler(&ApplicationLoader::AcceptingInviteCallback);
     const auto& launch = platformClient.GetLaunchDetails();
-    platform::Log::Info(std::string("Launch type is: ") + platform::headset::ToString(launch.launchType));
+    platform::Log::Info(std::string("Launch type is: ") +
+                        platform::headsetplatform::ToString(launch.launchType));
     platform::Log::Info("Invite from launch details is " + std::to_string(launch.roomId));
     PlatformServiceInitialized = true;
 
@@ -56,7 +57,8 @@ void ApplicationLoader::Awake() {
     LoadScene(1);
 }
 
-void ApplicationLoader::AcceptingInviteCallback(const platform::headset::Message<std::string>& message) {
+void ApplicationLoader::AcceptingInviteCallback(
+    const platform::headsetplatform::Message<std::string>& message) {
     if (message.IsError()) {
         platform::Log::Error("Failed to accept invite");
         return;
@@ -75,7 +77,7 @@ void ApplicationLoader::LoadScene(int32_t sceneNumber) {
     if (sceneNumber < 0) {
         return;
     }
-    _CurrentScene = platform::Scenes().ActiveScene();
+    _CurrentScene = platform::SceneManager::Current().ActiveScene();
     StartRoutine(LoadingRoutine(sceneNumber));
 }
 
@@ -90,8 +92,8 @@ bool ApplicationLoader::LoadCountsAsDone() const {
 
 platform::Routine ApplicationLoader::LoadingRoutine(int32_t sceneNumber) {
     co_await platform::NextFrame{};
-    platform::Scenes().SetBackgroundLoadingPriority(m_LoadThreadPriority);
-    _AsyncOperation = platform::Scenes().LoadSceneAsync(sceneNumber, m_LoadSceneMode);
+    platform::SceneManager::Current().SetBackgroundLoadingPriority(m_LoadThreadPriority);
+    _AsyncOperation = platform::SceneManager::Current().LoadSceneAsync(sceneNumber, m_LoadSceneMode);
     if (!_AsyncOperation) {
         co_return;
     }
@@ -150,7 +152,7 @@ void ApplicationLoader::OnFadedOut() {
 
 void ApplicationLoader::UnloadScene() {
     if (_CurrentScene.IsLoaded()) {
-        platform::Scenes().UnloadSceneAsync(_CurrentScene.Name());
+        platform::SceneManager::Current().UnloadSceneAsync(_CurrentScene.Name());
     }
 }
 

@@ -44,7 +44,7 @@ public:
     // The avatar shown during loading is ready; together with the finished load it starts the fade.
     void SetAvatarLoaded();
     // Handler of the platform's room-invite-accepted notification.
-    static void AcceptingInviteCallback(const platform::headset::Message<std::string>& message);
+    static void AcceptingInviteCallback(const platform::headsetplatform::Message<std::string>& message);
     // Unloads the scene that was active when loading began (additive mode).
     void UnloadScene();
 

@@ -15,8 +15,8 @@
 namespace tessel {
 namespace {
 
-using platform::headset::Message;
-using platform::headset::PlatformError;
+using platform::headsetplatform::Message;
+using platform::headsetplatform::PlatformError;
 
 constexpr double kFrame = 1.0 / 72;
 
@@ -44,7 +44,7 @@ struct LoaderTest : ::testing::Test {
     }
     void Start(platform::LoadSceneMode mode) {
         g_Mode = mode;
-        platform::Scenes().LoadScene("TestLoader");
+        platform::SceneManager::Current().LoadScene("TestLoader");
         loader = platform::FindFirst<ApplicationLoader>();
     }
     bool FadeStarted() const { return platform::FindFirst<Fader>()->FadeAlpha() > 0; }
@@ -71,15 +71,16 @@ TEST_F(LoaderTest, SingleModeCountsAsDoneAtNinetyPercentAndActivatesAfterTheFade
     EXPECT_FLOAT_EQ(loader->CurrentProgress(), 0.9f);
     EXPECT_FLOAT_EQ(loader->m_ProgressBar->Value(), 100);
     EXPECT_FALSE(FadeStarted()) << "no fade before the avatar is ready";
-    EXPECT_EQ(platform::Scenes().ActiveScene().Name(), "TestLoader");
+    EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), "TestLoader");
 
     loader->SetAvatarLoaded();
     device.Advance(0.2);
     EXPECT_TRUE(FadeStarted()) << "the fade starts at the signal";
-    EXPECT_EQ(platform::Scenes().ActiveScene().Name(), "TestLoader") << "activation waits for the fade";
+    EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), "TestLoader")
+        << "activation waits for the fade";
     CompleteFade();
     EXPECT_EQ(capture.Count("Allowing scene activation"), 1);
-    EXPECT_EQ(platform::Scenes().ActiveScene().Name(), "TestHome");
+    EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), "TestHome");
 }
 
 TEST_F(LoaderTest, AvatarSignalBeforeTheLoadWaitsUntilTheLoadCountsAsDone) {
@@ -97,31 +98,31 @@ TEST_F(LoaderTest, AdditiveModeIsDoneWhenFinishedAndUnloadsTheLoaderSceneAfterAT
     loader->SetAvatarLoaded();
     device.Advance(0.5);
     EXPECT_TRUE(loader->SceneLoaded());
-    EXPECT_EQ(platform::Scenes().SceneCount(), 2);
+    EXPECT_EQ(platform::SceneManager::Current().SceneCount(), 2);
     while (!capture.Contains("Allowing scene activation")) {
         device.Step(kFrame);
     }
     device.Advance(0.05);
-    EXPECT_TRUE(platform::Scenes().GetSceneByName("TestLoader").IsLoaded());
+    EXPECT_TRUE(platform::SceneManager::Current().GetSceneByName("TestLoader").IsLoaded());
     device.Advance(0.1);
     device.StepFrames(3);  // the unload leaves a few frames after it was asked for
-    EXPECT_FALSE(platform::Scenes().GetSceneByName("TestLoader").IsLoaded());
+    EXPECT_FALSE(platform::SceneManager::Current().GetSceneByName("TestLoader").IsLoaded());
     EXPECT_TRUE(platform::FindEntity("HomeMarker"));
 }
 
 TEST_F(LoaderTest, NegativeSceneNumberIsStoredAndLoadsNothing) {
     Start(platform::LoadSceneMode::Single);
     device.Advance(0.5);
-    const int scenes = platform::Scenes().SceneCount();
+    const int scenes = platform::SceneManager::Current().SceneCount();
     loader->LoadScene(-1);
     EXPECT_EQ(loader->m_SceneToLoad, -1);
     device.Advance(0.2);
-    EXPECT_EQ(platform::Scenes().SceneCount(), scenes);
-    EXPECT_EQ(platform::Scenes().ActiveScene().Name(), "TestLoader");
+    EXPECT_EQ(platform::SceneManager::Current().SceneCount(), scenes);
+    EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), "TestLoader");
     loader->SetAvatarLoaded();
     device.Advance(0.2);
     CompleteFade();
-    EXPECT_EQ(platform::Scenes().ActiveScene().Name(), "TestHome")
+    EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), "TestHome")
         << "the load under way goes on undisturbed";
     EXPECT_EQ(capture.Count("Allowing scene activation"), 1);
 }

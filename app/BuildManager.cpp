@@ -14,7 +14,7 @@ bool BuildManager::IsUsingLocalFiles() {
         return *_IsUsingLocalFiles;
     }
     _IsUsingLocalFilesSet = true;
-    auto marker = platform::Files().MapDevicePath(USE_LOCAL_CHECK_PATH);
+    auto marker = platform::FileRoots::Current().MapDevicePath(USE_LOCAL_CHECK_PATH);
     _IsUsingLocalFiles = marker && std::filesystem::is_regular_file(*marker);
     if (*_IsUsingLocalFiles) {
         platform::Log::Info("Local-files mode is on");

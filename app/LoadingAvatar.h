@@ -3,7 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
-namespace platform::headset {
+namespace platform::headsetplatform {
 class PlatformAvatar;
 }
 
@@ -16,7 +16,7 @@ class ApplicationLoader;
 class LoadingAvatar : public platform::Behaviour {
 public:
     platform::Ref<ApplicationLoader> m_Loader;
-    platform::Ref<platform::headset::PlatformAvatar> m_Avatar;
+    platform::Ref<platform::headsetplatform::PlatformAvatar> m_Avatar;
 
 protected:
     void Start() override;

@@ -17,7 +17,7 @@ using platform::relay::RelayService;
 
 RelayClient& ClientOf(platform::Device& device) {
     RelayClient* client = nullptr;
-    device.Run([&] { client = &Relay(); });
+    device.Run([&] { client = &RelayClient::Current(); });
     return *client;
 }
 
@@ -67,7 +67,7 @@ void RoomPropertyTraffic(benchmark::State& state) {
         for (int frame = 0; frame < kFrames; ++frame) {
             for (int i = 0; i < kDevices; ++i) {
                 platform::Device& device = sim[i];
-                device.Run([&] { Relay().SetRoomProperties({{kSeatKeys[i], frame}}); });
+                device.Run([&] { RelayClient::Current().SetRoomProperties({{kSeatKeys[i], frame}}); });
             }
             sim.Step(1.0 / 72);
         }

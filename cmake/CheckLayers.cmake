@@ -10,7 +10,7 @@ set(platform_layers
     # foundation
     log math text json crypto storage scripting
     # world
-    core routines scenes
+    routines core scenes
     # services
     workers media http resources analytics calendar
     # engine models
@@ -24,9 +24,6 @@ set(platform_layers
 # other subsystems build on; the navigation mesh serves only the pet; scene builders, the runner
 # and the benchmarks assemble everything.
 set(application_layers toolkit app content home rooms training braingames games navmesh pet scenes tools bench)
-
-# Includes that still go upwards until the frame loop is split out of the device.
-set(allowed_upward "platform/core>platform/scenes" "platform/core>platform/routines")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -89,10 +86,7 @@ foreach(file IN LISTS files)
     if(NOT is_test AND target MATCHES "/testing/")
       list(APPEND problems "${file}: shipped code includes test support \"${target}\"")
     elseif(target_rank GREATER rank AND NOT is_test)
-      list(FIND allowed_upward "${unit}>${target_unit}" allowed)
-      if(allowed EQUAL -1)
-        list(APPEND problems "${file}: ${unit} includes \"${target}\" of the higher layer ${target_unit}")
-      endif()
+      list(APPEND problems "${file}: ${unit} includes \"${target}\" of the higher layer ${target_unit}")
     endif()
   endforeach()
 endforeach()

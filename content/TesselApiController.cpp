@@ -28,8 +28,8 @@ void TesselApiController::GetLoggedInUser() {
         return;
     }
     platform::Ref<TesselApiController> self(this);
-    platform::headset::HeadsetPlatform().GetLoggedInUser(
-        [self](const platform::headset::Message<platform::headset::PlatformUser>& message) {
+    platform::headsetplatform::PlatformClient::Current().GetLoggedInUser(
+        [self](const platform::headsetplatform::Message<platform::headsetplatform::PlatformUser>& message) {
             if (!self) {
                 return;
             }
@@ -44,8 +44,9 @@ void TesselApiController::GetLoggedInUser() {
 void TesselApiController::GetLoggedInUserCallback(uint64_t userId, const std::string& userName) {
     std::string id = std::to_string(userId);
     platform::Ref<TesselApiController> self(this);
-    platform::headset::HeadsetPlatform().GetUserProof(
-        [self, id, userName](const platform::headset::Message<platform::headset::UserProof>& message) {
+    platform::headsetplatform::PlatformClient::Current().GetUserProof(
+        [self, id,
+         userName](const platform::headsetplatform::Message<platform::headsetplatform::UserProof>& message) {
             if (!self) {
                 return;
             }
@@ -84,12 +85,12 @@ void TesselApiController::WriteSessionToServer(const std::string& userName, cons
     auto request = platform::HttpRequest::PostRaw(host + POST_SESSION_ENDPOINT,
                                                   SessionBody(userName, userId, proof), "application/json");
     platform::Ref<TesselApiController> self(this);
-    platform::HttpClient::ForCurrentDevice().Send(
-        std::move(request), {.onComplete = [self](const platform::HttpResponse& response) {
-            if (self) {
-                self->OnSessionAnswer(response);
-            }
-        }});
+    platform::HttpClient::Current().Send(std::move(request),
+                                         {.onComplete = [self](const platform::HttpResponse& response) {
+                                             if (self) {
+                                                 self->OnSessionAnswer(response);
+                                             }
+                                         }});
 }
 
 void TesselApiController::OnSessionAnswer(const platform::HttpResponse& response) {

@@ -41,14 +41,14 @@ struct SessionTest : testing::CatalogueServerTest {
     void StartDevice(bool localFiles = false, bool editor = false, bool platformReady = true) {
         StartCatalogueDevice(localFiles, editor, "/backup");
         if (platformReady) {
-            auto& platformService = platform::headset::PlatformService::Shared();
+            auto& platformService = platform::headsetplatform::PlatformService::Shared();
             platformService.Reset();
-            platform::headset::PlatformUser user;
+            platform::headsetplatform::PlatformUser user;
             user.id = kUserId;
             user.userName = "tessel.tester";
             platformService.AddUser(user);
-            platform::headset::HeadsetPlatform().Initialize("app");
-            platform::headset::HeadsetPlatform().SignIn(kUserId);
+            platform::headsetplatform::PlatformClient::Current().Initialize("app");
+            platform::headsetplatform::PlatformClient::Current().SignIn(kUserId);
         }
         controller = platform::Entity::Create("Backend")->AddComponent<TesselApiController>();
         controller->m_HeadsetType = [this] { return headsetType; };
@@ -137,7 +137,8 @@ TEST_F(SessionTest, SessionBodyCarriesTheUserAndProofAndTheAppNameByHeadset) {
         EXPECT_EQ(keys, expected);
         EXPECT_EQ(body->at("oculus_id"), "1234567890123");
         EXPECT_EQ(body->at("username"), "tessel.tester");
-        EXPECT_TRUE(platform::headset::PlatformService::Shared().ConsumeUserProof(kUserId, body->at("nonce")))
+        EXPECT_TRUE(
+            platform::headsetplatform::PlatformService::Shared().ConsumeUserProof(kUserId, body->at("nonce")))
             << "the nonce is a proof the platform issued";
         EXPECT_EQ(body->at("app_version"), "1.27.3");
         scope.reset();
@@ -183,7 +184,7 @@ TEST_F(SessionTest, PlatformErrorsStopTheRoadWithoutBackupLoad) {
         SCOPED_TRACE(c.line);
         server.ClearRequests();
         StartDevice();
-        platform::headset::PlatformService::Shared().FailNext(
+        platform::headsetplatform::PlatformService::Shared().FailNext(
             c.userFails ? "GetLoggedInUser" : "GetUserProof",
             c.userFails ? "not signed in" : "proof refused");
         LogCapture log;

@@ -38,7 +38,7 @@ std::optional<int32_t> IntegerProperty(const platform::relay::Value& properties,
 }
 
 const platform::relay::Room* SharedRoom() {
-    platform::relay::RelayClient& client = platform::relay::Relay();
+    platform::relay::RelayClient& client = platform::relay::RelayClient::Current();
     return client.InRoom() ? client.CurrentRoom() : nullptr;
 }
 
@@ -112,7 +112,7 @@ int32_t TesselPositionController::GetPositionIndex(UserPosition position) const 
         return 0;
     }
     std::array<bool, kSeatCount> taken{};
-    int localActor = platform::relay::Relay().LocalActorNumber();
+    int localActor = platform::relay::RelayClient::Current().LocalActorNumber();
     for (const auto& [actor, player] : room->players) {
         if (actor == localActor || !IsAt(player, position)) {
             continue;

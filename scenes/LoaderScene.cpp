@@ -66,7 +66,7 @@ void BuildLoaderScene() {
 
     platform::Entity* avatarObject = platform::Entity::Create("LoadingAvatar");
     avatarObject->SetPosition({0, 1.2f, 1.5f});
-    auto* avatar = avatarObject->AddComponent<platform::headset::PlatformAvatar>();
+    auto* avatar = avatarObject->AddComponent<platform::headsetplatform::PlatformAvatar>();
     auto* signal = avatarObject->AddComponent<LoadingAvatar>();
     signal->m_Loader = loader;
     signal->m_Avatar = avatar;

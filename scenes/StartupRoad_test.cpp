@@ -38,16 +38,16 @@ void RunStartupRoad(bool localFiles, const std::vector<std::string>& expected) {
     platform::testing::LogCapture capture;
     device.Run([] {
         RegisterAppScenes();
-        platform::Scenes().LoadScene("Loader");
+        platform::SceneManager::Current().LoadScene("Loader");
     });
     device.Advance(2.0);
 
     device.Run([] {
-        EXPECT_EQ(platform::Scenes().ActiveScene().Name(), "Home");
-        EXPECT_EQ(platform::Scenes().SceneCount(), 1) << "the loader scene was replaced";
+        EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), "Home");
+        EXPECT_EQ(platform::SceneManager::Current().SceneCount(), 1) << "the loader scene was replaced";
         EXPECT_TRUE(MultiplayerPhotonOculusController::Instance());
         EXPECT_TRUE(*MultiplayerPhotonOculusController::IsOculusPlatformInitialized);
-        EXPECT_EQ(platform::services::Permissions().RequestsMade().size(), 3u);
+        EXPECT_EQ(platform::services::RuntimePermissions::Current().RequestsMade().size(), 3u);
     });
     EXPECT_EQ(
         Keep(capture.Texts(), {"Requesting permission", "Headset platform", "Launch type", "Invite from",

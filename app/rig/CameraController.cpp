@@ -54,7 +54,7 @@ platform::Ray CameraController::CameraRay() {
 }
 
 void CameraController::Start() {
-    platform::SettingsStore& settings = GetDevice()->Settings();
+    platform::SettingsStore& settings = platform::SettingsStore::Of(*GetDevice());
     if (!settings.HasKey(SeatedMode)) {
         settings.SetInt(SeatedMode, 0);
     }
@@ -75,7 +75,7 @@ void CameraController::OriginResetPlayer(bool eyeLevel) {
     Seam<PositionControllerView>::Get().ResetPosition();
     Seam<HeadMountedUiView>::Get().ResetTransformImmediate();
     OnTrackingTypeChanged->Invoke(eyeLevel);
-    platform::SettingsStore& settings = device->Settings();
+    platform::SettingsStore& settings = platform::SettingsStore::Of(*device);
     settings.SetInt(SeatedMode, eyeLevel ? 1 : 0);
     settings.Save();
 }

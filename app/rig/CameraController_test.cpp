@@ -50,8 +50,8 @@ TEST_F(CameraControllerTest, FirstRun_StoresStandingModeAndResetsTheOriginToTheF
     Runtime().SetTrackingOrigin(platform::TrackingOrigin::EyeLevel);
     rig.Build(device);
     device.StepFrames(1);
-    EXPECT_TRUE(device.Settings().HasKey("SeatedMode"));
-    EXPECT_EQ(device.Settings().GetInt("SeatedMode", -1), 0);
+    EXPECT_TRUE(platform::SettingsStore::Of(device).HasKey("SeatedMode"));
+    EXPECT_EQ(platform::SettingsStore::Of(device).GetInt("SeatedMode", -1), 0);
     EXPECT_EQ(Runtime().GetTrackingOrigin(), platform::TrackingOrigin::FloorLevel);
     EXPECT_EQ(position->resets, 1);
     EXPECT_EQ(anchor->resets, 1);
@@ -61,7 +61,7 @@ TEST_F(CameraControllerTest, FirstRun_StoresStandingModeAndResetsTheOriginToTheF
 }
 
 TEST_F(CameraControllerTest, StoredSeatedMode_IsAppliedAtStartAndChangedBehindADip) {
-    device.Settings().SetInt("SeatedMode", 1);
+    platform::SettingsStore::Of(device).SetInt("SeatedMode", 1);
     Entity* dip = Entity::Create("View fader");
     auto* group = dip->AddComponent<platform::ui::CanvasGroup>();
     group->SetAlpha(0);
@@ -76,7 +76,7 @@ TEST_F(CameraControllerTest, StoredSeatedMode_IsAppliedAtStartAndChangedBehindAD
     device.Advance(0.1);
     EXPECT_EQ(Runtime().GetTrackingOrigin(), platform::TrackingOrigin::FloorLevel);
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
-    EXPECT_EQ(device.Settings().GetInt("SeatedMode", -1), 0);
+    EXPECT_EQ(platform::SettingsStore::Of(device).GetInt("SeatedMode", -1), 0);
     device.Advance(0.2);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
 }

@@ -143,7 +143,7 @@ void HandleAnswer(const Route& route, const platform::HttpResponse& response) {
 }
 
 void Send(platform::HttpRequest request, const Route& route) {
-    platform::HttpClient::ForCurrentDevice().Send(
+    platform::HttpClient::Current().Send(
         std::move(request),
         {.onComplete = [&route](const platform::HttpResponse& response) { HandleAnswer(route, response); }});
 }
@@ -248,7 +248,7 @@ bool LoadFile(const std::string& fileName, bool (*reader)(std::string_view)) {
     std::string path = PlatformContentController::LOCAL_FILES_BASE_PATH() + fileName;
     std::optional<std::filesystem::path> hostPath;
     if (path.rfind(platform::FileRoots::kSharedStorageDevicePrefix, 0) == 0) {
-        hostPath = platform::Files().MapDevicePath(path);
+        hostPath = platform::FileRoots::Current().MapDevicePath(path);
     } else {
         hostPath = std::filesystem::path(path);
     }

@@ -53,11 +53,11 @@ std::optional<std::string> MediaPathGuard::ResolveForOpening(const std::string& 
         return std::nullopt;
     }
     if (StartsWith(path, ContentPaths::DEVICE_CONTENT_FOLDER)) {
-        if (auto mapped = platform::Files().MapDevicePath(path)) {
+        if (auto mapped = platform::FileRoots::Current().MapDevicePath(path)) {
             return mapped->string();
         }
     } else if (!path.empty() && platform::Device::Current()) {
-        if (StartsWith(path, FolderPrefix(platform::Files().PersistentDataPath()))) {
+        if (StartsWith(path, FolderPrefix(platform::FileRoots::Current().PersistentDataPath()))) {
             return path;
         }
         std::string editorFolder = ContentPaths::EditorContentFolder();

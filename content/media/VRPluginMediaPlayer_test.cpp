@@ -208,7 +208,7 @@ TEST_F(MediaPlayerTest, PathsOutsideTheContentFoldersAreRefusedWhenOpened) {
     EXPECT_EQ(Count(VideoEvent::MetadataReady), 0);
     EXPECT_EQ(Count(VideoEvent::Error), 0) << "nothing reached the player";
 
-    auto dataCopy = device->Files().PersistentDataPath() / "downloaded.mp4";
+    auto dataCopy = platform::FileRoots::Of(*device).PersistentDataPath() / "downloaded.mp4";
     std::filesystem::copy_file(shared.File("MIRT/short.mp4"), dataCopy);
     player->LoadPath(dataCopy.string());
     device->Advance(0.1);

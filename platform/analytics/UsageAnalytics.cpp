@@ -2,14 +2,11 @@
 
 #include <memory>
 
+#include "platform/core/Device.h"
 #include "platform/core/PerDevice.h"
 #include "platform/text/NumberFormat.h"
 
 namespace platform {
-
-namespace {
-PerDevice<std::shared_ptr<UsageAnalytics>> gAnalytics;
-}
 
 const char* AnalyticsResultName(AnalyticsResult result) {
     switch (result) {
@@ -54,12 +51,13 @@ AnalyticsResult UsageAnalytics::CustomEvent(const std::string& name,
     return m_Result;
 }
 
-UsageAnalytics& Analytics() {
-    std::shared_ptr<UsageAnalytics>& analytics = gAnalytics.Get();
-    if (!analytics) {
-        analytics = std::make_shared<UsageAnalytics>();
-    }
-    return *analytics;
+UsageAnalytics& UsageAnalytics::Of(Device& device) {
+    static PerDeviceObject<UsageAnalytics> recorders;
+    return recorders.In(device.Statics(), [] { return std::make_shared<UsageAnalytics>(); });
+}
+
+UsageAnalytics& UsageAnalytics::Current() {
+    return Of(*Device::Current());
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Device;
+
 // The engine's usage-analytics service, as a recorder: every custom event is kept with the result
 // it was answered with, so tests and tools can read what was sent. Nothing leaves the device.
 
@@ -37,8 +39,12 @@ struct RecordedAnalyticsEvent {
     AnalyticsResult result = AnalyticsResult::Ok;
 };
 
+// The usage-analytics recorder of a device: UsageAnalytics::Of(device), or UsageAnalytics::Current().
 class UsageAnalytics {
 public:
+    static UsageAnalytics& Of(Device& device);
+    static UsageAnalytics& Current();
+
     AnalyticsResult CustomEvent(const std::string& name,
                                 const std::optional<AnalyticsParameters>& parameters);
 
@@ -51,8 +57,5 @@ private:
     std::vector<RecordedAnalyticsEvent> m_Events;
     AnalyticsResult m_Result = AnalyticsResult::Ok;
 };
-
-// The current device's service.
-UsageAnalytics& Analytics();
 
 }  // namespace platform

@@ -32,7 +32,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& path
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
-    FileRoots& files = Files();
+    FileRoots& files = FileRoots::Current();
     for (const char* extension : {"", ".wav", ".ogg"}) {
         auto resolved = files.ResolveResource(resourcePath + extension);
         if (resolved && std::filesystem::is_regular_file(*resolved)) {

@@ -164,13 +164,23 @@ ProtectedStore& Device::Protected() {
     return *m_Protected;
 }
 
-SettingsStore& Settings() {
+// The device owns its stores; the storage layer below it names these accessors.
+SettingsStore& SettingsStore::Of(Device& device) {
+    return device.Settings();
+}
+SettingsStore& SettingsStore::Current() {
     return Device::Current()->Settings();
 }
-ProtectedStore& Protected() {
+ProtectedStore& ProtectedStore::Of(Device& device) {
+    return device.Protected();
+}
+ProtectedStore& ProtectedStore::Current() {
     return Device::Current()->Protected();
 }
-FileRoots& Files() {
+FileRoots& FileRoots::Of(Device& device) {
+    return device.Files();
+}
+FileRoots& FileRoots::Current() {
     return Device::Current()->Files();
 }
 

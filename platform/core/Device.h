@@ -97,10 +97,6 @@ public:
     DeviceStatics& Statics() { return m_Statics; }
     MainThreadQueue& MainQueue() { return *m_MainQueue; }
     const MainThreadQueuePtr& MainQueuePtr() const { return m_MainQueue; }
-    // The device's key-value settings, token store and file roots (created on first use).
-    SettingsStore& Settings();
-    ProtectedStore& Protected();
-    FileRoots& Files();
     const std::filesystem::path& DataDir();
 
     // Application notifications; each goes to every active and enabled behaviour in creation order.
@@ -125,6 +121,15 @@ public:
     void ResumeWake();
 
 private:
+    // The stores are reached as SettingsStore::Of(device), ProtectedStore::Of(device) and
+    // FileRoots::Of(device); the device owns them and makes each on first use.
+    friend class SettingsStore;
+    friend class ProtectedStore;
+    friend class FileRoots;
+    SettingsStore& Settings();
+    ProtectedStore& Protected();
+    FileRoots& Files();
+
     void RunFrame();
     void RunPhase(FramePhase phase);
     void SaveSettings();
@@ -151,11 +156,6 @@ private:
     bool m_FirstFrameDone = false;
     bool m_QuitRequested = false;
 };
-
-// The current device's services.
-SettingsStore& Settings();
-ProtectedStore& Protected();
-FileRoots& Files();
 
 // How many frames of 1/frameRate seconds make up `seconds` (at least one).
 int FramesFor(double seconds, double frameRate);

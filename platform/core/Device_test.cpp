@@ -62,9 +62,9 @@ TEST(Device, TwoDevicesKeepSeparateSettingsStores) {
     Simulation simulation;
     Device& a = simulation.AddDevice();
     Device& b = simulation.AddDevice();
-    a.Settings().SetInt("SeatedMode", 1);
-    EXPECT_TRUE(a.Settings().HasKey("SeatedMode"));
-    EXPECT_FALSE(b.Settings().HasKey("SeatedMode"));
+    platform::SettingsStore::Of(a).SetInt("SeatedMode", 1);
+    EXPECT_TRUE(platform::SettingsStore::Of(a).HasKey("SeatedMode"));
+    EXPECT_FALSE(platform::SettingsStore::Of(b).HasKey("SeatedMode"));
 }
 
 // Runs `work` on a device of `folder` in a child process, which is then killed; true once it was.
@@ -90,16 +90,16 @@ bool KilledAfter(const std::filesystem::path& folder, const std::function<void(D
 TEST(Device, SettingSavedBeforeACrashIsReadBack) {
     testing::TempDir dir("device-crash");
     ASSERT_TRUE(KilledAfter(dir.Path(), [](Device& device) {
-        device.Settings().SetString("username", "ada");
-        device.Settings().Save();
-        device.Settings().SetString("unsaved", "lost");
+        platform::SettingsStore::Of(device).SetString("username", "ada");
+        platform::SettingsStore::Of(device).Save();
+        platform::SettingsStore::Of(device).SetString("unsaved", "lost");
     }));
 
     Device::Options options;
     options.dataDir = dir.Path();
     Device device(options);
-    EXPECT_EQ(device.Settings().GetString("username"), "ada");
-    EXPECT_FALSE(device.Settings().HasKey("unsaved"));
+    EXPECT_EQ(platform::SettingsStore::Of(device).GetString("username"), "ada");
+    EXPECT_FALSE(platform::SettingsStore::Of(device).HasKey("unsaved"));
 }
 
 TEST(Device, SettingsSetBeforeAPauseOrAQuitSurviveAKill) {
@@ -115,7 +115,7 @@ TEST(Device, SettingsSetBeforeAPauseOrAQuitSurviveAKill) {
         SCOPED_TRACE(c.name);
         testing::TempDir dir("device-kill");
         ASSERT_TRUE(KilledAfter(dir.Path(), [&c](Device& device) {
-            device.Run([] { Settings().SetInt("Muted", 1); });
+            device.Run([] { SettingsStore::Current().SetInt("Muted", 1); });
             c.end(device);
         }));
         EXPECT_EQ(SettingsStore(dir.Path()).GetInt("Muted"), 1);

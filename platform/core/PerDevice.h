@@ -77,4 +77,22 @@ private:
     T m_Initial{};
 };
 
+// One object of T per device, made by `make` on first use for that device and kept with its statics
+// (Device::Statics()). Per-device services keep their instances in one: `X::Of(device)`.
+template <typename T>
+class PerDeviceObject {
+public:
+    template <typename Make>
+    T& In(DeviceStatics& statics, Make&& make) const {
+        std::shared_ptr<T>& object = statics.Get<std::shared_ptr<T>>(m_Slot, nullptr);
+        if (!object) {
+            object = make();
+        }
+        return *object;
+    }
+
+private:
+    size_t m_Slot = DeviceStatics::AllocateSlot();
+};
+
 }  // namespace platform

@@ -13,11 +13,6 @@ namespace platform {
 
 namespace {
 
-size_t RuntimeSlot() {
-    static const size_t slot = DeviceStatics::AllocateSlot();
-    return slot;
-}
-
 // Controllers that have buttons, each with its own state.
 constexpr std::array<ControllerKind, 7> kButtonControllers{
     ControllerKind::LeftTouch, ControllerKind::RightTouch,        ControllerKind::Remote,
@@ -38,11 +33,8 @@ glm::quat LookRotation(const glm::vec3& direction) {
 }  // namespace
 
 HeadsetRuntime& HeadsetRuntime::Of(Device& device) {
-    auto& slot = device.Statics().Get<std::shared_ptr<HeadsetRuntime>>(RuntimeSlot(), nullptr);
-    if (!slot) {
-        slot = std::make_shared<HeadsetRuntime>(device);
-    }
-    return *slot;
+    static PerDeviceObject<HeadsetRuntime> runtimes;
+    return runtimes.In(device.Statics(), [&device] { return std::make_shared<HeadsetRuntime>(device); });
 }
 
 HeadsetRuntime& HeadsetRuntime::Current() {

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-namespace platform::headset {
+namespace platform::headsetplatform {
 
 namespace {
 
@@ -53,4 +53,4 @@ glm::quat AvatarPacket::Rotation() const {
                                    : glm::quat(1, 0, 0, 0);
 }
 
-}  // namespace platform::headset
+}  // namespace platform::headsetplatform

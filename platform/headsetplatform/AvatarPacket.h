@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace platform::headset {
+namespace platform::headsetplatform {
 
 // One recorded avatar pose: the avatar's local position and rotation at a time, serialised as
 // little-endian floats (time, position xyz, rotation wxyz).
@@ -31,4 +31,4 @@ private:
     std::vector<uint8_t> m_Bytes;
 };
 
-}  // namespace platform::headset
+}  // namespace platform::headsetplatform

@@ -5,7 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
 
-namespace platform::headset {
+namespace platform::headsetplatform {
 
 void PlatformAvatar::SetVisemes(const float* values, int count) {
     m_Visemes.fill(0.0f);
@@ -44,4 +44,4 @@ void AvatarRemoteDriver::Update() {
     m_Queue.clear();
 }
 
-}  // namespace platform::headset
+}  // namespace platform::headsetplatform

@@ -10,7 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/headsetplatform/AvatarPacket.h"
 
-namespace platform::headset {
+namespace platform::headsetplatform {
 
 enum class AvatarLevelOfDetail : int32_t { Lowest = 1, Medium = 3, Highest = 5 };
 
@@ -74,4 +74,4 @@ private:
     int32_t m_LastPlayed = -1;
 };
 
-}  // namespace platform::headset
+}  // namespace platform::headsetplatform

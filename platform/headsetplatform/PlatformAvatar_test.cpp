@@ -5,7 +5,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 
-namespace platform::headset {
+namespace platform::headsetplatform {
 namespace {
 
 TEST(PlatformAvatarTest, RecordedPacketsDriveARemoteCopyInSequenceOrder) {
@@ -60,4 +60,4 @@ TEST(PlatformAvatarTest, VisemesTakeAtMostSixteenValues) {
 }
 
 }  // namespace
-}  // namespace platform::headset
+}  // namespace platform::headsetplatform

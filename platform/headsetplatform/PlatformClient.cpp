@@ -6,7 +6,7 @@
 #include "platform/headsetplatform/PlatformService.h"
 #include "platform/log/Log.h"
 
-namespace platform::headset {
+namespace platform::headsetplatform {
 
 PlatformClient::PlatformClient(Device& device, PlatformService& service)
     : m_Device(device), m_Service(service) {
@@ -258,13 +258,15 @@ VoipStatus PlatformClient::SystemVoipStatus() const {
     return m_Service.Voip();
 }
 
-PlatformClient& HeadsetPlatform() {
-    static PerDevice<std::shared_ptr<PlatformClient>> clients;
-    auto& client = clients.Get();
-    if (!client) {
-        client = std::make_shared<PlatformClient>(*Device::Current(), PlatformService::Shared());
-    }
-    return *client;
+PlatformClient& PlatformClient::Of(Device& device) {
+    static PerDeviceObject<PlatformClient> clients;
+    return clients.In(device.Statics(), [&device] {
+        return std::make_shared<PlatformClient>(device, PlatformService::Shared());
+    });
 }
 
-}  // namespace platform::headset
+PlatformClient& PlatformClient::Current() {
+    return Of(*Device::Current());
+}
+
+}  // namespace platform::headsetplatform

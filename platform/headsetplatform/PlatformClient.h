@@ -13,20 +13,23 @@ namespace platform {
 class Device;
 }
 
-namespace platform::headset {
+namespace platform::headsetplatform {
 
 class PlatformService;
 
-// One device's client of the headset platform. Reach the current device's client with
-// HeadsetPlatform(). Every answer is a message (an error or the record) delivered on this device's
-// frame; the platform's own state changes when the request is made. Notifications keep one handler
-// each: the last registration wins.
+// One device's client of the headset platform: PlatformClient::Of(device), or
+// PlatformClient::Current() for the current device. Every answer is a message (an error or the record)
+// delivered on this device's frame; the platform's own state changes when the request is made. Notifications
+// keep one handler each: the last registration wins.
 class PlatformClient {
 public:
     template <typename T>
     using Callback = std::function<void(const Message<T>&)>;
 
     PlatformClient(Device& device, PlatformService& service);
+    // The device's client of the shared in-process headset platform (made on first use).
+    static PlatformClient& Of(Device& device);
+    static PlatformClient& Current();
     ~PlatformClient();
     PlatformClient(const PlatformClient&) = delete;
     PlatformClient& operator=(const PlatformClient&) = delete;
@@ -111,7 +114,4 @@ private:
     Callback<PlatformRoom> m_RoomUpdate;
 };
 
-// The current device's client of the shared in-process headset platform.
-PlatformClient& HeadsetPlatform();
-
-}  // namespace platform::headset
+}  // namespace platform::headsetplatform

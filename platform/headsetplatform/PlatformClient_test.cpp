@@ -6,14 +6,14 @@
 #include "platform/core/Simulation.h"
 #include "platform/headsetplatform/PlatformService.h"
 
-namespace platform::headset {
+namespace platform::headsetplatform {
 namespace {
 
 using ::testing::ElementsAre;
 
 PlatformClient& ClientOf(Device& device) {
     PlatformClient* client = nullptr;
-    device.Run([&] { client = &HeadsetPlatform(); });
+    device.Run([&] { client = &PlatformClient::Current(); });
     return *client;
 }
 
@@ -240,4 +240,4 @@ TEST_F(HeadsetPlatformTest, AchievementsUnlockByNameAndAppLaunchesAreRecorded) {
 }
 
 }  // namespace
-}  // namespace platform::headset
+}  // namespace platform::headsetplatform

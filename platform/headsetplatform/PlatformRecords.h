@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform::headset {
+namespace platform::headsetplatform {
 
 // An error answer of the headset platform.
 struct PlatformError {
@@ -132,4 +132,4 @@ struct AppLaunch {
     uint64_t byUser = 0;
 };
 
-}  // namespace platform::headset
+}  // namespace platform::headsetplatform

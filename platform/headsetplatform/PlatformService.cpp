@@ -6,7 +6,7 @@
 #include "platform/crypto/Bytes.h"
 #include "platform/headsetplatform/PlatformClient.h"
 
-namespace platform::headset {
+namespace platform::headsetplatform {
 
 namespace {
 
@@ -497,4 +497,4 @@ std::vector<AchievementProgress> PlatformService::Progress(uint64_t userId,
     return progress;
 }
 
-}  // namespace platform::headset
+}  // namespace platform::headsetplatform

@@ -9,7 +9,7 @@
 
 #include "platform/headsetplatform/PlatformRecords.h"
 
-namespace platform::headset {
+namespace platform::headsetplatform {
 
 class PlatformClient;
 
@@ -114,4 +114,4 @@ private:
     uint64_t m_ScoreOrder = 0;
 };
 
-}  // namespace platform::headset
+}  // namespace platform::headsetplatform

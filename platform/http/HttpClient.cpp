@@ -17,25 +17,31 @@ HttpClient::~HttpClient() {
     AbortAll();
 }
 
-HttpClient& HttpClient::ForCurrentDevice() {
-    static PerDevice<std::shared_ptr<HttpClient>> clients;
-    std::shared_ptr<HttpClient>& client = clients.Get();
-    if (!client) {
-        Device* device = Device::Current();
-        if (!device) {
-            // Handlers of this client only run where someone drains its queue.
-            Log::Warning("HTTP client used outside any device");
-            client = std::make_shared<HttpClient>(std::make_shared<MainThreadQueue>());
-            return *client;
-        }
-        client = std::make_shared<HttpClient>(device->MainQueuePtr());
-        client->SetFilePathResolver([device](const std::string& path) {
+HttpClient& HttpClient::Of(Device& device) {
+    static PerDeviceObject<HttpClient> clients;
+    return clients.In(device.Statics(), [&device] {
+        auto client = std::make_shared<HttpClient>(device.MainQueuePtr());
+        client->SetFilePathResolver([&device](const std::string& path) {
             if (path.rfind(FileRoots::kSharedStorageDevicePrefix, 0) != 0) {
                 return path;
             }
-            auto mapped = device->Files().MapDevicePath(path);
+            auto mapped = platform::FileRoots::Of(device).MapDevicePath(path);
             return mapped ? mapped->string() : std::string();  // a refused path reads as a missing file
         });
+        return client;
+    });
+}
+
+HttpClient& HttpClient::Current() {
+    if (Device* device = Device::Current()) {
+        return Of(*device);
+    }
+    static PerDevice<std::shared_ptr<HttpClient>> detached;
+    std::shared_ptr<HttpClient>& client = detached.Get();
+    if (!client) {
+        // Handlers of this client only run where someone drains its queue.
+        Log::Warning("HTTP client used outside any device");
+        client = std::make_shared<HttpClient>(std::make_shared<MainThreadQueue>());
     }
     return *client;
 }

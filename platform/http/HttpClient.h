@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class Device;
+
 // A device's HTTP client. Requests run on the process's HTTP worker; their handlers run on this
 // client's queue (the device's main thread), in whatever order the answers arrive.
 class HttpClient {
@@ -19,9 +21,10 @@ public:
     using FilePathResolver = std::function<std::string(const std::string& path)>;
 
     explicit HttpClient(MainThreadQueuePtr queue);
-    // The client of the current device (made on first use): handlers run on that device's frame and
-    // file:// paths under "/storage/emulated/0/" map to its shared storage.
-    static HttpClient& ForCurrentDevice();
+    // The client of a device (made on first use): handlers run on that device's frame and file://
+    // paths under "/storage/emulated/0/" map to its shared storage.
+    static HttpClient& Of(Device& device);
+    static HttpClient& Current();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;

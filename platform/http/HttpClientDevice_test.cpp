@@ -20,7 +20,7 @@ public:
     int framesWaited = 0;
 
     Routine Fetch(std::string url) {
-        auto operation = HttpClient::ForCurrentDevice().Send(HttpRequest::Get(url));
+        auto operation = HttpClient::Current().Send(HttpRequest::Get(url));
         co_await WaitForOperation(operation);
         text = operation->Response().Text();
     }
@@ -49,11 +49,8 @@ TEST(HttpClientDeviceTest, EachDeviceGetsItsOwnAnswersOnItsOwnFrame) {
     Device second(options);
     std::string firstGot;
     std::string secondGot;
-    first.Run(
-        [&] { HttpClient::ForCurrentDevice().Get(server.Url("/a"), [&](auto& r) { firstGot = r.Text(); }); });
-    second.Run([&] {
-        HttpClient::ForCurrentDevice().Get(server.Url("/b"), [&](auto& r) { secondGot = r.Text(); });
-    });
+    first.Run([&] { HttpClient::Current().Get(server.Url("/a"), [&](auto& r) { firstGot = r.Text(); }); });
+    second.Run([&] { HttpClient::Current().Get(server.Url("/b"), [&](auto& r) { secondGot = r.Text(); }); });
 
     ASSERT_TRUE(StepUntil(first, [&] { return !firstGot.empty(); }));
     EXPECT_TRUE(secondGot.empty());  // only delivered when the second device steps
@@ -70,16 +67,16 @@ TEST(HttpClientDeviceTest, FileUrlOfSharedStorageReadsTheDevicesFolder) {
     Device device(options);
     std::optional<HttpResponse> response;
     device.Run([&] {
-        HttpClient::ForCurrentDevice().Get("file:///storage/emulated/0/MIRT/vrvideos.json",
-                                           [&](const HttpResponse& r) { response = r; });
+        HttpClient::Current().Get("file:///storage/emulated/0/MIRT/vrvideos.json",
+                                  [&](const HttpResponse& r) { response = r; });
     });
     ASSERT_TRUE(StepUntil(device, [&] { return response.has_value(); }));
     EXPECT_EQ(response->Text(), "[]");
 
     response.reset();
     device.Run([&] {
-        HttpClient::ForCurrentDevice().Get("file:///storage/emulated/0/../../etc/hostname",
-                                           [&](const HttpResponse& r) { response = r; });
+        HttpClient::Current().Get("file:///storage/emulated/0/../../etc/hostname",
+                                  [&](const HttpResponse& r) { response = r; });
     });
     ASSERT_TRUE(StepUntil(device, [&] { return response.has_value(); }));
     EXPECT_FALSE(response->hasResponse);

@@ -19,7 +19,7 @@ Entity* Collision::entity() const {
 }
 
 PhysicsWorld& Physics::World() {
-    return PhysicsWorld::Of(*Device::Current());
+    return PhysicsWorld::Current();
 }
 
 glm::vec3 Physics::Gravity() {

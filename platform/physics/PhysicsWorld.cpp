@@ -78,6 +78,10 @@ PhysicsWorld& PhysicsWorld::Of(Device& device) {
     return *slot;
 }
 
+PhysicsWorld& PhysicsWorld::Current() {
+    return Of(*Device::Current());
+}
+
 PhysicsWorld* PhysicsWorld::Find(const Device* device) {
     if (!device) {
         return nullptr;

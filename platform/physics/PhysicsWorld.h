@@ -38,6 +38,7 @@ public:
 
     // The device's world, made on first use.
     static PhysicsWorld& Of(Device& device);
+    static PhysicsWorld& Current();
     // The device's world when it has been made, else null.
     static PhysicsWorld* Find(const Device* device);
 

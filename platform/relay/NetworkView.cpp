@@ -17,7 +17,7 @@ bool NetworkView::IsMine() const {
 
 void NetworkView::SetViewId(int viewId, int ownerActor) {
     DeviceScope scope(GetDevice());
-    RelayClient& client = m_Client ? *m_Client : Relay();
+    RelayClient& client = m_Client ? *m_Client : RelayClient::Current();
     if (m_ViewId != 0 && client.FindView(m_ViewId) == this) {
         client.m_Views.erase(m_ViewId);
     }
@@ -29,7 +29,7 @@ void NetworkView::SetViewId(int viewId, int ownerActor) {
 
 bool NetworkView::TransferOwnership(int actorNumber) {
     DeviceScope scope(GetDevice());
-    RelayClient& client = m_Client ? *m_Client : Relay();
+    RelayClient& client = m_Client ? *m_Client : RelayClient::Current();
     return client.SendOwnership(*this, actorNumber);
 }
 
@@ -51,7 +51,7 @@ void NetworkView::SetNetworkCreated(std::string templateName, Value data, uint8_
 
 bool NetworkView::CallWithList(const std::string& name, CallTarget target, const Value& list) {
     DeviceScope scope(GetDevice());
-    RelayClient& client = m_Client ? *m_Client : Relay();
+    RelayClient& client = m_Client ? *m_Client : RelayClient::Current();
     return client.SendCall(*this, name, target, list);
 }
 

@@ -586,13 +586,14 @@ void RelayClient::ReceiveSerialization(int viewId, std::vector<StreamItem> items
     }
 }
 
-RelayClient& Relay() {
-    static PerDevice<std::shared_ptr<RelayClient>> clients;
-    auto& client = clients.Get();
-    if (!client) {
-        client = std::make_shared<RelayClient>(*Device::Current(), RelayService::Shared());
-    }
-    return *client;
+RelayClient& RelayClient::Of(Device& device) {
+    static PerDeviceObject<RelayClient> clients;
+    return clients.In(device.Statics(),
+                      [&device] { return std::make_shared<RelayClient>(device, RelayService::Shared()); });
+}
+
+RelayClient& RelayClient::Current() {
+    return Of(*Device::Current());
 }
 
 }  // namespace platform::relay

@@ -23,7 +23,8 @@ namespace platform::relay {
 class NetworkView;
 class RelayService;
 
-// One device's connection to the relay service. Reach the current device's client with Relay().
+// One device's connection to the relay service: RelayClient::Of(device), or RelayClient::Current() for
+// the current device.
 //
 // Everything that comes from the service (connection steps, other players' writes, events, calls,
 // creations) is delivered on this device's frame, one ordered stream per sender. What this client
@@ -36,6 +37,9 @@ class RelayService;
 class RelayClient : public std::enable_shared_from_this<RelayClient> {
 public:
     RelayClient(Device& device, RelayService& service);
+    // The device's client, connected to the shared in-process service (made on first use).
+    static RelayClient& Of(Device& device);
+    static RelayClient& Current();
     ~RelayClient();
     RelayClient(const RelayClient&) = delete;
     RelayClient& operator=(const RelayClient&) = delete;
@@ -179,8 +183,5 @@ private:
     double m_SinceSerialization = 0;
     int m_FrameHook = 0;
 };
-
-// The current device's relay client, connected to the shared in-process service.
-RelayClient& Relay();
 
 }  // namespace platform::relay

@@ -139,7 +139,9 @@ TEST_F(RelayRoomTest, CreatorsOptionsMakeTheRoomAndJoinersTakeItsProperties) {
 
 TEST_F(RelayRoomTest, PropertyWriteIsSeenByWriterInsideTheWriteAndByOthersOnTheirNextFrame) {
     JoinAll(OptionsWithProps());
-    b->Run([] { Relay().SetRoomProperties({{"EnvironmentType", 3}, {"FamilyPhotoIndex", nullptr}}); });
+    b->Run([] {
+        RelayClient::Current().SetRoomProperties({{"EnvironmentType", 3}, {"FamilyPhotoIndex", nullptr}});
+    });
 
     EXPECT_THAT(JournalOf(*b), ElementsAre(R"(room {"EnvironmentType":3,"FamilyPhotoIndex":null})"));
     EXPECT_THAT(JournalOf(*a), IsEmpty());
@@ -156,14 +158,15 @@ TEST_F(RelayRoomTest, PropertyWriteIsSeenByWriterInsideTheWriteAndByOthersOnThei
 
 TEST_F(RelayRoomTest, PlayerPropertiesSetOutsideARoomAreCarriedIntoTheNextRoom) {
     a->Run([] {
-        Relay().SetLocalPlayerProperties({{"HeadsetType", "Quest"}, {"IsTrackingEyeLevel", true}});
+        RelayClient::Current().SetLocalPlayerProperties(
+            {{"HeadsetType", "Quest"}, {"IsTrackingEyeLevel", true}});
     });
     JoinAll(RoomOptions{});
     const Player* seenByC = ClientOf(*c).CurrentRoom()->GetPlayer(1);
     ASSERT_TRUE(seenByC);
     EXPECT_EQ(seenByC->customProperties, Value({{"HeadsetType", "Quest"}, {"IsTrackingEyeLevel", true}}));
 
-    a->Run([] { Relay().SetLocalPlayerProperties({{"IsTrackingEyeLevel", nullptr}}); });
+    a->Run([] { RelayClient::Current().SetLocalPlayerProperties({{"IsTrackingEyeLevel", nullptr}}); });
     EXPECT_THAT(JournalOf(*a), ElementsAre(R"(player 1 {"IsTrackingEyeLevel":null})"));
     sim.Step(1.0 / 72);
     EXPECT_THAT(JournalOf(*c), ElementsAre(R"(player 1 {"IsTrackingEyeLevel":null})"));
@@ -173,7 +176,7 @@ TEST_F(RelayRoomTest, PlayerPropertiesSetOutsideARoomAreCarriedIntoTheNextRoom) 
 TEST_F(RelayRoomTest, RoomWritesOutsideARoomAreRefused) {
     platform::testing::LogCapture log;
     bool written = true;
-    a->Run([&] { written = Relay().SetRoomProperties({{"x", 1}}); });
+    a->Run([&] { written = RelayClient::Current().SetRoomProperties({{"x", 1}}); });
     EXPECT_FALSE(written);
     EXPECT_TRUE(log.Contains("Room properties can only be set in a room"));
 }
@@ -182,7 +185,8 @@ TEST_F(RelayRoomTest, RemoteCallRunsOnTheSenderInsideTheSendAndElsewhereWithTheS
     JoinAll(OptionsWithProps());
     Entity* piece = nullptr;
     a->Run([&] {
-        piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0), 0, Value::array({7}));
+        piece = RelayClient::Current().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0), 0,
+                                                   Value::array({7}));
     });
     ASSERT_TRUE(piece);
     EXPECT_THAT(JournalOf(*a), ElementsAre("Awake view=1 mine=1 data=[7]"));  // woke inside the create call
@@ -191,29 +195,29 @@ TEST_F(RelayRoomTest, RemoteCallRunsOnTheSenderInsideTheSendAndElsewhereWithTheS
     ClearJournals();
 
     int viewId = piece->GetComponent<NetworkView>()->ViewId();
-    b->Run([&] { Relay().FindView(viewId)->Call("MoveTo", CallTarget::All, 3, 4); });
+    b->Run([&] { RelayClient::Current().FindView(viewId)->Call("MoveTo", CallTarget::All, 3, 4); });
     EXPECT_THAT(JournalOf(*b), ElementsAre("MoveTo 3,4 from 2"));
     EXPECT_THAT(JournalOf(*a), IsEmpty());
     sim.Step(1.0 / 72);
     EXPECT_THAT(JournalOf(*a), ElementsAre("MoveTo 3,4 from 2"));
     EXPECT_THAT(JournalOf(*c), ElementsAre("MoveTo 3,4 from 2"));
 
-    b->Run([&] { Relay().FindView(viewId)->Call("MoveTo", CallTarget::Others, 5, 6); });
+    b->Run([&] { RelayClient::Current().FindView(viewId)->Call("MoveTo", CallTarget::Others, 5, 6); });
     EXPECT_THAT(JournalOf(*b), ::testing::SizeIs(1));  // Others leaves the sender out
 }
 
 TEST_F(RelayRoomTest, OneSendersCallReachesEveryoneBeforeItsLaterPropertyWrite) {
     JoinAll(RoomOptions{});
     Entity* piece = nullptr;
-    a->Run([&] { piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    a->Run([&] { piece = RelayClient::Current().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
     sim.Step(1.0 / 72);
     int viewId = piece->GetComponent<NetworkView>()->ViewId();
     ClearJournals();
     RelayService::Shared().SetLatencyFrames(2);
     b->Run([&] {
-        Relay().FindView(viewId)->Call("Say", CallTarget::Others, std::string("first"));
-        Relay().SetRoomProperties({{"turn", 1}});
-        Relay().RaiseEvent(11, Value::array({"e4"}));
+        RelayClient::Current().FindView(viewId)->Call("Say", CallTarget::Others, std::string("first"));
+        RelayClient::Current().SetRoomProperties({{"turn", 1}});
+        RelayClient::Current().RaiseEvent(11, Value::array({"e4"}));
     });
     sim.StepFrames(2);
     EXPECT_THAT(JournalOf(*a), IsEmpty());  // held back by the latency
@@ -228,17 +232,17 @@ TEST_F(RelayRoomTest, RejoiningPlayerGetsPropertiesFirstThenCachedEventsInOrder)
     JoinAll(OptionsWithProps());
     a->Run([] {
         RaiseEventOptions cached{ReceiverGroup::All, EventCaching::AddToRoomCache};
-        Relay().RaiseEvent(123, Value::array({1001, "11"}), cached);
-        Relay().RaiseEvent(5, Value::array({"not cached"}));
-        Relay().RaiseEvent(124, Value::array({"second"}), cached);
-        Relay().SetRoomProperties({{"CurrentBreathState", true}});
+        RelayClient::Current().RaiseEvent(123, Value::array({1001, "11"}), cached);
+        RelayClient::Current().RaiseEvent(5, Value::array({"not cached"}));
+        RelayClient::Current().RaiseEvent(124, Value::array({"second"}), cached);
+        RelayClient::Current().SetRoomProperties({{"CurrentBreathState", true}});
     });
     sim.Step(1.0 / 72);
     EXPECT_THAT(JournalOf(*a),
                 ElementsAre(R"(room {"CurrentBreathState":true})", R"(event 123 [1001,"11"] from 1)",
                             R"(event 124 ["second"] from 1)"));
 
-    c->Run([] { Relay().LeaveRoom(true); });
+    c->Run([] { RelayClient::Current().LeaveRoom(true); });
     ASSERT_TRUE(StepUntil(sim, [&] { return ClientOf(*c).InLobby(); }));
     c->Run([] { g_Journal->clear(); });
     ASSERT_TRUE(JoinRoom(sim, *c, "1001"));
@@ -262,8 +266,10 @@ TEST_F(RelayRoomTest, LeaversCachedEventsAreRemovedWhenTheRoomAsksForIt) {
         std::string room = cleanup ? "clean" : "keep";
         ASSERT_TRUE(JoinRoom(local, first, room, options));
         ASSERT_TRUE(JoinRoom(local, second, room, options));
-        first.Run([] { Relay().RaiseEvent(123, 1, {ReceiverGroup::Others, EventCaching::AddToRoomCache}); });
-        first.Run([] { Relay().LeaveRoom(); });
+        first.Run([] {
+            RelayClient::Current().RaiseEvent(123, 1, {ReceiverGroup::Others, EventCaching::AddToRoomCache});
+        });
+        first.Run([] { RelayClient::Current().LeaveRoom(); });
         local.StepFrames(2);
         Listen(late);
         ASSERT_TRUE(JoinRoom(local, late, room, options));
@@ -280,7 +286,7 @@ TEST_F(RelayRoomTest, BufferedCallsReachALateJoinerOnceInOrderAndNotAfterTheObje
     ASSERT_TRUE(JoinRoom(sim, *b, "board"));
     Entity* piece = nullptr;
     a->Run([&] {
-        piece = Relay().Instantiate("Piece", {1, 0, 0}, glm::quat(1, 0, 0, 0));
+        piece = RelayClient::Current().Instantiate("Piece", {1, 0, 0}, glm::quat(1, 0, 0, 0));
         auto* view = piece->GetComponent<NetworkView>();
         view->Call("MoveTo", CallTarget::AllBuffered, 1, 1);
         view->Call("MoveTo", CallTarget::All, 9, 9);  // not buffered
@@ -298,7 +304,7 @@ TEST_F(RelayRoomTest, BufferedCallsReachALateJoinerOnceInOrderAndNotAfterTheObje
     EXPECT_THAT(piecesOnly,
                 ElementsAre("Awake view=1 mine=0 data=[]", "MoveTo 1,1 from 1", "MoveTo 2,2 from 1"));
 
-    a->Run([&] { EXPECT_TRUE(Relay().Destroy(piece)); });
+    a->Run([&] { EXPECT_TRUE(RelayClient::Current().Destroy(piece)); });
     sim.StepFrames(2);
     EXPECT_FALSE(ClientOf(*c).FindView(1001));
     EXPECT_EQ(RelayService::Shared().CachedItemCount("board"), 0u);
@@ -314,7 +320,7 @@ TEST_F(RelayRoomTest, BufferedCallsReachALateJoinerOnceInOrderAndNotAfterTheObje
 
 TEST_F(RelayRoomTest, MasterClientHandsOverWhenItLeaves) {
     JoinAll(RoomOptions{});
-    a->Run([] { Relay().LeaveRoom(); });
+    a->Run([] { RelayClient::Current().LeaveRoom(); });
     EXPECT_FALSE(ClientOf(*a).InRoom());
     sim.Step(1.0 / 72);
     EXPECT_THAT(JournalOf(*b), ElementsAre("left 1", "master 2"));
@@ -330,19 +336,19 @@ TEST_F(RelayRoomTest, OwnershipAndDestroyAreCheckedAgainstOwnerAndMaster) {
     JoinAll(RoomOptions{});
     platform::testing::LogCapture log;
     Entity* piece = nullptr;
-    b->Run([&] { piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    b->Run([&] { piece = RelayClient::Current().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
     sim.Step(1.0 / 72);
     int viewId = piece->GetComponent<NetworkView>()->ViewId();
 
     // C neither owns it nor is master: both refused, nothing changes anywhere.
     c->Run([&] {
-        EXPECT_FALSE(Relay().FindView(viewId)->TransferOwnership(3));
-        EXPECT_FALSE(Relay().Destroy(Relay().FindView(viewId)));
+        EXPECT_FALSE(RelayClient::Current().FindView(viewId)->TransferOwnership(3));
+        EXPECT_FALSE(RelayClient::Current().Destroy(RelayClient::Current().FindView(viewId)));
     });
     EXPECT_EQ(ClientOf(*c).FindView(viewId)->OwnerActor(), 2);
 
     // The owner hands it to C; everybody sees the new owner.
-    b->Run([&] { EXPECT_TRUE(Relay().FindView(viewId)->TransferOwnership(3)); });
+    b->Run([&] { EXPECT_TRUE(RelayClient::Current().FindView(viewId)->TransferOwnership(3)); });
     sim.Step(1.0 / 72);
     for (Device* d : {a, b, c}) {
         EXPECT_EQ(ClientOf(*d).FindView(viewId)->OwnerActor(), 3);
@@ -351,7 +357,7 @@ TEST_F(RelayRoomTest, OwnershipAndDestroyAreCheckedAgainstOwnerAndMaster) {
     EXPECT_FALSE(ClientOf(*b).FindView(viewId)->IsMine());
 
     // The master client may destroy any object.
-    a->Run([&] { EXPECT_TRUE(Relay().Destroy(Relay().FindView(viewId))); });
+    a->Run([&] { EXPECT_TRUE(RelayClient::Current().Destroy(RelayClient::Current().FindView(viewId))); });
     sim.StepFrames(2);
     for (Device* d : {a, b, c}) {
         EXPECT_FALSE(ClientOf(*d).FindView(viewId));
@@ -362,14 +368,14 @@ TEST_F(RelayRoomTest, LeavingDestroysLocalCopiesAndALeaversObjectsGoForEveryone)
     JoinAll(RoomOptions{});
     Entity* ofA = nullptr;
     Entity* ofB = nullptr;
-    a->Run([&] { ofA = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
-    b->Run([&] { ofB = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    a->Run([&] { ofA = RelayClient::Current().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    b->Run([&] { ofB = RelayClient::Current().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
     sim.Step(1.0 / 72);
     int idA = ofA->GetComponent<NetworkView>()->ViewId();
     int idB = ofB->GetComponent<NetworkView>()->ViewId();
     Ref<Entity> copyOfBOnA = ClientOf(*a).FindView(idB)->entity();
 
-    a->Run([] { Relay().LeaveRoom(); });
+    a->Run([] { RelayClient::Current().LeaveRoom(); });
     sim.StepFrames(2);
     EXPECT_FALSE(copyOfBOnA);                  // A's local copies are gone
     EXPECT_FALSE(ClientOf(*c).FindView(idA));  // A's own object left with A
@@ -380,12 +386,17 @@ TEST_F(RelayRoomTest, SceneObjectsBelongToTheRoomAndFollowTheMaster) {
     JoinAll(RoomOptions{});
     platform::testing::LogCapture log;
     Entity* table = nullptr;
-    b->Run([&] { EXPECT_FALSE(Relay().InstantiateSceneObject("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0))); });
-    a->Run([&] { table = Relay().InstantiateSceneObject("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    b->Run([&] {
+        EXPECT_FALSE(
+            RelayClient::Current().InstantiateSceneObject("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)));
+    });
+    a->Run([&] {
+        table = RelayClient::Current().InstantiateSceneObject("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    });
     ASSERT_TRUE(table);
     int viewId = table->GetComponent<NetworkView>()->ViewId();
     EXPECT_TRUE(table->GetComponent<NetworkView>()->IsSceneView());
-    a->Run([] { Relay().LeaveRoom(); });
+    a->Run([] { RelayClient::Current().LeaveRoom(); });
     sim.StepFrames(2);
     ASSERT_TRUE(ClientOf(*b).FindView(viewId));  // stays with the room
     EXPECT_TRUE(ClientOf(*b).FindView(viewId)->IsMine());
@@ -395,7 +406,7 @@ TEST_F(RelayRoomTest, SceneObjectsBelongToTheRoomAndFollowTheMaster) {
 TEST_F(RelayRoomTest, CallsWithArgumentsThatDoNotFitAreRefused) {
     JoinAll(RoomOptions{});
     Entity* piece = nullptr;
-    a->Run([&] { piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    a->Run([&] { piece = RelayClient::Current().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
     sim.Step(1.0 / 72);
     a->Run([] { g_Journal->clear(); });
     platform::testing::LogCapture log;
@@ -421,11 +432,11 @@ TEST_F(RelayRoomTest, CallsWithArgumentsThatDoNotFitAreRefused) {
 TEST_F(RelayRoomTest, APeersBadDataIsLoggedAndNoDeviceGoesDown) {
     JoinAll(RoomOptions{});
     Entity* piece = nullptr;
-    a->Run([&] { piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    a->Run([&] { piece = RelayClient::Current().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
     sim.Step(1.0 / 72);
     int viewId = piece->GetComponent<NetworkView>()->ViewId();
     c->Run([] {
-        Relay().OnEvent.Add([](const EventData& e) {
+        RelayClient::Current().OnEvent.Add([](const EventData& e) {
             if (e.code == 9) {
                 throw std::runtime_error("listener cannot read it");
             }
@@ -435,10 +446,10 @@ TEST_F(RelayRoomTest, APeersBadDataIsLoggedAndNoDeviceGoesDown) {
     platform::testing::LogCapture log;
 
     b->Run([&] {
-        EXPECT_FALSE(
-            Relay().FindView(viewId)->CallWithList("MoveTo", CallTarget::All, Value::array({"caf\xe9", 1})));
-        Relay().FindView(viewId)->Call("Store", CallTarget::Others, std::string("{not json"));
-        Relay().RaiseEvent(9, Value::array({1}));
+        EXPECT_FALSE(RelayClient::Current().FindView(viewId)->CallWithList("MoveTo", CallTarget::All,
+                                                                           Value::array({"caf\xe9", 1})));
+        RelayClient::Current().FindView(viewId)->Call("Store", CallTarget::Others, std::string("{not json"));
+        RelayClient::Current().RaiseEvent(9, Value::array({1}));
     });
     sim.Step(1.0 / 72);
     auto linesWith = [&log](const std::string& text) {
@@ -451,7 +462,7 @@ TEST_F(RelayRoomTest, APeersBadDataIsLoggedAndNoDeviceGoesDown) {
     EXPECT_EQ(linesWith("Remote call Store on Piece (Clone) failed: "), 2);
     EXPECT_TRUE(log.Contains("Relay message dropped: listener cannot read it"));
 
-    b->Run([&] { Relay().FindView(viewId)->Call("MoveTo", CallTarget::All, 3, 4); });
+    b->Run([&] { RelayClient::Current().FindView(viewId)->Call("MoveTo", CallTarget::All, 3, 4); });
     sim.Step(1.0 / 72);
     for (Device* d : {a, c}) {
         EXPECT_THAT(JournalOf(*d), ElementsAre("event 9 [1] from 2", "MoveTo 3,4 from 2"));
@@ -462,8 +473,8 @@ TEST_F(RelayRoomTest, StreamsCarryTheOwnersTransformAtTheSerialisationRate) {
     JoinAll(RoomOptions{});
     Entity* piece = nullptr;
     a->Run([&] {
-        Relay().SetSerializationRate(10);
-        piece = Relay().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+        RelayClient::Current().SetSerializationRate(10);
+        piece = RelayClient::Current().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0));
     });
     sim.Step(1.0 / 72);
     int viewId = piece->GetComponent<NetworkView>()->ViewId();
@@ -538,8 +549,8 @@ TEST_F(RelayRoomTest, LostConnectionLeavesAsALeaverAndTheClientRejoinsLikeALateJ
     options.cleanupCacheOnLeave = true;
     JoinAll(options);
     RaiseEventOptions cached{ReceiverGroup::Others, EventCaching::AddToRoomCache};
-    c->Run([&] { Relay().RaiseEvent(123, Value::array({"from c"}), cached); });
-    a->Run([&] { Relay().RaiseEvent(124, Value::array({"from a"}), cached); });
+    c->Run([&] { RelayClient::Current().RaiseEvent(123, Value::array({"from c"}), cached); });
+    a->Run([&] { RelayClient::Current().RaiseEvent(124, Value::array({"from a"}), cached); });
     sim.Step(1.0 / 72);
     ClearJournals();
 

@@ -30,7 +30,7 @@ public:
     RelayService(const RelayService&) = delete;
     RelayService& operator=(const RelayService&) = delete;
 
-    // The service that Relay() clients use.
+    // The service that every device's RelayClient uses.
     static RelayService& Shared();
 
     // Holds every delivery back for this many extra frames of the receiving device.

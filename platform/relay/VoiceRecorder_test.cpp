@@ -31,7 +31,9 @@ TEST(VoiceTest, RemoteSpeakerPlaysWhileTheOwnerTransmitsSoundAndTheRecorderCanBe
     ASSERT_TRUE(JoinRoom(sim, a, "voice"));
     ASSERT_TRUE(JoinRoom(sim, b, "voice"));
     Entity* voice = nullptr;
-    a.Run([&] { voice = Relay().Instantiate("PhotonPlayerVoice", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    a.Run([&] {
+        voice = RelayClient::Current().Instantiate("PhotonPlayerVoice", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    });
     sim.Step(1.0 / 72);
     int viewId = voice->GetComponent<NetworkView>()->ViewId();
     auto speakerOnB = [&] { return ClientOf(b).FindView(viewId)->GetComponent<VoiceSpeaker>(); };
@@ -46,10 +48,12 @@ TEST(VoiceTest, RemoteSpeakerPlaysWhileTheOwnerTransmitsSoundAndTheRecorderCanBe
     sim.Advance(0.3);
     EXPECT_FALSE(speakerOnB()->IsPlaying());
 
-    a.Run([&] { EXPECT_TRUE(Relay().Destroy(voice)); });
+    a.Run([&] { EXPECT_TRUE(RelayClient::Current().Destroy(voice)); });
     sim.StepFrames(2);
     EXPECT_FALSE(ClientOf(b).FindView(viewId));
-    a.Run([&] { voice = Relay().Instantiate("PhotonPlayerVoice", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    a.Run([&] {
+        voice = RelayClient::Current().Instantiate("PhotonPlayerVoice", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    });
     sim.Step(1.0 / 72);
     EXPECT_TRUE(ClientOf(b).FindView(voice->GetComponent<NetworkView>()->ViewId()));
 }

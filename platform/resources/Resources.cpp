@@ -15,7 +15,7 @@ std::map<std::type_index, Resources::ErasedLoader>& Resources::Loaders() {
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
-    FileRoots& files = Files();
+    FileRoots& files = FileRoots::Current();
     if (auto exact = files.ReadResource(path)) {
         return exact;
     }

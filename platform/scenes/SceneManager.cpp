@@ -33,8 +33,8 @@ SceneManager& SceneManager::Of(Device& device) {
     return *slot;
 }
 
-SceneManager& Scenes() {
-    return SceneManager::Of(*Device::Current());
+SceneManager& SceneManager::Current() {
+    return Of(*Device::Current());
 }
 
 // ---- look-ups ----

@@ -36,7 +36,7 @@ private:
 };
 
 // The scenes of one device: loading, unloading and their notifications over the world's list of
-// scenes. Reach it through SceneManager::Of(device), or Scenes() for the current device's manager.
+// scenes. Reach it through SceneManager::Of(device), or SceneManager::Current() for the current one.
 //
 // A single-mode load runs these steps, in order:
 //   1. every object of the open scenes, except those kept across loads, is destroyed at once
@@ -60,6 +60,7 @@ public:
     SceneManager& operator=(const SceneManager&) = delete;
     // The device's manager, made on first use.
     static SceneManager& Of(Device& device);
+    static SceneManager& Current();
 
     // Synchronous load by name or build index; an unknown scene logs and loads nothing.
     bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -120,9 +121,6 @@ private:
     std::vector<std::shared_ptr<SceneOperation>> m_Operations;
     LoadPriority m_Priority = LoadPriority::Normal;
 };
-
-// The current device's scene manager.
-SceneManager& Scenes();
 
 // Instantiates a registered template under `parent` (or as a root). The copy is named after the
 // template's root with " (Clone)" appended. With keepWorldPlacement the template's own placement is

@@ -56,49 +56,51 @@ struct SceneTest : ::testing::Test {
 };
 
 TEST_F(SceneTest, SingleLoadDestroysOpenScenesBeforeNewObjectsWakeAndNotifiesInOrder) {
-    Scenes().LoadScene("Menu");
+    SceneManager::Current().LoadScene("Menu");
     Entity* kept = Entity::Create("Kept");
     KeepAcrossLoads(kept);
     device.Step(1.0 / 72);
     journal.clear();
 
-    Scenes().OnSceneUnloaded.Add([this](Scene s) { journal.push_back("unloaded:" + s.Name()); });
-    Scenes().OnActiveSceneChanged.Add(
+    SceneManager::Current().OnSceneUnloaded.Add(
+        [this](Scene s) { journal.push_back("unloaded:" + s.Name()); });
+    SceneManager::Current().OnActiveSceneChanged.Add(
         [this](Scene from, Scene to) { journal.push_back("active:" + from.Name() + "->" + to.Name()); });
-    Scenes().OnSceneLoaded.Add([this](Scene s, LoadSceneMode) { journal.push_back("loaded:" + s.Name()); });
-    Scenes().LoadScene("Home");
+    SceneManager::Current().OnSceneLoaded.Add(
+        [this](Scene s, LoadSceneMode) { journal.push_back("loaded:" + s.Name()); });
+    SceneManager::Current().LoadScene("Home");
 
     EXPECT_THAT(journal, ElementsAre("Menu.OnDisable", "Menu.OnDestroy", "unloaded:Menu", "Home.Awake",
                                      "Home.OnEnable", "active:Menu->Home", "loaded:Home"));
     EXPECT_EQ(FindEntity("Kept"), kept);
-    EXPECT_EQ(Scenes().ActiveScene().Name(), "Home");
-    EXPECT_EQ(Scenes().SceneCount(), 1);
+    EXPECT_EQ(SceneManager::Current().ActiveScene().Name(), "Home");
+    EXPECT_EQ(SceneManager::Current().SceneCount(), 1);
 }
 
 TEST_F(SceneTest, AsyncSingleLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
-    Scenes().LoadScene("Menu");
-    auto op = Scenes().LoadSceneAsync("Home");
+    SceneManager::Current().LoadScene("Menu");
+    auto op = SceneManager::Current().LoadSceneAsync("Home");
     ASSERT_TRUE(op);
     op->SetAllowSceneActivation(false);
     device.StepFrames(10);
     EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
     EXPECT_FALSE(op->IsDone());
-    EXPECT_EQ(Scenes().ActiveScene().Name(), "Menu");
+    EXPECT_EQ(SceneManager::Current().ActiveScene().Name(), "Menu");
 
     op->SetAllowSceneActivation(true);
     op->SetAllowSceneActivation(true);
     device.Step(1.0 / 72);
     EXPECT_TRUE(op->IsDone());
     EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
-    EXPECT_EQ(Scenes().ActiveScene().Name(), "Home");
+    EXPECT_EQ(SceneManager::Current().ActiveScene().Name(), "Home");
     EXPECT_EQ(FindEntity("Menu"), nullptr);
 }
 
 TEST_F(SceneTest, SceneThatReloadsItselfKeepsExactlyOneSelfRegisteringSingleton) {
-    Scenes().LoadScene("Home");
+    SceneManager::Current().LoadScene("Home");
     device.Step(1.0 / 72);
     for (int i = 0; i < 3; ++i) {
-        Scenes().LoadScene("Home");
+        SceneManager::Current().LoadScene("Home");
         device.Step(1.0 / 72);
     }
     EXPECT_EQ(FindAll<SelfRegistering>().size(), 1u);
@@ -108,22 +110,22 @@ TEST_F(SceneTest, SceneThatReloadsItselfKeepsExactlyOneSelfRegisteringSingleton)
 
 TEST_F(SceneTest, UnknownSceneGivesNoOperationAndALogLine) {
     testing::LogCapture capture;
-    EXPECT_EQ(Scenes().LoadSceneAsync("Nowhere"), nullptr);
-    EXPECT_FALSE(Scenes().LoadScene("Nowhere"));
+    EXPECT_EQ(SceneManager::Current().LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_FALSE(SceneManager::Current().LoadScene("Nowhere"));
     EXPECT_TRUE(capture.Contains("Scene 'Nowhere' is not registered and cannot be loaded"));
 }
 
 TEST_F(SceneTest, AdditiveLoadAndAsyncUnloadLeaveAFewFramesLater) {
-    Scenes().LoadScene("Menu");
-    auto load = Scenes().LoadSceneAsync("Home", LoadSceneMode::Additive);
+    SceneManager::Current().LoadScene("Menu");
+    auto load = SceneManager::Current().LoadSceneAsync("Home", LoadSceneMode::Additive);
     device.StepFrames(3);
     ASSERT_TRUE(load->IsDone());
-    EXPECT_EQ(Scenes().SceneCount(), 2);
-    EXPECT_EQ(Scenes().ActiveScene().Name(), "Menu");
+    EXPECT_EQ(SceneManager::Current().SceneCount(), 2);
+    EXPECT_EQ(SceneManager::Current().ActiveScene().Name(), "Menu");
 
     bool unloaded = false;
-    Scenes().OnSceneUnloaded.Add([&unloaded](Scene s) { unloaded = s.Name() == "Menu"; });
-    auto unload = Scenes().UnloadSceneAsync("Menu");
+    SceneManager::Current().OnSceneUnloaded.Add([&unloaded](Scene s) { unloaded = s.Name() == "Menu"; });
+    auto unload = SceneManager::Current().UnloadSceneAsync("Menu");
     ASSERT_TRUE(unload);
     device.Step(1.0 / 72);
     EXPECT_FALSE(unloaded);
@@ -132,14 +134,14 @@ TEST_F(SceneTest, AdditiveLoadAndAsyncUnloadLeaveAFewFramesLater) {
     EXPECT_TRUE(unloaded);
     EXPECT_TRUE(unload->IsDone());
     EXPECT_EQ(FindEntity("Menu"), nullptr);
-    EXPECT_EQ(Scenes().ActiveScene().Name(), "Home");
+    EXPECT_EQ(SceneManager::Current().ActiveScene().Name(), "Home");
 }
 
 TEST_F(SceneTest, LoadRequestedDuringAFrameHappensAtItsSceneStep) {
     struct Loader : Behaviour {
         void Update() override {
             if (Time::FrameCount() == 1) {
-                Scenes().LoadScene("Home");
+                SceneManager::Current().LoadScene("Home");
                 loadedInsideCall = FindEntity("Home") != nullptr;
             }
         }

@@ -32,15 +32,17 @@ BackgroundDownloads::~BackgroundDownloads() {
     }
 }
 
-BackgroundDownloads& BackgroundDownloads::ForCurrentDevice() {
-    static PerDevice<std::shared_ptr<BackgroundDownloads>> services;
-    auto& service = services.Get();
-    if (!service) {
-        service = std::make_shared<BackgroundDownloads>(
-            HttpClient::ForCurrentDevice(),
-            Device::Current()->Files().PersistentDataPath() / "BackgroundDownloads");
-    }
-    return *service;
+BackgroundDownloads& BackgroundDownloads::Of(Device& device) {
+    static PerDeviceObject<BackgroundDownloads> services;
+    return services.In(device.Statics(), [&device] {
+        return std::make_shared<BackgroundDownloads>(
+            HttpClient::Of(device),
+            platform::FileRoots::Of(device).PersistentDataPath() / "BackgroundDownloads");
+    });
+}
+
+BackgroundDownloads& BackgroundDownloads::Current() {
+    return Of(*Device::Current());
 }
 
 fs::path BackgroundDownloads::FileFor(const std::string& url) const {

@@ -54,7 +54,9 @@ public:
     // Stops it and deletes its files.
     void Cancel(const std::shared_ptr<BackgroundDownload>& download);
 
-    static BackgroundDownloads& ForCurrentDevice();
+    // The service of a device, keeping its files under its persistent data folder (made on first use).
+    static BackgroundDownloads& Of(Device& device);
+    static BackgroundDownloads& Current();
 
 private:
     std::filesystem::path FileFor(const std::string& url) const;

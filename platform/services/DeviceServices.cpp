@@ -51,34 +51,4 @@ void SystemActions::Quit() {
     }
 }
 
-namespace {
-
-template <typename T>
-T& PerDeviceService() {
-    static PerDevice<std::shared_ptr<T>> services;
-    auto& service = services.Get();
-    if (!service) {
-        service = std::make_shared<T>();
-    }
-    return *service;
-}
-
-}  // namespace
-
-RuntimePermissions& Permissions() {
-    return PerDeviceService<RuntimePermissions>();
-}
-LaunchIntent& CurrentLaunchIntent() {
-    return PerDeviceService<LaunchIntent>();
-}
-DeviceIdentity& Identity() {
-    return PerDeviceService<DeviceIdentity>();
-}
-AppLauncher& Launcher() {
-    return PerDeviceService<AppLauncher>();
-}
-SystemActions& System() {
-    return PerDeviceService<SystemActions>();
-}
-
 }  // namespace platform::services

@@ -6,9 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Device.h"
+#include "platform/core/PerDevice.h"
 #include "platform/http/HttpRequest.h"
 
 namespace platform::services {
+
+// The accessors of a device service made on first use: T::Of(device), or T::Current().
+template <typename T>
+class DeviceService {
+public:
+    static T& Of(Device& device) {
+        static PerDeviceObject<T> services;
+        return services.In(device.Statics(), [] { return std::make_shared<T>(); });
+    }
+    static T& Current() { return Of(*Device::Current()); }
+};
 
 // Answers of the runtime-permission adapter.
 enum class PermissionResult : int32_t { NoAnswer = 0, Granted = 1, Denied = 2 };
@@ -18,7 +31,7 @@ enum class LocationStatus : int32_t { Unknown = 0, Authorized = 1, Denied = 2, R
 // The simulated headset's side of runtime permissions: what a check and a request answer (scriptable
 // by tests and the runner), which requests were made, and how often the settings page was opened.
 // By default a check has no answer and a request is granted.
-class RuntimePermissions {
+class RuntimePermissions : public DeviceService<RuntimePermissions> {
 public:
     PermissionResult Check(const std::string& permission) const;
     PermissionResult Request(const std::string& permission);
@@ -45,7 +58,7 @@ private:
 };
 
 // How the app was started: the launch intent's text extras and its data string.
-class LaunchIntent {
+class LaunchIntent : public DeviceService<LaunchIntent> {
 public:
     std::optional<std::string> StringExtra(const std::string& name) const;
     const std::optional<std::string>& DataString() const { return m_Data; }
@@ -61,14 +74,14 @@ private:
 };
 
 // Fixed facts of the simulated headset.
-struct DeviceIdentity {
+struct DeviceIdentity : DeviceService<DeviceIdentity> {
     std::string serialNumber = "TSL0SIM000001";
     int32_t sdkLevel = 29;
 };
 
 // Launches of other applications and logged intents, as the device-side helpers would do them. Each
 // is logged and recorded so tests and the runner can see what the app asked for.
-class AppLauncher {
+class AppLauncher : public DeviceService<AppLauncher> {
 public:
     struct Launch {
         std::string appId;
@@ -89,7 +102,7 @@ private:
 };
 
 // System pages and actions the app can ask for; recorded, and quitting ends the device's run.
-class SystemActions {
+class SystemActions : public DeviceService<SystemActions> {
 public:
     void OpenWifiSettings() { ++m_WifiSettingsOpened; }
     void OpenUrl(const std::string& url) { m_OpenedUrls.push_back(url); }
@@ -102,12 +115,5 @@ private:
     int m_WifiSettingsOpened = 0;
     std::vector<std::string> m_OpenedUrls;
 };
-
-// The device services of the current device (made on first use).
-RuntimePermissions& Permissions();
-LaunchIntent& CurrentLaunchIntent();
-DeviceIdentity& Identity();
-AppLauncher& Launcher();
-SystemActions& System();
 
 }  // namespace platform::services

@@ -23,7 +23,7 @@ public:
 
 TEST(DeviceServicesTest, PermissionAdapterAnswersAsScriptedAndRecordsRequests) {
     Device device;
-    RuntimePermissions& permissions = Permissions();
+    RuntimePermissions& permissions = RuntimePermissions::Current();
     EXPECT_EQ(permissions.Check("android.permission.CAMERA"), PermissionResult::NoAnswer);
     EXPECT_EQ(permissions.Request("android.permission.CAMERA"), PermissionResult::Granted);
     permissions.SetRequestResult("android.permission.RECORD_AUDIO", PermissionResult::Denied);
@@ -55,21 +55,21 @@ TEST(DeviceServicesTest, EachDeviceHasItsOwnIntentIdentityAndLaunches) {
     Device first;
     Device second;
     first.Run([] {
-        CurrentLaunchIntent().SetStringExtra("extraData", R"({"SenderAppId":"1"})");
-        Identity().serialNumber = "FIRST";
-        Launcher().LaunchApp("42", "com.example.partner", R"({"ExtraData":"x"})");
-        Launcher().LogFullContent(CurrentLaunchIntent());
+        LaunchIntent::Current().SetStringExtra("extraData", R"({"SenderAppId":"1"})");
+        DeviceIdentity::Current().serialNumber = "FIRST";
+        AppLauncher::Current().LaunchApp("42", "com.example.partner", R"({"ExtraData":"x"})");
+        AppLauncher::Current().LogFullContent(LaunchIntent::Current());
     });
     second.Run([] {
-        EXPECT_FALSE(CurrentLaunchIntent().StringExtra("extraData").has_value());
-        EXPECT_FALSE(CurrentLaunchIntent().DataString().has_value());
-        EXPECT_NE(Identity().serialNumber, "FIRST");
-        EXPECT_TRUE(Launcher().Launches().empty());
+        EXPECT_FALSE(LaunchIntent::Current().StringExtra("extraData").has_value());
+        EXPECT_FALSE(LaunchIntent::Current().DataString().has_value());
+        EXPECT_NE(DeviceIdentity::Current().serialNumber, "FIRST");
+        EXPECT_TRUE(AppLauncher::Current().Launches().empty());
     });
     first.Run([] {
-        ASSERT_EQ(Launcher().Launches().size(), 1u);
-        EXPECT_EQ(Launcher().Launches()[0].packageName, "com.example.partner");
-        EXPECT_EQ(Launcher().IntentsLogged(), 1);
+        ASSERT_EQ(AppLauncher::Current().Launches().size(), 1u);
+        EXPECT_EQ(AppLauncher::Current().Launches()[0].packageName, "com.example.partner");
+        EXPECT_EQ(AppLauncher::Current().IntentsLogged(), 1);
     });
     EXPECT_TRUE(log.Contains("Intent extra extraData: {\"SenderAppId\":\"1\"}"));
 }
@@ -77,13 +77,14 @@ TEST(DeviceServicesTest, EachDeviceHasItsOwnIntentIdentityAndLaunches) {
 TEST(DeviceServicesTest, SystemActionsAreRecordedAndQuitEndsTheRun) {
     Device device;
     device.Run([] {
-        System().OpenWifiSettings();
-        System().OpenUrl("https://example.org/help");
-        System().Quit();
+        SystemActions::Current().OpenWifiSettings();
+        SystemActions::Current().OpenUrl("https://example.org/help");
+        SystemActions::Current().Quit();
     });
     device.Run([] {
-        EXPECT_EQ(System().WifiSettingsOpenedCount(), 1);
-        EXPECT_EQ(System().OpenedUrls(), std::vector<std::string>{"https://example.org/help"});
+        EXPECT_EQ(SystemActions::Current().WifiSettingsOpenedCount(), 1);
+        EXPECT_EQ(SystemActions::Current().OpenedUrls(),
+                  std::vector<std::string>{"https://example.org/help"});
     });
     EXPECT_TRUE(device.QuitRequested());
 }

@@ -28,14 +28,16 @@ DownloadService::~DownloadService() {
     }
 }
 
-DownloadService& DownloadService::ForCurrentDevice() {
-    static PerDevice<std::shared_ptr<DownloadService>> services;
-    auto& service = services.Get();
-    if (!service) {
-        service = std::make_shared<DownloadService>(HttpClient::ForCurrentDevice(),
-                                                    Device::Current()->Files().PersistentDataPath());
-    }
-    return *service;
+DownloadService& DownloadService::Of(Device& device) {
+    static PerDeviceObject<DownloadService> services;
+    return services.In(device.Statics(), [&device] {
+        return std::make_shared<DownloadService>(HttpClient::Of(device),
+                                                 platform::FileRoots::Of(device).PersistentDataPath());
+    });
+}
+
+DownloadService& DownloadService::Current() {
+    return Of(*Device::Current());
 }
 
 std::optional<fs::path> DownloadService::Resolve(const std::string& destination) const {

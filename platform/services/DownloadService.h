@@ -41,8 +41,9 @@ public:
     DownloadState StateOf(int64_t id) const;
     int32_t ProgressOf(int64_t id) const;
 
-    // The service of the current device.
-    static DownloadService& ForCurrentDevice();
+    // The service of a device, downloading into its persistent data folder (made on first use).
+    static DownloadService& Of(Device& device);
+    static DownloadService& Current();
 
 private:
     struct Download {

@@ -28,7 +28,7 @@ protected:
     std::string film = std::string(30000, 'f');
     DownloadService& downloads = [this]() -> DownloadService& {
         DownloadService* service = nullptr;
-        device.Run([&] { service = &DownloadService::ForCurrentDevice(); });
+        device.Run([&] { service = &DownloadService::Current(); });
         return *service;
     }();
 

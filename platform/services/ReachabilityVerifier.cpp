@@ -46,7 +46,7 @@ void ReachabilityVerifier::Probe() {
     request.connectTimeoutSeconds = m_ProbeTimeout;
     request.stallTimeoutSeconds = m_ProbeTimeout;
     request.totalTimeoutSeconds = m_ProbeTimeout * 2;
-    m_Probe = HttpClient::ForCurrentDevice().Send(
+    m_Probe = HttpClient::Current().Send(
         request, {.onComplete = [this](const HttpResponse& response) { OnAnswer(response); }});
 }
 

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class Device;
+
 struct FileRootsConfig {
     // Where the app keeps its own files (settings, tokens, JSON records); created when missing.
     std::filesystem::path dataFolder;
@@ -27,6 +29,10 @@ struct FileRootsConfig {
 // does; the roots are trusted folders.
 class FileRoots {
 public:
+    // The file roots of a device, which owns one of each (defined with the device, core/Device.cpp).
+    static FileRoots& Of(Device& device);
+    static FileRoots& Current();
+
     static constexpr std::string_view kSharedStorageDevicePrefix = "/storage/emulated/0/";
 
     explicit FileRoots(FileRootsConfig config);

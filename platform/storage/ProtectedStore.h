@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Device;
+
 // Named secrets (access and refresh tokens), kept apart from the settings store and encrypted at rest.
 //
 // The store file holds every entry sealed with AES-256-GCM under a random 256-bit device key. The key
@@ -24,6 +26,10 @@ namespace platform {
 // One store object owns a folder's files at a time (each device has its own data folder).
 class ProtectedStore {
 public:
+    // The store of a device, which owns one of each (defined with the device, core/Device.cpp).
+    static ProtectedStore& Of(Device& device);
+    static ProtectedStore& Current();
+
     static constexpr const char* kDefaultFileName = "protected.dat";
     static constexpr const char* kDefaultKeyFileName = "device.key";
 

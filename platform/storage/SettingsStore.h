@@ -13,6 +13,8 @@ struct sqlite3;
 
 namespace platform {
 
+class Device;
+
 // A device's key-value settings: 32-bit integers, single-precision floats and texts under text keys.
 //
 // Values live in memory; Set/Delete change only the memory copy until Save writes every change to the
@@ -27,6 +29,10 @@ namespace platform {
 // the failure is logged, and Save returns false (the unreadable file is left untouched).
 class SettingsStore {
 public:
+    // The store of a device, which owns one of each (defined with the device, core/Device.cpp).
+    static SettingsStore& Of(Device& device);
+    static SettingsStore& Current();
+
     static constexpr const char* kDefaultFileName = "settings.db";
 
     // Opens (creating it and the folder when needed) `folder`/`fileName` and loads every value.

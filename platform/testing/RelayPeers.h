@@ -15,7 +15,7 @@ using relay::RoomOptions;
 
 inline RelayClient& ClientOf(Device& device) {
     RelayClient* client = nullptr;
-    device.Run([&] { client = &relay::Relay(); });
+    device.Run([&] { client = &relay::RelayClient::Current(); });
     return *client;
 }
 

@@ -8,13 +8,21 @@
 
 namespace platform::detail {
 namespace {
-PerDevice<std::shared_ptr<TweenManager>> gManager;
+PerDevice<std::shared_ptr<TweenManager>> gDetached;  // the manager used outside any device
+}
+
+TweenManager& TweenManager::Of(Device& device) {
+    static PerDeviceObject<TweenManager> managers;
+    return managers.In(device.Statics(), [&device] { return std::make_shared<TweenManager>(&device); });
 }
 
 TweenManager& TweenManager::Current() {
-    auto& manager = gManager.Get();
+    if (Device* device = Device::Current()) {
+        return Of(*device);
+    }
+    auto& manager = gDetached.Get();
     if (!manager) {
-        manager = std::make_shared<TweenManager>(Device::Current());
+        manager = std::make_shared<TweenManager>(nullptr);
     }
     return *manager;
 }

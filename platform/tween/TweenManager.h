@@ -18,7 +18,9 @@ class TweenManager {
 public:
     static constexpr size_t kDefaultCapacity = 1250;
 
-    // The current device's manager, created (and hooked into the device's frame) on first use.
+    // The device's manager, created (and hooked into the device's frame) on first use. Outside any
+    // device, Current() gives a manager that only explicit updates drive.
+    static TweenManager& Of(Device& device);
     static TweenManager& Current();
 
     explicit TweenManager(Device* device);

@@ -19,7 +19,7 @@ int CallRecorder::Count(const std::string& call) const {
 // --- position controller ---
 
 int32_t FakePositionController::FreeSeat(UserPosition position) {
-    const platform::relay::RelayClient& relay = platform::relay::Relay();
+    const platform::relay::RelayClient& relay = platform::relay::RelayClient::Current();
     const platform::relay::Room* room = relay.CurrentRoom();
     if (!room) {
         return 0;

@@ -15,7 +15,7 @@ constexpr const char* kAppId = "3000000000000001";
 
 RoomsFixture::RoomsFixture(int people) {
     platform::relay::RelayService::Shared().SetLatencyFrames(0);
-    auto& platformService = platform::headset::PlatformService::Shared();
+    auto& platformService = platform::headsetplatform::PlatformService::Shared();
     for (int i = 0; i < people; ++i) {
         auto person = std::make_unique<Person>();
         person->userId = kFirstUserId + static_cast<uint64_t>(i);
@@ -23,7 +23,7 @@ RoomsFixture::RoomsFixture(int people) {
         platform::Device::Options options;
         options.name = person->userName;
         person->device = &m_Sim.AddDevice(options);
-        platform::headset::PlatformUser user;
+        platform::headsetplatform::PlatformUser user;
         user.id = person->userId;
         user.userName = person->userName;
         user.displayName = person->userName;
@@ -32,8 +32,8 @@ RoomsFixture::RoomsFixture(int people) {
         Person* added = person.get();
         person->device->Run([added] {
             // As the application loader leaves it: the platform started, the headset's owner signed in.
-            platform::headset::HeadsetPlatform().Initialize(kAppId);
-            platform::headset::HeadsetPlatform().SignIn(added->userId);
+            platform::headsetplatform::PlatformClient::Current().Initialize(kAppId);
+            platform::headsetplatform::PlatformClient::Current().SignIn(added->userId);
             added->fakes.Install();
         });
         m_People.push_back(std::move(person));
@@ -41,11 +41,12 @@ RoomsFixture::RoomsFixture(int people) {
 }
 
 RoomsFixture::~RoomsFixture() {
-    platform::headset::PlatformService::Shared().Reset();
+    platform::headsetplatform::PlatformService::Shared().Reset();
 }
 
 void RoomsFixture::MakeFriends(size_t first, size_t second) {
-    platform::headset::PlatformService::Shared().MakeFriends((*this)[first].userId, (*this)[second].userId);
+    platform::headsetplatform::PlatformService::Shared().MakeFriends((*this)[first].userId,
+                                                                     (*this)[second].userId);
 }
 
 void RoomsFixture::MakeEveryoneFriends() {

@@ -13,7 +13,7 @@ namespace tessel::testing {
 namespace {
 
 using platform::relay::DisconnectCause;
-using platform::relay::Relay;
+using platform::relay::RelayClient;
 using Position::UserPosition;
 using ::testing::ElementsAre;
 
@@ -34,13 +34,14 @@ TEST(RoomsFixtureTest, ADroppedPersonIsSeenLeavingAndRejoinsAtOnce) {
     std::vector<std::string> left;
     for (size_t i : {0u, 1u}) {
         people.Run(i, [&left] {
-            Relay().OnPlayerLeftRoom.Add(
+            RelayClient::Current().OnPlayerLeftRoom.Add(
                 [&left](const platform::relay::Player& p) { left.push_back(p.nickName); });
         });
     }
     std::vector<DisconnectCause> causes;
-    people.Run(
-        2, [&causes] { Relay().OnDisconnected.Add([&causes](DisconnectCause c) { causes.push_back(c); }); });
+    people.Run(2, [&causes] {
+        RelayClient::Current().OnDisconnected.Add([&causes](DisconnectCause c) { causes.push_back(c); });
+    });
 
     ASSERT_TRUE(people.LoseRelayConnection(2));
     people.StepFrames(1);
@@ -59,15 +60,15 @@ TEST(RoomsFixtureTest, APlatformRoomOfFriendsOfMembersTakesOnlyFriends) {
     people.MakeFriends(0, 1);
     uint64_t roomId = 0;
     people.Run(0, [&roomId] {
-        platform::headset::HeadsetPlatform().CreateAndJoinPrivateRoom(
-            platform::headset::RoomJoinPolicy::FriendsOfMembers, 4, false,
+        platform::headsetplatform::PlatformClient::Current().CreateAndJoinPrivateRoom(
+            platform::headsetplatform::RoomJoinPolicy::FriendsOfMembers, 4, false,
             [&roomId](const auto& message) { roomId = message.IsError() ? 0 : message.Data().id; });
     });
     ASSERT_TRUE(people.StepUntil([&] { return roomId != 0; }));
     std::map<size_t, bool> joined;
     for (size_t i : {1u, 2u}) {
         people.Run(i, [&joined, i, roomId] {
-            platform::headset::HeadsetPlatform().JoinRoom(
+            platform::headsetplatform::PlatformClient::Current().JoinRoom(
                 roomId, false, [&joined, i](const auto& message) { joined[i] = !message.IsError(); });
         });
     }
@@ -96,7 +97,7 @@ TEST(RoomsFixtureTest, PositionFakeTakesTheLowestSeatNobodyElseHoldsAtThatPositi
     ASSERT_TRUE(people.JoinEveryoneToRelayRoom("4000000000000001"));
     auto sit = [&](size_t i, UserPosition at, int32_t seat) {
         people.Run(i, [at, seat] {
-            Relay().SetLocalPlayerProperties(
+            RelayClient::Current().SetLocalPlayerProperties(
                 {{"EnvironmentLocation", static_cast<int32_t>(at)}, {"EnvironmentPositionIndex", seat}});
         });
     };

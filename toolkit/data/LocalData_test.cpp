@@ -15,7 +15,7 @@ class LocalDataTest : public ::testing::Test {
 protected:
     platform::Device device;
     LocalData& data = *LocalData::Instance();
-    platform::SettingsStore& store = device.Settings();
+    platform::SettingsStore& store = platform::SettingsStore::Of(device);
 };
 
 TEST_F(LocalDataTest, AReadIsCachedWithItsFirstDefaultAndNothingIsWrittenToTheStore) {
@@ -63,7 +63,7 @@ TEST_F(LocalDataTest, ASceneChangeStartsANewInstanceWithEmptyCaches) {
     EXPECT_EQ(data.GetInt("Level", 1), 1);
     store.SetInt("Level", 3);
 
-    ASSERT_TRUE(platform::Scenes().LoadScene("LocalDataNextScene"));
+    ASSERT_TRUE(platform::SceneManager::Current().LoadScene("LocalDataNextScene"));
     LocalData* fresh = LocalData::Instance();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->GetInt("Level", 1), 3);
@@ -79,7 +79,7 @@ TEST(LocalDataAcrossRunsTest, ABooleanIsStoredAsOneAndReadBackInTheNextRun) {
     {
         platform::Device firstRun(options);
         LocalData::Instance()->SetBool("B", true);
-        EXPECT_EQ(firstRun.Settings().GetInt("B"), 1);
+        EXPECT_EQ(platform::SettingsStore::Of(firstRun).GetInt("B"), 1);
     }
     platform::Device secondRun(options);
     EXPECT_TRUE(LocalData::Instance()->GetBool("B"));

@@ -80,7 +80,8 @@ const StatsReporter::RangeTable StatsReporter::QuarterMillionOrUnder = {
 
 void StatsReporter::CustomEvent(const std::string& customEventName,
                                 const std::optional<platform::AnalyticsParameters>& eventData) {
-    platform::AnalyticsResult result = platform::Analytics().CustomEvent(customEventName, eventData);
+    platform::AnalyticsResult result =
+        platform::UsageAnalytics::Current().CustomEvent(customEventName, eventData);
     if (result != platform::AnalyticsResult::Ok) {
         DebugText::Debug("We got a not OK result from analytics!Event: '" + customEventName + "' Result: '" +
                          platform::AnalyticsResultName(result) + "'");

@@ -53,7 +53,7 @@ class StatsReporterEventsTest : public ::testing::Test {
 protected:
     platform::Device device;
     platform::testing::LogCapture log;
-    platform::UsageAnalytics& analytics = platform::Analytics();
+    platform::UsageAnalytics& analytics = platform::UsageAnalytics::Current();
 };
 
 TEST_F(StatsReporterEventsTest, EventsReachTheServiceAndAreNotEchoedUnlessSwitchedOn) {

@@ -6,12 +6,12 @@
 namespace tessel::runner {
 
 void SignInSampleUser() {
-    platform::headset::PlatformUser user;
-    user.id = 1000000000000001ull;
+    platform::headsetplatform::PlatformUser user;
+    user.id = kSampleUserId;
     user.userName = "tessel.demo";
     user.displayName = "Tessel Demo";
-    platform::headset::PlatformService::Shared().AddUser(user);
-    platform::headset::HeadsetPlatform().SignIn(user.id);
+    platform::headsetplatform::PlatformService::Shared().AddUser(user);
+    platform::headsetplatform::PlatformClient::Current().SignIn(user.id);
 }
 
 }  // namespace tessel::runner

@@ -315,7 +315,7 @@ void ScriptRunner::AdvanceTime(double seconds) {
 bool ScriptRunner::HttpInFlight() {
     bool inFlight = false;
     auto check = [&inFlight] {
-        inFlight = inFlight || platform::HttpClient::ForCurrentDevice().HasRequestsInFlight();
+        inFlight = inFlight || platform::HttpClient::Current().HasRequestsInFlight();
     };
     m_Device.Run(check);
     for (auto& [name, peer] : m_Peers) {

@@ -19,6 +19,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/AppScenes.h"
+#include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
 
 namespace {
@@ -83,18 +84,6 @@ std::filesystem::path FreshDataDir(const char* argv0) {
     return exe.parent_path() / "run-data" / (std::to_string(stamp) + "-" + std::to_string(getpid()));
 }
 
-constexpr uint64_t kSampleUserId = 1000000000000001ull;
-
-// The headset owner of the sample device, known to the headset-platform stand-in.
-void SignInSampleUser() {
-    platform::headset::PlatformUser user;
-    user.id = kSampleUserId;
-    user.userName = "tessel.demo";
-    user.displayName = "Tessel Demo";
-    platform::headset::PlatformService::Shared().AddUser(user);
-    platform::headset::HeadsetPlatform().SignIn(user.id);
-}
-
 // Every line names the device it comes from ("[tessel] ..."); lines outside any device say "runner".
 void NameDevicesInLogLines() {
     platform::Log::SetStderrEnabled(false);
@@ -120,7 +109,7 @@ void NameDevicesInLogLines() {
 void LoadStartScene() {
     if (auto start = platform::SceneRegistry::StartScene()) {
         platform::Log::Info("tessel: loading start scene '" + start->name + "'");
-        platform::Scenes().LoadScene(start->name);
+        platform::SceneManager::Current().LoadScene(start->name);
     } else {
         platform::Log::Info("tessel: no start scene registered; running an empty world");
     }
@@ -128,9 +117,10 @@ void LoadStartScene() {
 
 // Who a peer is: the local-files identity of its storage when it has one, else a new user named
 // after the peer.
-platform::headset::PlatformUser PeerUser(const std::string& name, const std::filesystem::path& storage) {
+platform::headsetplatform::PlatformUser PeerUser(const std::string& name,
+                                                 const std::filesystem::path& storage) {
     static uint64_t nextId = 1000000000000101ull;
-    platform::headset::PlatformUser user;
+    platform::headsetplatform::PlatformUser user;
     user.userName = name;
     std::ifstream marker(storage / "MIRT/uselocal.txt");
     if (marker) {
@@ -145,7 +135,7 @@ platform::headset::PlatformUser PeerUser(const std::string& name, const std::fil
             }
         }
     }
-    if (user.id == 0 || user.id == kSampleUserId) {
+    if (user.id == 0 || user.id == tessel::runner::kSampleUserId) {
         user.id = nextId++;
     }
     user.displayName = user.userName;
@@ -276,14 +266,14 @@ int main(int argc, char** argv) {
         peerOptions.application.isDebugBuild = true;
 #endif
         auto peer = std::make_unique<platform::Device>(peerOptions);
-        platform::headset::PlatformUser user = PeerUser(name, shared);
-        auto& platformService = platform::headset::PlatformService::Shared();
+        platform::headsetplatform::PlatformUser user = PeerUser(name, shared);
+        auto& platformService = platform::headsetplatform::PlatformService::Shared();
         platformService.AddUser(user);
-        platformService.MakeFriends(kSampleUserId, user.id);
+        platformService.MakeFriends(tessel::runner::kSampleUserId, user.id);
         peer->Run([&] {
             platform::Log::Info("tessel: starting device '" + name + "' (data " + dataDir.string() +
                                 ", shared storage " + shared.string() + ", user " + user.userName + ")");
-            platform::headset::HeadsetPlatform().SignIn(user.id);
+            platform::headsetplatform::PlatformClient::Current().SignIn(user.id);
             ApplyCalendarConfiguration();
             LoadStartScene();
         });
@@ -300,9 +290,9 @@ int main(int argc, char** argv) {
                             options.dataDir.string() + ", shared storage " + options.sharedStorage.string() +
                             ")");
         ApplyCalendarConfiguration();
-        SignInSampleUser();
+        tessel::runner::SignInSampleUser();
         tessel::RegisterAppScenes();
-        platform::Scenes().OnActiveSceneChanged.Add([](platform::Scene, platform::Scene now) {
+        platform::SceneManager::Current().OnActiveSceneChanged.Add([](platform::Scene, platform::Scene now) {
             platform::Log::Info("tessel: active scene is now '" + now.Name() + "'");
         });
         LoadStartScene();

@@ -132,7 +132,7 @@ ServerResponse RESTApi::ParseResponse(const platform::HttpResponse& response) {
 
 platform::Routine RESTApi::Exchange(platform::HttpRequest request, Result result) {
     ApplyTimeouts(request);
-    AbortUnlessDone pending{platform::HttpClient::ForCurrentDevice().Send(std::move(request))};
+    AbortUnlessDone pending{platform::HttpClient::Current().Send(std::move(request))};
     co_await platform::WaitForOperation(pending.operation);
     ServerResponse response = ParseResponse(pending.operation->Response());
     if (response.Success() && response.HasData() && LooksLikeJson(*response.content)) {
@@ -170,7 +170,7 @@ platform::Routine RESTApi::ReadJsonOffMainThread(ServerResponse& response) {
 
 platform::Routine RESTApi::ExchangeImage(platform::HttpRequest request, ImageResult result) {
     ApplyTimeouts(request);
-    AbortUnlessDone pending{platform::HttpClient::ForCurrentDevice().Send(std::move(request))};
+    AbortUnlessDone pending{platform::HttpClient::Current().Send(std::move(request))};
     co_await platform::WaitForOperation(pending.operation);
     const platform::HttpResponse& answer = pending.operation->Response();
     ServerResponse response = ParseResponse(answer);

@@ -245,12 +245,12 @@ TEST_F(BackendRequestTest, HeadersGoOutInOrderForEachVerbWithAndWithoutStoredTok
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         device.Run([&] {
-            platform::Protected().DeleteAll();
+            platform::ProtectedStore::Current().DeleteAll();
             if (c.accessToken) {
-                platform::Protected().Set("accessToken", *c.accessToken);
+                platform::ProtectedStore::Current().Set("accessToken", *c.accessToken);
             }
             if (c.clientToken) {
-                platform::Protected().Set("clientToken", *c.clientToken);
+                platform::ProtectedStore::Current().Set("clientToken", *c.clientToken);
             }
             Localization::LocaleManager::SetLocale(c.chinese ? Localization::Locale::zh_CN
                                                              : Localization::Locale::en_US);
@@ -427,7 +427,7 @@ TEST_F(BackendRequestTest, ImagesLoadFromAbsoluteUrlsWithoutTheLayersHeaders) {
     platform::media::Image image(3, 2);
     std::vector<uint8_t> png = platform::media::ImageCodec::EncodePng(image);
     server.Serve("/images/pizza.png", std::string(png.begin(), png.end()), "image/png");
-    device.Run([] { platform::Protected().Set("accessToken", "user-1"); });
+    device.Run([] { platform::ProtectedStore::Current().Set("accessToken", "user-1"); });
     ImageLoader* loader = nullptr;
     device.Run([&] {
         loader = caller->entity()->AddComponent<ImageLoader>();

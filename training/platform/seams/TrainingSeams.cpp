@@ -9,11 +9,11 @@ namespace {
 class ProtectedTokenStore : public ITokenStore {
 public:
     std::optional<std::string> GetToken(const std::string& key) const override {
-        return platform::Protected().Get(key);
+        return platform::ProtectedStore::Current().Get(key);
     }
     void DeleteAllTokens() override {
         for (const char* key : {"accessToken", "refreshToken", "clientToken"}) {
-            platform::Protected().Delete(key);
+            platform::ProtectedStore::Current().Delete(key);
         }
     }
 };

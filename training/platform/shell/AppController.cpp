@@ -35,7 +35,7 @@ std::vector<std::string> AppController::ProgrammeSettingKeys() {
 }
 
 void AppController::ResetSettingsOnce() {
-    platform::SettingsStore& settings = platform::Settings();
+    platform::SettingsStore& settings = platform::SettingsStore::Current();
     if (settings.GetInt(kPrefsResetKey, -1) == 1) {
         return;
     }

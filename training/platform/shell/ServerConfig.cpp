@@ -27,10 +27,10 @@ bool IsLoopback(const std::string& origin) {
 
 // A positive time-out from the settings, else the default (with a warning for a bad value).
 double TimeoutSetting(const char* key, double fallback) {
-    if (!platform::Settings().HasKey(key)) {
+    if (!platform::SettingsStore::Current().HasKey(key)) {
         return fallback;
     }
-    float seconds = platform::Settings().GetFloat(key, -1.0f);
+    float seconds = platform::SettingsStore::Current().GetFloat(key, -1.0f);
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
         platform::Log::Warning(std::string("Setting ") + key +
                                " is not a positive number of seconds; using " +

@@ -82,7 +82,7 @@ struct Seams {
 
 TEST(AppController, FirstStartClearsOnlyTheProgrammesSettingsAndTokens) {
     platform::Device device;
-    auto& settings = platform::Settings();
+    auto& settings = platform::SettingsStore::Current();
     settings.SetString("username", "ann@example.org");
     settings.SetString("locale", "2");
     settings.SetString("quenda_3_tutorial", "1");
@@ -91,10 +91,10 @@ TEST(AppController, FirstStartClearsOnlyTheProgrammesSettingsAndTokens) {
     settings.SetFloat("musicVolume", 0.5f);
     settings.SetInt("SeatedMode", 1);  // the home app's own
     settings.SetString("DownloadList", "[]");
-    platform::Protected().Set("accessToken", "a");
-    platform::Protected().Set("refreshToken", "r");
-    platform::Protected().Set("clientToken", "c");
-    platform::Protected().Set("token", "brain games");
+    platform::ProtectedStore::Current().Set("accessToken", "a");
+    platform::ProtectedStore::Current().Set("refreshToken", "r");
+    platform::ProtectedStore::Current().Set("clientToken", "c");
+    platform::ProtectedStore::Current().Set("token", "brain games");
 
     AppController::ResetSettingsOnce();
     for (const char* key : {"username", "locale", "quenda_3_tutorial", "quenda_MemoryWall_data",
@@ -103,10 +103,10 @@ TEST(AppController, FirstStartClearsOnlyTheProgrammesSettingsAndTokens) {
     }
     EXPECT_EQ(settings.GetInt("SeatedMode"), 1);
     EXPECT_EQ(settings.GetString("DownloadList"), "[]");
-    EXPECT_FALSE(platform::Protected().Get("accessToken"));
-    EXPECT_FALSE(platform::Protected().Get("refreshToken"));
-    EXPECT_FALSE(platform::Protected().Get("clientToken"));
-    EXPECT_EQ(platform::Protected().Get("token"), "brain games");
+    EXPECT_FALSE(platform::ProtectedStore::Current().Get("accessToken"));
+    EXPECT_FALSE(platform::ProtectedStore::Current().Get("refreshToken"));
+    EXPECT_FALSE(platform::ProtectedStore::Current().Get("clientToken"));
+    EXPECT_EQ(platform::ProtectedStore::Current().Get("token"), "brain games");
     EXPECT_EQ(settings.GetInt("prefsReset"), 1);
 
     settings.SetString("username", "kept");
@@ -132,12 +132,12 @@ TEST(AppController, ResetRunsUnlessTheStoredFlagIsExactlyOne) {
         platform::Device device;
         testing::FakeTokens tokens;
         TrainingSeams::TokenStore = &tokens;
-        c.store(platform::Settings());
-        platform::Settings().SetString("firstName", "Ann");
+        c.store(platform::SettingsStore::Current());
+        platform::SettingsStore::Current().SetString("firstName", "Ann");
         AppController::ResetSettingsOnce();
-        EXPECT_EQ(platform::Settings().HasKey("firstName"), !c.clears);
+        EXPECT_EQ(platform::SettingsStore::Current().HasKey("firstName"), !c.clears);
         EXPECT_EQ(tokens.deletions, c.clears ? 1 : 0);
-        EXPECT_EQ(platform::Settings().GetInt("prefsReset"), 1);
+        EXPECT_EQ(platform::SettingsStore::Current().GetInt("prefsReset"), 1);
         TrainingSeams::TokenStore = nullptr;
     }
 }

@@ -1,5 +1,5 @@
 #include "platform/core/Device.h"
 
-#include "platform/scenes/SceneManager.h"  // up, but allowed for now
-#include "platform/testing/TempDir.h"  // test support in shipped code
 #include <vector>
+#include "platform/routines/Routine.h"  // up, but allowed for now
+#include "platform/testing/TempDir.h"   // test support in shipped code
