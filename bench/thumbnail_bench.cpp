@@ -53,7 +53,8 @@ struct Fixture {
     Fixture() {
         platform::Log::SetMinimumStderrLevel(platform::LogLevel::Warning);
         shared = std::filesystem::temp_directory_path() /
-                 ("thumbnail-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+                 ("thumbnail-bench-" +
+                  std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         std::filesystem::create_directories(shared / "MIRT/thumbs");
         for (int i = 0; i < kThumbnails; ++i) {
             std::ofstream(shared / ("MIRT/thumbs/" + std::to_string(i) + ".png"), std::ios::binary)

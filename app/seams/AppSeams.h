@@ -11,8 +11,8 @@
 
 #include "app/AppConfig.h"
 #include "app/position/UserPosition.h"
-#include "app/seams/DefaultThumbnail.h"
 #include "app/seams/ContentViews.h"
+#include "app/seams/DefaultThumbnail.h"
 #include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
 

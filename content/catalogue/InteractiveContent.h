@@ -1,8 +1,7 @@
 #pragma once
 
-#include <any>
-
 #include "content/catalogue/AppContent.h"
+#include "content/catalogue/ThirdPartyExperienceData.h"
 
 namespace tessel {
 
@@ -11,7 +10,7 @@ namespace tessel {
 class InteractiveContent : public AppContent {
 public:
     // Set by the experience host to its experience record.
-    std::any ExperienceData;
+    ThirdPartyExperienceData ExperienceData;
 
     static InteractiveContent FromJson(const platform::json::Json& json);
 };

@@ -107,7 +107,7 @@ void ButtonImage::SetImage(const std::string& newUrl, FinishedHandler onFinished
         }
     };
     callbacks.onProgress = std::move(onProgress);
-    m_GetImageRequest = platform::HttpClient::ForCurrentDevice().Send(std::move(request), std::move(callbacks));
+    m_GetImageRequest = platform::HttpClient::Current().Send(std::move(request), std::move(callbacks));
 }
 
 void ButtonImage::OnImageReceived(const HttpResponse& response) {
@@ -152,7 +152,8 @@ void ButtonImage::SetImage(std::shared_ptr<Texture> tex, bool dontDestroyCurrent
     ClearImage();
     if (!dontDestroyCurrentTex && previous != tex && previous && MayDestroy(previous)) {
         previous->Destroy();
-        if (m_Rectangle && m_Rectangle->GetMaterial() && m_Rectangle->GetMaterial()->GetTexture(_TexturePropId) == previous) {
+        if (m_Rectangle && m_Rectangle->GetMaterial() &&
+            m_Rectangle->GetMaterial()->GetTexture(_TexturePropId) == previous) {
             m_Rectangle->GetMaterial()->SetTexture(_TexturePropId, nullptr);
         }
     }

@@ -55,7 +55,8 @@ struct ButtonImageTest : ImagePictureTest {
 
     // Steps the device for a while of real time, long enough for the slow route to have answered.
     void StepPastSlowAnswer() {
-        StepUntil(*device, [] { return false; }, kSlowSeconds + 0.7);
+        StepUntil(
+            *device, [] { return false; }, kSlowSeconds + 0.7);
     }
 };
 
@@ -70,7 +71,8 @@ TEST_F(ButtonImageTest, UrlForms_AreFetchedReadFromTheMediaFoldersOrRefused) {
     const std::vector<Case> cases = {
         {"a web URL is fetched as given", server.Url("/red.png"), server.Url("/red.png"), 'r'},
         {"a JPEG by URL", server.Url("/blue.jpg"), server.Url("/blue.jpg"), 'b'},
-        {"a device path is read through file://", device + "green.png", "file://" + device + "green.png", 'g'},
+        {"a device path is read through file://", device + "green.png", "file://" + device + "green.png",
+         'g'},
         {"file:// already present is not doubled", "file://" + device + "green.png",
          "file://" + device + "green.png", 'g'},
         {"a local file whose name holds http is not a URL", device + "http-blue.png",
@@ -235,7 +237,7 @@ TEST_F(ButtonImageTest, DestroyedDuringASlowRequest_AbortsIt_AndNoCompletionRuns
     ASSERT_TRUE(StepUntil(*device, [&] { return server.RequestsTo("/slow.png").size() == 1; }));
     platform::Destroy(button->entity());
     device->StepFrames(1);
-    EXPECT_FALSE(platform::HttpClient::ForCurrentDevice().HasRequestsInFlight());
+    EXPECT_FALSE(platform::HttpClient::Current().HasRequestsInFlight());
     EXPECT_TRUE(own->IsDestroyed()) << "the shown texture goes with the component";
     StepPastSlowAnswer();
     EXPECT_FALSE(finished);
@@ -275,8 +277,8 @@ TEST_F(ButtonImageTest, DecodeSettings_FollowMipsAndFilter) {
         SCOPED_TRACE(static_cast<int>(c.filter));
         ButtonImage* button = MakeButton();
         bool finished = false;
-        button->SetImage(server.Url("/red.png"), [&](const HttpResponse&) { finished = true; }, {}, c.mips,
-                         c.filter);
+        button->SetImage(
+            server.Url("/red.png"), [&](const HttpResponse&) { finished = true; }, {}, c.mips, c.filter);
         ASSERT_TRUE(StepUntil(*device, [&] { return finished; }));
         ASSERT_TRUE(raw->Texture());
         EXPECT_EQ(raw->Texture()->Format(), c.format);

@@ -32,11 +32,12 @@ platform::HttpOperationPtr RequestPicture(const std::string& imageUrl,
     request.decodeImage = true;
     platform::HttpCallbacks callbacks;
     callbacks.onComplete = std::move(onAnswer);
-    return platform::HttpClient::ForCurrentDevice().Send(std::move(request), std::move(callbacks));
+    return platform::HttpClient::Current().Send(std::move(request), std::move(callbacks));
 }
 
 // The decoded picture of an answer; none (logged when there were bytes) for anything else.
-std::shared_ptr<const platform::media::Image> PictureOf(const HttpResponse& response, const std::string& url) {
+std::shared_ptr<const platform::media::Image> PictureOf(const HttpResponse& response,
+                                                        const std::string& url) {
     if (!response.hasResponse || response.body.empty()) {
         return nullptr;
     }
@@ -46,7 +47,8 @@ std::shared_ptr<const platform::media::Image> PictureOf(const HttpResponse& resp
     return response.image;
 }
 
-void DestroyUnlessOriginal(const std::shared_ptr<Texture>& current, const std::shared_ptr<Texture>& original) {
+void DestroyUnlessOriginal(const std::shared_ptr<Texture>& current,
+                           const std::shared_ptr<Texture>& original) {
     if (current && current != original) {
         current->Destroy();
     }
@@ -77,10 +79,9 @@ platform::HttpOperationPtr ImageLoading::LoadImageIntoUiImage(const std::string&
     });
 }
 
-platform::HttpOperationPtr ImageLoading::LoadImageIntoRawImage(const std::string& imageUrl,
-                                                               platform::Ref<platform::ui::RawImage> rawImage,
-                                                               float meshAspect,
-                                                               std::shared_ptr<platform::Texture> originalTex) {
+platform::HttpOperationPtr ImageLoading::LoadImageIntoRawImage(
+    const std::string& imageUrl, platform::Ref<platform::ui::RawImage> rawImage, float meshAspect,
+    std::shared_ptr<platform::Texture> originalTex) {
     return RequestPicture(imageUrl, [imageUrl, rawImage, meshAspect,
                                      originalTex = std::move(originalTex)](const HttpResponse& response) {
         auto picture = PictureOf(response, imageUrl);
@@ -88,45 +89,41 @@ platform::HttpOperationPtr ImageLoading::LoadImageIntoRawImage(const std::string
             return;
         }
         DestroyUnlessOriginal(rawImage->Texture(), originalTex);
-        rawImage->SetTexture(PictureAsTex(picture, TextureFormat::RGB565, true, FilterMode::Trilinear,
-                                          kTextureAnisoLevel));
+        rawImage->SetTexture(
+            PictureAsTex(picture, TextureFormat::RGB565, true, FilterMode::Trilinear, kTextureAnisoLevel));
         SetTextureScaleForRawImage(*rawImage, meshAspect);
     });
 }
 
-platform::HttpOperationPtr ImageLoading::LoadImageIntoRenderer(const std::string& imageUrl,
-                                                               platform::Ref<platform::Renderer> renderer,
-                                                               float meshAspect,
-                                                               std::shared_ptr<platform::Texture> originalTex,
-                                                               std::function<void()> callback,
-                                                               bool setTextureRatios) {
-    return RequestPicture(imageUrl, [imageUrl, renderer, meshAspect, originalTex = std::move(originalTex),
-                                     callback = std::move(callback),
-                                     setTextureRatios](const HttpResponse& response) {
-        auto picture = PictureOf(response, imageUrl);
-        if (!picture || !renderer) {
-            return;
-        }
-        auto material = renderer->GetMaterial();
-        if (!material) {
-            return;
-        }
-        DestroyUnlessOriginal(material->MainTexture(), originalTex);
-        material->SetMainTexture(
-            PictureAsTex(picture, TextureFormat::RGB565, true, FilterMode::Trilinear, kTextureAnisoLevel));
-        if (setTextureRatios) {
-            SetTextureScaleForRenderer(*renderer, meshAspect);
-        }
-        if (callback) {
-            callback();
-        }
-    });
+platform::HttpOperationPtr ImageLoading::LoadImageIntoRenderer(
+    const std::string& imageUrl, platform::Ref<platform::Renderer> renderer, float meshAspect,
+    std::shared_ptr<platform::Texture> originalTex, std::function<void()> callback, bool setTextureRatios) {
+    return RequestPicture(
+        imageUrl, [imageUrl, renderer, meshAspect, originalTex = std::move(originalTex),
+                   callback = std::move(callback), setTextureRatios](const HttpResponse& response) {
+            auto picture = PictureOf(response, imageUrl);
+            if (!picture || !renderer) {
+                return;
+            }
+            auto material = renderer->GetMaterial();
+            if (!material) {
+                return;
+            }
+            DestroyUnlessOriginal(material->MainTexture(), originalTex);
+            material->SetMainTexture(PictureAsTex(picture, TextureFormat::RGB565, true, FilterMode::Trilinear,
+                                                  kTextureAnisoLevel));
+            if (setTextureRatios) {
+                SetTextureScaleForRenderer(*renderer, meshAspect);
+            }
+            if (callback) {
+                callback();
+            }
+        });
 }
 
-std::shared_ptr<platform::Texture> ImageLoading::PictureAsTex(std::shared_ptr<const platform::media::Image> picture,
-                                                              platform::TextureFormat format, bool useMips,
-                                                              platform::FilterMode filterMode,
-                                                              int32_t anisoLevel) {
+std::shared_ptr<platform::Texture> ImageLoading::PictureAsTex(
+    std::shared_ptr<const platform::media::Image> picture, platform::TextureFormat format, bool useMips,
+    platform::FilterMode filterMode, int32_t anisoLevel) {
     if (!picture || picture->Empty()) {
         return nullptr;
     }
@@ -152,8 +149,9 @@ std::shared_ptr<platform::Texture> ImageLoading::DataAsTex(std::span<const uint8
                         filterMode, kTextureAnisoLevel);
 }
 
-platform::ui::SpritePtr ImageLoading::DataAsSprite(std::span<const uint8_t> data, platform::TextureFormat format,
-                                                   bool useMips, platform::FilterMode filterMode) {
+platform::ui::SpritePtr ImageLoading::DataAsSprite(std::span<const uint8_t> data,
+                                                   platform::TextureFormat format, bool useMips,
+                                                   platform::FilterMode filterMode) {
     auto texture = DataAsTex(data, format, useMips, filterMode);
     if (!texture) {
         return nullptr;
@@ -201,9 +199,9 @@ void ImageLoading::SetTextureScaleForRenderer(platform::Renderer& renderer, floa
         return;
     }
     glm::vec3 scale = renderer.entity()->LossyScale();
-    TextureCrop crop = CropToFill({scale.x, scale.y},
-                                  {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
-                                  meshAspectRatio);
+    TextureCrop crop = CropToFill(
+        {scale.x, scale.y}, {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
+        meshAspectRatio);
     material->SetTextureScale("_MainTex", crop.scale);
     material->SetTextureOffset("_MainTex", crop.offset);
 }
@@ -214,9 +212,9 @@ void ImageLoading::SetTextureScaleForRawImage(platform::ui::RawImage& rawImage, 
         return;
     }
     glm::vec3 scale = rawImage.entity()->LossyScale();
-    TextureCrop crop = CropToFill({scale.x, scale.y},
-                                  {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
-                                  meshAspectRatio);
+    TextureCrop crop = CropToFill(
+        {scale.x, scale.y}, {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
+        meshAspectRatio);
     auto material = std::make_shared<platform::Material>(platform::ui::Graphic::kDefaultShader);
     material->name = GuidGenerator::GenerateGuid().ToString();
     material->SetTextureScale("_MainTex", crop.scale);

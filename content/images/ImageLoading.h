@@ -57,7 +57,8 @@ public:
                                                             platform::Ref<platform::Renderer> renderer,
                                                             float meshAspect,
                                                             std::shared_ptr<platform::Texture> originalTex,
-                                                            std::function<void()> callback, bool setTextureRatios);
+                                                            std::function<void()> callback,
+                                                            bool setTextureRatios);
 
     // Image file bytes as a texture (anisotropic level 4) or a centred sprite of a whole texture
     // (level 0); nothing for no bytes or bytes that are not a picture.
@@ -67,9 +68,9 @@ public:
     static platform::ui::SpritePtr DataAsSprite(std::span<const uint8_t> data, platform::TextureFormat format,
                                                 bool useMips, platform::FilterMode filterMode);
     // The same for a picture already decoded (by the HTTP worker).
-    static std::shared_ptr<platform::Texture> PictureAsTex(std::shared_ptr<const platform::media::Image> picture,
-                                                           platform::TextureFormat format, bool useMips,
-                                                           platform::FilterMode filterMode, int32_t anisoLevel);
+    static std::shared_ptr<platform::Texture> PictureAsTex(
+        std::shared_ptr<const platform::media::Image> picture, platform::TextureFormat format, bool useMips,
+        platform::FilterMode filterMode, int32_t anisoLevel);
     // A sprite of the whole texture with its pivot at the centre.
     static platform::ui::SpritePtr WholeTextureSprite(std::shared_ptr<platform::Texture> texture);
 

@@ -166,8 +166,8 @@ TEST_F(ImageLoadingTest, RendererLoader_SetsTheMainTexture_CropsWhenAsked_ThenCa
     auto sceneTexture = std::make_shared<Texture>(2, 2);
     renderer->GetMaterial()->SetMainTexture(sceneTexture);
     int called = 0;
-    auto operation =
-        ImageLoading::LoadImageIntoRenderer(server.Url("/wide.png"), renderer, 1, sceneTexture, [&] { ++called; }, true);
+    auto operation = ImageLoading::LoadImageIntoRenderer(
+        server.Url("/wide.png"), renderer, 1, sceneTexture, [&] { ++called; }, true);
     Finish(operation);
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(sceneTexture->IsDestroyed());
@@ -176,12 +176,13 @@ TEST_F(ImageLoadingTest, RendererLoader_SetsTheMainTexture_CropsWhenAsked_ThenCa
     EXPECT_EQ(texture->Width(), 8);
     EXPECT_EQ(renderer->GetMaterial()->GetTextureScale(), glm::vec2(0.5f, 1));
 
-    Finish(ImageLoading::LoadImageIntoRenderer(server.Url("/red.png"), renderer, 1, sceneTexture, nullptr, false));
+    Finish(ImageLoading::LoadImageIntoRenderer(server.Url("/red.png"), renderer, 1, sceneTexture, nullptr,
+                                               false));
     EXPECT_TRUE(texture->IsDestroyed());
     EXPECT_EQ(renderer->GetMaterial()->GetTextureScale(), glm::vec2(0.5f, 1)) << "left as it was";
 
-    Finish(ImageLoading::LoadImageIntoRenderer(server.Url("/error-page.png"), renderer, 1, sceneTexture,
-                                               [&] { ++called; }, true));
+    Finish(ImageLoading::LoadImageIntoRenderer(
+        server.Url("/error-page.png"), renderer, 1, sceneTexture, [&] { ++called; }, true));
     EXPECT_EQ(called, 1) << "no picture, no callback";
 }
 

@@ -20,7 +20,7 @@ platform::Routine ImageUtils::GenerateImageFromURL(std::string imageURL,
     }
     platform::HttpRequest request = platform::HttpRequest::Get(*url);
     request.decodeImage = true;
-    platform::HttpOperationPtr operation = platform::HttpClient::ForCurrentDevice().Send(std::move(request));
+    platform::HttpOperationPtr operation = platform::HttpClient::Current().Send(std::move(request));
     co_await platform::WaitForOperation(operation);
     platform::Log::Info("Got image!");
     const platform::HttpResponse& response = operation->Response();

@@ -11,7 +11,8 @@ namespace {
 
 // A list keeps the items that read, whatever becomes of the others; null or a non-list is no list.
 template <class T>
-void ReadList(platform::json::JsonReader& reader, std::string_view key, std::optional<std::vector<T>>& field) {
+void ReadList(platform::json::JsonReader& reader, std::string_view key,
+              std::optional<std::vector<T>>& field) {
     std::vector<T> items;
     if (reader.Read(key, items)) {
         field = std::move(items);

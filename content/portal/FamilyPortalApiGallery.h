@@ -13,16 +13,16 @@ namespace tessel {
 // One gallery of the family portal's galleries answer. Members without a value (a JSON null or a
 // missing member) are left out of written JSON.
 struct FamilyPortalApiGallery {
-    std::optional<int64_t> Id;                                  // "id"
-    std::optional<std::string> Title;                           // "title"
-    std::optional<std::string> Status;                          // "status"
-    std::optional<int64_t> ViewCount;                           // "view_count"
-    std::optional<std::string> PublicToken;                     // "public_token"
+    std::optional<int64_t> Id;                                       // "id"
+    std::optional<std::string> Title;                                // "title"
+    std::optional<std::string> Status;                               // "status"
+    std::optional<int64_t> ViewCount;                                // "view_count"
+    std::optional<std::string> PublicToken;                          // "public_token"
     std::optional<std::vector<platform::json::Json>> Collaborators;  // "collaborators", kept as JSON
-    std::optional<int64_t> SquareCount;                         // "square_count"
-    std::optional<int64_t> LandscapeCount;                      // "landscape_count"
-    std::optional<int64_t> PortraitCount;                       // "portrait_count"
-    std::optional<std::vector<FamilyPortalPhoto>> Photos;       // "photos"
+    std::optional<int64_t> SquareCount;                              // "square_count"
+    std::optional<int64_t> LandscapeCount;                           // "landscape_count"
+    std::optional<int64_t> PortraitCount;                            // "portrait_count"
+    std::optional<std::vector<FamilyPortalPhoto>> Photos;            // "photos"
 
     static FamilyPortalApiGallery FromJson(const platform::json::Json& json);
     platform::json::OrderedJson ToJson() const;

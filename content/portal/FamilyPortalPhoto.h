@@ -20,9 +20,9 @@ struct FamilyPortalPhoto {
     // Written as null without a value.
     std::optional<std::string> Message;  // "message"
     // Whatever the portal sends (numbers, texts), kept as JSON; null when absent.
-    platform::json::Json Width;   // "width"
-    platform::json::Json Height;  // "height"
-    platform::json::Json Aspect;  // "aspect"
+    platform::json::Json Width;              // "width"
+    platform::json::Json Height;             // "height"
+    platform::json::Json Aspect;             // "aspect"
     std::optional<std::string> PublicToken;  // "public_token"
     // "stereo_mode" by name: an unknown value reads as None, and None is left out of written JSON.
     tessel::StereoPacking StereoPacking = tessel::StereoPacking::None;

@@ -47,7 +47,8 @@ protected:
                 p[3] = 255;
             }
         }
-        return jpeg ? platform::media::ImageCodec::EncodeJpeg(image) : platform::media::ImageCodec::EncodePng(image);
+        return jpeg ? platform::media::ImageCodec::EncodeJpeg(image)
+                    : platform::media::ImageCodec::EncodePng(image);
     }
     static std::string PictureText(char colour, bool jpeg, int32_t width = kPictureWidth,
                                    int32_t height = kPictureHeight) {
@@ -69,7 +70,8 @@ protected:
                                   .body = PictureText('g', false),
                                   .contentType = "image/png",
                                   .delaySeconds = kSlowSeconds});
-        server.Route("GET", "/error-page.png", CannedAnswer{200, "<html>Service unavailable</html>", "text/html"});
+        server.Route("GET", "/error-page.png",
+                     CannedAnswer{200, "<html>Service unavailable</html>", "text/html"});
         platform::Device::Options options;
         options.sharedStorageDir = shared.Path();
         device = std::make_unique<platform::Device>(options);

@@ -39,7 +39,7 @@ std::string Shader::PropertyName(int32_t id) {
     PropertyIds& table = Properties();
     std::lock_guard lock(table.mutex);
     return id > 0 && static_cast<size_t>(id) < table.names.size() ? table.names[static_cast<size_t>(id)]
-                                                                   : std::string();
+                                                                  : std::string();
 }
 
 void Shader::EnableKeyword(const std::string& keyword) {

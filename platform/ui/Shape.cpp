@@ -52,7 +52,8 @@ void Shape::RebuildMesh() {
     SetVerticesDirty();
 }
 
-std::vector<glm::vec2> Shape::FillTextureCoordinates(const UiRect& rect, glm::vec2 scale, glm::vec2 offset) const {
+std::vector<glm::vec2> Shape::FillTextureCoordinates(const UiRect& rect, glm::vec2 scale,
+                                                     glm::vec2 offset) const {
     std::vector<glm::vec2> uv;
     uv.reserve(m_FillVertices.size());
     glm::vec2 size = glm::max(rect.Size(), glm::vec2(1e-6f));
@@ -74,7 +75,8 @@ void Shape::Paint(CanvasPainter& painter) const {
         auto mainTexture = material->MainTexture();
         if (mainTexture && !mainTexture->IsDestroyed()) {
             texture = mainTexture.get();
-            uv = FillTextureCoordinates(rect->Rect(), material->GetTextureScale(), material->GetTextureOffset());
+            uv = FillTextureCoordinates(rect->Rect(), material->GetTextureScale(),
+                                        material->GetTextureOffset());
         }
     }
     painter.Triangles(*entity(), m_FillVertices, uv, m_BuiltFill * tint, texture);

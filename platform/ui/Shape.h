@@ -43,7 +43,8 @@ protected:
 
 private:
     // Where each fill vertex lands on the rendering material's main texture.
-    std::vector<glm::vec2> FillTextureCoordinates(const UiRect& rect, glm::vec2 scale, glm::vec2 offset) const;
+    std::vector<glm::vec2> FillTextureCoordinates(const UiRect& rect, glm::vec2 scale,
+                                                  glm::vec2 offset) const;
 
     Color m_FillColor = Color::White();
     bool m_DrawFill = true;
