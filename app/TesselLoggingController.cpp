@@ -1,8 +1,15 @@
 #include "app/TesselLoggingController.h"
 
+#include "app/seams/AppSeams.h"
 #include "platform/log/Log.h"
 
 namespace tessel {
+
+struct TesselLoggingController::InstalledView : TesselLoggingView {
+    void LogMultiplayer(const std::string& text, LogLevel level) override {
+        TesselLoggingController::LogMultiplayer(text, level);
+    }
+};
 
 void TesselLoggingController::Awake() {
     TesselLoggingController* earlier = gInstance->Get();
@@ -10,12 +17,15 @@ void TesselLoggingController::Awake() {
         platform::Destroy(earlier);
     }
     gInstance = platform::Ref<TesselLoggingController>(this);
+    m_View = std::make_shared<InstalledView>();
+    Seam<TesselLoggingView>::Set(m_View);
 }
 
 void TesselLoggingController::OnDestroy() {
     if (gInstance->Get() == this) {
         gInstance = platform::Ref<TesselLoggingController>();
     }
+    Seam<TesselLoggingView>::ResetIf(m_View.get());
 }
 
 void TesselLoggingController::Write(bool TesselLoggingController::*area, const char* prefix,
@@ -28,7 +38,7 @@ void TesselLoggingController::Write(bool TesselLoggingController::*area, const c
 }
 
 void TesselLoggingController::LogMultiplayer(const std::string& message, LogLevel) {
-    Write(&TesselLoggingController::m_LogMultiplayerData, "[Multiplayer] ", message);
+    Write(&TesselLoggingController::m_LogMultiplayerData, TesselLoggingView::kMultiplayerPrefix, message);
 }
 
 void TesselLoggingController::LogDeviceRelevant(const std::string& message, LogLevel) {

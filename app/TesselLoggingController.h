@@ -1,17 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/SceneSingleton.h"
+#include "app/seams/FoundationViews.h"
 
 namespace tessel {
 
 // The scene's switchboard for tagged debug output: each area writes one plain line with its prefix
 // while a controller exists, the master switch is off and the area's switch is on. The newest
-// controller to wake replaces an earlier one.
+// controller to wake replaces an earlier one. While it exists it is what TesselLoggingView reaches.
 class TesselLoggingController : public SceneSingleton<TesselLoggingController> {
 public:
-    enum class LogLevel : int32_t { Info = 0, Error = 1 };
+    using LogLevel = TesselLoggingView::LogLevel;
 
     bool m_DisableAllLogging = false;
     bool m_LogMultiplayerData = false;
@@ -28,7 +30,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct InstalledView;
+
     static void Write(bool TesselLoggingController::*area, const char* prefix, const std::string& message);
+
+    std::shared_ptr<TesselLoggingView> m_View;
 };
 
 }  // namespace tessel

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/seams/AppSeams.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/testing/LogCapture.h"
@@ -59,6 +60,19 @@ TEST_F(TaggedLoggingTest, TheNewestControllerReplacesTheEarlierOne) {
     WriteAll();
     std::vector<std::string> expected = {"[Api] token refreshed"};
     EXPECT_EQ(log.Texts(), expected);
+}
+
+TEST_F(TaggedLoggingTest, TheMultiplayerViewFollowsTheControllerWhileItExists) {
+    auto viewLog = [] { Seam<TesselLoggingView>::Get().LogMultiplayer("seen", Level::Info); };
+    TesselLoggingController* controller = AddController(false, false, false, false);
+    viewLog();
+    EXPECT_TRUE(log.Texts().empty()) << "the controller's switch is off";
+    controller->m_LogMultiplayerData = true;
+    viewLog();
+    platform::DestroyImmediate(controller->entity());
+    viewLog();
+    std::vector<std::string> expected = {"[Multiplayer] seen", "[Multiplayer] seen"};
+    EXPECT_EQ(log.Texts(), expected) << "without a controller the view writes every line";
 }
 
 }  // namespace

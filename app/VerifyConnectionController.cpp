@@ -1,8 +1,16 @@
 #include "app/VerifyConnectionController.h"
 
+#include "app/seams/AppSeams.h"
+#include "app/seams/FoundationViews.h"
 #include "platform/core/Entity.h"
 
 namespace tessel {
+
+namespace {
+struct InstalledConnectionView : VerifyConnectionView {
+    bool ReturnInternetStatus() const override { return VerifyConnectionController::ReturnInternetStatus(); }
+};
+}  // namespace
 
 bool VerifyConnectionController::ReturnInternetStatus() {
     InternetState state = *CurrentInternetState;
@@ -14,6 +22,7 @@ void VerifyConnectionController::ConnectionStatusChanged(InternetState status) {
 }
 
 void VerifyConnectionController::Awake() {
+    Seam<VerifyConnectionView>::Set(std::make_shared<InstalledConnectionView>());
     m_Verifier = GetComponent<platform::services::ReachabilityVerifier>();
     if (!m_Verifier) {
         return;

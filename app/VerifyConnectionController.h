@@ -7,7 +7,8 @@
 namespace tessel {
 
 // Keeps the internet-reachability verifier's last status in a static that any code reads without
-// waiting. Lives on the verifier's own object.
+// waiting. Lives on the verifier's own object. From its first wake on it is what VerifyConnectionView
+// reaches; the view stays when the object goes, since the last status does.
 class VerifyConnectionController : public SceneSingleton<VerifyConnectionController> {
 public:
     using InternetState = platform::services::ReachabilityStatus;

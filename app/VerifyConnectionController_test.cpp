@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/seams/AppSeams.h"
+#include "app/seams/FoundationViews.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -59,6 +61,7 @@ TEST_F(VerifyConnectionTest, APendingCheckCountsAsOnlineAndEachStatusIsKept) {
         Probe(c.answer);
         EXPECT_EQ(*VerifyConnectionController::CurrentInternetState, c.state);
         EXPECT_EQ(VerifyConnectionController::ReturnInternetStatus(), c.online);
+        EXPECT_EQ(Seam<VerifyConnectionView>::Get().ReturnInternetStatus(), c.online) << "through the view";
     }
     EXPECT_EQ(static_cast<int>(ReachabilityStatus::Mismatch), 3);
 }
@@ -70,6 +73,7 @@ TEST_F(VerifyConnectionTest, AfterTheControllerIsDestroyedTheLastStatusStays) {
     Probe(CannedAnswer{.body = "Tessel online"});
     EXPECT_EQ(verifier->Status(), ReachabilityStatus::NetVerified);
     EXPECT_EQ(*VerifyConnectionController::CurrentInternetState, ReachabilityStatus::Mismatch);
+    EXPECT_FALSE(Seam<VerifyConnectionView>::Get().ReturnInternetStatus()) << "the view keeps the last status";
 }
 
 TEST(VerifyConnectionControllerAlone, WakesWithoutAVerifierAndKeepsPending) {

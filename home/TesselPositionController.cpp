@@ -6,6 +6,7 @@
 #include "app/BuildManager.h"
 #include "app/fades/Fader.h"
 #include "app/rig/CameraController.h"
+#include "app/seams/FoundationViews.h"
 #include "platform/core/Device.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
@@ -58,7 +59,7 @@ void TesselPositionController::Awake() {
         m_PositionDict[minor.position] = &minor;
     }
 
-    DeepLinkView& deepLinks = Seam<DeepLinkView>::Get();
+    NativeDeepLinkView& deepLinks = Seam<NativeDeepLinkView>::Get();
     if (platform::Device::Current()->Application().isDebugBuild) {
         deepLinks.LogIntent();
         platform::Log::Info("Intent uri is " + deepLinks.GetIntentUri().value_or(""));
@@ -380,18 +381,18 @@ void TesselPositionController::OnApplicationPause(bool isPaused) {
         RelaunchIfLeftInLocalFiles();
     }
     _FirstPause = false;
-    Seam<DeepLinkView>::Get().SetLaunchingOtherApp(false);
+    Seam<OculusDeepLinkView>::Get().SetLaunchingOtherApp(false);
 }
 
 // In local-files mode the home app is the only app: a pause while the user still wears the headset,
 // and not for a launch of our own, brings it straight back.
 void TesselPositionController::RelaunchIfLeftInLocalFiles() {
-    DeepLinkView& deepLinks = Seam<DeepLinkView>::Get();
     if (!BuildManager::IsUsingLocalFiles() || !platform::HeadsetRuntime::Current().IsUserPresent() ||
-        deepLinks.LaunchingOtherApp()) {
+        Seam<OculusDeepLinkView>::Get().LaunchingOtherApp()) {
         return;
     }
     platform::Log::Info("Relaunching the home app after a pause in local-files mode");
+    NativeDeepLinkView& deepLinks = Seam<NativeDeepLinkView>::Get();
     deepLinks.DeepLinkToApplication(deepLinks.GetAppIDFromConfig(),
                                     platform::Device::Current()->Application().packageId, std::nullopt,
                                     std::nullopt);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fades/Fader.h"
+#include "app/seams/FoundationViews.h"
 #include "platform/core/Device.h"
 #include "platform/core/Simulation.h"
 #include "platform/headset/HeadsetRuntime.h"
@@ -108,12 +109,17 @@ public:
     int32_t ActiveTutorialIndex() const override { return playing; }
 };
 
-class FakeDeepLinks : public DeepLinkView {
+// The platform route: only its launch flag matters to the pause handler.
+class FakePlatformDeepLinks : public OculusDeepLinkView {
 public:
     bool launching = false;
-    std::vector<std::string> launches;
     bool LaunchingOtherApp() const override { return launching; }
     void SetLaunchingOtherApp(bool value) override { launching = value; }
+};
+
+class FakeNativeDeepLinks : public NativeDeepLinkView {
+public:
+    std::vector<std::string> launches;
     std::string GetAppIDFromConfig() const override { return "4242"; }
     void DeepLinkToApplication(const std::string& appId, const std::string& packageName,
                                const std::optional<std::string>& extraData,
@@ -427,7 +433,8 @@ TEST_F(PositionControllerTest, ResumesFadeFromBlackExceptTheFirstNotification) {
 
 struct PauseRelaunchTest : ::testing::Test {
     platform::testing::TempDir shared{"shared-storage"};
-    std::shared_ptr<FakeDeepLinks> deepLinks = std::make_shared<FakeDeepLinks>();
+    std::shared_ptr<FakePlatformDeepLinks> platformRoute = std::make_shared<FakePlatformDeepLinks>();
+    std::shared_ptr<FakeNativeDeepLinks> deepLinks = std::make_shared<FakeNativeDeepLinks>();
 };
 
 TEST_F(PauseRelaunchTest, APauseInLocalFilesModeRelaunchesOnlyWithTheUserPresentAndNoLaunchOfOurOwn) {
@@ -453,12 +460,13 @@ TEST_F(PauseRelaunchTest, APauseInLocalFilesModeRelaunchesOnlyWithTheUserPresent
         options.sharedStorageDir = shared.Path();
         platform::Device device(options);
         device.Run([&] {
-            Seam<DeepLinkView>::Set(deepLinks);
+            Seam<OculusDeepLinkView>::Set(platformRoute);
+            Seam<NativeDeepLinkView>::Set(deepLinks);
             deepLinks->launches.clear();
             Room room;
             room.Build();
             device.StepFrames(1);
-            deepLinks->launching = c.launching;
+            platformRoute->launching = c.launching;
             platform::HeadsetRuntime::Current().SetUserPresent(c.present);
             device.StepFrames(1);  // the headset reports it with the next frame
             device.SendPause(true);
@@ -466,7 +474,7 @@ TEST_F(PauseRelaunchTest, APauseInLocalFilesModeRelaunchesOnlyWithTheUserPresent
             if (c.launches) {
                 EXPECT_EQ(deepLinks->launches[0], "4242 " + device.Application().packageId + " - -");
             }
-            EXPECT_FALSE(deepLinks->launching) << "every notification clears the flag";
+            EXPECT_FALSE(platformRoute->launching) << "every notification clears the flag";
         });
     }
 }

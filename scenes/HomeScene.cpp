@@ -9,7 +9,7 @@
 #include "home/HomeRoomSection.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
-#include "rooms/MultiplayerPhotonOculusController.h"
+#include "rooms/room/MultiplayerPhotonOculusController.h"
 #include "scenes/CameraRigBuilder.h"
 
 namespace tessel::scenes {
@@ -48,7 +48,10 @@ void BuildInterfaceFeedback() {
 platform::Entity* BuildFoundation() {
     BuildPointerEventSystem();
     platform::Entity* rig = BuildCameraRig();
-    platform::Entity::Create("TesselLoggingController")->AddComponent<TesselLoggingController>();
+    // Rooms lines are what a shared room is followed by in the log.
+    platform::Entity::Create("TesselLoggingController")
+        ->AddComponent<TesselLoggingController>()
+        ->m_LogMultiplayerData = true;
     BuildInternetVerifier();
     BuildInterfaceFeedback();
     return rig;

@@ -7,7 +7,7 @@
 #include "platform/services/DeviceServices.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/TempDir.h"
-#include "rooms/MultiplayerPhotonOculusController.h"
+#include "rooms/room/MultiplayerPhotonOculusController.h"
 #include "scenes/AppScenes.h"
 
 namespace tessel {

@@ -9,7 +9,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "app/AppConfig.h"
 #include "app/position/UserPosition.h"
 #include "app/seams/ContentViews.h"
 #include "app/seams/DefaultThumbnail.h"
@@ -48,6 +47,13 @@ public:
     }
     static void Set(std::shared_ptr<T> view) { gInstalled = std::move(view); }
     static void Reset() { gInstalled = std::shared_ptr<T>(); }
+    // Removes `view` if it is still the installed one (a controller going away leaves a view that
+    // was installed after it).
+    static void ResetIf(const T* view) {
+        if (gInstalled->get() == view) {
+            Reset();
+        }
+    }
 
 private:
     static inline platform::PerDevice<std::shared_ptr<T>> gInstalled;
@@ -156,29 +162,6 @@ struct ContentIndicatorView {
     virtual ~ContentIndicatorView() = default;
     virtual std::vector<platform::Entity*> VrContentIndicators() const { return {}; }
     virtual std::vector<platform::Entity*> PhotoIndicators() const { return {}; }
-};
-
-// Launching applications: the headset platform's route, its flag, and the native route.
-struct DeepLinkView {
-    virtual ~DeepLinkView() = default;
-    // Set while the platform route launches another application.
-    virtual bool LaunchingOtherApp() const { return false; }
-    virtual void SetLaunchingOtherApp(bool launching) { (void)launching; }
-    // The app's own headset-platform application id.
-    virtual std::string GetAppIDFromConfig() const {
-        return AppConfig::Current().GetString("platform.appId", "0");
-    }
-    // The native route.
-    virtual void DeepLinkToApplication(const std::string& appId, const std::string& packageName,
-                                       const std::optional<std::string>& extraData,
-                                       const std::optional<std::string>& roomId) {
-        (void)appId;
-        (void)packageName;
-        (void)extraData;
-        (void)roomId;
-    }
-    virtual void LogIntent() {}
-    virtual std::optional<std::string> GetIntentUri() const { return std::nullopt; }
 };
 
 // The rooms subsystem's players panel: told about every pointer click.

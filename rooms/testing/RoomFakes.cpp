@@ -12,10 +12,6 @@ namespace tessel::testing {
 
 using Position::UserPosition;
 
-int CallRecorder::Count(const std::string& call) const {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-}
-
 // --- position controller ---
 
 int32_t FakePositionController::FreeSeat(UserPosition position) {
@@ -76,13 +72,18 @@ void FakePositionController::SetObjectPosition(platform::Entity* object, UserPos
 
 void FakePositionController::StartVrVideo(const std::string& videoJson, bool following) {
     Record(std::string("StartVrVideo") + (following ? " following" : ""));
-    (void)videoJson;
+    if (vrPlayer) {
+        vrPlayer->Start(videoJson);
+    }
     m_BeforeImmersion = m_Position;
     MoveTo(UserPosition::MediaPlayer, 0);
 }
 
 void FakePositionController::StopVideoPlayer(UserPosition position) {
     Record("StopVideoPlayer " + platform::EnumToString(position));
+    if (vrPlayer && vrPlayer->CurrentlyPlayingVideo()) {
+        vrPlayer->Stop();
+    }
     LeaveImmersion(position);
 }
 
@@ -227,6 +228,29 @@ void HomeFakes::Install() const {
     Seam<CairnView>::Set(guide);
     Seam<FamilyPhotosView>::Set(photoWall);
     Seam<ContentBrowserView>::Set(carousel);
+    Seam<EntertainmentCenterView>::Set(tv);
+    Seam<VideoPlayerView>::Set(vrPlayer);
+    Seam<ContentIndicatorView>::Set(indicators);
+    position->vrPlayer = vrPlayer.get();
+}
+
+// --- home-scene objects ---
+
+void RecordingFader::FadeIn(Callback callback, bool forceBlack) {
+    (void)forceBlack;
+    fades.push_back("in");
+    if (callback) {
+        callback();
+    }
+}
+
+void RecordingFader::FadeOut(Callback callback, bool showLoading, bool forceBlack) {
+    (void)showLoading;
+    (void)forceBlack;
+    fades.push_back("out");
+    if (callback) {
+        callback();
+    }
 }
 
 }  // namespace tessel::testing

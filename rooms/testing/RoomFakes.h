@@ -8,21 +8,21 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/fades/Fader.h"
+#include "app/fades/FadingUiPanel.h"
 #include "app/seams/AppSeams.h"
 #include "app/seams/ContentViews.h"
 #include "app/seams/HomeViews.h"
 #include "platform/core/Event.h"
+#include "rooms/testing/CallRecorder.h"
+#include "rooms/testing/ContentIndicatorStandIn.h"
+#include "rooms/testing/MediaFakes.h"
 
 namespace tessel::testing {
 
 // Stand-ins for the home-room controllers a shared room drives, for rooms tests. Each records the
 // calls it gets as short texts ("SetUserPosition Family"); events are raised by invoking the view's
 // event members directly.
-struct CallRecorder {
-    std::vector<std::string> calls;
-    void Record(std::string call) { calls.push_back(std::move(call)); }
-    int Count(const std::string& call) const;
-};
 
 // The position controller: moves to the lowest seat 0-3 that no other player of the device's relay
 // room holds at the same position (by their "EnvironmentLocation" and "EnvironmentPositionIndex"
@@ -46,6 +46,9 @@ public:
     // Where seat `seat` of a position is: one metre per position along x, half a metre per seat along z.
     static glm::vec3 SeatPosition(UserPosition position, int32_t seat);
     static int32_t FreeSeat(UserPosition position);
+
+    // The VR player that a VR video starts and stops (none: nothing plays).
+    FakeVrPlayer* vrPlayer = nullptr;
 
 private:
     void MoveTo(UserPosition position, int32_t seat);
@@ -157,8 +160,30 @@ struct HomeFakes {
     std::shared_ptr<FakeGuide> guide = std::make_shared<FakeGuide>();
     std::shared_ptr<FakePhotoWall> photoWall = std::make_shared<FakePhotoWall>();
     std::shared_ptr<FakeCarousel> carousel = std::make_shared<FakeCarousel>();
+    std::shared_ptr<FakeTv> tv = std::make_shared<FakeTv>();
+    std::shared_ptr<FakeVrPlayer> vrPlayer = std::make_shared<FakeVrPlayer>();
+    std::shared_ptr<StandInIndicators> indicators = std::make_shared<StandInIndicators>();
 
     void Install() const;
+};
+
+// A fader of the home scene that fades at once and records "out" and "in".
+class RecordingFader : public Fader {
+public:
+    std::vector<std::string> fades;
+    void FadeIn(Callback callback, bool forceBlack) override;
+    void FadeOut(Callback callback, bool showLoading, bool forceBlack) override;
+};
+
+// The room controller's room-full panel: counts its showings.
+class RecordingRoomFullPanel : public FadingUiPanel {
+public:
+    int shown = 0;
+    void ShowPanel() override { ++shown; }
+    void HidePanel() override {}
+
+protected:
+    void Start() override {}
 };
 
 }  // namespace tessel::testing

@@ -6,15 +6,36 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/core/Simulation.h"
 #include "platform/relay/RelayTypes.h"
+#include "platform/testing/TempDir.h"
 #include "rooms/testing/RoomFakes.h"
+
+namespace tessel {
+class MultiplayerPhotonOculusController;
+}
 
 namespace tessel::testing {
 
+class RecordingFader;
+class RecordingRoomFullPanel;
+
+struct RoomsFixtureOptions {
+    // The room controller joins each home scene and pairs the rooms itself.
+    bool roomController = false;
+    // Loads each home scene in the constructor; off lets a test prepare a device first and then call
+    // LoadHomeScene.
+    bool loadHome = true;
+    // Every device in local-files mode, its marker naming its person (AvatarId and Username).
+    bool localFiles = false;
+};
+
 // Several people, each with a device of one Simulation, a user of the headset platform (signed in on
-// that device) and the home-room fakes installed on it. Nobody is anybody's friend until the test
-// says so: the platform's room rules apply, so a test that forgets a friendship fails to join.
+// that device), the home-room fakes installed on it and a lean home scene loaded: the TV's and the
+// VR player's screens (real media players playing a small test video) and the content-indicator
+// templates. Nobody is anybody's friend until the test says so: the platform's room rules apply, so
+// a test that forgets a friendship fails to join.
 class RoomsFixture {
 public:
     struct Person {
@@ -22,12 +43,20 @@ public:
         uint64_t userId = 0;
         std::string userName;
         HomeFakes fakes;
+        // Objects of the current home scene (null until it loads).
+        platform::Ref<RecordingFader> fader;
+        platform::Ref<RecordingRoomFullPanel> roomFullPanel;
+        // The device's storage folder in local-files mode.
+        std::string storage;
     };
 
     static constexpr double kFrame = 1.0 / 72.0;
+    static constexpr const char* kHomeScene = "RoomsFixtureHome";
+    // The test video every screen plays: 2 s at 25 frames a second.
+    static constexpr double kVideoSeconds = 2.0;
 
     // People named "tessel.user1", "tessel.user2", ... with ids 1000000000000001, ...
-    explicit RoomsFixture(int people);
+    explicit RoomsFixture(int people, RoomsFixtureOptions options = {});
     ~RoomsFixture();
     RoomsFixture(const RoomsFixture&) = delete;
     RoomsFixture& operator=(const RoomsFixture&) = delete;
@@ -36,6 +65,16 @@ public:
     Person& operator[](size_t index) { return *m_People.at(index); }
     platform::Device& DeviceOf(size_t index) { return *m_People.at(index)->device; }
     size_t Size() const { return m_People.size(); }
+
+    // Loads the lean home scene again on the person's device (as the return from an experience scene
+    // does): every object of the earlier one goes, the screens are attached anew.
+    void LoadHomeScene(size_t index);
+    const std::string& VideoFile() const { return m_VideoFile; }
+    // The person's room controller in the current home scene, or null.
+    MultiplayerPhotonOculusController* RoomController(size_t index);
+    // The relay room the person is in ("" outside one), and a room property there (null if none).
+    std::string RelayRoomName(size_t index);
+    platform::relay::Value RoomProperty(size_t index, const std::string& key);
 
     void MakeFriends(size_t first, size_t second);
     void MakeEveryoneFriends();
@@ -58,6 +97,12 @@ public:
     void Run(size_t index, const std::function<void()>& work);
 
 private:
+    static void BuildHomeScene();
+    void AddPerson(int index);
+
+    platform::testing::TempDir m_Media{"rooms-fixture"};
+    std::string m_VideoFile;
+    RoomsFixtureOptions m_Options;
     platform::Simulation m_Sim;
     std::vector<std::unique_ptr<Person>> m_People;
 };

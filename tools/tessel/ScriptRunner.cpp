@@ -152,17 +152,18 @@ void ScriptRunner::RegisterScreenshot() {
         }
         return std::nullopt;
     };
-    screenshot.run = [this](platform::Device&, const ScriptLine& line) {
-        return TakeScreenshot(line.args[0]);
+    // Each device draws its own view: `peer NAME screenshot FILE.png` shows what that person sees.
+    screenshot.run = [this](platform::Device& device, const ScriptLine& line) {
+        return TakeScreenshot(device, line.args[0]);
     };
     Register("screenshot", std::move(screenshot));
 }
 
-std::optional<std::string> ScriptRunner::TakeScreenshot(const std::string& file) {
+std::optional<std::string> ScriptRunner::TakeScreenshot(platform::Device& device, const std::string& file) {
     std::filesystem::path path = std::filesystem::absolute(file);
     // Shared with the end-of-frame callback, which outlives this call if no frame runs.
     auto result = std::make_shared<std::optional<std::string>>("no frame ran to take the screenshot in");
-    m_Device.Run([&path, result] {
+    device.Run([&path, result] {
         platform::ScreenCapture::CaptureAtEndOfFrame([path, result](std::shared_ptr<platform::Texture> shot) {
             if (!shot) {
                 *result = "no main camera to take a screenshot with";

@@ -65,7 +65,7 @@ public:
     void AdvanceTime(double seconds);
     // Steps one frame and writes the view at its end as a PNG file (a relative path is taken from the
     // working folder). Returns an error text when there is no camera or the file cannot be written.
-    std::optional<std::string> TakeScreenshot(const std::string& file);
+    std::optional<std::string> TakeScreenshot(platform::Device& device, const std::string& file);
     void SetRealtime(bool realtime) { m_Realtime = realtime; }
     bool Stopped() const { return m_Stopped; }
     void Stop() { m_Stopped = true; }

@@ -303,8 +303,9 @@ TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
 
 TEST(TesselRunner, TheTwoPeopleSampleRunsTheFriendsDeviceBesideTheFirstAndExitsZero) {
     platform::testing::TempDir dir("runner-two-people");
-    Exit run = RunTessel("--script samples/scripts/two-people.txt --data-dir " + (dir.Path() / "data").string(),
-                         TESSEL_SOURCE_DIR);
+    Exit run =
+        RunTessel("--script samples/scripts/two-people.txt --data-dir " + (dir.Path() / "data").string(),
+                  TESSEL_SOURCE_DIR);
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("[friend] tessel: starting device 'friend'"));
     EXPECT_THAT(run.output, HasSubstr("user tessel.friend)"));
@@ -313,11 +314,36 @@ TEST(TesselRunner, TheTwoPeopleSampleRunsTheFriendsDeviceBesideTheFirstAndExitsZ
     EXPECT_THAT(run.output, HasSubstr("[friend] tessel: removing device 'friend'"));
     size_t firstTree = run.output.find("MultiplayerController");
     ASSERT_NE(firstTree, std::string::npos);
-    EXPECT_NE(run.output.find("MultiplayerController", firstTree + 1), std::string::npos) << "a tree per device";
-    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "data/peers/friend")) << "the friend's own data folder";
+    EXPECT_NE(run.output.find("MultiplayerController", firstTree + 1), std::string::npos)
+        << "a tree per device";
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "data/peers/friend"))
+        << "the friend's own data folder";
     // Every log line names its device, also the lines of a text of several lines.
     EXPECT_THAT(run.output, HasSubstr("[tessel] Flat videos: "));
     EXPECT_THAT(RunTessel("--help").output, HasSubstr("peer add NAME [SHARED-STORAGE]"));
+}
+
+TEST(TesselRunner, TheSharedRoomSampleShowsTheFriendJoiningTheDevRoomAndLeaving) {
+    platform::testing::TempDir dir("runner-shared-room");
+    Exit run =
+        RunTessel("--script samples/scripts/shared-room.txt --data-dir " + (dir.Path() / "data").string(),
+                  TESSEL_SOURCE_DIR);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[friend] [Multiplayer] Joined relay room DEVROOM"));
+    EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo|tessel.friend"));
+    EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] tessel.friend left the room"));
+    EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo\n"));
+}
+
+TEST(TesselRunner, APeersScreenshotIsTakenOnThatPeersDevice) {
+    platform::testing::TempDir dir("runner-peer-shot");
+    auto script = dir.WriteFile("script.txt", "peer add friend\nwait 1\npeer friend screenshot friend.png\n");
+    Exit run = RunTessel("--script " + script.string() + " --data-dir " + (dir.Path() / "data").string(),
+                         dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[friend] tessel: screenshot " + (dir.Path() / "friend.png").string() +
+                                      " (1280x720)"));
+    EXPECT_TRUE(platform::media::ImageCodec::DecodeFile((dir.Path() / "friend.png").string()));
 }
 
 TEST(TesselRunner, ABadPeerLineStopsTheRunnerBeforeAnythingRunsAndNamesTheLine) {

@@ -40,7 +40,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, pause, resume, focus, u
   screenshot FILE.png (the view at the end of the next frame; relative to the working folder),
   peer add NAME [SHARED-STORAGE] (another person's device, a friend of the sample user, with its
   own data folder; local-files mode when the storage holds the marker), peer NAME COMMAND... (any
-  command on that device), peer remove NAME. Every log line starts with its device's name.
+  command on that device; peer NAME screenshot FILE.png is that person's own view), peer remove
+  NAME. Every log line starts with its device's name.
   and the headset's:
   press/hold/release BUTTON [CONTROLLER] [FRAMES], trigger, stick, aim, look, mount, unmount,
   present on|off, focus on|off, tracking on|off, recenter, connect, active, key KEY [FRAMES],

@@ -1,0 +1,463 @@
+#include "rooms/room/MultiplayerPhotonOculusController.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/ApplicationLoader.h"
+#include "app/seams/AppSeams.h"
+#include "platform/core/Simulation.h"
+#include "platform/headsetplatform/PlatformClient.h"
+#include "platform/headsetplatform/PlatformService.h"
+#include "platform/relay/RelayClient.h"
+#include "platform/relay/RelayService.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/RelayPeers.h"
+#include "rooms/room/MirtRoomManager.h"
+#include "rooms/testing/RoomsFixture.h"
+
+namespace tessel {
+namespace {
+
+using platform::headsetplatform::Message;
+using platform::headsetplatform::PlatformClient;
+using platform::headsetplatform::PlatformRoom;
+using platform::headsetplatform::PlatformService;
+using platform::headsetplatform::PlatformUser;
+using platform::headsetplatform::RoomJoinPolicy;
+using platform::headsetplatform::UserAndRoom;
+using platform::relay::RelayClient;
+using platform::relay::RelayService;
+using platform::relay::Value;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using testing::RoomsFixture;
+using testing::RoomsFixtureOptions;
+using Controller = MultiplayerPhotonOculusController;
+
+RoomsFixtureOptions WithRoomController(bool loadHome = true) {
+    RoomsFixtureOptions options;
+    options.roomController = true;
+    options.loadHome = loadHome;
+    return options;
+}
+
+// The platform room the person is in, 0 for none.
+uint64_t PlatformRoomOf(RoomsFixture& people, size_t index) {
+    auto room = PlatformService::Shared().CurrentRoomOf(people[index].userId);
+    return room.IsError() ? 0 : room.Data().id;
+}
+
+bool InRelayRoom(RoomsFixture& people, size_t index, const std::string& name) {
+    return people.RelayRoomName(index) == name;
+}
+
+std::string UserList(RoomsFixture& people, size_t index) {
+    Value list = people.RoomProperty(index, Controller::UserListKey);
+    return list.is_string() ? list.get<std::string>() : "(none)";
+}
+
+struct RecordingAnalytics : AnalyticsView {
+    std::vector<std::string> events;
+    void WriteEvent(const std::string& eventName, const std::optional<std::string>& details,
+                    const std::optional<std::string>& contentToken) override {
+        events.push_back(eventName + (details ? " " + *details : "") + (contentToken ? " token" : ""));
+    }
+};
+
+// A waits alone in the shared room it created; returns its relay room's name.
+std::string FirstPersonAlone(RoomsFixture& people) {
+    people.LoadHomeScene(0);
+    EXPECT_TRUE(people.StepUntil([&] { return !people.RelayRoomName(0).empty(); }, 3.0));
+    return people.RelayRoomName(0);
+}
+
+TEST(MultiplayerPhotonOculusController, InviteRoomIsTakenOnceSoAReloadDoesNotRejoinIt) {
+    platform::Simulation simulation;
+    auto& invited = simulation.AddDevice();
+    auto& other = simulation.AddDevice();
+    invited.Run([] {
+        ApplicationLoader::InviteRoomIdAtLaunch = 4000000000000001u;
+        EXPECT_EQ(Controller::TakeInviteRoomIdAtLaunch(), 4000000000000001u);
+        EXPECT_EQ(Controller::TakeInviteRoomIdAtLaunch(), std::nullopt);
+        EXPECT_EQ(*ApplicationLoader::InviteRoomIdAtLaunch, 0u);
+    });
+    other.Run([] { EXPECT_EQ(Controller::TakeInviteRoomIdAtLaunch(), std::nullopt); });
+}
+
+TEST(SharedRoomTest, ThreePeopleShareTheFirstOnesRoomAndTheMasterKeepsTheUserList) {
+    RoomsFixture people(3, WithRoomController(false));
+    people.MakeEveryoneFriends();
+    people[0].fakes.photoWall->photoIndex = 3;
+    people[0].fakes.photoWall->pageNumber = 1;
+    people.Run(0, [&] { people[0].fakes.backdrop->SelectEnvironment(2); });
+
+    std::string room = FirstPersonAlone(people);
+    EXPECT_EQ(room, std::to_string(PlatformRoomOf(people, 0))) << "named by the platform room's id";
+    people.Run(0, [&] { EXPECT_EQ(*Controller::CurrentOculusRoomId, room); });
+    const Value expected = {{"OwnerOculusId", "tessel.user1"}, {"UserList", "tessel.user1"},
+                            {"FamilyPhotoIndex", 3},           {"FamilyPhotosPage", 1},
+                            {"CurrentBreathState", false},     {"EnvironmentType", 2}};
+    for (const auto& item : expected.items()) {
+        EXPECT_EQ(people.RoomProperty(0, item.key()), item.value()) << item.key();
+    }
+    EXPECT_EQ(people.RoomProperty(0, "Rotation"), R"({"w":1.0,"x":0.0,"y":0.0,"z":0.0})");
+    people.Run(0, [] {
+        const auto* current = RelayClient::Current().CurrentRoom();
+        EXPECT_THAT(current->propertiesListedInLobby, ElementsAre("OwnerOculusId", "UserList"));
+        EXPECT_EQ(current->maxPlayers, Controller::MAX_PLAYERS);
+        EXPECT_EQ(RelayClient::Current().LocalPlayer().nickName, "tessel.user1");
+        EXPECT_EQ(RelayClient::Current().LocalPlayer().customProperties["OculusId"], "1000000000000001");
+        EXPECT_EQ(RelayClient::Current().LocalPlayer().customProperties["HeadsetType"], "Oculus_Quest");
+    });
+
+    // B was launched from an invitation into A's room; C asks to join it from a room of its own.
+    people.Run(1, [&] { ApplicationLoader::InviteRoomIdAtLaunch = PlatformRoomOf(people, 0); });
+    people.LoadHomeScene(1);
+    people.LoadHomeScene(2);
+    ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, room); }, 3.0));
+    ASSERT_TRUE(people.StepUntil([&] { return !people.RelayRoomName(2).empty(); }, 3.0));
+    EXPECT_NE(people.RelayRoomName(2), room) << "C starts in its own room";
+    people.Run(2, [&] { people.RoomController(2)->JoinExistingRoom(PlatformRoomOf(people, 0)); });
+    ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 2, room); }, 3.0));
+    people.StepFrames(2);
+    EXPECT_EQ(UserList(people, 0), "tessel.user1|tessel.user2|tessel.user3");
+    EXPECT_EQ(people.RoomProperty(2, "FamilyPhotoIndex"), 3) << "a joiner takes the room's properties";
+    EXPECT_EQ(people.RoomProperty(2, "OwnerOculusId"), "tessel.user1");
+
+    people.Run(0, [&] { people.RoomController(0)->DisconnectForThirdPartyExperience(); });
+    ASSERT_TRUE(people.StepUntil([&] { return people.RelayPlayerCount(1) == 2; }));
+    people.StepFrames(2);
+    EXPECT_EQ(UserList(people, 1), "tessel.user2|tessel.user3") << "the new master removes the leaver";
+}
+
+TEST(SharedRoomTest, UserListChangesAsTheMasterWritesThem) {
+    struct Case {
+        const char* name;
+        Value current;
+        const char* player;
+        bool remove;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"one name", "a", "b", false, "a|b"},
+        {"first arrival", "", "a", false, "a"},
+        {"a duplicate goes once", "a|b|a", "a", true, "b|a"},
+        {"the last one goes", "a", "a", true, ""},
+        {"an absent name", "a|b", "c", true, "a|b"},
+        {"missing", Value(), "a", false, std::nullopt},
+        {"not text", 5, "a", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Controller::ChangedUserList(c.current, c.player, c.remove), c.expected);
+    }
+}
+
+TEST(SharedRoomTest, AMissingUserListGetsNoValueBack) {
+    RoomsFixture people(2, WithRoomController(false));
+    people.MakeEveryoneFriends();
+    std::string room = FirstPersonAlone(people);
+    people.Run(0, [] { RelayClient::Current().SetRoomProperties({{"UserList", nullptr}}); });
+    people.Run(1, [&] { ApplicationLoader::InviteRoomIdAtLaunch = PlatformRoomOf(people, 0); });
+    people.LoadHomeScene(1);
+    ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, room); }, 3.0));
+    people.StepFrames(2);
+    EXPECT_EQ(UserList(people, 0), "(none)");
+}
+
+TEST(SharedRoomTest, AnalyticsCountThePeopleInTheRoom) {
+    RoomsFixture people(2, WithRoomController(false));
+    people.MakeEveryoneFriends();
+    std::vector<std::shared_ptr<RecordingAnalytics>> analytics;
+    for (size_t i = 0; i < 2; ++i) {
+        analytics.push_back(std::make_shared<RecordingAnalytics>());
+        people.Run(i, [&] { Seam<AnalyticsView>::Set(analytics[i]); });
+    }
+    std::string room = FirstPersonAlone(people);
+    EXPECT_TRUE(analytics[0]->events.empty()) << "alone: no session";
+
+    people.Run(1, [&] { ApplicationLoader::InviteRoomIdAtLaunch = PlatformRoomOf(people, 0); });
+    people.LoadHomeScene(1);
+    ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, room); }, 3.0));
+    people.StepFrames(2);
+    EXPECT_THAT(analytics[0]->events, ElementsAre("OtherUserJoinedMultiplayerSession 2"));
+    EXPECT_THAT(analytics[1]->events, ElementsAre("JoinedMultiplayerSession 2"));
+
+    people.Run(1, [&] { people.RoomController(1)->DisconnectForThirdPartyExperience(); });
+    people.StepFrames(3);
+    EXPECT_THAT(analytics[0]->events,
+                ElementsAre("OtherUserJoinedMultiplayerSession 2", "OtherUserLeftMultiplayerSession 1"));
+}
+
+TEST(SharedRoomTest, ALostConnectionComesBackToTheSameRoomWithinASecondAndAHalf) {
+    RoomsFixture people(1, WithRoomController(false));
+    std::string room = FirstPersonAlone(people);
+    int connects = 0;
+    people.Run(0, [&] {
+        RelayClient::Current().OnConnectedToMaster.Add([&connects] { ++connects; });
+        people.RoomController(0)->StartReconnectCheck();
+        people.RoomController(0)->StartReconnectCheck();
+        EXPECT_TRUE(people.RoomController(0)->IsInvoking(Controller::kReconnectCheck));
+    });
+    ASSERT_TRUE(people.LoseRelayConnection(0));
+    people.StepFrames(1);
+    EXPECT_EQ(people.RelayRoomName(0), "");
+    double lostAt = people.ElapsedSeconds();
+    ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 0, room); }, 1.5));
+    EXPECT_LE(people.ElapsedSeconds() - lostAt, 1.5);
+    people.Advance(1.0);
+    EXPECT_EQ(connects, 1) << "one check, one connection";
+}
+
+TEST(SharedRoomTest, BackFromAnExperienceTheRoomIsRecreatedWithItsSavedPropertiesButANewRoomStartsFresh) {
+    RoomsFixture people(3, WithRoomController(false));
+    people.MakeEveryoneFriends();
+    std::string room = FirstPersonAlone(people);
+    for (size_t i : {1u, 2u}) {
+        people.Run(i, [&] { ApplicationLoader::InviteRoomIdAtLaunch = PlatformRoomOf(people, 0); });
+        people.LoadHomeScene(i);
+        ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, i, room); }, 3.0));
+    }
+    people.Run(0, [] { RelayClient::Current().SetRoomProperties({{"FamilyPhotoIndex", 5}}); });
+    people.StepFrames(2);
+
+    for (size_t i : {0u, 1u, 2u}) {
+        people.Run(i, [&] { people.RoomController(i)->DisconnectForThirdPartyExperience(); });
+    }
+    people.StepFrames(2);
+    EXPECT_FALSE(RelayService::Shared().HasRoom(room)) << "everybody left";
+    people.Run(0, [&] { EXPECT_FALSE(people.RoomController(0)->IsInvoking()) << "every timer stopped"; });
+
+    people.LoadHomeScene(0);
+    ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 0, room); }, 3.0));
+    EXPECT_EQ(people.RoomProperty(0, "FamilyPhotoIndex"), 5) << "the saved properties";
+    EXPECT_EQ(UserList(people, 0), "tessel.user1") << "the creator alone";
+
+    // B comes back into A's room, then makes a room of its own: no saved property goes with it.
+    people.LoadHomeScene(1);
+    ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, room); }, 3.0));
+    people.Run(1, [&] { people.RoomController(1)->CreateNewRoom(); });
+    ASSERT_TRUE(people.StepUntil(
+        [&] { return !people.RelayRoomName(1).empty() && !InRelayRoom(people, 1, room); }, 3.0));
+    std::string own = people.RelayRoomName(1);
+    EXPECT_EQ(people.RoomProperty(1, "OwnerOculusId"), "tessel.user2");
+    EXPECT_EQ(people.RoomProperty(1, "FamilyPhotoIndex"), -1);
+    EXPECT_EQ(UserList(people, 1), "tessel.user2");
+    people.Run(1, [&] { EXPECT_TRUE(people.RoomController(1)->IsRoomOwner()); });
+
+    // B was launched into A's room; after an experience it returns to its own room.
+    people.Run(1, [&] { people.RoomController(1)->DisconnectForThirdPartyExperience(); });
+    people.StepFrames(2);
+    people.LoadHomeScene(1);
+    ASSERT_TRUE(people.StepUntil([&] { return !people.RelayRoomName(1).empty(); }, 3.0));
+    EXPECT_EQ(people.RelayRoomName(1), own) << "its own room, not the launch room";
+}
+
+TEST(SharedRoomTest, InLocalFilesModeEveryoneMeetsInTheDevRoomWithoutThePlatform) {
+    RoomsFixtureOptions options = WithRoomController();
+    options.localFiles = true;
+    RoomsFixture people(2, options);
+    ASSERT_TRUE(people.StepUntil(
+        [&] { return InRelayRoom(people, 0, "DEVROOM") && InRelayRoom(people, 1, "DEVROOM"); }, 3.0));
+    people.StepFrames(2);
+    EXPECT_EQ(UserList(people, 0), "tessel.user1|tessel.user2");
+    EXPECT_EQ(PlatformRoomOf(people, 0), 0u) << "no platform room";
+    EXPECT_EQ(PlatformRoomOf(people, 1), 0u);
+    people.Run(1, [] {
+        EXPECT_EQ(*Controller::MyId, 1000000000000002u);
+        EXPECT_EQ(*Controller::MyOculusId, "tessel.user2");
+    });
+}
+
+TEST(SharedRoomTest, AFifthPersonIsRefusedByTheRelayRoom) {
+    RoomsFixtureOptions options = WithRoomController();
+    options.localFiles = true;
+    platform::testing::LogCapture log;
+    RoomsFixture people(5, options);
+    people.Advance(3.0);
+    int inRoom = 0;
+    for (size_t i = 0; i < people.Size(); ++i) {
+        inRoom += InRelayRoom(people, i, "DEVROOM") ? 1 : 0;
+    }
+    EXPECT_EQ(inRoom, Controller::MAX_PLAYERS);
+    EXPECT_TRUE(log.ContainsPrefix("[Multiplayer] Could not join relay room DEVROOM"));
+}
+
+TEST(SharedRoomTest, FailuresAreLoggedAndLeaveTheUserAsThePlatformAllows) {
+    platform::testing::LogCapture log;
+    {
+        SCOPED_TRACE("the logged-in user cannot be had");
+        RoomsFixture people(1, WithRoomController(false));
+        PlatformService::Shared().FailNext("GetLoggedInUser", "offline");
+        people.LoadHomeScene(0);
+        people.Advance(2.0);
+        EXPECT_EQ(log.Count("[Multiplayer] Error in GetLoggedInUserCallback: offline"), 2);
+        EXPECT_EQ(PlatformRoomOf(people, 0), 0u);
+        EXPECT_EQ(people.RelayRoomName(0), "");
+        people.Run(0,
+                   [&] { EXPECT_FALSE(people.RoomController(0)->IsInvoking(Controller::kReconnectCheck)); });
+    }
+    {
+        SCOPED_TRACE("the launch room cannot be joined");
+        RoomsFixture people(1, WithRoomController(false));
+        PlatformService::Shared().FailNext("JoinRoom", "gone");
+        people.Run(0, [] { ApplicationLoader::InviteRoomIdAtLaunch = 77; });
+        people.LoadHomeScene(0);
+        ASSERT_TRUE(people.StepUntil([&] { return !people.RelayRoomName(0).empty(); }, 3.0));
+        EXPECT_TRUE(log.Contains("[Multiplayer] Failed to join room, creating one now"));
+        EXPECT_EQ(people.RelayRoomName(0), std::to_string(PlatformRoomOf(people, 0)));
+    }
+    {
+        SCOPED_TRACE("no room can be created");
+        RoomsFixture people(1, WithRoomController(false));
+        PlatformService::Shared().FailNext("CreateAndJoinPrivateRoom", "full");
+        people.LoadHomeScene(0);
+        people.Advance(2.0);
+        EXPECT_TRUE(log.Contains("[Multiplayer] Failed to join"));
+        EXPECT_EQ(people.RelayRoomName(0), "");
+    }
+    {
+        SCOPED_TRACE("the relay service cannot be reached");
+        RoomsFixture people(1, WithRoomController(false));
+        RelayService::Shared().FailNextConnect();
+        people.LoadHomeScene(0);
+        people.Advance(1.5);
+        ASSERT_TRUE(people[0].fader);
+        EXPECT_THAT(people[0].fader->fades, ::testing::Contains("in"));
+    }
+}
+
+TEST(SharedRoomTest, TheOwnerTestIgnoresLetterCaseAndCountsAValueThatIsNotTextAsSomebodyElse) {
+    RoomsFixture people(1, WithRoomController());
+    Controller* controller = people.RoomController(0);
+    ASSERT_NE(controller, nullptr);
+    people.Run(0, [&] { EXPECT_TRUE(controller->IsRoomOwner()) << "outside a room"; });
+    ASSERT_TRUE(people.StepUntil([&] { return !people.RelayRoomName(0).empty(); }, 3.0));
+    const struct {
+        const char* name;
+        Value owner;
+        bool expected;
+    } cases[] = {
+        {"own name", "tessel.user1", true},
+        {"other case", "TESSEL.User1", true},
+        {"somebody else", "tessel.user2", false},
+        {"not text", 1000000000000001ull, false},
+        {"no owner", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        people.Run(0, [&] {
+            RelayClient::Current().SetRoomProperties({{"OwnerOculusId", c.owner}});
+            EXPECT_EQ(people.RoomController(0)->IsRoomOwner(), c.expected);
+        });
+    }
+}
+
+TEST(SharedRoomTest, TheFriendSearchJoinsTheFirstRoomThatCanBeJoinedElseCreatesOne) {
+    RoomsFixture people(1, WithRoomController(false));
+    people.LoadHomeScene(0);
+    auto friendIn = [](uint64_t roomId, bool locked, bool canJoin, RoomJoinPolicy policy) {
+        UserAndRoom entry;
+        entry.user = PlatformUser{};
+        PlatformRoom room;
+        room.id = roomId;
+        room.isMembershipLocked = locked;
+        room.viewerCanJoin = canJoin;
+        room.joinPolicy = policy;
+        entry.room = room;
+        return entry;
+    };
+    const struct {
+        const char* name;
+        std::vector<UserAndRoom> friends;
+        const char* expected;
+    } cases[] = {
+        {"locked, then open",
+         {friendIn(11, true, true, RoomJoinPolicy::FriendsOfMembers),
+          friendIn(12, false, true, RoomJoinPolicy::FriendsOfMembers)},
+         "Friend is in room 12 joining!"},
+        {"cannot join",
+         {friendIn(13, false, false, RoomJoinPolicy::Everyone)},
+         "Creating a private platform room"},
+        {"policy none",
+         {friendIn(14, false, true, RoomJoinPolicy::None)},
+         "Creating a private platform room"},
+        {"nobody", {}, "Creating a private platform room"},
+        {"a friend without a room",
+         {UserAndRoom{PlatformUser{}, std::nullopt}},
+         "Creating a private platform room"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing::LogCapture log;
+        people.Run(0, [&] {
+            people.RoomController(0)->GetLoggedInUserFriendsAndRoomsCallback(
+                Message<std::vector<UserAndRoom>>::Ok(c.friends));
+        });
+        EXPECT_TRUE(log.Contains(std::string("[Multiplayer] ") + c.expected));
+    }
+    platform::testing::LogCapture log;
+    people.Run(0, [&] {
+        people.RoomController(0)->GetLoggedInUserFriendsAndRoomsCallback(
+            Message<std::vector<UserAndRoom>>::Fail({1, "no"}));
+    });
+    EXPECT_TRUE(log.Contains("[Multiplayer] Error retrieving friends"));
+}
+
+TEST(SharedRoomTest, TheInviteFlowShowsTheRoomFullPanelOrThePlatformsFlowAndFadesBackIn) {
+    for (int users : {4, 3}) {
+        SCOPED_TRACE(users);
+        RoomsFixture people(users, WithRoomController(false));
+        people.MakeEveryoneFriends();
+        std::string room = FirstPersonAlone(people);
+        for (int i = 1; i < users; ++i) {
+            people.Run(i, [&] { ApplicationLoader::InviteRoomIdAtLaunch = PlatformRoomOf(people, 0); });
+            people.LoadHomeScene(i);
+            ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, i, room); }, 3.0));
+        }
+        people[0].fader->fades.clear();
+        people.Run(0, [&] { people.RoomController(0)->LaunchInviteFlow(); });
+        people.StepFrames(3);
+        EXPECT_THAT(people[0].fader->fades, ElementsAre("out", "in"));
+        std::vector<uint64_t> flows;
+        people.Run(0, [&] { flows = PlatformClient::Current().InviteFlowLaunches(); });
+        if (users == 4) {
+            EXPECT_EQ(people[0].roomFullPanel->shown, 1);
+            EXPECT_TRUE(flows.empty());
+        } else {
+            EXPECT_EQ(people[0].roomFullPanel->shown, 0);
+            EXPECT_THAT(flows, ElementsAre(PlatformRoomOf(people, 0)));
+        }
+    }
+
+    platform::testing::LogCapture log;
+    RoomsFixture alone(1, WithRoomController());
+    PlatformService::Shared().FailNext("GetCurrentRoom", "no room");
+    alone.Run(0, [&] { alone.RoomController(0)->LaunchInviteFlow(); });
+    alone.StepFrames(2);
+    EXPECT_EQ(log.Count("[Multiplayer] Error in Get Current Room: no room"), 2);
+    EXPECT_TRUE(log.Contains("[Multiplayer] Failed to get room info while trying to invite new user"));
+    EXPECT_TRUE(alone[0].fader->fades.empty()) << "the faders stay as they were";
+}
+
+TEST(SharedRoomTest, AnInvitationAcceptedWhileTheAppRunsIsOnlyStored) {
+    RoomsFixture people(2, WithRoomController(false));
+    people.MakeEveryoneFriends();
+    std::string room = FirstPersonAlone(people);
+    people.LoadHomeScene(1);
+    ASSERT_TRUE(people.StepUntil([&] { return !people.RelayRoomName(1).empty(); }, 3.0));
+    platform::testing::LogCapture log;
+    people.Run(1, [&] {
+        people.RoomController(1)->RoomManager()->AcceptingInviteCallback(
+            Message<std::string>::Ok(std::to_string(PlatformRoomOf(people, 0))));
+    });
+    people.Advance(1.0);
+    EXPECT_TRUE(log.Contains("[Multiplayer] Launched Invite to join Room: " + room));
+    EXPECT_EQ(people.RoomController(1)->RoomManager()->_InvitedRoomId, PlatformRoomOf(people, 0));
+    EXPECT_NE(people.RelayRoomName(1), room);
+}
+
+}  // namespace
+}  // namespace tessel
