@@ -1,11 +1,11 @@
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 #include "platform/render/Texture.h"
 
-namespace platform::ui {
+namespace platform {
 
-std::shared_ptr<const Sprite> Sprite::FromTexture(std::shared_ptr<platform::Texture> texture,
-                                                  std::string name, float pixelsPerUnit) {
+std::shared_ptr<const Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, std::string name,
+                                                  float pixelsPerUnit) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name.empty() && texture ? texture->name : std::move(name);
     if (texture) {
@@ -17,8 +17,8 @@ std::shared_ptr<const Sprite> Sprite::FromTexture(std::shared_ptr<platform::Text
     return sprite;
 }
 
-std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<platform::Texture> texture,
-                                             const glm::vec4& region, glm::vec2 pivot, float pixelsPerUnit) {
+std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const glm::vec4& region,
+                                             glm::vec2 pivot, float pixelsPerUnit) {
     auto sprite = std::make_shared<Sprite>();
     if (texture) {
         sprite->name = texture->name;
@@ -40,4 +40,8 @@ glm::vec4 Sprite::UvRect() const {
     return {textureRect.x / size.x, textureRect.y / size.y, textureRect.z / size.x, textureRect.w / size.y};
 }
 
-}  // namespace platform::ui
+glm::vec2 Sprite::UnitSize() const {
+    return pixelsPerUnit > 0 ? pixelSize / pixelsPerUnit : glm::vec2(0);
+}
+
+}  // namespace platform
