@@ -4,6 +4,7 @@
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/ToolkitTestScene.h"
+#include "scenes/TrainingChartsScene.h"
 
 namespace tessel {
 
@@ -14,6 +15,8 @@ void RegisterAppScenes() {
                                       scenes::BuildHomeScene);
     platform::SceneRegistry::Register(scenes::kToolkitTestSceneName, scenes::kToolkitTestSceneIndex,
                                       scenes::BuildToolkitTestScene);
+    platform::SceneRegistry::Register(scenes::kTrainingChartsSceneName, scenes::kTrainingChartsSceneIndex,
+                                      scenes::BuildTrainingChartsScene);
 }
 
 }  // namespace tessel

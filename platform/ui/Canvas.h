@@ -32,6 +32,11 @@ public:
     Canvas* RootCanvas();
     const Canvas* RootCanvas() const;
 
+    // How many screen units one canvas unit covers, as a canvas scaler sets it; 1 unless set. World
+    // positions divided by it are in the canvas's reference units.
+    float ScaleFactor() const { return m_ScaleFactor; }
+    void SetScaleFactor(float factor) { m_ScaleFactor = factor; }
+
     // The camera that turns screen points into rays for this canvas; it may be disabled.
     Camera* WorldCamera() const { return m_WorldCamera.Get(); }
     void SetWorldCamera(Camera* camera) { m_WorldCamera = camera; }
@@ -50,6 +55,7 @@ private:
     RenderMode m_RenderMode = RenderMode::WorldSpace;
     int32_t m_SortingOrder = 0;
     bool m_OverrideSorting = false;
+    float m_ScaleFactor = 1;
     Ref<Camera> m_WorldCamera;
 };
 

@@ -354,6 +354,21 @@ TEST(TesselRunner, UnusableDataFolderOrAScriptThatIsAFolderFailWithAMessage) {
     }
 }
 
+TEST(TesselRunner, TheTrainingChartsSampleOpensItsSceneAndPicturesTheCharts) {
+    platform::testing::TempDir dir("runner-charts-shot");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-charts.txt";
+    Exit run =
+        RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string() +
+                      " --set calendar.utcNow=2026-06-15T10:00:00Z --set calendar.timeZone=Europe/Berlin",
+                  dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("tessel: active scene is now 'TrainingCharts'"));
+    EXPECT_THAT(run.output, HasSubstr("Training charts: 7 session slots, 5 skills"));
+    EXPECT_THAT(run.output, HasSubstr("tessel: screenshot " + (dir.Path() / "training-charts.png").string()));
+    EXPECT_TRUE(dir.Exists("training-charts.png"));
+
+}
+
 TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
     platform::testing::TempDir dir("runner-home-shot");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/home-screenshot.txt";

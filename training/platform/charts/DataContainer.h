@@ -29,8 +29,7 @@ public:
     virtual void ShowData(const ChartConfig& config);
     virtual void ClearData();
 
-protected:
-    // Where the area's elements go: the rectangle's object, else the area's own.
+    // Where the area's elements (and a chart's marks) go: the rectangle's object, else the area's own.
     platform::Entity* ElementParent() const;
 };
 }  // namespace Mindloft::Charts::UI

@@ -104,7 +104,11 @@ std::string LocaleManager::LocalizeUpper(std::string_view key) {
 }
 
 std::string LocaleManager::ToUpperByCulture(std::string_view text) {
-    return platform::text::ToUpper(text, tessel::EnumUtils::ToString(Current().ReferenceType));
+    return platform::text::ToUpper(text, CultureName());
+}
+
+std::string LocaleManager::CultureName() {
+    return tessel::EnumUtils::ToString(Current().ReferenceType);
 }
 
 std::shared_ptr<const TextCollection> LocaleManager::GetCollection(const LocaleConfig& locale) {

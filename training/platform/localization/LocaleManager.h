@@ -47,6 +47,8 @@ public:
     static std::string LocalizeUpper(std::string_view key);
     // Upper-cases a text by the current locale's culture.
     static std::string ToUpperByCulture(std::string_view text);
+    // The name of the current locale's culture ("en_US"), which formats its dates and cases its texts.
+    static std::string CultureName();
 
     static std::shared_ptr<const TextCollection> GetCollection(const LocaleConfig& locale);
 

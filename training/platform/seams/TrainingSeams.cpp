@@ -17,4 +17,10 @@ DeviceFamily TrainingSeams::Family() {
     return platformInfo ? platformInfo->Family() : DeviceFamily::Unknown;
 }
 
+platform::Color TrainingSeams::ThemePrimaryColor() {
+    IThemeSwitcher* themes = Themes.Get();
+    std::optional<platform::Color> primary = themes ? themes->PrimaryColor() : std::nullopt;
+    return primary.value_or(platform::Color::White());
+}
+
 }  // namespace tessel

@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/PerDevice.h"
+#include "platform/math/Color.h"
 #include "platform/text/EnumNames.h"
 
 namespace platform {
@@ -97,11 +98,14 @@ public:
     virtual void PlayMusic(const std::string& sceneName) = 0;
 };
 
+// The programme's themes: switching them, and the colours of the current one.
 class IThemeSwitcher {
 public:
     virtual ~IThemeSwitcher() = default;
     virtual void SetDefaultTheme() = 0;
     virtual void SetTheme(const std::string& themeName) = 0;
+    // The current theme's primary colour; none when no theme can be loaded.
+    virtual std::optional<platform::Color> PrimaryColor() = 0;
 };
 
 // The guide robot of the training rooms.
@@ -151,6 +155,8 @@ struct TrainingSeams {
     static ITokenStore& Tokens();
     // The registered platform's family; Unknown without one.
     static DeviceFamily Family();
+    // The current theme's primary colour; white without a theme service or a theme.
+    static platform::Color ThemePrimaryColor();
 };
 
 }  // namespace tessel

@@ -75,7 +75,9 @@ class FakeThemes : public IThemeSwitcher {
 public:
     void SetDefaultTheme() override { applied.push_back("(default)"); }
     void SetTheme(const std::string& themeName) override { applied.push_back(themeName); }
+    std::optional<platform::Color> PrimaryColor() override { return primary; }
     std::vector<std::string> applied;
+    std::optional<platform::Color> primary;
 };
 
 class FakeRobot : public IGuideRobot {
