@@ -9,7 +9,7 @@ namespace tessel {
 // host's own record of the experience (never part of JSON).
 class InteractiveContent : public AppContent {
 public:
-    // Set by the experience host to its experience record.
+    // Set by the experience host to the experience's record.
     ThirdPartyExperienceData ExperienceData;
 
     static InteractiveContent FromJson(const platform::json::Json& json);
