@@ -11,7 +11,6 @@
 
 namespace {
 
-using platform::relay::Relay;
 using platform::relay::RelayClient;
 using platform::relay::RelayService;
 
