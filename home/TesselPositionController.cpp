@@ -354,8 +354,8 @@ UserPosition TesselPositionController::ExperiencePositionOf(ThirdPartyExperience
                                                       : UserPosition::ThirdPartyRoom;
 }
 
-void TesselPositionController::SetThirdPartySpawnPoints(
-    const std::array<platform::Ref<platform::Entity>, 4>& seats, ThirdPartyExperienceType type) {
+void TesselPositionController::SetThirdPartySpawnPoints(const SeatPoints& seats,
+                                                        ThirdPartyExperienceType type) {
     bool known = false;
     UserPosition position = ExperiencePositionOf(type, known);
     if (IPositionData* data = known ? Find(position) : nullptr) {

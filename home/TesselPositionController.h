@@ -48,8 +48,6 @@ public:
     // The teleport arc; absent until the arc teleport is built.
     platform::Ref<platform::Entity> m_Bezier;
 
-    platform::Event<UserPosition, int32_t> m_OnPositionChanged;
-
     const std::map<UserPosition, IPositionData*>& PositionDict() const { return m_PositionDict; }
     void SetPositionDict(std::map<UserPosition, IPositionData*> dict) { m_PositionDict = std::move(dict); }
 
@@ -68,9 +66,9 @@ public:
     void ShowBezierForTarget(platform::Entity* target);
     void HideTeleportationMarkers();
     void ResetPosition() override;
-    void SetThirdPartySpawnPoints(const std::array<platform::Ref<platform::Entity>, 4>& seats,
-                                  ThirdPartyExperienceType type);
-    void ResetThirdPartySpawnPoints(ThirdPartyExperienceType type);
+    bool Exists() const override { return true; }
+    void SetThirdPartySpawnPoints(const SeatPoints& seats, ThirdPartyExperienceType type) override;
+    void ResetThirdPartySpawnPoints(ThirdPartyExperienceType type) override;
 
 protected:
     void Awake() override;

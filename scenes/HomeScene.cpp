@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/TesselLoggingController.h"
 #include "app/VerifyConnectionController.h"
+#include "app/fades/FadingUiPanel.h"
 #include "app/feedback/TesselAudioManager.h"
 #include "app/feedback/TesselHapticsController.h"
 #include "content/ContentSceneSection.h"
@@ -10,6 +11,13 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
 #include "platform/navigation/NavigationSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "rooms/experiences/TesselThirdPartyExperienceController.h"
+#include "rooms/experiences/ThirdPartyExperienceSelectButton.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
 #include "scenes/CameraRigBuilder.h"
 
@@ -63,9 +71,47 @@ void BuildHomeRoom(platform::Entity* rig) {
     AddHomeRoomSection(rig, platform::Entity::Create("HomeRoom"));
 }
 
-// Rooms and multiplayer: the room controller.
+// The button over the experience table that opens the carousel of experiences.
+ThirdPartyExperienceSelectButton* BuildSelectButton(platform::Entity* carouselLocation) {
+    platform::Entity* object = platform::Entity::Create("ThirdPartyExperienceSelectButton");
+    object->SetPosition({8.0f, 1.3f, 2.2f});
+    object->SetLocalScale(glm::vec3(0.002f));
+    object->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({300, 80});
+    object->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
+    object->AddComponent<platform::ui::Image>();
+    auto* panel = object->AddComponent<FadingUiPanel>();
+    auto* button = object->AddComponent<ThirdPartyExperienceSelectButton>();
+    button->m_TableCarouselLocation = carouselLocation;
+    button->_FadingPanel = platform::Ref<FadingUiPanel>(panel);
+    object->AddComponent<platform::ui::Button>()->onClick.Add(
+        [button] { button->ThirdPartySelectionCarousel(); }, button);
+    platform::Entity* label = platform::Entity::Create("Label", object);
+    label->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({300, 80});
+    label->AddComponent<platform::ui::Text>()->SetText("Choose an experience");
+    return button;
+}
+
+// The experience host: the anchors of the experience table (in front of its seats) and of the
+// experience room, the select button and the experiences on offer.
+void BuildExperiences() {
+    platform::Entity* table = platform::Entity::Create("ExperienceTableAnchor");
+    table->SetPosition({8.0f, 0.75f, 2.2f});
+    platform::Entity* room = platform::Entity::Create("ExperienceRoomAnchor");
+    room->SetPosition({8.0f, 0.0f, -1.5f});
+    platform::Entity* carouselLocation = platform::Entity::Create("TableCarouselLocation");
+    carouselLocation->SetPosition({8.0f, 0.75f, 2.6f});
+    auto* host = platform::Entity::Create("ThirdPartyExperienceController")
+                     ->AddComponent<TesselThirdPartyExperienceController>();
+    host->m_ThirdPartyData = std::make_shared<TesselThirdPartyData>();
+    host->m_TableTransform = table;
+    host->m_RoomTransform = room;
+    host->m_InteractiveSelectButton = BuildSelectButton(carouselLocation);
+}
+
+// Rooms and multiplayer: the room controller and the experience host.
 void BuildRooms() {
     platform::Entity::Create("MultiplayerController")->AddComponent<MultiplayerPhotonOculusController>();
+    BuildExperiences();
 }
 
 // Content: the backend session (which loads the catalogue) and the usage analytics writer.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "app/seams/ContentViews.h"
 #include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 class Component;
@@ -27,6 +29,8 @@ namespace tessel {
 class IPlatformContent;
 class UiEffect;
 enum class ContentType : int32_t;
+enum class ThirdPartyExperienceType : int32_t;
+struct ThirdPartyExperienceData;
 
 // Narrow views of controllers that live in later parts of the app (the VR player, the carousel, the
 // position controller, the head-mounted anchor, the tutorials, the TV panels, analytics). Each view
@@ -104,13 +108,18 @@ struct ContentBrowserView {
     }
 };
 
-// The position controller of the home room: its moves. Videos and photos cross as their JSON
-// texts. The current position, its seat and the position-changed event are the controller's own
-// (TesselPositionController::CurrentUserPosition, CurrentUserPositionIndex, m_OnPositionChanged).
+// The position controller of the home room: its moves and the seats of the experience places.
+// Videos and photos cross as their JSON texts. The current position and its seat are the
+// controller's statics (TesselPositionController::CurrentUserPosition, CurrentUserPositionIndex).
 struct PositionControllerView {
     using UserPosition = Position::UserPosition;
+    using SeatPoints = std::array<platform::Ref<platform::Entity>, 4>;
 
     virtual ~PositionControllerView() = default;
+    // False while the home room has no position controller.
+    virtual bool Exists() const { return false; }
+    // Raised after every move with the new position and seat.
+    platform::Event<UserPosition, int32_t> m_OnPositionChanged;
     virtual void SetUserPosition(UserPosition position) { (void)position; }
     virtual void ResetPosition() {}
     virtual void SetObjectPosition(platform::Entity* object, UserPosition position, int32_t seatIndex) {
@@ -125,6 +134,13 @@ struct PositionControllerView {
     virtual void StopVideoPlayer(UserPosition position) { (void)position; }
     virtual void Start360Photo(const std::string& photoJson) { (void)photoJson; }
     virtual void Exit360Photo(UserPosition position) { (void)position; }
+    // An experience's four seats replace those of the table (Tabletop) or the room (Room); other
+    // types change nothing. Reset gives the place back the seats it had when the controller woke.
+    virtual void SetThirdPartySpawnPoints(const SeatPoints& seats, ThirdPartyExperienceType type) {
+        (void)seats;
+        (void)type;
+    }
+    virtual void ResetThirdPartySpawnPoints(ThirdPartyExperienceType type) { (void)type; }
 };
 
 // The head-mounted interface anchor.
@@ -143,13 +159,29 @@ struct TutorialView {
 
 // The entertainment centre (the TV and the porch TV) is in ContentViews.h.
 
-// The experience host of partner experiences.
+// The experience host of partner experiences (installed while the home scene's host exists).
 struct ThirdPartyExperienceView {
     virtual ~ThirdPartyExperienceView() = default;
     // The running experience, or null.
     virtual platform::Component* CurrentThirdPartyExperience() const { return nullptr; }
+    // The running experience's record, or null.
+    virtual const ThirdPartyExperienceData* CurrentThirdPartyExperienceData() const { return nullptr; }
+    virtual bool ExperienceActive() const { return false; }
     // Shows the carousel of interactive experiences over the experience table.
     virtual void DisplayInteractiveContentBrowser() {}
+    // The carousel's pick.
+    virtual void StartThirdPartyExperience(const ThirdPartyExperienceData& data) { (void)data; }
+    virtual void InstantiateThirdPartyExperience(const ThirdPartyExperienceData& data) { (void)data; }
+    virtual void ExitExperience() {}
+    // The select button at the experience table.
+    virtual void ShowSelectButton() {}
+    virtual void HideSelectButton() {}
+    // An experience ended for a VR video and made again when the video closes.
+    virtual bool ShouldReinstantiateAfterVideo() const { return false; }
+    virtual void SetShouldReinstantiateAfterVideo(bool value) { (void)value; }
+    // The record kept for that (null without the host).
+    virtual const ThirdPartyExperienceData* LastThirdPartyExperienceData() const { return nullptr; }
+    virtual void SetLastThirdPartyExperienceData(const ThirdPartyExperienceData& data) { (void)data; }
 };
 
 // The content indicators that float over the room (VR videos, then photos).

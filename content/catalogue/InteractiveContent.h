@@ -1,8 +1,7 @@
 #pragma once
 
-#include <any>
-
 #include "content/catalogue/AppContent.h"
+#include "content/catalogue/ThirdPartyExperienceData.h"
 
 namespace tessel {
 
@@ -10,8 +9,8 @@ namespace tessel {
 // host's own record of the experience (never part of JSON).
 class InteractiveContent : public AppContent {
 public:
-    // Set by the experience host to its experience record.
-    std::any ExperienceData;
+    // Set by the experience host to the experience's record.
+    ThirdPartyExperienceData ExperienceData;
 
     static InteractiveContent FromJson(const platform::json::Json& json);
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "content/catalogue/ThirdPartyExperienceType.h"
+#include "home/TesselPositionController.h"
 #include "platform/core/Entity.h"
 #include "platform/log/Log.h"
 #include "platform/relay/RelayClient.h"
@@ -104,9 +106,40 @@ void FakePositionController::LeaveImmersion(UserPosition position) {
     MoveTo(target, FreeSeat(target));
 }
 
+void FakePositionController::SetThirdPartySpawnPoints(const SeatPoints& seats,
+                                                      ThirdPartyExperienceType type) {
+    Record("SetThirdPartySpawnPoints " + platform::EnumToString(type));
+    if (type == ThirdPartyExperienceType::Tabletop) {
+        m_ExperienceSeats[UserPosition::ThirdPartyTable] = seats;
+    } else if (type == ThirdPartyExperienceType::Room) {
+        m_ExperienceSeats[UserPosition::ThirdPartyRoom] = seats;
+    }
+}
+
+void FakePositionController::ResetThirdPartySpawnPoints(ThirdPartyExperienceType type) {
+    Record("ResetThirdPartySpawnPoints " + platform::EnumToString(type));
+    if (type == ThirdPartyExperienceType::Tabletop) {
+        m_ExperienceSeats.erase(UserPosition::ThirdPartyTable);
+    } else if (type == ThirdPartyExperienceType::Room) {
+        m_ExperienceSeats.erase(UserPosition::ThirdPartyRoom);
+    }
+}
+
+std::optional<FakePositionController::SeatPoints> FakePositionController::ExperienceSeats(
+    UserPosition position) const {
+    auto found = m_ExperienceSeats.find(position);
+    if (found == m_ExperienceSeats.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
 void FakePositionController::MoveTo(UserPosition position, int32_t seat) {
     m_Position = position;
     m_Seat = seat;
+    // The real controller's statics, which the rest of the app reads.
+    Position::TesselPositionController::CurrentUserPosition = position;
+    Position::TesselPositionController::CurrentUserPositionIndex = seat;
     m_OnPositionChanged.Invoke(position, seat);
 }
 
@@ -214,8 +247,8 @@ void FakeCarousel::Hide() {
 }
 
 void FakeCarousel::ShowAtCustomLocation(const glm::vec3& position, const glm::quat& rotation) {
-    (void)position;
-    (void)rotation;
+    shownAt = position;
+    shownRotation = rotation;
     Record("ShowAtCustomLocation");
     m_Shown = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,8 +34,7 @@ public:
 
     UserPosition CurrentUserPosition() const { return m_Position; }
     int32_t CurrentUserPositionIndex() const { return m_Seat; }
-    // Raised after every move with the new position and seat.
-    platform::Event<UserPosition, int32_t> m_OnPositionChanged;
+    bool Exists() const override { return true; }
     void SetUserPosition(UserPosition position) override;
     void ResetPosition() override;
     void SetObjectPosition(platform::Entity* object, UserPosition position, int32_t seatIndex) override;
@@ -42,6 +42,10 @@ public:
     void StopVideoPlayer(UserPosition position) override;
     void Start360Photo(const std::string& photoJson) override;
     void Exit360Photo(UserPosition position) override;
+    void SetThirdPartySpawnPoints(const SeatPoints& seats, ThirdPartyExperienceType type) override;
+    void ResetThirdPartySpawnPoints(ThirdPartyExperienceType type) override;
+    // An experience's seats that a place has now; none while it keeps its usual ones.
+    std::optional<SeatPoints> ExperienceSeats(UserPosition position) const;
 
     // Where seat `seat` of a position is: one metre per position along x, half a metre per seat along z.
     static glm::vec3 SeatPosition(UserPosition position, int32_t seat);
@@ -57,6 +61,7 @@ private:
     UserPosition m_Position = UserPosition::None;
     UserPosition m_BeforeImmersion = UserPosition::None;
     int32_t m_Seat = 0;
+    std::map<UserPosition, SeatPoints> m_ExperienceSeats;
 };
 
 // The two-button dialog: keeps the last notification until the test accepts or cancels it.
@@ -146,6 +151,10 @@ public:
     void Show() override;
     void Hide() override;
     void ShowAtCustomLocation(const glm::vec3& position, const glm::quat& rotation) override;
+
+    // The pose of the last ShowAtCustomLocation.
+    glm::vec3 shownAt{0.0f};
+    glm::quat shownRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
 private:
     bool m_Shown = false;

@@ -27,6 +27,7 @@ constexpr const char* kAppId = "3000000000000001";
 platform::PerDevice<RoomsFixture::Person*> gHomeOf{nullptr};
 platform::PerDevice<std::string> gVideoFile;
 platform::PerDevice<bool> gWithRoomController;
+platform::PerDevice<std::function<void()>> gHomeExtras;
 
 void RegisterHomeScene(void (*build)()) {
     static std::once_flag registered;
@@ -51,11 +52,17 @@ void RoomsFixture::BuildHomeScene() {
     person->fakes.vrPlayer->Attach(AddScreen("VrVideoPlayer"), *gVideoFile);
     person->fader =
         platform::Ref<RecordingFader>(platform::Entity::Create("Fader")->AddComponent<RecordingFader>());
-    if (!*gWithRoomController) {
-        return;
+    if (*gWithRoomController) {
+        AddRoomController(*person);
     }
+    if (*gHomeExtras) {
+        (*gHomeExtras)();
+    }
+}
+
+void RoomsFixture::AddRoomController(Person& person) {
     auto* panel = platform::Entity::Create("RoomFullPanel")->AddComponent<RecordingRoomFullPanel>();
-    person->roomFullPanel = platform::Ref<RecordingRoomFullPanel>(panel);
+    person.roomFullPanel = platform::Ref<RecordingRoomFullPanel>(panel);
     auto* controller =
         platform::Entity::Create("MultiplayerController")->AddComponent<MultiplayerPhotonOculusController>();
     controller->m_RoomFullPanel = platform::Ref<FadingUiPanel>(panel);
@@ -104,7 +111,8 @@ void RoomsFixture::AddPerson(int index) {
     platform::headsetplatform::PlatformService::Shared().AddUser(user);
     Person* added = person.get();
     bool withController = m_Options.roomController;
-    person->device->Run([this, added, withController] {
+    std::function<void()> extras = m_Options.homeExtras;
+    person->device->Run([this, added, withController, extras] {
         // As the application loader leaves it: the platform started, the headset's owner signed in.
         platform::headsetplatform::PlatformClient::Current().Initialize(kAppId);
         platform::headsetplatform::PlatformClient::Current().SignIn(added->userId);
@@ -113,6 +121,7 @@ void RoomsFixture::AddPerson(int index) {
         gHomeOf = added;
         gVideoFile = m_VideoFile;
         gWithRoomController = withController;
+        gHomeExtras = extras;
     });
     m_People.push_back(std::move(person));
 }

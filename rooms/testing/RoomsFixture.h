@@ -29,6 +29,8 @@ struct RoomsFixtureOptions {
     bool loadHome = true;
     // Every device in local-files mode, its marker naming its person (AvatarId and Username).
     bool localFiles = false;
+    // Adds a test's own objects to every home scene, under the device that builds it.
+    std::function<void()> homeExtras;
 };
 
 // Several people, each with a device of one Simulation, a user of the headset platform (signed in on
@@ -98,6 +100,7 @@ public:
 
 private:
     static void BuildHomeScene();
+    static void AddRoomController(Person& person);
     void AddPerson(int index);
 
     platform::testing::TempDir m_Media{"rooms-fixture"};

@@ -1,0 +1,11 @@
+#include "rooms/experiences/ExitExperience.h"
+
+#include "rooms/experiences/TesselThirdPartyExperienceController.h"
+
+namespace tessel {
+
+void ExitExperience::Exit() {
+    TesselThirdPartyExperienceController::ExitExperience();
+}
+
+}  // namespace tessel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/core/PerDevice.h"
+
+namespace tessel {
+
+// Launches another application on the headset, through the headset platform or, with UseOculus
+// off, through the device's own launcher.
+class TesselDeepLinkController {
+public:
+    using Callback = std::function<void(const std::string&)>;
+
+    static inline platform::PerDevice<bool> UseOculus{true};
+
+    // The callbacks take the error or the success message; the device's launcher reports neither.
+    static void DeepLinkToApplication(uint64_t appId, const std::string& packageName,
+                                      const std::string& extraData, const std::string& roomId,
+                                      Callback onError, Callback onSuccess);
+};
+
+}  // namespace tessel

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace tessel {
+
+// Placed in experience scenes; it does nothing.
+class firstActivator : public platform::Behaviour {};
+
+}  // namespace tessel
