@@ -3,12 +3,17 @@
 #include "app/AppConfig.h"
 #include "app/TesselLoggingController.h"
 #include "app/VerifyConnectionController.h"
+#include "app/fades/FadingUiPanel.h"
 #include "app/feedback/TesselAudioManager.h"
 #include "app/feedback/TesselHapticsController.h"
 #include "content/ContentSceneSection.h"
 #include "home/HomeRoomSection.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
 #include "scenes/CameraRigBuilder.h"
 
@@ -62,9 +67,27 @@ void BuildHomeRoom(platform::Entity* rig) {
     AddHomeRoomSection(rig, platform::Entity::Create("HomeRoom"));
 }
 
+// The panel the invite flow shows when the shared room has no place left: hidden until then.
+FadingUiPanel* BuildRoomFullPanel(platform::Entity* parent) {
+    platform::Entity* panelObject = platform::Entity::Create("RoomFullPanel", parent);
+    panelObject->SetPosition({0, 1.5f, 1.5f});
+    panelObject->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({600, 160});
+    panelObject->AddComponent<platform::ui::Canvas>();
+    panelObject->AddComponent<platform::ui::CanvasGroup>();
+    platform::Entity* label = platform::Entity::Create("Message", panelObject);
+    label->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({560, 120});
+    label->AddComponent<platform::ui::Text>()->SetText("This room is full: four people are in it already.");
+    auto* panel = panelObject->AddComponent<FadingUiPanel>();
+    panel->m_DisableOnStart = true;
+    panel->m_DisableOnHide = true;
+    return panel;
+}
+
 // Rooms and multiplayer: the room controller.
 void BuildRooms() {
-    platform::Entity::Create("MultiplayerController")->AddComponent<MultiplayerPhotonOculusController>();
+    platform::Entity* rooms = platform::Entity::Create("MultiplayerController");
+    auto* controller = rooms->AddComponent<MultiplayerPhotonOculusController>();
+    controller->m_RoomFullPanel = platform::Ref<FadingUiPanel>(BuildRoomFullPanel(rooms));
 }
 
 // Content: the backend session (which loads the catalogue) and the usage analytics writer.
