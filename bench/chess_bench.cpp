@@ -3,14 +3,9 @@
 // positions, on the calling thread and frame by frame (the longest single frame, frames per move).
 #include <benchmark/benchmark.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <iostream>
 #include <limits>
@@ -23,8 +18,7 @@
 #include "games/chess/cgBoard.h"
 #include "games/chess/cgEngine.h"
 #include "games/chess/cgPerft.h"
-
-extern char** environ;
+#include "games/chess/testing/ChessTesting.h"
 
 using namespace tessel;
 using Clock = std::chrono::steady_clock;
@@ -42,96 +36,6 @@ double threadCpuMilliseconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
-
-// Stockfish on two pipes, spoken to in UCI; perft is timed from the command to the node count.
-class StockfishProcess {
-public:
-    static constexpr const char* Path = "/usr/games/stockfish";
-
-    static std::unique_ptr<StockfishProcess> Start() {
-        if (access(Path, X_OK) != 0)
-            return nullptr;
-        int toChild[2], fromChild[2];
-        if (pipe(toChild) != 0)
-            return nullptr;
-        if (pipe(fromChild) != 0) {
-            close(toChild[0]);
-            close(toChild[1]);
-            return nullptr;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
-        posix_spawn_file_actions_addclose(&actions, toChild[1]);
-        posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-        pid_t pid = -1;
-        char* argv[] = {const_cast<char*>(Path), nullptr};
-        const int rc = posix_spawn(&pid, Path, &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(toChild[0]);
-        close(fromChild[1]);
-        if (rc != 0) {
-            close(toChild[1]);
-            close(fromChild[0]);
-            return nullptr;
-        }
-        signal(SIGPIPE, SIG_IGN);
-        return std::unique_ptr<StockfishProcess>(new StockfishProcess(pid, toChild[1], fromChild[0]));
-    }
-
-    ~StockfishProcess() {
-        send("quit");
-        close(m_ToChild);
-        close(m_FromChild);
-        int status = 0;
-        waitpid(m_Pid, &status, 0);
-    }
-
-    // Wall time of one "go perft" and the node count it printed; none when it stops answering.
-    std::optional<std::pair<double, uint64_t>> TimedPerft(int depth) {
-        send("position startpos");
-        const auto start = Clock::now();
-        send("go perft " + std::to_string(depth));
-        const std::string prefix = "Nodes searched: ";
-        while (auto line = readLine()) {
-            if (line->rfind(prefix, 0) == 0)
-                return std::pair{millisecondsSince(start), std::stoull(line->substr(prefix.size()))};
-        }
-        return std::nullopt;
-    }
-
-private:
-    StockfishProcess(pid_t pid, int toChild, int fromChild)
-        : m_Pid(pid), m_ToChild(toChild), m_FromChild(fromChild) {}
-
-    void send(const std::string& line) {
-        const std::string text = line + "\n";
-        if (write(m_ToChild, text.data(), text.size()) < 0)
-            return;
-    }
-
-    std::optional<std::string> readLine() {
-        while (true) {
-            const size_t end = m_Buffer.find('\n');
-            if (end != std::string::npos) {
-                std::string line = m_Buffer.substr(0, end);
-                m_Buffer.erase(0, end + 1);
-                return line;
-            }
-            std::array<char, 4096> chunk{};
-            const ssize_t n = read(m_FromChild, chunk.data(), chunk.size());
-            if (n <= 0)
-                return std::nullopt;
-            m_Buffer.append(chunk.data(), static_cast<size_t>(n));
-        }
-    }
-
-    pid_t m_Pid;
-    int m_ToChild;
-    int m_FromChild;
-    std::string m_Buffer;
-};
 
 // Best of `runs` for both sides. Stockfish runs in one process, warmed up by a first perft, and each
 // perft is timed from the command to its node count, so its start-up never enters the figure.
@@ -158,19 +62,21 @@ void BM_PerftFromStartBesideStockfish(benchmark::State& state) {
     state.counters["ours_ms"] = ours;
     state.counters["ours_nodes_per_s"] = static_cast<double>(nodes) / (ours / 1000.0);
 
-    std::unique_ptr<StockfishProcess> stockfish = StockfishProcess::Start();
-    if (!stockfish || !stockfish->TimedPerft(depth)) {
+    std::unique_ptr<chesstesting::UciOracle> stockfish = chesstesting::UciOracle::Start();
+    if (!stockfish || !stockfish->Perft("startpos", depth)) {
         state.SetLabel("Stockfish not installed");
         return;
     }
     double theirs = std::numeric_limits<double>::max();
     for (int run = 0; run < runs; ++run) {
-        const auto timed = stockfish->TimedPerft(depth);
-        if (!timed || timed->second != expected) {
+        const auto start = Clock::now();
+        const std::optional<uint64_t> counted = stockfish->Perft("startpos", depth);
+        const double elapsed = millisecondsSince(start);
+        if (counted != expected) {
             state.SkipWithError("Stockfish gave no or another perft count");
             return;
         }
-        theirs = std::min(theirs, timed->first);
+        theirs = std::min(theirs, elapsed);
     }
     state.counters["stockfish_ms"] = theirs;
     state.counters["stockfish_nodes_per_s"] = static_cast<double>(nodes) / (theirs / 1000.0);

@@ -66,9 +66,9 @@ foreach(file IN LISTS files)
     list(APPEND problems "${file}: folder ${unit} has no place in the layer order (cmake/CheckLayers.cmake)")
     continue()
   endif()
-  # Test support may include the code it tests; shipped code never includes test support.
+  # Test support and benchmarks may include test support; shipped code never does.
   set(is_test FALSE)
-  if(file MATCHES "_test\\.cpp$" OR file MATCHES "/testing/")
+  if(file MATCHES "_test\\.cpp$" OR file MATCHES "/testing/" OR file MATCHES "^bench/")
     set(is_test TRUE)
   endif()
   math(EXPR checked "${checked} + 1")

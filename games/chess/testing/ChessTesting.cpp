@@ -180,6 +180,17 @@ uint64_t UciOracle::QueenOnlyPerft(const std::string& position, const std::vecto
     return total;
 }
 
+std::optional<uint64_t> UciOracle::Perft(const std::string& position, int depth) {
+    send("position " + position);
+    send("go perft " + std::to_string(depth));
+    const std::string prefix = "Nodes searched: ";
+    while (auto line = readLine()) {
+        if (line->rfind(prefix, 0) == 0)
+            return std::stoull(line->substr(prefix.size()));
+    }
+    return std::nullopt;
+}
+
 std::string BuildScratchFolder(const std::string& name) {
     std::filesystem::path folder = std::filesystem::current_path() / "chess-scratch" / name;
     std::filesystem::create_directories(folder);

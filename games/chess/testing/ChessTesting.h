@@ -37,6 +37,9 @@ public:
     // of `expected` (our own divide at each node) differ, so that positions without under-promotions
     // cost one query.
     uint64_t QueenOnlyPerft(const std::string& position, const std::vector<std::string>& moves, int depth);
+    // The program's own perft node count of `position` ("startpos" or "fen ..."); none when it stops
+    // answering.
+    std::optional<uint64_t> Perft(const std::string& position, int depth);
 
 private:
     UciOracle(int pid, int toChild, int fromChild);
