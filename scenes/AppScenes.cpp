@@ -3,6 +3,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
+#include "scenes/ToolkitTestScene.h"
 
 namespace tessel {
 
@@ -11,6 +12,8 @@ void RegisterAppScenes() {
                                       scenes::BuildLoaderScene);
     platform::SceneRegistry::Register(scenes::kHomeSceneName, scenes::kHomeSceneIndex,
                                       scenes::BuildHomeScene);
+    platform::SceneRegistry::Register(scenes::kToolkitTestSceneName, scenes::kToolkitTestSceneIndex,
+                                      scenes::BuildToolkitTestScene);
 }
 
 }  // namespace tessel

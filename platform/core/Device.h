@@ -33,6 +33,11 @@ struct ApplicationInfo {
     std::string packageId = "com.tessel.home";
     bool isEditor = false;
     bool isDebugBuild = false;
+    // The frame-rate policy the application asks for: frames per second (-1: the platform's own
+    // rate) and how many display refreshes a frame waits for (0: none). The simulated frame clock
+    // is driven by its caller and does not follow them.
+    int32_t targetFrameRate = -1;
+    int32_t vSyncCount = 1;
 };
 
 // One headset running the app: its own world of entities and scenes, clock, statics and services.

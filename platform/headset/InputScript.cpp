@@ -337,6 +337,13 @@ Parsed Parse(const std::string& command, const std::vector<std::string>& args) {
         }
         return OnRuntime([p = *point](HeadsetRuntime& runtime) { runtime.Look(p); });
     }
+    if (command == "mouse") {
+        auto x = ParseNumber(args[0]), y = ParseNumber(args[1]);
+        if (!x || !y) {
+            return Refuse("bad mouse position");
+        }
+        return OnRuntime([p = glm::vec2(*x, *y)](HeadsetRuntime& runtime) { runtime.SetMousePosition(p); });
+    }
     if (command == "mount") {
         return OnRuntime([](HeadsetRuntime& runtime) { runtime.Mount(); });
     }
@@ -366,6 +373,7 @@ const std::vector<ScriptCommand>& InputScript::Commands() {
         {"key", 1, 2, "key <key> [frames]"},
         {"editor", 1, 1, "editor <on|off>"},
         {"look", 3, 3, "look <x> <y> <z>"},
+        {"mouse", 2, 2, "mouse <x> <y> (screen pixels from the bottom left)"},
         {"mount", 0, 0, "mount"},
         {"unmount", 0, 0, "unmount"},
         {"present", 1, 1, "present <on|off>"},

@@ -71,6 +71,10 @@ TEST(InputScriptCommandsTest, ArgumentsAreCheckedWithoutRunningAndFrameCountsMus
     EXPECT_EQ(InputScript::Check("aim", {"right", "Nowhere"}), std::nullopt)
         << "objects are found when it runs";
     EXPECT_EQ(InputScript::Check("look", {"1", "2"}), "usage: look <x> <y> <z>");
+    EXPECT_EQ(InputScript::Check("mouse", {"1", "west"}), "bad mouse position");
+    EXPECT_EQ(InputScript::Run(device, "mouse", {"320", "180.5"}), std::nullopt);
+    device.StepFrames(1);
+    EXPECT_EQ(HeadsetRuntime::Of(device).MousePosition(), glm::vec2(320, 180.5f));
     EXPECT_EQ(InputScript::Run(device, "press", {"trigger", "right", "inf"}), "bad frame count 'inf'");
     device.StepFrames(1);
     EXPECT_FALSE(HeadsetRuntime::Of(device).Get(Button::PrimaryIndexTrigger, ControllerKind::RightTouch));

@@ -110,11 +110,21 @@ bool Camera::Render() {
     return true;
 }
 
-Ray Camera::ViewportPointToRay(const glm::vec2& viewport) const {
+glm::vec2 Camera::HalfExtentAt(float distance) const {
+    if (orthographic) {
+        return {orthographicSize * Aspect(), orthographicSize};
+    }
     float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-    glm::vec3 local((viewport.x * 2.0f - 1.0f) * tanHalf * Aspect(), (viewport.y * 2.0f - 1.0f) * tanHalf,
-                    1.0f);
-    glm::vec3 direction = entity()->Rotation() * local;
+    return {tanHalf * Aspect() * distance, tanHalf * distance};
+}
+
+Ray Camera::ViewportPointToRay(const glm::vec2& viewport) const {
+    glm::vec2 offset(viewport.x * 2.0f - 1.0f, viewport.y * 2.0f - 1.0f);
+    if (orthographic) {
+        glm::vec3 local(offset * HalfExtentAt(nearClipPlane), nearClipPlane);
+        return Ray(entity()->Position() + entity()->Rotation() * local, entity()->Forward());
+    }
+    glm::vec3 direction = entity()->Rotation() * glm::vec3(offset * HalfExtentAt(1.0f), 1.0f);
     glm::vec3 origin = entity()->Position() + direction * nearClipPlane;
     return Ray(origin, direction);
 }
@@ -130,13 +140,11 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
     glm::vec3 local = glm::inverse(entity()->Rotation()) * (world - entity()->Position());
-    float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-    if (local.z == 0.0f) {
+    if (local.z == 0.0f && !orthographic) {
         return {0.5f, 0.5f, 0.0f};
     }
-    float x = local.x / (local.z * tanHalf * Aspect());
-    float y = local.y / (local.z * tanHalf);
-    return {x * 0.5f + 0.5f, y * 0.5f + 0.5f, local.z};
+    glm::vec2 offset = glm::vec2(local) / HalfExtentAt(local.z);
+    return {offset.x * 0.5f + 0.5f, offset.y * 0.5f + 0.5f, local.z};
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
@@ -146,9 +154,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
-    float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-    glm::vec3 local((viewport.x * 2.0f - 1.0f) * tanHalf * Aspect() * viewport.z,
-                    (viewport.y * 2.0f - 1.0f) * tanHalf * viewport.z, viewport.z);
+    glm::vec2 offset(viewport.x * 2.0f - 1.0f, viewport.y * 2.0f - 1.0f);
+    glm::vec3 local(offset * HalfExtentAt(viewport.z), viewport.z);
     return entity()->Position() + entity()->Rotation() * local;
 }
 

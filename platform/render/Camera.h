@@ -17,9 +17,10 @@ class RenderTexture;
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
-// A perspective view from its entity along +z. Screen points are pixels with (0, 0) at the bottom
-// left of the camera's pixel rectangle; viewport points run 0..1 over it. Nothing is drawn unless
-// asked for (Render, screen captures).
+// A view from its entity along +z: perspective by default, or orthographic (a box of
+// 2 * orthographicSize world units high, as wide as the aspect makes it). Screen points are pixels
+// with (0, 0) at the bottom left of the camera's pixel rectangle; viewport points run 0..1 over it.
+// Nothing is drawn unless asked for (Render, screen captures).
 class Camera : public Component {
 public:
     // The first enabled camera tagged "MainCamera" on an active entity of the current device.
@@ -36,6 +37,8 @@ public:
     float nearClipPlane = 0.1f;
     float farClipPlane = 1000.0f;
     float fieldOfView = 60.0f;  // vertical, degrees
+    bool orthographic = false;
+    float orthographicSize = 5.0f;  // half the view's height in world units, when orthographic
     int32_t cullingMask = -1;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
@@ -70,6 +73,8 @@ public:
     glm::vec3 Velocity() const { return m_Velocity; }
 
     glm::mat4 WorldToCameraMatrix() const;
+    // Half the view's size at a distance in front of the camera, in world units.
+    glm::vec2 HalfExtentAt(float distance) const;
 
 protected:
     void Awake() override;

@@ -17,6 +17,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ScreenFade.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -86,6 +87,7 @@ void Rasterizer::Render(const Camera& camera, Texture& target) {
     Rasterizer rasterizer(camera, target);
     rasterizer.Clear();
     rasterizer.DrawMeshes();
+    rasterizer.DrawSprites();
     rasterizer.RunDrawers(Stage::World);
     rasterizer.ApplyFade();
     rasterizer.RunDrawers(Stage::Overlay);
@@ -195,6 +197,40 @@ void Rasterizer::DrawMeshes() {
     }
 }
 
+// Sprites are unlit, two-sided quads tinted by their colour, drawn after the meshes in the order
+// of their sorting order.
+void Rasterizer::DrawSprites() {
+    std::vector<const SpriteRenderer*> sprites;
+    for (const SpriteRenderer* renderer : FindAll<SpriteRenderer>(false)) {
+        if (renderer->GetSprite() && renderer->IsShown() &&
+            (m_Camera.cullingMask & (1 << renderer->entity()->Layer()))) {
+            sprites.push_back(renderer);
+        }
+    }
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->SortingOrder() < b->SortingOrder();
+    });
+    for (const SpriteRenderer* renderer : sprites) {
+        const Sprite& sprite = *renderer->GetSprite();
+        glm::vec2 half = sprite.UnitSize() * 0.5f;
+        glm::vec4 uv = sprite.UvRect();
+        float u0 = renderer->flipX ? uv.x + uv.z : uv.x, u1 = renderer->flipX ? uv.x : uv.x + uv.z;
+        float v0 = renderer->flipY ? uv.y + uv.w : uv.y, v1 = renderer->flipY ? uv.y : uv.y + uv.w;
+        const Entity& entity = *renderer->entity();
+        std::array<glm::vec3, 4> corners{
+            entity.TransformPoint({-half.x, -half.y, 0}), entity.TransformPoint({-half.x, half.y, 0}),
+            entity.TransformPoint({half.x, half.y, 0}), entity.TransformPoint({half.x, -half.y, 0})};
+        std::array<glm::vec2, 4> coords{glm::vec2(u0, v0), glm::vec2(u0, v1), glm::vec2(u1, v1),
+                                        glm::vec2(u1, v0)};
+        const Texture* texture =
+            sprite.texture && !sprite.texture->IsDestroyed() ? sprite.texture.get() : nullptr;
+        DrawTriangle({corners[0], corners[1], corners[2]}, renderer->GetColor(), texture,
+                     {coords[0], coords[1], coords[2]}, false, true);
+        DrawTriangle({corners[0], corners[2], corners[3]}, renderer->GetColor(), texture,
+                     {coords[0], coords[2], coords[3]}, false, true);
+    }
+}
+
 float Rasterizer::Shade(const glm::vec3& worldNormal) const {
     float lambert = std::max(0.0f, glm::dot(worldNormal, -m_LightDirection)) * m_LightStrength;
     return 0.55f + 0.45f * lambert;
@@ -278,8 +314,15 @@ Rasterizer::PixelVertex Rasterizer::Project(const ViewVertex& vertex) const {
 }
 
 glm::vec2 Rasterizer::ToPixel(const glm::vec3& view) const {
-    float x = view.x / (view.z * m_TanHalf * m_Aspect);
-    float y = view.y / (view.z * m_TanHalf);
+    float x = 0;
+    float y = 0;
+    if (m_Camera.orthographic) {
+        x = view.x / (m_Camera.orthographicSize * m_Aspect);
+        y = view.y / m_Camera.orthographicSize;
+    } else {
+        x = view.x / (view.z * m_TanHalf * m_Aspect);
+        y = view.y / (view.z * m_TanHalf);
+    }
     return {(x * 0.5f + 0.5f) * static_cast<float>(m_Width),
             (y * 0.5f + 0.5f) * static_cast<float>(m_Height)};
 }

@@ -70,6 +70,7 @@ private:
     Rasterizer(const Camera& camera, Texture& target);
     void Clear();
     void DrawMeshes();
+    void DrawSprites();
     void DrawClipped(const std::vector<ViewVertex>& polygon, const Color& color, const Texture* texture,
                      DepthMode depth);
     PixelVertex Project(const ViewVertex& vertex) const;

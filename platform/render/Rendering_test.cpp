@@ -12,6 +12,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/ScreenFade.h"
 #include "platform/render/Shader.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/testing/Pixels.h"
@@ -125,6 +126,29 @@ TEST_F(RenderingTest, CameraRays_AndPoints_RoundTrip) {
     EXPECT_EQ(Camera::Main(), nullptr);
 }
 
+TEST_F(RenderingTest, OrthographicCamera_MapsTheScreenOntoABoxOfItsSize) {
+    Camera* camera = MakeCamera();
+    camera->entity()->SetPosition({10, 20, -5});
+    camera->SetScreenSize(1000, 500);
+    camera->orthographic = true;
+    camera->orthographicSize = 4;  // 8 units high, 16 wide
+    struct Case {
+        glm::vec3 screen;
+        glm::vec3 world;
+    };
+    for (const Case& c : {Case{{500, 250, 0}, {10, 20, -5}}, Case{{0, 0, 0}, {2, 16, -5}},
+                          Case{{1000, 500, 3}, {18, 24, -2}}, Case{{750, 125, 1}, {14, 18, -4}}}) {
+        SCOPED_TRACE(c.screen.x);
+        EXPECT_NEAR(glm::length(camera->ScreenToWorldPoint(c.screen) - c.world), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::length(camera->WorldToScreenPoint(c.world) - c.screen), 0.0f, 1e-3f);
+    }
+    Ray ray = camera->ScreenPointToRay({0, 500});
+    EXPECT_NEAR(glm::length(ray.direction - glm::vec3(0, 0, 1)), 0.0f, 1e-5f) << "parallel rays";
+    EXPECT_NEAR(ray.origin.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(ray.origin.y, 24.0f, 1e-4f);
+    EXPECT_NEAR(camera->ViewportToWorldPoint({1, 1, 0}).x, 18.0f, 1e-4f);
+}
+
 TEST_F(RenderingTest, RenderOnceIntoARenderTexture) {
     Camera* camera = MakeCamera();
     EXPECT_FALSE(camera->Render()) << "no target yet";
@@ -133,6 +157,31 @@ TEST_F(RenderingTest, RenderOnceIntoARenderTexture) {
     MakeShape("Wall", Mesh::CreateQuad(), {0, 1.5f, 0}, {20, 20, 1}, Colored(Color::Green(), "Unlit/Color"));
     ASSERT_TRUE(camera->Render());
     EXPECT_EQ(camera->TargetTexture()->GetPixel32(32, 16), Color32(0, 255, 0, 255));
+}
+
+TEST_F(RenderingTest, SpriteRenderer_DrawsItsTintedSpriteWhereItsBoundsSay) {
+    Camera* camera = MakeCamera();
+    camera->entity()->SetPosition({0, 0, -10});
+    camera->orthographic = true;
+    camera->orthographicSize = 2;  // 4 units high and wide on a square target
+    camera->SetTargetTexture(std::make_shared<RenderTexture>(40, 40));
+    auto sprite = std::make_shared<Sprite>();
+    sprite->pixelSize = {100, 200};  // 1 x 2 units
+    Entity* marker = Entity::Create("Marker");
+    marker->SetPosition({1, 0, 0});
+    auto* renderer = marker->AddComponent<SpriteRenderer>();
+    EXPECT_EQ(renderer->GetBounds().Size(), glm::vec3(0)) << "no sprite, nothing drawn";
+    renderer->SetSprite(sprite);
+    renderer->SetColor(Color::Red());
+    Bounds bounds = renderer->GetBounds();
+    EXPECT_EQ(bounds.Min(), glm::vec3(0.5f, -1, 0));
+    EXPECT_EQ(bounds.Max(), glm::vec3(1.5f, 1, 0));
+    ASSERT_TRUE(camera->Render());
+    EXPECT_EQ(camera->TargetTexture()->GetPixel32(30, 20), Color32(255, 0, 0, 255)) << "x 1, y 0";
+    EXPECT_EQ(camera->TargetTexture()->GetPixel32(20, 20), Color32(0, 0, 0, 255)) << "left of the sprite";
+    renderer->SetEnabled(false);
+    ASSERT_TRUE(camera->Render());
+    EXPECT_EQ(camera->TargetTexture()->GetPixel32(30, 20), Color32(0, 0, 0, 255));
 }
 
 TEST_F(RenderingTest, Materials_SharedUntilARendererAsksForItsOwn) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Entity.h"
+#include "platform/math/Rounding.h"
 
 namespace platform::ui {
 
@@ -22,13 +23,13 @@ std::optional<glm::vec2> RayToLocal(const RectTransform& rect, const platform::R
 }
 
 void Slider::SetMinValue(float value) {
-    m_Min = m_WholeNumbers ? std::round(value) : value;
+    m_Min = m_WholeNumbers ? math::RoundToEven(value) : value;
     Set(m_Value, true);
     UpdateVisuals();
 }
 
 void Slider::SetMaxValue(float value) {
-    m_Max = m_WholeNumbers ? std::round(value) : value;
+    m_Max = m_WholeNumbers ? math::RoundToEven(value) : value;
     Set(m_Value, true);
     UpdateVisuals();
 }
@@ -51,7 +52,7 @@ float Slider::Clamped(float value) const {
     float lo = std::min(m_Min, m_Max);
     float hi = std::max(m_Min, m_Max);
     float v = std::clamp(value, lo, hi);
-    return m_WholeNumbers ? std::round(v) : v;
+    return m_WholeNumbers ? math::RoundToEven(v) : v;
 }
 
 void Slider::Set(float value, bool notify) {

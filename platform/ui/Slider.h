@@ -13,7 +13,8 @@ enum class SliderDirection : int32_t { LeftToRight = 0, RightToLeft = 1, BottomT
 // Where a pointer ray meets an element's plane, in the element's local x/y space.
 std::optional<glm::vec2> RayToLocal(const RectTransform& rect, const platform::Ray& ray);
 
-// A value between a minimum and a maximum, set by dragging a handle or moving with the arrows.
+// A value between a minimum and a maximum, set by dragging a handle or moving with the arrows. In
+// whole-number mode values (and the limits) are rounded half to even: 4.5 becomes 4, 5.5 becomes 6.
 class Slider : public Selectable,
                public events::DragHandler,
                public events::InitializePotentialDragHandler,
@@ -45,8 +46,14 @@ public:
     void OnInitializePotentialDrag(events::PointerEventData& eventData) override;
     void OnMove(events::AxisEventData& eventData) override;
 
+protected:
+    // Every change of the value comes here: drags, moves, SetValue, SetValueWithoutNotify, and the
+    // re-clamp after the minimum, the maximum or the whole-number mode changed. A subclass may refuse
+    // a value by returning without calling this base, which clamps, rounds, updates the visuals and
+    // notifies when asked.
+    virtual void Set(float value, bool notify);
+
 private:
-    void Set(float value, bool notify);
     float Clamped(float value) const;
     void UpdateVisuals();
     void UpdateDrag(const events::PointerEventData& eventData);

@@ -99,6 +99,47 @@ TEST_F(WidgetTest, Slider_ClampsRoundsAndSetsWithoutNotify) {
     EXPECT_FLOAT_EQ(fill->GetComponent<RectTransform>()->AnchorMax().x, 0.5f);
 }
 
+// Records every value that reaches the hook and refuses those above a ceiling.
+class CeilingSlider : public Slider {
+public:
+    float ceiling = 100;
+    std::vector<std::pair<float, bool>> seen;
+
+protected:
+    void Set(float value, bool notify) override {
+        seen.emplace_back(value, notify);
+        if (value <= ceiling) {
+            Slider::Set(value, notify);
+        }
+    }
+};
+
+TEST_F(WidgetTest, Slider_EveryValueChangePassesTheHookWhichMayRefuseIt) {
+    auto* slider = Element("Slider", {200, 20})->AddComponent<CeilingSlider>();
+    std::vector<float> values;
+    slider->onValueChanged.Add([&](float v) { values.push_back(v); });
+    slider->SetMaxValue(10);
+    slider->SetValue(8);
+    slider->ceiling = 5;
+    slider->SetValue(9);  // refused: the value and the listeners stay as they were
+    EXPECT_FLOAT_EQ(slider->Value(), 8);
+    slider->SetValueWithoutNotify(4);
+    slider->SetMinValue(6);  // the re-clamp of 4 passes the hook with the old value
+    slider->SetWholeNumbers(true);
+    slider->SetValue(4.5f);  // half to even: 4 (then clamped to the minimum 6)
+    EXPECT_THAT(slider->seen,
+                ::testing::ElementsAre(std::pair(0.0f, true), std::pair(8.0f, true), std::pair(9.0f, true),
+                                       std::pair(4.0f, false), std::pair(4.0f, true), std::pair(6.0f, true),
+                                       std::pair(4.5f, true)));
+    EXPECT_THAT(values, ::testing::ElementsAre(8, 6));
+    EXPECT_FLOAT_EQ(slider->Value(), 6);
+    slider->SetMinValue(0);
+    slider->SetValue(4.5f);
+    slider->SetValue(5.5f);
+    EXPECT_THAT(values, ::testing::ElementsAre(8, 6, 4));
+    EXPECT_FLOAT_EQ(slider->Value(), 4) << "5.5 is above the ceiling";
+}
+
 TEST_F(WidgetTest, InputField_ContentTypesLimitCaretAndEvents) {
     Entity* e = Element("Field", {200, 30});
     auto* field = e->AddComponent<InputField>();

@@ -4,10 +4,9 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/Random.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scenes/SceneManager.h"
 #include "toolkit/pathfinding/AStarSearch.h"
-#include "toolkit/ui/ITintable.h"
-#include "toolkit/util/InterfaceQueries.h"
 #include "toolkit/util/TransformExtensions.h"
 
 namespace Kettleforge::Pathfinding {
@@ -106,8 +105,8 @@ void PathTester::PlaceMarker(IntPoint cell, const std::string& templateName, boo
     float g = 0.5f + (1.0f - cost / static_cast<float>(MinMaxRandomCosts.y)) * 0.5f;
     platform::Color color =
         exploredPoints.contains(cell) ? platform::Color(g, g, 1.0f, 1.0f) : platform::Color(1.0f, g, g, 1.0f);
-    for (UI::ITintable* tintable : GetInterfacesInChildren<UI::ITintable>(marker, true)) {
-        tintable->SetColor(color);
+    for (platform::SpriteRenderer* sprite : marker->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
+        sprite->SetColor(color);
     }
 }
 

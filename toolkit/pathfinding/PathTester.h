@@ -17,7 +17,7 @@
 namespace Kettleforge::Pathfinding {
 
 // A test scene's component: lays out a marker per grid cell below itself and shows the found path.
-// Marker templates are registered object templates; tints go to the markers' tintable parts.
+// Marker templates are registered object templates; tints go to the markers' sprite renderers.
 class PathTester : public platform::Behaviour {
 public:
     platform::Ref<platform::ui::Text> debugText;

@@ -4,18 +4,12 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/RectTransform.h"
-#include "toolkit/ui/ITintable.h"
 
 namespace Kettleforge::Pathfinding {
 namespace {
-
-class Tint : public platform::Component, public UI::ITintable {
-public:
-    void SetColor(const platform::Color& value) override { color = value; }
-    std::optional<platform::Color> color;
-};
 
 class PathTesterTest : public ::testing::Test {
 protected:
@@ -23,7 +17,7 @@ protected:
         for (const char* name : {"Empty", "Blocked", "StartMark", "GoalMark", "PathMark"}) {
             platform::TemplateRegistry::Register(name, [name] {
                 platform::Entity* marker = platform::Entity::Create(name);
-                platform::Entity::Create("sprite", marker)->AddComponent<Tint>();
+                platform::Entity::Create("sprite", marker)->AddComponent<platform::SpriteRenderer>();
                 return marker;
             });
         }
@@ -80,9 +74,11 @@ TEST_F(PathTesterTest, StartsEmptyThenShowsThePathBetweenStartAndGoalMarkers) {
     }
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->Position(), glm::vec3(10 - 2, -1, 0));
-    EXPECT_FALSE(start->GetComponentInChildren<Tint>()->color.has_value());
+    EXPECT_EQ(start->GetComponentInChildren<platform::SpriteRenderer>()->GetColor(),
+              platform::Color::White());
     // Cost 1 of at most 4: g = 0.5 + (1 - 1/4) * 0.5.
-    platform::Color tinted = *tester->entity()->GetChild(0)->GetComponentInChildren<Tint>()->color;
+    platform::Color tinted =
+        tester->entity()->GetChild(0)->GetComponentInChildren<platform::SpriteRenderer>()->GetColor();
     EXPECT_FLOAT_EQ(tinted.g, 0.875f);
     EXPECT_FLOAT_EQ(tinted.r, 1.0f);
 }

@@ -24,6 +24,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/scenes/SceneRegistry.h"
 
 namespace tessel::runner {
 namespace {
@@ -122,6 +123,17 @@ void ScriptRunner::RegisterBuiltins() {
                           m_Out.flush();  // keep the tree in order with the log, which is unbuffered
                           return std::optional<std::string>();
                       }});
+    Register("scene", {1, 1, "scene NAME",
+                       [](platform::Device& device, const ScriptLine& line) {
+                           device.Run([&] { platform::SceneManager::Of(device).LoadScene(line.args[0]); });
+                           return std::optional<std::string>();
+                       },
+                       [](const ScriptLine& line) -> std::optional<std::string> {
+                           if (!platform::SceneRegistry::FindByName(line.args[0])) {
+                               return "no scene named '" + line.args[0] + "'";
+                           }
+                           return std::nullopt;
+                       }});
     auto simple = [](std::function<void(platform::Device&)> action) {
         return [action](platform::Device& device, const ScriptLine&) {
             action(device);

@@ -301,6 +301,27 @@ TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
     EXPECT_THAT(badFont.output, HasSubstr("not a readable TrueType font: /nonexistent.ttf"));
 }
 
+TEST(TesselRunner, TheToolkitSampleLogsTheCounterSwipesTapsAndTheProfilerTable) {
+    platform::testing::TempDir dir("runner-toolkit");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/toolkit-tools.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* line :
+         {"tessel: active scene is now 'ToolkitTest'", "FPS 72.0, average 0.0, slowest frame 13.9 ms",
+          "Swipe (1, 0)", "Swipe (0, 1)", "Tap at (200, 200)", "Tap at (300, 550)",
+          "|       Key       |       Num Calls       |       Total Time       |       Max Time       |",
+          "|       ToolkitTest.Update       |       "}) {
+        EXPECT_THAT(run.output, HasSubstr(line));
+    }
+    EXPECT_TRUE(dir.Exists("toolkit-flyers.png"));
+
+    auto script = dir.WriteFile("nowhere.txt", "wait 0.1\nscene Nowhere\n");
+    Exit unknown =
+        RunTessel("--script " + script.string() + " --data-dir " + (dir.Path() / "data2").string());
+    EXPECT_NE(unknown.code, 0);
+    EXPECT_THAT(unknown.output, HasSubstr("nowhere.txt:2: no scene named 'Nowhere'"));
+}
+
 TEST(TesselRunner, TheTwoPeopleSampleRunsTheFriendsDeviceBesideTheFirstAndExitsZero) {
     platform::testing::TempDir dir("runner-two-people");
     Exit run =

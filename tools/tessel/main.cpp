@@ -36,7 +36,8 @@ constexpr const char* kUsage = R"(usage: tessel [options]
   --font FILE           TrueType font for text in screenshots (default: DejaVu Sans from
                         /usr/share/fonts/truetype/dejavu)
   --help                show this text
-Script commands: wait SECONDS, log TEXT, calendar, tree, pause, resume, focus, unfocus, quit,
+Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a registered scene in
+  place of the open ones: Loader, Home, ToolkitTest), pause, resume, focus, unfocus, quit,
   screenshot FILE.png (the view at the end of the next frame; relative to the working folder),
   peer add NAME [SHARED-STORAGE] (another person's device, a friend of the sample user, with its
   own data folder; local-files mode when the storage holds the marker), peer NAME COMMAND... (any
@@ -45,7 +46,7 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, pause, resume, focus, u
   and the headset's:
   press/hold/release BUTTON [CONTROLLER] [FRAMES], trigger, stick, aim, look, mount, unmount,
   present on|off, focus on|off, tracking on|off, recenter, connect, active, key KEY [FRAMES],
-  editor on|off, aim CONTROLLER OBJECT, turn left|right.
+  editor on|off, mouse X Y (screen pixels), aim CONTROLLER OBJECT, turn left|right.
 )";
 
 struct RunnerOptions {
@@ -280,6 +281,8 @@ int main(int argc, char** argv) {
         });
         return peer;
     });
+    // Scenes are known before the script is checked, so that a `scene` line naming none fails early.
+    tessel::RegisterAppScenes();
     if (options.script) {
         if (auto error = runner.Load(scriptText, options.script->string())) {
             return Fail(*error);
@@ -292,7 +295,6 @@ int main(int argc, char** argv) {
                             ")");
         ApplyCalendarConfiguration();
         tessel::runner::SignInSampleUser();
-        tessel::RegisterAppScenes();
         platform::SceneManager::Current().OnActiveSceneChanged.Add([](platform::Scene, platform::Scene now) {
             platform::Log::Info("tessel: active scene is now '" + now.Name() + "'");
         });

@@ -1,11 +1,11 @@
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 #include "platform/render/Texture.h"
 
-namespace platform::ui {
+namespace platform {
 
-std::shared_ptr<const Sprite> Sprite::FromTexture(std::shared_ptr<const platform::Texture> texture,
-                                                  std::string name, float pixelsPerUnit) {
+std::shared_ptr<const Sprite> Sprite::FromTexture(std::shared_ptr<const Texture> texture, std::string name,
+                                                  float pixelsPerUnit) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name.empty() && texture ? texture->name : std::move(name);
     if (texture) {
@@ -26,4 +26,8 @@ glm::vec4 Sprite::UvRect() const {
     return {textureRect.x / size.x, textureRect.y / size.y, textureRect.z / size.x, textureRect.w / size.y};
 }
 
-}  // namespace platform::ui
+glm::vec2 Sprite::UnitSize() const {
+    return pixelsPerUnit > 0 ? pixelSize / pixelsPerUnit : glm::vec2(0);
+}
+
+}  // namespace platform
