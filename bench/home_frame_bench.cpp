@@ -52,13 +52,13 @@ void BM_HomeFrame(benchmark::State& state) {
     device.Run([] {
         tessel::runner::SignInSampleUser();
         tessel::RegisterAppScenes();
-        platform::Scenes().LoadScene(platform::SceneRegistry::StartScene()->name);
+        platform::SceneManager::Current().LoadScene(platform::SceneRegistry::StartScene()->name);
     });
     runtime.Mount();
     device.Advance(3.5);  // the loader hands over to the home scene and its faders clear
     bool home = false;
     device.Run([&] {
-        home = platform::Scenes().ActiveScene().Name() == tessel::scenes::kHomeSceneName;
+        home = platform::SceneManager::Current().ActiveScene().Name() == tessel::scenes::kHomeSceneName;
         tessel::bench::BuildButtonPanel(kPanelCentre, 24);
     });
     if (!home) {

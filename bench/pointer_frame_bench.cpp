@@ -24,7 +24,7 @@ void BM_InputAndPointerFrame(benchmark::State& state) {
     auto& runtime = platform::HeadsetRuntime::Of(device);
     device.Run([&] {
         // What the loader scene does before the home scene: the headset platform is up and signed in.
-        platform::headset::HeadsetPlatform().Initialize(
+        platform::headsetplatform::PlatformClient::Current().Initialize(
             tessel::AppConfig::Current().GetString("platform.appId", "0"));
         tessel::runner::SignInSampleUser();
         tessel::scenes::BuildHomeScene();  // with the event system and the camera rig
