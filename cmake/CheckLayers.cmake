@@ -14,7 +14,7 @@ set(platform_layers
     # services
     workers media http resources analytics calendar
     # engine models
-    render physics audio animation tween events ui pointerkit
+    render physics audio animation tween events ui pointerkit navigation
     # devices and stand-ins
     headset headsetplatform relay services
     # test support
@@ -24,6 +24,9 @@ set(platform_layers
 # other subsystems build on; the navigation mesh serves only the pet; scene builders, the runner
 # and the benchmarks assemble everything.
 set(application_layers toolkit app content home rooms training braingames games navmesh pet scenes tools bench)
+
+# Developer servers that the runner starts are built on the loopback test server.
+set(test_support_users "tools/trainingbackend/")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -71,6 +74,13 @@ foreach(file IN LISTS files)
   if(file MATCHES "_test\\.cpp$" OR file MATCHES "/testing/" OR file MATCHES "^bench/")
     set(is_test TRUE)
   endif()
+  set(uses_test_support ${is_test})
+  foreach(user IN LISTS test_support_users)
+    string(FIND "${file}" "${user}" at)
+    if(at EQUAL 0)
+      set(uses_test_support TRUE)
+    endif()
+  endforeach()
   math(EXPR checked "${checked} + 1")
   file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
   foreach(line IN LISTS includes)
@@ -83,7 +93,7 @@ foreach(file IN LISTS files)
     if(target_rank EQUAL -1)
       continue()  # not one of ours (a library header)
     endif()
-    if(NOT is_test AND target MATCHES "/testing/")
+    if(NOT uses_test_support AND target MATCHES "/testing/")
       list(APPEND problems "${file}: shipped code includes test support \"${target}\"")
     elseif(target_rank GREATER rank AND NOT is_test)
       list(APPEND problems "${file}: ${unit} includes \"${target}\" of the higher layer ${target_unit}")

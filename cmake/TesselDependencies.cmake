@@ -22,3 +22,16 @@ macro(tessel_pkg_module name module)
     pkg_check_modules(${name} REQUIRED IMPORTED_TARGET ${module})
   endif()
 endmacro()
+
+# Recast/Detour (navigation meshes) ships no pkg-config file: find its headers and libraries by name.
+if(NOT TARGET Recast::Detour)
+  find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+  find_library(RECAST_LIBRARY Recast REQUIRED)
+  find_library(DETOUR_LIBRARY Detour REQUIRED)
+  add_library(Recast::Recast UNKNOWN IMPORTED)
+  set_target_properties(Recast::Recast PROPERTIES IMPORTED_LOCATION "${RECAST_LIBRARY}"
+                                                  INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}")
+  add_library(Recast::Detour UNKNOWN IMPORTED)
+  set_target_properties(Recast::Detour PROPERTIES IMPORTED_LOCATION "${DETOUR_LIBRARY}"
+                                                  INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}")
+endif()

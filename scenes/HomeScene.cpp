@@ -10,6 +10,7 @@
 #include "home/HomeRoomSection.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -97,7 +98,21 @@ void BuildContent() {
 
 }  // namespace
 
+platform::NavAgentSettings RabbitAgentSettings() {
+    platform::NavAgentSettings rabbit;
+    rabbit.agentTypeID = 0;
+    rabbit.agentRadius = 0.1f;  // a rabbit's half width
+    rabbit.agentHeight = 0.3f;  // fits under chairs and low tables
+    rabbit.agentClimb = 0.2f;   // a step it hops without a jump link
+    rabbit.agentSlope = 45.0f;
+    // A third of the radius: far finer than the 0.25 m tolerances the links between chunks use.
+    rabbit.voxelSize = rabbit.agentRadius / 3.0f;
+    rabbit.minRegionArea = 0.05f;  // keeps stool tops and small shelves the rabbit can jump onto
+    return rabbit;
+}
+
 void BuildHomeScene() {
+    platform::NavigationSystem::Current().SetSettings(RabbitAgentSettings());
     platform::Entity* rig = BuildFoundation();
     BuildContent();
     BuildHomeRoom(rig);

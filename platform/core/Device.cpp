@@ -297,6 +297,7 @@ void Device::RunPhase(FramePhase phase) {
             m_Hooks.DropRemoved();
             break;
         case FramePhase::HeadsetInput:
+        case FramePhase::Navigation:
         case FramePhase::Physics:
         case FramePhase::Tweens:
         case FramePhase::SceneOperations:

@@ -23,6 +23,7 @@ constexpr FramePhaseInfo kPhases[] = {
     {P::StartAfterFixed, "start after fixed steps", false, false},
     {P::FirstFrameNotices, "first-frame notices", false, false},
     {P::Update, "update", false, false},
+    {P::Navigation, "navigation", true, false},
     {P::Routines, "routines", false, false},
     {P::Invocations, "invocations", false, false},
     {P::DelayedDestroys, "delayed destroys", false, false},

@@ -26,6 +26,7 @@ enum class FramePhase {
     StartAfterFixed,     // Start of components enabled during the fixed steps
     FirstFrameNotices,   // first frame only: OnApplicationPause(false), OnApplicationFocus(true)
     Update,              // Update in execution order
+    Navigation,          // hook: navigation agents move along their paths
     Routines,            // routines waiting for a frame, time, a condition, a routine or an operation
     Invocations,         // delayed and repeating invocations that are due
     DelayedDestroys,     // destroys asked for with a delay that are due

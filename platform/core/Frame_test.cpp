@@ -27,12 +27,12 @@ TEST(Frame, PhasesRunInTheDocumentedOrder) {
                 ::testing::ElementsAre(
                     "clock", "callbacks", "headset input", "start", "fixed steps", "fixed update", "physics",
                     "fixed-step routines", "start after fixed steps", "first-frame notices", "update",
-                    "routines", "invocations", "delayed destroys", "tweens", "late update",
+                    "navigation", "routines", "invocations", "delayed destroys", "tweens", "late update",
                     "scene operations", "end-of-frame routines", "layout", "relay serialisation",
                     "camera tracking", "captures", "observers", "remove destroyed"));
-    EXPECT_THAT(PhaseNames(true),
-                ::testing::ElementsAre("headset input", "physics", "tweens", "scene operations", "layout",
-                                       "relay serialisation", "camera tracking", "captures", "observers"));
+    EXPECT_THAT(PhaseNames(true), ::testing::ElementsAre("headset input", "physics", "navigation", "tweens",
+                                                         "scene operations", "layout", "relay serialisation",
+                                                         "camera tracking", "captures", "observers"));
     for (const FramePhaseInfo& info : FramePhases()) {
         bool inFixed = info.phase == FramePhase::FixedUpdate || info.phase == FramePhase::Physics ||
                        info.phase == FramePhase::FixedStepRoutines;

@@ -38,6 +38,20 @@ RecordedRequest Record(const httplib::Request& request) {
     return recorded;
 }
 
+std::vector<std::string> Segments(const std::string& path) {
+    std::vector<std::string> segments;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) {
+            slash = path.size();
+        }
+        segments.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return segments;
+}
+
 }  // namespace
 
 std::optional<std::string> RecordedRequest::Header(const std::string& name) const {
@@ -98,6 +112,39 @@ void LoopbackServer::Route(const std::string& method, const std::string& path, H
     m_Routes[{method, path}] = std::move(handler);
 }
 
+void LoopbackServer::RoutePattern(const std::string& method, const std::string& pattern, Handler handler) {
+    std::lock_guard lock(m_Mutex);
+    m_PatternRoutes.push_back(PatternRoute{method, Segments(pattern), std::move(handler)});
+}
+
+LoopbackServer::Handler LoopbackServer::FindHandler(const std::string& method, const std::string& path,
+                                                    std::vector<std::string>& params) const {
+    if (auto it = m_Routes.find({method, path}); it != m_Routes.end()) {
+        return it->second;
+    }
+    std::vector<std::string> segments = Segments(path);
+    for (const PatternRoute& route : m_PatternRoutes) {
+        if (route.method != method || route.segments.size() != segments.size()) {
+            continue;
+        }
+        std::vector<std::string> matched;
+        bool matches = true;
+        for (size_t i = 0; i < segments.size() && matches; ++i) {
+            if (route.segments[i] == "{}") {
+                matches = !segments[i].empty();
+                matched.push_back(segments[i]);
+            } else {
+                matches = route.segments[i] == segments[i];
+            }
+        }
+        if (matches) {
+            params = std::move(matched);
+            return route.handler;
+        }
+    }
+    return nullptr;
+}
+
 void LoopbackServer::Serve(const std::string& path, std::string body, std::string contentType) {
     CannedAnswer answer;
     answer.body = std::move(body);
@@ -141,11 +188,9 @@ void LoopbackServer::Handle(const httplib::Request& request, httplib::Response& 
     Handler handler;
     {
         std::lock_guard lock(m_Mutex);
+        handler =
+            FindHandler(request.method == "HEAD" ? "GET" : request.method, request.path, recorded.pathParams);
         m_Requests.push_back(recorded);
-        auto it = m_Routes.find({request.method == "HEAD" ? "GET" : request.method, request.path});
-        if (it != m_Routes.end()) {
-            handler = it->second;
-        }
     }
     if (!handler) {
         response.status = 404;

@@ -52,14 +52,16 @@ struct RecordedRequest {
     std::string body;
     // The body read as a URL-encoded form, in the order sent.
     HttpFields formFields;
+    // The path segments that a pattern route's "{}" placeholders matched, in order.
+    std::vector<std::string> pathParams;
 
     std::optional<std::string> Header(const std::string& name) const;
 };
 
 // An HTTP server on 127.0.0.1 with a free port, for tests of every HTTP client. Routes match the method
-// and the exact decoded path ("/a b.mp4" for "/a%20b.mp4", without query); unknown paths answer 404. Every
-// request is recorded. Served bodies honour "Range" requests and are compressed when the client asks for
-// gzip.
+// and the exact decoded path ("/a b.mp4" for "/a%20b.mp4", without query), or a path pattern; unknown
+// paths answer 404. Every request is recorded. Served bodies honour "Range" requests and are compressed when
+// the client asks for gzip.
 class LoopbackServer {
 public:
     using Handler = std::function<CannedAnswer(const RecordedRequest&)>;
@@ -76,6 +78,10 @@ public:
 
     void Route(const std::string& method, const std::string& path, CannedAnswer answer);
     void Route(const std::string& method, const std::string& path, Handler handler);
+    // A route for every path the pattern matches: "{}" stands for one whole, non-empty path segment
+    // ("/api/games/{}/sessions/{}" matches "/api/games/3/sessions/17", giving pathParams "3", "17").
+    // Exact routes are tried first, then patterns in the order added.
+    void RoutePattern(const std::string& method, const std::string& pattern, Handler handler);
     // Shorthand for a GET route with a 200 answer.
     void Serve(const std::string& path, std::string body, std::string contentType = "text/plain");
 
@@ -99,7 +105,17 @@ private:
     mutable std::mutex m_Mutex;
     std::condition_variable m_StopSignal;
     bool m_Stopping = false;
+    struct PatternRoute {
+        std::string method;
+        std::vector<std::string> segments;
+        Handler handler;
+    };
+    // The handler for a request and the placeholder texts it matched; empty when none matches.
+    Handler FindHandler(const std::string& method, const std::string& path,
+                        std::vector<std::string>& params) const;
+
     std::map<std::pair<std::string, std::string>, Handler> m_Routes;
+    std::vector<PatternRoute> m_PatternRoutes;
     std::vector<RecordedRequest> m_Requests;
 };
 

@@ -21,10 +21,15 @@
 #include "platform/headset/InputScript.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
+#include "platform/navigation/NavigationData.h"
+#include "platform/navigation/NavigationSurface.h"
+#include "platform/navigation/NavigationSystem.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "platform/text/NumberParse.h"
 
 namespace tessel::runner {
 namespace {
@@ -67,6 +72,86 @@ bool EndsWithPng(const std::string& file) {
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".png";
+}
+
+std::optional<std::string> CheckNavmesh(const ScriptLine& line) {
+    if (line.args.empty() || (line.args[0] == "build" && line.args.size() == 1)) {
+        return std::nullopt;
+    }
+    if (line.args[0] == "path" && line.args.size() == 7) {
+        for (size_t i = 1; i < 7; ++i) {
+            if (!platform::text::TryParseFloat(line.args[i])) {
+                return "not a number: '" + line.args[i] + "'";
+            }
+        }
+        return std::nullopt;
+    }
+    return std::string("usage: navmesh [build | path X Y Z X Y Z]");
+}
+
+// Builds navigation data over every shown mesh of the device's scenes, inline, into the data the
+// runner keeps on an entity of its own (made on the first build).
+void BuildRunnerNavmesh(platform::Device& device) {
+    platform::World& world = device.GetWorld();
+    std::optional<platform::Bounds> all;
+    for (platform::MeshRenderer* renderer : world.FindAll<platform::MeshRenderer>()) {
+        if (!renderer->Enabled()) {
+            continue;
+        }
+        if (all) {
+            all->Encapsulate(renderer->GetBounds());
+        } else {
+            all = renderer->GetBounds();
+        }
+    }
+    static platform::PerDevice<std::shared_ptr<platform::NavigationData>> runnerData;
+    platform::NavigationSystem& nav = platform::NavigationSystem::Of(device);
+    if (!runnerData.Get()) {
+        runnerData = std::make_shared<platform::NavigationData>();
+        nav.AddNavMeshData(runnerData.Get());
+    }
+    platform::Entity* owner = platform::FindEntity("Runner Navigation Surface");
+    if (!owner) {
+        owner = platform::Entity::Create("Runner Navigation Surface");
+        owner->AddComponent<platform::NavigationSurface>()->m_CollectObjects =
+            platform::NavCollectObjects::All;
+    }
+    auto* surface = owner->GetComponent<platform::NavigationSurface>();
+    const platform::Bounds volume = all.value_or(platform::Bounds());
+    surface->SetCenter(volume.center);
+    surface->SetSize(glm::max(volume.Size(), glm::vec3(0.1f)));
+    const platform::NavBuildCompletion before = nav.GetBuildCompletion();
+    nav.SetBuildCompletion(platform::NavBuildCompletion::Inline);
+    surface->UpdateNavMesh(runnerData.Get());
+    nav.SetBuildCompletion(before);
+}
+
+std::optional<std::string> RunNavmesh(platform::Device& device, const ScriptLine& line) {
+    platform::NavigationSystem& nav = platform::NavigationSystem::Of(device);
+    if (!line.args.empty() && line.args[0] == "build") {
+        BuildRunnerNavmesh(device);
+    }
+    if (!line.args.empty() && line.args[0] == "path") {
+        float v[6];
+        for (size_t i = 0; i < 6; ++i) {
+            v[i] = *platform::text::TryParseFloat(line.args[i + 1]);
+        }
+        platform::NavMeshPath path;
+        nav.CalculatePath({v[0], v[1], v[2]}, {v[3], v[4], v[5]}, platform::kNavAllAreas, path);
+        static const char* const kStatus[] = {"complete", "partial", "invalid"};
+        std::string text = std::string("navmesh path ") + kStatus[static_cast<int>(path.status)] +
+                           " corners " + std::to_string(path.corners.size());
+        for (const glm::vec3& corner : path.corners) {
+            char point[64];
+            std::snprintf(point, sizeof point, " (%.2f, %.2f, %.2f)", corner.x + 0.0f, corner.y + 0.0f,
+                          corner.z + 0.0f);
+            text += point;
+        }
+        platform::Log::Info(text);
+        return std::nullopt;
+    }
+    platform::Log::Info("navmesh " + nav.Describe());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -118,6 +203,13 @@ void ScriptRunner::RegisterBuiltins() {
                   });
                   return std::optional<std::string>();
               }});
+    Register("navmesh", {0, 7, "navmesh [build | path X Y Z X Y Z]",
+                         [](platform::Device& device, const ScriptLine& line) {
+                             std::optional<std::string> error;
+                             device.Run([&] { error = RunNavmesh(device, line); });
+                             return error;
+                         },
+                         CheckNavmesh});
     Register("tree", {0, 0, "tree", [this](platform::Device& device, const ScriptLine&) {
                           PrintTree(device, m_Out);
                           m_Out.flush();  // keep the tree in order with the log, which is unbuffered

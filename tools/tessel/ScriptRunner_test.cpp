@@ -27,6 +27,7 @@ namespace {
 
 using platform::testing::CannedAnswer;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct PauseProbe : platform::Behaviour {
     std::vector<bool> pauses;
@@ -198,6 +199,43 @@ Exit RunTessel(const std::string& args, const std::filesystem::path& workingDir 
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+TEST(ScriptRunner, NavmeshCountsBuildsOverShownMeshesAndLogsPaths) {
+    platform::Device device;
+    platform::testing::LogCapture capture;
+    device.Run([] {
+        platform::Entity* floor = platform::Entity::Create("Floor");
+        floor->SetPosition({0.0f, -0.05f, 0.0f});
+        floor->SetLocalScale({4.0f, 0.1f, 4.0f});
+        floor->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+        floor->AddComponent<platform::MeshRenderer>();
+    });
+    std::ostringstream out;
+    ScriptRunner runner(device, out);
+    ASSERT_FALSE(runner.Load("navmesh\nnavmesh build\nnavmesh\nnavmesh path -1 0 -1 1 0 1\n", "n.txt"));
+    EXPECT_FALSE(runner.Run());
+    const std::vector<std::string> lines = capture.Texts();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_TRUE(capture.Contains("navmesh data 0 vertices 0 triangles 0 links 0"));
+    EXPECT_TRUE(capture.ContainsPrefix("navmesh data 1 vertices "));
+    EXPECT_FALSE(capture.Contains("navmesh data 1 vertices 0 triangles 0 links 0"));
+    EXPECT_TRUE(capture.ContainsPrefix("navmesh path complete corners 2 (-1.00, "));
+
+    ScriptRunner checker(device, out);
+    auto error = checker.Load("navmesh path 1 2 3\n", "bad.txt");
+    ASSERT_TRUE(error);
+    EXPECT_THAT(*error, HasSubstr("usage: navmesh"));
+}
+
+TEST(TesselRunner, TheNavmeshSampleCountsBuildsAndAsksForAPath) {
+    platform::testing::TempDir data("runner-navmesh");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/navmesh.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + data.Path().string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("navmesh data 0 vertices 0 triangles 0 links 0"));
+    EXPECT_THAT(run.output, HasSubstr("navmesh data 1 vertices "));
+    EXPECT_THAT(run.output, HasSubstr("navmesh path "));
+}
+
 TEST(TesselRunner, StartsRunsAndStopsWithExitZero) {
     platform::testing::TempDir data("runner");
     Exit run = RunTessel("--seconds 0.5 --data-dir " + data.Path().string());
@@ -218,6 +256,39 @@ TEST(TesselRunner, CalendarSetOnTheCommandLineAdvancesWithSimulatedTime) {
                 HasSubstr("calendar 2026-03-29 01:59:59 Europe/Berlin (UTC 2026-03-29 00:59:59)"));
     EXPECT_THAT(run.output,
                 HasSubstr("calendar 2026-03-29 03:00:00 Europe/Berlin (UTC 2026-03-29 01:00:00)"));
+}
+
+TEST(TesselRunner, TrainingSessionRoundTripAgainstTheLoopbackBackend) {
+    platform::testing::TempDir data("runner-training");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-session.txt";
+    Exit run = RunTessel("--training-backend --script " + script + " --data-dir " + data.Path().string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "tessel: training backend at http://127.0.0.1:",
+        "training: signed out; the client token is stored",
+        "training: logged in; locale en_US",
+        "training: user Tessel Trainee, 0 games played",
+        "training: mood logged: 201",
+        "training: game Memory Wall: highscore 0, played 0",
+        "training: session 1 started at level 1",
+        "training: session 1 Finished with score 120",
+        "training: session 2 started at level 3",
+        "training: session 2 Abandoned with score 0",
+        "training: user Tessel Trainee, 2 games played",
+        "training: signed in (session refreshed)",
+        "training: session ended",
+    };
+    size_t at = 0;
+    for (const char* line : expected) {
+        size_t found = run.output.find(line, at);
+        EXPECT_NE(found, std::string::npos) << "missing in order: " << line << "\n" << run.output;
+        at = found == std::string::npos ? at : found;
+    }
+    // After the sign-out the next check asks for a client token again.
+    EXPECT_NE(run.output.find("training: signed out; the client token is stored", at), std::string::npos);
+    // The sample user's password and the tokens never reach the log.
+    EXPECT_THAT(run.output, Not(HasSubstr("access_token")));
+    EXPECT_THAT(run.output, Not(HasSubstr("Bearer")));
 }
 
 TEST(TesselRunner, UnknownScriptCommandAndBadOptionsFailWithAMessage) {

@@ -11,6 +11,7 @@
 #include "app/AppConfig.h"
 #include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
+#include "platform/crypto/SecureRandom.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
 #include "platform/json/Json.h"
@@ -21,6 +22,10 @@
 #include "scenes/AppScenes.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
+#include "tools/tessel/TrainingCommands.h"
+#include "tools/trainingbackend/TrainingBackend.h"
+#include "training/platform/backend/ServerRequestsConstants.h"
+#include "training/platform/shell/ServerConfig.h"
 
 namespace {
 
@@ -33,6 +38,8 @@ constexpr const char* kUsage = R"(usage: tessel [options]
   --set KEY=VALUE       override a configuration value (e.g. catalogue.host=http://127.0.0.1:8080;
                         calendar.utcNow=2026-03-29T00:30:00Z and calendar.timeZone=Europe/Berlin fix
                         the device's calendar)
+  --training-backend    start the project's training backend on 127.0.0.1 with a sample user and
+                        point the training hosts at it (`training login` then signs that user in)
   --font FILE           TrueType font for text in screenshots (default: DejaVu Sans from
                         /usr/share/fonts/truetype/dejavu)
   --help                show this text
@@ -47,6 +54,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   press/hold/release BUTTON [CONTROLLER] [FRAMES], trigger, stick, aim, look, mount, unmount,
   present on|off, focus on|off, tracking on|off, recenter, connect, active, key KEY [FRAMES],
   editor on|off, mouse X Y (screen pixels), aim CONTROLLER OBJECT, turn left|right.
+  and the training programme's: training auth|login [EMAIL PASSWORD]|user|mood SLEEP MOOD|
+  play GAME [LEVEL]|end SCORE LEVEL|abandon|retry|logout (answers are logged while the script waits).
 )";
 
 struct RunnerOptions {
@@ -55,6 +64,7 @@ struct RunnerOptions {
     std::optional<double> seconds;
     std::optional<std::filesystem::path> script;
     bool realtime = false;
+    bool trainingBackend = false;
     std::optional<std::filesystem::path> font;
     std::map<std::string, std::string> overrides;
 };
@@ -163,6 +173,34 @@ void ApplyCalendarConfiguration() {
     platform::Log::Info("tessel: calendar " + calendar.Describe());
 }
 
+// The training backend on loopback with one sample user (a fresh password each run, never logged), the
+// training hosts pointed at it. Uses the client secrets of the configuration given so far.
+std::unique_ptr<tessel::trainingbackend::TrainingBackend> StartTrainingBackend(
+    std::map<std::string, std::string>& overrides,
+    std::optional<tessel::runner::TrainingSampleUser>& sample) {
+    using Constants = Mindloft::REST::ServerRequestsConstants;
+    auto secret = [&overrides](const char* key, const char* fallback) {
+        auto it = overrides.find(key);
+        return it != overrides.end() ? it->second : std::string(fallback);
+    };
+    auto backend = std::make_unique<tessel::trainingbackend::TrainingBackend>(
+        tessel::trainingbackend::TrainingBackend::Options{
+            secret(Constants::kClientSecret1Key, Constants::kDefaultClientSecret1),
+            secret(Constants::kClientSecret2Key, Constants::kDefaultClientSecret2)});
+    tessel::trainingbackend::Account account;
+    account.email = "trainee@tessel.example";
+    account.password = platform::crypto::SecureRandom::NewGuid().ToString();
+    account.firstName = "Tessel";
+    account.lastName = "Trainee";
+    backend->AddUser(account);
+    sample = tessel::runner::TrainingSampleUser{account.email, account.password};
+    overrides[tessel::ServerConfig::kDevelopmentHostKey] = backend->BaseUrl();
+    overrides[tessel::ServerConfig::kProductionHostKey] = backend->BaseUrl();
+    platform::Log::Info("tessel: training backend at " + backend->BaseUrl() + " (sample user " +
+                        account.email + ")");
+    return backend;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,6 +219,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--realtime") {
             options.realtime = true;
+        } else if (arg == "--training-backend") {
+            options.trainingBackend = true;
         } else if (arg == "--set") {
             auto v = value(arg.c_str());
             auto equals = v ? v->find('=') : std::string::npos;
@@ -238,8 +278,13 @@ int main(int argc, char** argv) {
         return Fail(*error);
     }
 
-    tessel::AppConfig::SetProcessOverrides(options.overrides);
     NameDevicesInLogLines();
+    std::unique_ptr<tessel::trainingbackend::TrainingBackend> trainingBackend;
+    std::optional<tessel::runner::TrainingSampleUser> sampleTrainee;
+    if (options.trainingBackend) {
+        trainingBackend = StartTrainingBackend(options.overrides, sampleTrainee);
+    }
+    tessel::AppConfig::SetProcessOverrides(options.overrides);
     platform::Device::Options deviceOptions;
     deviceOptions.name = "tessel";
     deviceOptions.dataDir = options.dataDir;
@@ -249,6 +294,7 @@ int main(int argc, char** argv) {
 #endif
     platform::Device device(deviceOptions);
     tessel::runner::ScriptRunner runner(device, std::cout);
+    tessel::runner::RegisterTrainingCommands(runner, sampleTrainee);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {

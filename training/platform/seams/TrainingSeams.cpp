@@ -1,24 +1,8 @@
 #include "training/platform/seams/TrainingSeams.h"
 
-#include "platform/core/Device.h"
-#include "platform/storage/ProtectedStore.h"
+#include "training/platform/shell/ProtectedTokenStore.h"
 
 namespace tessel {
-namespace {
-
-class ProtectedTokenStore : public ITokenStore {
-public:
-    std::optional<std::string> GetToken(const std::string& key) const override {
-        return platform::ProtectedStore::Current().Get(key);
-    }
-    void DeleteAllTokens() override {
-        for (const char* key : {"accessToken", "refreshToken", "clientToken"}) {
-            platform::ProtectedStore::Current().Delete(key);
-        }
-    }
-};
-
-}  // namespace
 
 ITokenStore& TrainingSeams::Tokens() {
     if (ITokenStore* registered = TokenStore.Get()) {

@@ -41,10 +41,26 @@ public:
 // The programme's stored backend tokens ("accessToken", "refreshToken", "clientToken").
 class ITokenStore {
 public:
+    static constexpr const char* kAccessToken = "accessToken";
+    static constexpr const char* kRefreshToken = "refreshToken";
+    static constexpr const char* kClientToken = "clientToken";
+
     virtual ~ITokenStore() = default;
     // The stored value, or none.
     virtual std::optional<std::string> GetToken(const std::string& key) const = 0;
+    virtual void SetToken(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteToken(const std::string& key) = 0;
     virtual void DeleteAllTokens() = 0;
+};
+
+// The programme's message dialog, as the user session needs it: the default error text, one
+// positive button "BUTTON_RETRY" that calls back, then shown.
+class IRetryDialog {
+public:
+    virtual ~IRetryDialog() = default;
+    virtual void WithDefaultError() = 0;
+    virtual void WithRetryButton(std::function<void()> onRetry) = 0;
+    virtual void Show() = 0;
 };
 
 // The signed-in user's session: ending it deletes the stored user data and tells the flow.

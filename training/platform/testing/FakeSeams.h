@@ -107,12 +107,39 @@ public:
         auto it = tokens.find(key);
         return it == tokens.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
+    void SetToken(const std::string& key, const std::string& value) override { tokens[key] = value; }
+    void DeleteToken(const std::string& key) override { tokens.erase(key); }
     void DeleteAllTokens() override {
         ++deletions;
         tokens.clear();
     }
     std::map<std::string, std::string> tokens;
     int deletions = 0;
+};
+
+// A dialog component that records what it was asked to show; Retry presses its button.
+class FakeRetryDialog : public platform::Component, public IRetryDialog {
+public:
+    void WithDefaultError() override { calls.push_back("default error"); }
+    void WithRetryButton(std::function<void()> onRetry) override {
+        calls.push_back("retry button");
+        retry = std::move(onRetry);
+    }
+    void Show() override {
+        calls.push_back("show");
+        ++shown;
+    }
+    void Retry() {
+        auto pressed = std::move(retry);
+        retry = nullptr;
+        if (pressed) {
+            pressed();
+        }
+    }
+
+    std::vector<std::string> calls;
+    std::function<void()> retry;
+    int shown = 0;
 };
 
 class FakeUserSession : public IUserSession {

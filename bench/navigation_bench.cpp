@@ -1,0 +1,197 @@
+// Navigation meshes of a small animal over furnished floors: builds on the worker (a 3 m chunk
+// within a tenth of the 0.4 s a chunk rebuild may take, a 10 m room), the path and link queries a
+// new goal of the rabbit needs, the point queries, swapping a finished build in, and the cached
+// triangulation of a large mesh.
+#include <benchmark/benchmark.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Device.h"
+#include "platform/navigation/NavigationData.h"
+#include "platform/navigation/NavigationSystem.h"
+#include "platform/render/Mesh.h"
+#include "scenes/HomeScene.h"
+
+namespace {
+
+using namespace platform;
+
+NavAgentSettings SmallAnimal(int32_t tileSize) {
+    NavAgentSettings settings = tessel::scenes::RabbitAgentSettings();
+    settings.overrideTileSize = tileSize > 0;
+    settings.tileSize = tileSize > 0 ? tileSize : NavAgentSettings::kDefaultTileSize;
+    return settings;
+}
+
+NavBuildSource Box(const glm::vec3& center, const glm::vec3& size) {
+    static const std::shared_ptr<const Mesh> cube = Mesh::CreateCube();
+    NavBuildSource source;
+    source.sourceMesh = cube;
+    source.transform = glm::scale(glm::translate(glm::mat4(1.0f), center), size);
+    return source;
+}
+
+// A floor with furniture every 1.5 m: tables (a top on four legs), low boxes and stools.
+std::vector<NavBuildSource> FurnishedFloor(float minX, float minZ, float maxX, float maxZ) {
+    std::vector<NavBuildSource> sources{
+        Box({(minX + maxX) * 0.5f, -0.05f, (minZ + maxZ) * 0.5f}, {maxX - minX, 0.1f, maxZ - minZ})};
+    int kind = 0;
+    for (float x = minX + 0.75f; x < maxX; x += 1.5f) {
+        for (float z = minZ + 0.75f; z < maxZ; z += 1.5f, ++kind) {
+            switch (kind % 3) {
+                case 0:
+                    sources.push_back(Box({x, 0.72f, z}, {0.9f, 0.04f, 0.6f}));
+                    for (float dx : {-0.4f, 0.4f}) {
+                        for (float dz : {-0.25f, 0.25f}) {
+                            sources.push_back(Box({x + dx, 0.35f, z + dz}, {0.05f, 0.7f, 0.05f}));
+                        }
+                    }
+                    break;
+                case 1:
+                    sources.push_back(Box({x, 0.2f, z}, {0.7f, 0.4f, 0.5f}));
+                    break;
+                default:
+                    sources.push_back(Box({x, 0.15f, z}, {0.35f, 0.3f, 0.35f}));
+                    break;
+            }
+        }
+    }
+    return sources;
+}
+
+struct Room {
+    Device device;
+    DeviceScope scope{&device};
+    NavigationSystem& nav = NavigationSystem::Of(device);
+    std::shared_ptr<NavigationData> data = std::make_shared<NavigationData>();
+
+    Room(const std::vector<NavBuildSource>& sources, const Bounds& bounds, int32_t tileSize) {
+        nav.SetBuildCompletion(NavBuildCompletion::Inline);
+        nav.UpdateNavMeshDataAsync(data, SmallAnimal(tileSize), sources, bounds);
+        nav.AddNavMeshData(data);
+    }
+};
+
+const Bounds kTenMetreRoom(glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(10.0f, 3.0f, 10.0f));
+
+void RunWorkerBuild(benchmark::State& state, const std::vector<NavBuildSource>& sources, const Bounds& bounds,
+                    int32_t tileSize) {
+    Device device;
+    DeviceScope scope(&device);
+    NavigationSystem& nav = NavigationSystem::Of(device);
+    auto data = std::make_shared<NavigationData>();
+    for (auto _ : state) {
+        auto operation = nav.UpdateNavMeshDataAsync(data, SmallAnimal(tileSize), sources, bounds);
+        while (!operation->IsDone()) {
+            device.Step(0.0);
+        }
+    }
+    state.counters["polygons"] = data->Content() ? data->Content()->PolygonCount() : 0;
+    state.counters["tiles"] = data->Content() ? data->Content()->TileCount() : 0;
+}
+
+void BM_Build_ThreeMetreChunkOnTheWorker(benchmark::State& state) {
+    RunWorkerBuild(state, FurnishedFloor(0, 0, 3, 3), Bounds(glm::vec3(1.5f), glm::vec3(3.0f)), 0);
+}
+BENCHMARK(BM_Build_ThreeMetreChunkOnTheWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Build_TenMetreRoomTiles32OnTheWorker(benchmark::State& state) {
+    RunWorkerBuild(state, FurnishedFloor(-5, -5, 5, 5), kTenMetreRoom, 32);
+}
+BENCHMARK(BM_Build_TenMetreRoomTiles32OnTheWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Query_PathAcrossTheRoom(benchmark::State& state) {
+    Room room(FurnishedFloor(-5, -5, 5, 5), kTenMetreRoom, 32);
+    NavMeshPath path;
+    for (auto _ : state) {
+        room.nav.CalculatePath({-4.6f, 0.0f, -4.4f}, {4.4f, 0.0f, 4.6f}, kNavAllAreas, path);
+        benchmark::DoNotOptimize(path.corners.data());
+    }
+    state.counters["corners"] = static_cast<double>(path.corners.size());
+    state.counters["complete"] = path.status == NavPathStatus::PathComplete ? 1 : 0;
+}
+BENCHMARK(BM_Query_PathAcrossTheRoom)->Unit(benchmark::kMicrosecond);
+
+void BM_Query_LinkThenPath(benchmark::State& state) {
+    Room room(FurnishedFloor(-5, -5, 5, 5), kTenMetreRoom, 32);
+    NavMeshPath path;
+    NavMeshLinkData link;
+    link.endPosition = {0.0f, 0.72f, 0.45f};  // onto the first table top
+    link.width = 0.5f;
+    link.area = kNavJumpArea;
+    for (auto _ : state) {
+        NavLinkHandle handle = room.nav.AddLink(link, {-4.25f, 0.0f, -4.7f}, glm::quat(1, 0, 0, 0));
+        room.nav.CalculatePath({-2.0f, 0.0f, -2.0f}, {-4.25f, 0.76f, -4.25f}, kNavAllAreas, path);
+        benchmark::DoNotOptimize(path.corners.data());
+        state.PauseTiming();
+        handle.Remove();
+        state.ResumeTiming();
+    }
+    state.counters["crossings"] = static_cast<double>(path.crossings.size());
+}
+BENCHMARK(BM_Query_LinkThenPath)->Unit(benchmark::kMicrosecond);
+
+void BM_Query_SamplePosition(benchmark::State& state) {
+    Room room(FurnishedFloor(-5, -5, 5, 5), kTenMetreRoom, 32);
+    NavMeshHit hit;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(room.nav.SamplePosition({0.3f, 0.2f, 0.9f}, hit, 0.3f, kNavAllAreas));
+    }
+}
+BENCHMARK(BM_Query_SamplePosition)->Unit(benchmark::kMicrosecond);
+
+void BM_Query_ClosestEdge(benchmark::State& state) {
+    Room room(FurnishedFloor(-5, -5, 5, 5), kTenMetreRoom, 32);
+    NavMeshHit hit;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(room.nav.FindClosestEdge({1.2f, 0.0f, 0.3f}, hit, kNavAllAreas));
+    }
+}
+BENCHMARK(BM_Query_ClosestEdge)->Unit(benchmark::kMicrosecond);
+
+void BM_SwapInAFinishedBuild(benchmark::State& state) {
+    Room room(FurnishedFloor(0, 0, 3, 3), Bounds(glm::vec3(1.5f), glm::vec3(3.0f)), 0);
+    room.nav.SetBuildCompletion(NavBuildCompletion::Held);
+    const std::vector<NavBuildSource> sources = FurnishedFloor(0, 0, 3, 3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        room.nav.UpdateNavMeshDataAsync(room.data, SmallAnimal(0), sources,
+                                        Bounds(glm::vec3(1.5f), glm::vec3(3.0f)));
+        state.ResumeTiming();
+        room.nav.ReleaseHeldBuilds();
+        benchmark::DoNotOptimize(room.nav.MapPosition({1.0f, 0.0f, 1.0f}));
+    }
+}
+BENCHMARK(BM_SwapInAFinishedBuild)->Unit(benchmark::kMicrosecond);
+
+void BM_CachedTriangulationOfALargeMesh(benchmark::State& state) {
+    // Pillars on a 36 m floor cut the mesh into many small polygons.
+    std::vector<NavBuildSource> sources{Box({0.0f, -0.05f, 0.0f}, {36.0f, 0.1f, 36.0f})};
+    for (float x = -17.6f; x < 18.0f; x += 0.4f) {
+        for (float z = -17.6f; z < 18.0f; z += 0.4f) {
+            sources.push_back(Box({x, 0.5f, z}, {0.12f, 1.0f, 0.12f}));
+        }
+    }
+    NavAgentSettings settings = SmallAnimal(64);
+    settings.voxelSize = 0.04f;
+    Device device;
+    DeviceScope scope(&device);
+    NavigationSystem& nav = NavigationSystem::Of(device);
+    nav.SetBuildCompletion(NavBuildCompletion::Inline);
+    auto data = std::make_shared<NavigationData>();
+    nav.UpdateNavMeshDataAsync(data, settings, sources,
+                               Bounds(glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(36.0f, 2.0f, 36.0f)));
+    nav.AddNavMeshData(data);
+    const size_t vertices = nav.CalculateTriangulation().vertices.size();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&nav.CalculateTriangulation());
+    }
+    state.counters["vertices"] = static_cast<double>(vertices);
+}
+BENCHMARK(BM_CachedTriangulationOfALargeMesh)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

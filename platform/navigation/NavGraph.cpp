@@ -1,0 +1,486 @@
+#include "platform/navigation/NavGraph.h"
+
+#include <DetourCommon.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// The heuristic's scale, as Detour's own search uses it, so both find the same corridors.
+constexpr float kHeuristicScale = 0.999f;
+constexpr uint8_t kNodeOpen = 1;
+constexpr uint8_t kNodeClosed = 2;
+// Arrivals through a link get node states from here on; Detour uses 0 to 7 for tile sides.
+constexpr uint32_t kFirstLinkState = 8;
+constexpr size_t kMaxNodes = 65536;
+
+float Distance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(a - b);
+}
+
+// Lets every polygon through; areas are filtered by the callers, against the area mask.
+const dtQueryFilter& PassAll() {
+    static const dtQueryFilter filter = [] {
+        dtQueryFilter f;
+        f.setIncludeFlags(0xffff);
+        f.setExcludeFlags(0);
+        return f;
+    }();
+    return filter;
+}
+
+}  // namespace
+
+glm::vec3 NavGraph::AgentExtents(const NavAgentSettings& settings) {
+    return {2.0f * settings.agentRadius, settings.agentHeight, 2.0f * settings.agentRadius};
+}
+
+void NavGraph::Reset(std::vector<std::shared_ptr<const NavMeshContent>> meshes,
+                     std::vector<NavAttachedLink> links) {
+    m_Meshes = std::move(meshes);
+    m_Links = std::move(links);
+    m_LinksFrom.clear();
+    for (size_t i = 0; i < m_Links.size(); ++i) {
+        const NavAttachedLink& link = m_Links[i];
+        m_LinksFrom[link.start.Key()].push_back({static_cast<int32_t>(i), true});
+        if (link.bidirectional) {
+            m_LinksFrom[link.end.Key()].push_back({static_cast<int32_t>(i), false});
+        }
+    }
+}
+
+bool NavGraph::PolygonOf(const NavPolyRef& ref, const dtMeshTile** tile, const dtPoly** poly) const {
+    if (ref.mesh < 0 || static_cast<size_t>(ref.mesh) >= m_Meshes.size()) {
+        return false;
+    }
+    const dtNavMesh* mesh = m_Meshes[static_cast<size_t>(ref.mesh)]->Mesh();
+    return mesh && dtStatusSucceed(mesh->getTileAndPolyByRef(ref.ref, tile, poly));
+}
+
+glm::vec3 NavGraph::ClosestPointOnPolygon(const NavPolyRef& ref, const glm::vec3& point) const {
+    glm::vec3 closest = point;
+    if (ref.mesh >= 0 && static_cast<size_t>(ref.mesh) < m_Meshes.size()) {
+        if (const dtNavMeshQuery* query = m_Meshes[static_cast<size_t>(ref.mesh)]->Query()) {
+            query->closestPointOnPoly(ref.ref, &point.x, &closest.x, nullptr);
+        }
+    }
+    return closest;
+}
+
+glm::vec3 NavGraph::PolygonNormal(const NavPolyRef& ref) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (!PolygonOf(ref, &tile, &poly) || poly->vertCount < 3) {
+        return {0.0f, 1.0f, 0.0f};
+    }
+    glm::vec3 normal(0.0f);
+    const float* v0 = &tile->verts[poly->verts[0] * 3];
+    for (int i = 1; i + 1 < poly->vertCount; ++i) {
+        const float* v1 = &tile->verts[poly->verts[i] * 3];
+        const float* v2 = &tile->verts[poly->verts[i + 1] * 3];
+        const glm::vec3 a(v1[0] - v0[0], v1[1] - v0[1], v1[2] - v0[2]);
+        const glm::vec3 b(v2[0] - v0[0], v2[1] - v0[1], v2[2] - v0[2]);
+        normal += glm::cross(a, b);
+    }
+    if (normal.y < 0.0f) {
+        normal = -normal;
+    }
+    const float length = glm::length(normal);
+    return length > 0.0f ? normal / length : glm::vec3(0.0f, 1.0f, 0.0f);
+}
+
+void NavGraph::VisitPolygons(const NavMeshContent& content, const glm::vec3& point,
+                             const glm::vec3& halfExtents,
+                             const std::function<void(const dtMeshTile*, const dtPoly*, dtPolyRef)>& visit) {
+    struct Visitor : dtPolyQuery {
+        const std::function<void(const dtMeshTile*, const dtPoly*, dtPolyRef)>* visit = nullptr;
+        void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
+            for (int i = 0; i < count; ++i) {
+                (*visit)(tile, polys[i], refs[i]);
+            }
+        }
+    } visitor;
+    visitor.visit = &visit;
+    if (content.Query()) {
+        content.Query()->queryPolygons(&point.x, &halfExtents.x, &PassAll(), &visitor);
+    }
+}
+
+std::optional<NavMappedPoint> NavGraph::Nearest(const glm::vec3& point, int32_t areaMask,
+                                                const std::optional<glm::vec3>& halfExtents) const {
+    std::optional<NavMappedPoint> best;
+    float bestDistance = FLT_MAX;
+    for (size_t m = 0; m < m_Meshes.size(); ++m) {
+        const NavMeshContent& content = *m_Meshes[m];
+        const glm::vec3 extents = halfExtents ? *halfExtents : AgentExtents(content.Settings());
+        VisitPolygons(
+            content, point, extents, [&](const dtMeshTile* tile, const dtPoly* poly, dtPolyRef ref) {
+                if (poly->getType() != DT_POLYTYPE_GROUND || !AreaInMask(poly->getArea(), areaMask)) {
+                    return;
+                }
+                glm::vec3 closest;
+                bool overPoly = false;
+                content.Query()->closestPointOnPoly(ref, &point.x, &closest.x, &overPoly);
+                const glm::vec3 diff = point - closest;
+                float d;
+                if (overPoly) {
+                    d = std::abs(diff.y) - tile->header->walkableClimb;
+                    d = d > 0.0f ? d * d : 0.0f;
+                } else {
+                    d = glm::dot(diff, diff);
+                }
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = NavMappedPoint{{static_cast<int32_t>(m), ref}, closest};
+                }
+            });
+    }
+    return best;
+}
+
+std::optional<NavMappedPoint> NavGraph::Closest(const glm::vec3& point, float maxDistance,
+                                                int32_t areaMask) const {
+    std::optional<NavMappedPoint> best;
+    float bestDistance = maxDistance * maxDistance;
+    const glm::vec3 extents(maxDistance);
+    for (size_t m = 0; m < m_Meshes.size(); ++m) {
+        const NavMeshContent& content = *m_Meshes[m];
+        VisitPolygons(content, point, extents, [&](const dtMeshTile*, const dtPoly* poly, dtPolyRef ref) {
+            if (poly->getType() != DT_POLYTYPE_GROUND || !AreaInMask(poly->getArea(), areaMask)) {
+                return;
+            }
+            glm::vec3 closest;
+            content.Query()->closestPointOnPoly(ref, &point.x, &closest.x, nullptr);
+            const float d = glm::dot(point - closest, point - closest);
+            if (d <= bestDistance) {
+                if (!best || d < bestDistance) {
+                    best = NavMappedPoint{{static_cast<int32_t>(m), ref}, closest};
+                }
+                bestDistance = d;
+            }
+        });
+    }
+    return best;
+}
+
+bool NavGraph::PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
+                              dtPolyRef to, glm::vec3& mid) const {
+    (void)from;
+    for (unsigned int i = fromPoly->firstLink; i != DT_NULL_LINK; i = fromTile->links[i].next) {
+        const dtLink& link = fromTile->links[i];
+        if (link.ref != to) {
+            continue;
+        }
+        const int v0 = fromPoly->verts[link.edge];
+        const int v1 = fromPoly->verts[(link.edge + 1) % static_cast<int>(fromPoly->vertCount)];
+        float left[3];
+        float right[3];
+        dtVcopy(left, &fromTile->verts[v0 * 3]);
+        dtVcopy(right, &fromTile->verts[v1 * 3]);
+        if (link.side != 0xff && (link.bmin != 0 || link.bmax != 255)) {
+            const float s = 1.0f / 255.0f;
+            dtVlerp(left, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
+                    static_cast<float>(link.bmin) * s);
+            dtVlerp(right, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
+                    static_cast<float>(link.bmax) * s);
+        }
+        mid =
+            glm::vec3((left[0] + right[0]) * 0.5f, (left[1] + right[1]) * 0.5f, (left[2] + right[2]) * 0.5f);
+        return true;
+    }
+    return false;
+}
+
+int32_t NavGraph::GetNode(const NavPolyRef& poly, uint32_t state) {
+    const NodeKey key{poly.Key(), state};
+    auto found = m_NodeIndex.find(key);
+    if (found != m_NodeIndex.end()) {
+        return found->second;
+    }
+    if (m_Nodes.size() >= kMaxNodes) {
+        return -1;
+    }
+    const int32_t index = static_cast<int32_t>(m_Nodes.size());
+    Node node;
+    node.poly = poly;
+    node.state = state;
+    m_Nodes.push_back(node);
+    m_NodeIndex.emplace(key, index);
+    return index;
+}
+
+// The open list is a binary heap ordered like Detour's, so equal searches pop nodes in the same order.
+void NavGraph::HeapBubbleUp(int32_t index, int32_t node) {
+    int32_t parent = (index - 1) / 2;
+    while (index > 0 && m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(parent)])].total >
+                            m_Nodes[static_cast<size_t>(node)].total) {
+        m_Heap[static_cast<size_t>(index)] = m_Heap[static_cast<size_t>(parent)];
+        m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(index)])].heapIndex = index;
+        index = parent;
+        parent = (index - 1) / 2;
+    }
+    m_Heap[static_cast<size_t>(index)] = node;
+    m_Nodes[static_cast<size_t>(node)].heapIndex = index;
+}
+
+void NavGraph::HeapTrickleDown(int32_t index, int32_t node) {
+    const int32_t size = static_cast<int32_t>(m_Heap.size());
+    int32_t child = index * 2 + 1;
+    while (child < size) {
+        if (child + 1 < size &&
+            m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(child)])].total >
+                m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(child + 1)])].total) {
+            ++child;
+        }
+        m_Heap[static_cast<size_t>(index)] = m_Heap[static_cast<size_t>(child)];
+        m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(index)])].heapIndex = index;
+        index = child;
+        child = index * 2 + 1;
+    }
+    HeapBubbleUp(index, node);
+}
+
+void NavGraph::HeapPush(int32_t node) {
+    m_Heap.push_back(node);
+    HeapBubbleUp(static_cast<int32_t>(m_Heap.size()) - 1, node);
+}
+
+int32_t NavGraph::HeapPop() {
+    const int32_t top = m_Heap.front();
+    const int32_t last = m_Heap.back();
+    m_Heap.pop_back();
+    if (!m_Heap.empty()) {
+        HeapTrickleDown(0, last);
+    }
+    m_Nodes[static_cast<size_t>(top)].heapIndex = -1;
+    return top;
+}
+
+void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMappedPoint>& goal,
+                        const glm::vec3& goalPoint, int32_t areaMask, const AreaCosts& costs,
+                        NavMeshPath& path) {
+    path.Clear();
+    m_Nodes.clear();
+    m_NodeIndex.clear();
+    m_Heap.clear();
+    const glm::vec3 endPos = goal ? goal->point : goalPoint;
+    const NavPolyRef endRef = goal ? goal->poly : NavPolyRef{};
+
+    const int32_t startNode = GetNode(start.poly, 0);
+    {
+        Node& node = m_Nodes[static_cast<size_t>(startNode)];
+        node.pos = start.point;
+        node.total = Distance(start.point, endPos) * kHeuristicScale;
+        node.flags = kNodeOpen;
+    }
+    HeapPush(startNode);
+    int32_t reached = -1;
+    bool outOfNodes = false;
+    if (goal && start.poly == endRef) {
+        m_Heap.clear();
+        reached = startNode;
+    }
+
+    while (!m_Heap.empty()) {
+        const int32_t best = HeapPop();
+        m_Nodes[static_cast<size_t>(best)].flags =
+            static_cast<uint8_t>((m_Nodes[static_cast<size_t>(best)].flags & ~kNodeOpen) | kNodeClosed);
+        const Node current = m_Nodes[static_cast<size_t>(best)];
+        if (goal && current.poly == endRef) {
+            reached = best;
+            break;
+        }
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        const NavMeshContent& content = *m_Meshes[static_cast<size_t>(current.poly.mesh)];
+        content.Mesh()->getTileAndPolyByRefUnsafe(current.poly.ref, &tile, &poly);
+        const float areaCost = costs[static_cast<size_t>(poly->getArea())];
+        dtPolyRef parentRef = 0;
+        if (current.parent >= 0 && current.viaLink < 0) {
+            const Node& parent = m_Nodes[static_cast<size_t>(current.parent)];
+            if (parent.poly.mesh == current.poly.mesh) {
+                parentRef = parent.poly.ref;
+            }
+        }
+
+        auto relax = [&](int32_t neighbour, const NavPolyRef& neighbourPoly, float stepCost, int32_t viaLink,
+                         bool viaForward) {
+            Node& next = m_Nodes[static_cast<size_t>(neighbour)];
+            float cost;
+            float heuristic;
+            if (goal && neighbourPoly == endRef) {
+                const dtMeshTile* endTile = nullptr;
+                const dtPoly* endPoly = nullptr;
+                m_Meshes[static_cast<size_t>(neighbourPoly.mesh)]->Mesh()->getTileAndPolyByRefUnsafe(
+                    neighbourPoly.ref, &endTile, &endPoly);
+                cost = current.cost + stepCost +
+                       Distance(next.pos, endPos) * costs[static_cast<size_t>(endPoly->getArea())];
+                heuristic = 0.0f;
+            } else {
+                cost = current.cost + stepCost;
+                heuristic = Distance(next.pos, endPos) * kHeuristicScale;
+            }
+            const float total = cost + heuristic;
+            if ((next.flags & kNodeOpen) && total >= next.total) {
+                return;
+            }
+            if ((next.flags & kNodeClosed) && total >= next.total) {
+                return;
+            }
+            next.parent = best;
+            next.viaLink = viaLink;
+            next.viaForward = viaForward;
+            next.flags = static_cast<uint8_t>(next.flags & ~kNodeClosed);
+            next.cost = cost;
+            next.total = total;
+            if (next.flags & kNodeOpen) {
+                HeapBubbleUp(next.heapIndex, neighbour);
+            } else {
+                next.flags |= kNodeOpen;
+                HeapPush(neighbour);
+            }
+        };
+
+        for (unsigned int i = poly->firstLink; i != DT_NULL_LINK; i = tile->links[i].next) {
+            const dtPolyRef neighbourRef = tile->links[i].ref;
+            if (!neighbourRef || neighbourRef == parentRef) {
+                continue;
+            }
+            const dtMeshTile* neighbourTile = nullptr;
+            const dtPoly* neighbourPoly = nullptr;
+            content.Mesh()->getTileAndPolyByRefUnsafe(neighbourRef, &neighbourTile, &neighbourPoly);
+            if (neighbourPoly->getType() != DT_POLYTYPE_GROUND ||
+                !AreaInMask(neighbourPoly->getArea(), areaMask)) {
+                continue;
+            }
+            const uint32_t crossSide =
+                tile->links[i].side != 0xff ? static_cast<uint32_t>(tile->links[i].side >> 1) : 0u;
+            const NavPolyRef neighbour{current.poly.mesh, neighbourRef};
+            const int32_t index = GetNode(neighbour, crossSide);
+            if (index < 0) {
+                outOfNodes = true;
+                continue;
+            }
+            if (m_Nodes[static_cast<size_t>(index)].flags == 0) {
+                PortalMidpoint(current.poly, tile, poly, neighbourRef,
+                               m_Nodes[static_cast<size_t>(index)].pos);
+            }
+            const float step = Distance(current.pos, m_Nodes[static_cast<size_t>(index)].pos) * areaCost;
+            relax(index, neighbour, step, -1, true);
+        }
+
+        auto links = m_LinksFrom.find(current.poly.Key());
+        if (links == m_LinksFrom.end()) {
+            continue;
+        }
+        for (const LinkEdge& edge : links->second) {
+            const NavAttachedLink& link = m_Links[static_cast<size_t>(edge.link)];
+            if (!AreaInMask(link.area, areaMask)) {
+                continue;
+            }
+            const NavPolyRef target = edge.forward ? link.end : link.start;
+            const dtMeshTile* targetTile = nullptr;
+            const dtPoly* targetPoly = nullptr;
+            if (!PolygonOf(target, &targetTile, &targetPoly) ||
+                !AreaInMask(targetPoly->getArea(), areaMask)) {
+                continue;
+            }
+            const glm::vec3 from = edge.forward ? link.startPoint : link.endPoint;
+            const glm::vec3 to = edge.forward ? link.endPoint : link.startPoint;
+            const int32_t index = GetNode(
+                target, kFirstLinkState + static_cast<uint32_t>(edge.link) * 2u + (edge.forward ? 0u : 1u));
+            if (index < 0) {
+                outOfNodes = true;
+                continue;
+            }
+            m_Nodes[static_cast<size_t>(index)].pos = to;
+            const float linkCost =
+                link.costModifier > 0.0f ? link.costModifier : costs[static_cast<size_t>(link.area)];
+            const float step = Distance(current.pos, from) * areaCost + Distance(from, to) * linkCost;
+            relax(index, target, step, edge.link, edge.forward);
+        }
+    }
+
+    glm::vec3 endPoint = endPos;
+    int32_t last = reached;
+    if (last < 0) {
+        // Out of reach: end at the reachable point nearest to the goal.
+        float bestDistance = FLT_MAX;
+        for (size_t i = 0; i < m_Nodes.size(); ++i) {
+            if (m_Nodes[i].flags == 0) {
+                continue;
+            }
+            const glm::vec3 closest = ClosestPointOnPolygon(m_Nodes[i].poly, goalPoint);
+            const float d = glm::dot(closest - goalPoint, closest - goalPoint);
+            if (d < bestDistance) {
+                bestDistance = d;
+                last = static_cast<int32_t>(i);
+                endPoint = closest;
+            }
+        }
+    }
+    (void)outOfNodes;
+    BuildCorners(last, start.point, endPoint, path);
+    path.status = reached >= 0 ? NavPathStatus::PathComplete : NavPathStatus::PathPartial;
+}
+
+void NavGraph::BuildCorners(int32_t lastNode, const glm::vec3& startPoint, const glm::vec3& endPoint,
+                            NavMeshPath& path) const {
+    std::vector<int32_t> chain;
+    for (int32_t n = lastNode; n >= 0; n = m_Nodes[static_cast<size_t>(n)].parent) {
+        chain.push_back(n);
+    }
+    std::reverse(chain.begin(), chain.end());
+
+    std::vector<dtPolyRef> run;
+    std::vector<float> straight;
+    std::vector<unsigned char> flags;
+    std::vector<dtPolyRef> refs;
+    glm::vec3 runStart = startPoint;
+    size_t i = 0;
+    while (i < chain.size()) {
+        const int32_t mesh = m_Nodes[static_cast<size_t>(chain[i])].poly.mesh;
+        run.clear();
+        run.push_back(m_Nodes[static_cast<size_t>(chain[i])].poly.ref);
+        size_t j = i + 1;
+        while (j < chain.size() && m_Nodes[static_cast<size_t>(chain[j])].viaLink < 0) {
+            run.push_back(m_Nodes[static_cast<size_t>(chain[j])].poly.ref);
+            ++j;
+        }
+        const bool endsAtLink = j < chain.size();
+        const Node* linkNode = endsAtLink ? &m_Nodes[static_cast<size_t>(chain[j])] : nullptr;
+        const NavAttachedLink* link = linkNode ? &m_Links[static_cast<size_t>(linkNode->viaLink)] : nullptr;
+        const glm::vec3 runEnd = link ? (linkNode->viaForward ? link->startPoint : link->endPoint) : endPoint;
+
+        const int maxCorners = static_cast<int>(run.size()) * 2 + 4;
+        straight.assign(static_cast<size_t>(maxCorners) * 3, 0.0f);
+        flags.assign(static_cast<size_t>(maxCorners), 0);
+        refs.assign(static_cast<size_t>(maxCorners), 0);
+        int count = 0;
+        const dtNavMeshQuery* query = m_Meshes[static_cast<size_t>(mesh)]->Query();
+        if (dtStatusFailed(query->findStraightPath(&runStart.x, &runEnd.x, run.data(),
+                                                   static_cast<int>(run.size()), straight.data(),
+                                                   flags.data(), refs.data(), &count, maxCorners, 0)) ||
+            count == 0) {
+            path.corners.push_back(runStart);
+            path.corners.push_back(runEnd);
+        } else {
+            for (int c = 0; c < count; ++c) {
+                path.corners.emplace_back(straight[static_cast<size_t>(c) * 3],
+                                          straight[static_cast<size_t>(c) * 3 + 1],
+                                          straight[static_cast<size_t>(c) * 3 + 2]);
+            }
+        }
+        if (link) {
+            path.crossings.push_back({path.corners.size() - 1, link->id});
+            runStart = linkNode->viaForward ? link->endPoint : link->startPoint;
+        }
+        i = j;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <DetourNavMesh.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/navigation/NavMeshContent.h"
+#include "platform/navigation/NavigationTypes.h"
+
+namespace platform {
+
+// A polygon of one piece of data: the data's place in the graph and Detour's id inside it.
+struct NavPolyRef {
+    int32_t mesh = -1;
+    dtPolyRef ref = 0;
+    bool Valid() const { return mesh >= 0 && ref != 0; }
+    uint64_t Key() const { return (static_cast<uint64_t>(static_cast<uint32_t>(mesh)) << 32) | ref; }
+    friend bool operator==(const NavPolyRef&, const NavPolyRef&) = default;
+};
+
+// A point mapped onto a polygon.
+struct NavMappedPoint {
+    NavPolyRef poly;
+    glm::vec3 point{0.0f};
+};
+
+// A link whose ends are attached to polygons.
+struct NavAttachedLink {
+    int32_t id = 0;
+    NavPolyRef start;
+    NavPolyRef end;
+    glm::vec3 startPoint{0.0f};
+    glm::vec3 endPoint{0.0f};
+    bool bidirectional = true;
+    int32_t area = kNavWalkableArea;
+    float costModifier = -1.0f;
+};
+
+// The walkable polygons of every piece of data of a device, and the links between them: the graph
+// that paths are searched over. Inside one piece of data polygons are joined by Detour's own
+// adjacency; between pieces (and anywhere else) only by links. Main thread only; the graph is
+// rebuilt when data or links change.
+class NavGraph {
+public:
+    using AreaCosts = std::array<float, kNavAreaCount>;
+
+    void Reset(std::vector<std::shared_ptr<const NavMeshContent>> meshes, std::vector<NavAttachedLink> links);
+    const std::vector<std::shared_ptr<const NavMeshContent>>& Meshes() const { return m_Meshes; }
+    const std::vector<NavAttachedLink>& Links() const { return m_Links; }
+
+    // The polygon nearest to `point` within `halfExtents` (per piece of data: the box its agent
+    // maps points with, when not given), by Detour's rule: a point above a polygon and within the
+    // climb counts as on it. Earlier data wins ties.
+    std::optional<NavMappedPoint> Nearest(const glm::vec3& point, int32_t areaMask,
+                                          const std::optional<glm::vec3>& halfExtents = std::nullopt) const;
+    // The point of any polygon nearest to `point`, when no farther than `maxDistance`.
+    std::optional<NavMappedPoint> Closest(const glm::vec3& point, float maxDistance, int32_t areaMask) const;
+    // The agent box of a piece of data: twice the radius across, the height up and down.
+    static glm::vec3 AgentExtents(const NavAgentSettings& settings);
+
+    // A* from start to goal; fills the path's status and corners. The goal may be unmapped, in
+    // which case the path ends at the reachable point nearest to it.
+    void FindPath(const NavMappedPoint& start, const std::optional<NavMappedPoint>& goal,
+                  const glm::vec3& goalPoint, int32_t areaMask, const AreaCosts& costs, NavMeshPath& path);
+
+    // Polygon helpers.
+    bool PolygonOf(const NavPolyRef& ref, const dtMeshTile** tile, const dtPoly** poly) const;
+    glm::vec3 ClosestPointOnPolygon(const NavPolyRef& ref, const glm::vec3& point) const;
+    glm::vec3 PolygonNormal(const NavPolyRef& ref) const;
+
+private:
+    struct LinkEdge {
+        int32_t link = 0;
+        bool forward = true;
+    };
+    struct Node {
+        NavPolyRef poly;
+        uint32_t state = 0;
+        glm::vec3 pos{0.0f};
+        float cost = 0.0f;
+        float total = 0.0f;
+        int32_t parent = -1;
+        int32_t viaLink = -1;  // index into m_Links when the node was reached through a link
+        bool viaForward = true;
+        int32_t heapIndex = -1;
+        uint8_t flags = 0;
+    };
+    struct NodeKey {
+        uint64_t poly;
+        uint32_t state;
+        friend bool operator==(const NodeKey&, const NodeKey&) = default;
+    };
+    struct NodeKeyHash {
+        size_t operator()(const NodeKey& k) const { return std::hash<uint64_t>()(k.poly * 31u + k.state); }
+    };
+
+    static void VisitPolygons(const NavMeshContent& content, const glm::vec3& point,
+                              const glm::vec3& halfExtents,
+                              const std::function<void(const dtMeshTile*, const dtPoly*, dtPolyRef)>& visit);
+    int32_t GetNode(const NavPolyRef& poly, uint32_t state);
+    void HeapPush(int32_t node);
+    int32_t HeapPop();
+    void HeapBubbleUp(int32_t index, int32_t node);
+    void HeapTrickleDown(int32_t index, int32_t node);
+    bool PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
+                        dtPolyRef to, glm::vec3& mid) const;
+    void BuildCorners(int32_t lastNode, const glm::vec3& startPoint, const glm::vec3& endPoint,
+                      NavMeshPath& path) const;
+
+    std::vector<std::shared_ptr<const NavMeshContent>> m_Meshes;
+    std::vector<NavAttachedLink> m_Links;
+    std::unordered_map<uint64_t, std::vector<LinkEdge>> m_LinksFrom;
+
+    // Search scratch, kept between searches to avoid allocations.
+    std::vector<Node> m_Nodes;
+    std::unordered_map<NodeKey, int32_t, NodeKeyHash> m_NodeIndex;
+    std::vector<int32_t> m_Heap;
+};
+
+}  // namespace platform
