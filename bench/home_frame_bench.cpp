@@ -8,19 +8,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "bench/ButtonPanel.h"
+#include "bench/HomeRoom.h"
 #include "platform/core/Device.h"
 #include "platform/events/EventSystem.h"
 #include "platform/headset/HeadsetRuntime.h"
-#include "platform/log/Log.h"
-#include "platform/scenes/SceneManager.h"
-#include "platform/scenes/SceneRegistry.h"
-#include "scenes/AppScenes.h"
-#include "scenes/HomeScene.h"
-#include "tools/tessel/SampleUser.h"
 
 namespace {
 
@@ -43,28 +38,13 @@ glm::vec3 SweepPoint(int frame) {
 }
 
 void BM_HomeFrame(benchmark::State& state) {
-    platform::Log::SetMinimumStderrLevel(platform::LogLevel::Warning);
-    platform::Device::Options options;
-    options.name = "tessel";
-    options.sharedStorageDir = std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device";
-    platform::Device device(options);
+    platform::Device device(tessel::bench::SampleDeviceOptions());
     auto& runtime = platform::HeadsetRuntime::Of(device);
-    device.Run([] {
-        tessel::runner::SignInSampleUser();
-        tessel::RegisterAppScenes();
-        platform::SceneManager::Current().LoadScene(platform::SceneRegistry::StartScene()->name);
-    });
-    runtime.Mount();
-    device.Advance(3.5);  // the loader hands over to the home scene and its faders clear
-    bool home = false;
-    device.Run([&] {
-        home = platform::SceneManager::Current().ActiveScene().Name() == tessel::scenes::kHomeSceneName;
-        tessel::bench::BuildButtonPanel(kPanelCentre, 24);
-    });
-    if (!home) {
-        state.SkipWithError("the home scene did not load");
+    if (std::string problem = tessel::bench::StartHomeRoom(device); !problem.empty()) {
+        state.SkipWithError(problem.c_str());
         return;
     }
+    device.Run([] { tessel::bench::BuildButtonPanel(kPanelCentre, 24); });
     device.Advance(0.5);
 
     std::vector<double> milliseconds;

@@ -167,22 +167,26 @@ void BM_SwapInAFinishedBuild(benchmark::State& state) {
 BENCHMARK(BM_SwapInAFinishedBuild)->Unit(benchmark::kMicrosecond);
 
 void BM_CachedTriangulationOfALargeMesh(benchmark::State& state) {
-    // Pillars on a 36 m floor cut the mesh into many small polygons.
-    std::vector<NavBuildSource> sources{Box({0.0f, -0.05f, 0.0f}, {36.0f, 0.1f, 36.0f})};
-    for (float x = -17.6f; x < 18.0f; x += 0.4f) {
-        for (float z = -17.6f; z < 18.0f; z += 0.4f) {
-            sources.push_back(Box({x, 0.5f, z}, {0.12f, 1.0f, 0.12f}));
+    // Stepping stones every 0.6 m over a 96 m square: each top is a polygon of its own, so the
+    // mesh has over 100k vertices.
+    constexpr float kHalf = 48.0f;
+    std::vector<NavBuildSource> sources;
+    for (float x = -kHalf + 0.3f; x < kHalf; x += 0.6f) {
+        for (float z = -kHalf + 0.3f; z < kHalf; z += 0.6f) {
+            sources.push_back(Box({x, 0.05f, z}, {0.4f, 0.1f, 0.4f}));
         }
     }
     NavAgentSettings settings = SmallAnimal(64);
-    settings.voxelSize = 0.04f;
+    settings.voxelSize = 0.05f;
+    settings.minRegionArea = 0.0f;
     Device device;
     DeviceScope scope(&device);
     NavigationSystem& nav = NavigationSystem::Of(device);
     nav.SetBuildCompletion(NavBuildCompletion::Inline);
     auto data = std::make_shared<NavigationData>();
-    nav.UpdateNavMeshDataAsync(data, settings, sources,
-                               Bounds(glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(36.0f, 2.0f, 36.0f)));
+    nav.UpdateNavMeshDataAsync(
+        data, settings, sources,
+        Bounds(glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(2.0f * kHalf, 2.0f, 2.0f * kHalf)));
     nav.AddNavMeshData(data);
     const size_t vertices = nav.CalculateTriangulation().vertices.size();
     for (auto _ : state) {

@@ -1,45 +1,51 @@
-// One frame of the input flags and the laser pointer over the home scene, with the user pointing
-// at a panel of buttons and pressing the trigger every few frames. Goal: 60 us a frame over four
-// panels of 24 buttons.
+// One frame of the input flags and the laser pointer over the home room, started as the app starts
+// it, with panels of buttons standing in front of the user, the laser on a button of the first and
+// the trigger pressed every few frames. Goal: 60 us a frame over four panels of 24 buttons.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <string>
 
-#include "app/AppConfig.h"
 #include "bench/ButtonPanel.h"
+#include "bench/HomeRoom.h"
 #include "platform/core/Device.h"
+#include "platform/events/EventSystem.h"
 #include "platform/headset/HeadsetRuntime.h"
-#include "platform/headsetplatform/PlatformClient.h"
-#include "platform/log/Log.h"
-#include "scenes/HomeScene.h"
-#include "tools/tessel/SampleUser.h"
 
 namespace {
 
+constexpr double kFrame = 1.0 / 72;
+constexpr glm::vec3 kFirstPanel{-3.0f, 1.2f, 2.5f};
+// The panel's centre falls between two buttons; this is on the one to its upper right.
+constexpr glm::vec3 kOnAButton = kFirstPanel + glm::vec3(0.5f, 0.1f, 0.0f);
+
 void BM_InputAndPointerFrame(benchmark::State& state) {
-    platform::Log::SetMinimumStderrLevel(platform::LogLevel::Warning);
-    platform::Device::Options options;
-    options.sharedStorageDir = std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device";  // local files
-    platform::Device device(options);
+    platform::Device device(tessel::bench::SampleDeviceOptions());
     auto& runtime = platform::HeadsetRuntime::Of(device);
+    if (std::string problem = tessel::bench::StartHomeRoom(device); !problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
     device.Run([&] {
-        // What the loader scene does before the home scene: the headset platform is up and signed in.
-        platform::headsetplatform::PlatformClient::Current().Initialize(
-            tessel::AppConfig::Current().GetString("platform.appId", "0"));
-        tessel::runner::SignInSampleUser();
-        tessel::scenes::BuildHomeScene();  // with the event system and the camera rig
         for (int p = 0; p < state.range(0); ++p) {
-            tessel::bench::BuildButtonPanel({-3.0f + 2.0f * static_cast<float>(p), 1.2f, 2.5f}, 24);
+            tessel::bench::BuildButtonPanel(kFirstPanel + glm::vec3(2.0f * static_cast<float>(p), 0, 0), 24);
         }
     });
-    runtime.Aim(platform::ControllerKind::RightTouch, {-3.0f, 1.2f, 2.5f});
-    device.Advance(1.5);  // the sphere fader clears
+    // A first pull of the trigger picks the right controller and shows its laser.
+    runtime.Aim(platform::ControllerKind::RightTouch, kOnAButton);
+    runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 2);
+    device.Advance(0.25);
+    bool overButton = false;
+    device.Run([&] { overButton = platform::events::EventSystem::Current()->IsPointerOverGameObject(); });
+    if (!overButton) {
+        state.SkipWithError("the laser does not reach a button of the first panel");
+        return;
+    }
     int frame = 0;
     for (auto _ : state) {
         if (++frame % 8 == 0) {
             runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 2);
         }
-        device.Step(1.0 / 72);
+        device.Step(kFrame);
     }
     // Processor time per frame.
     state.counters["frame_time"] = benchmark::Counter(

@@ -1,9 +1,10 @@
 #include "platform/core/Entity.h"
 
 #include <algorithm>
+#include <atomic>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
-#include <sstream>
+#include <string_view>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
@@ -34,6 +35,7 @@ void Entity::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_Entity = this;
     m_Components.push_back(std::move(component));
+    MarkPlacementChanged();
     World& world = m_Device->GetWorld();
     world.RegisterComponent(raw);
     if (m_ActiveInHierarchy) {
@@ -59,6 +61,7 @@ void Entity::SetActive(bool active) {
     }
     DeviceScope scope(m_Device);
     m_ActiveSelf = active;
+    MarkPlacementChanged();
     UpdateActiveInHierarchy();
 }
 
@@ -119,6 +122,7 @@ void Entity::CollectActivityChanges(std::vector<Ref<Entity>>& changed) {
         return;
     }
     m_ActiveInHierarchy = now;
+    MarkPlacementChanged();
     changed.emplace_back(this);
     for (Entity* child : m_Children) {
         child->CollectActivityChanges(changed);
@@ -131,10 +135,12 @@ void Entity::LinkChild(Entity* child, int index) {
     index = std::clamp(index, 0, ChildCount());
     m_Children.insert(m_Children.begin() + index, child);
     child->m_Parent = this;
+    child->MarkPlacementChanged();
     OnChildrenChanged.Invoke();
 }
 
 void Entity::UnlinkChild(Entity* child) {
+    child->MarkPlacementChanged();
     std::erase(m_Children, child);
     child->m_Parent = nullptr;
     OnChildrenChanged.Invoke();
@@ -179,6 +185,7 @@ void Entity::SetParent(Entity* parent, bool keepWorldPlacement) {
         m_LocalScale = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
                         safeDivide(worldScale.z, parentScale.z)};
     }
+    MarkPlacementChanged();
     UpdateActiveInHierarchy();
 }
 
@@ -201,6 +208,7 @@ void Entity::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    MarkPlacementChanged();
     if (m_Parent) {
         m_Parent->OnChildrenChanged.Invoke();
     }
@@ -229,14 +237,16 @@ bool Entity::IsChildOf(const Entity* ancestor) const {
 
 Entity* Entity::FindChild(const std::string& path) const {
     const Entity* current = this;
-    std::stringstream segments(path);
-    std::string name;
-    while (std::getline(segments, name, '/')) {
+    std::string_view rest(path);
+    while (!rest.empty()) {
+        size_t slash = rest.find('/');
+        std::string_view name = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         if (name.empty()) {
             continue;
         }
         auto it = std::find_if(current->m_Children.begin(), current->m_Children.end(),
-                               [&name](const Entity* c) { return c->m_Name == name; });
+                               [name](const Entity* c) { return c->m_Name == name; });
         if (it == current->m_Children.end()) {
             return nullptr;
         }
@@ -255,6 +265,27 @@ std::string Entity::Path() const {
 
 // ---- transform ----
 
+namespace {
+// Shared by every device: stamps only need to grow, so one clock serves them all.
+std::atomic<uint64_t> g_PlacementClock{0};
+}  // namespace
+
+void Entity::MarkPlacementChanged() {
+    uint64_t stamp = g_PlacementClock.fetch_add(1, std::memory_order_relaxed) + 1;
+    m_OwnChange = stamp;
+    for (Entity* e = this; e; e = e->m_Parent) {
+        e->m_SubtreeChange = stamp;
+    }
+}
+
+uint64_t Entity::HierarchyVersion() const {
+    uint64_t version = m_SubtreeChange;
+    for (const Entity* e = m_Parent; e; e = e->m_Parent) {
+        version = std::max(version, e->m_OwnChange);
+    }
+    return version;
+}
+
 glm::mat4 Entity::LocalToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
                       glm::scale(glm::mat4(1.0f), m_LocalScale);
@@ -270,7 +301,7 @@ glm::vec3 Entity::Position() const {
 }
 
 void Entity::SetPosition(const glm::vec3& position) {
-    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Entity::Rotation() const {
@@ -280,6 +311,7 @@ glm::quat Entity::Rotation() const {
 void Entity::SetRotation(const glm::quat& rotation) {
     m_LocalRotation =
         m_Parent ? glm::normalize(glm::inverse(m_Parent->Rotation()) * rotation) : glm::normalize(rotation);
+    MarkPlacementChanged();
 }
 
 void Entity::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -292,6 +324,7 @@ glm::vec3 Entity::LocalEulerAngles() const {
 }
 void Entity::SetLocalEulerAngles(const glm::vec3& degrees) {
     m_LocalRotation = math::EulerToQuaternion(degrees);
+    MarkPlacementChanged();
 }
 glm::vec3 Entity::EulerAngles() const {
     return math::QuaternionToEuler(Rotation());
@@ -331,6 +364,7 @@ void Entity::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
     glm::quat delta = math::EulerToQuaternion(eulerDegrees);
     if (relativeTo == Space::Self) {
         m_LocalRotation = glm::normalize(m_LocalRotation * delta);
+        MarkPlacementChanged();
     } else {
         SetRotation(delta * Rotation());
     }

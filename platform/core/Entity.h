@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -142,11 +143,20 @@ public:
 
     // Transform, local.
     const glm::vec3& LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(const glm::vec3& position) { m_LocalPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        m_LocalPosition = position;
+        MarkPlacementChanged();
+    }
     const glm::quat& LocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { m_LocalRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const glm::quat& rotation) {
+        m_LocalRotation = glm::normalize(rotation);
+        MarkPlacementChanged();
+    }
     const glm::vec3& LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(const glm::vec3& scale) { m_LocalScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        m_LocalScale = scale;
+        MarkPlacementChanged();
+    }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -177,6 +187,15 @@ public:
     glm::vec3 InverseTransformDirection(const glm::vec3& direction) const;
     glm::vec3 TransformVector(const glm::vec3& vector) const;
     glm::vec3 InverseTransformVector(const glm::vec3& vector) const;
+
+    // A number that changes whenever something changes that can move, reshape, show or hide this
+    // entity or anything under it: a local transform, parent, sibling order, active state, component
+    // set or layout rectangle of the entity, of an entity below it or of an entity above it. Caches
+    // of world placement compare it with the value they were built at. Cheap: a walk to the root.
+    uint64_t HierarchyVersion() const;
+    // Records a change of this entity's placement that its local transform does not show (a layout
+    // rectangle, say); the transform setters, reparenting and activation record theirs themselves.
+    void MarkPlacementChanged();
 
 private:
     friend class World;
@@ -231,6 +250,11 @@ private:
     glm::vec3 m_LocalPosition{0.0f};
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
+
+    // Stamps from one process-wide clock: the last change of this entity itself, and the last change
+    // of it or of anything under it.
+    uint64_t m_OwnChange = 0;
+    uint64_t m_SubtreeChange = 0;
 };
 
 template <typename T>

@@ -221,6 +221,7 @@ void World::DestroyEntityNow(Entity* entity, bool notifyParent) {
             return;
         }
     }
+    entity->MarkPlacementChanged();
     entity->m_Removing = true;
     for (int i = static_cast<int>(entity->m_Children.size()) - 1; i >= 0; --i) {
         if (i < static_cast<int>(entity->m_Children.size())) {
@@ -282,6 +283,7 @@ void World::DestroyComponentNow(Component* component) {
         return;
     }
     component->m_Removing = true;
+    component->m_Entity->MarkPlacementChanged();
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
         EndBehaviour(b);
     }

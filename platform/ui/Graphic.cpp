@@ -49,27 +49,43 @@ bool Graphic::IsRaycastable() const {
     return m_RaycastTarget && IsActiveAndEnabled() && CanvasGroup::AllowsRaycasts(entity());
 }
 
-std::optional<Graphic::Hit> Graphic::Intersect(const platform::Ray& ray) const {
+std::optional<Graphic::Placement> Graphic::WorldPlacement() const {
     const RectTransform* rect = GetRectTransform();
     if (!rect) {
         return std::nullopt;
     }
     const Entity* e = entity();
-    glm::vec3 origin = e->Position();
-    glm::vec3 normal = e->Forward();  // the plane's facing: the element faces along -forward
-    float denominator = glm::dot(ray.direction, normal);
+    glm::mat4 localToWorld = e->LocalToWorldMatrix();
+    return Placement{e->Position(), e->Forward(), localToWorld, glm::inverse(localToWorld), rect->Rect()};
+}
+
+std::optional<Graphic::Hit> Graphic::Intersect(const platform::Ray& ray) const {
+    auto placement = WorldPlacement();
+    return placement ? placement->Intersect(ray) : std::nullopt;
+}
+
+std::optional<Graphic::Hit> Graphic::Placement::Intersect(const platform::Ray& ray) const {
+    float denominator = glm::dot(ray.direction, forward);
     if (std::abs(denominator) < 1e-7f) {
         return std::nullopt;
     }
-    float distance = glm::dot(origin - ray.origin, normal) / denominator;
+    float distance = glm::dot(origin - ray.origin, forward) / denominator;
     if (distance < 0) {
         return std::nullopt;
     }
     glm::vec3 point = ray.GetPoint(distance);
-    if (!rect->ContainsWorldPoint(point)) {
+    glm::vec2 local(worldToLocal * glm::vec4(point, 1.0f));
+    if (!rect.Contains(local)) {
         return std::nullopt;
     }
-    return Hit{point, -normal, distance};
+    return Hit{point, -forward, distance};
+}
+
+std::array<glm::vec3, 4> Graphic::Placement::WorldCorners() const {
+    auto corner = [this](float x, float y) { return glm::vec3(localToWorld * glm::vec4(x, y, 0.0f, 1.0f)); };
+    const UiRect& r = rect;
+    return {corner(r.x, r.y), corner(r.x, r.y + r.height), corner(r.x + r.width, r.y + r.height),
+            corner(r.x + r.width, r.y)};
 }
 
 void Graphic::OnDestroy() {

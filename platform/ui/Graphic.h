@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "platform/core/Behaviour.h"
@@ -45,6 +46,22 @@ public:
         float distance;
     };
     std::optional<Hit> Intersect(const platform::Ray& ray) const;
+
+    // The graphic's rectangle as placed in the world: everything a hit test needs, so that it can be
+    // kept while nothing above or at the graphic changes.
+    struct Placement {
+        glm::vec3 origin;
+        glm::vec3 forward;  // the element faces along -forward
+        glm::mat4 localToWorld;
+        glm::mat4 worldToLocal;
+        UiRect rect;
+
+        std::optional<Hit> Intersect(const platform::Ray& ray) const;
+        // Corners in world space: bottom-left, top-left, top-right, bottom-right.
+        std::array<glm::vec3, 4> WorldCorners() const;
+    };
+    // Nothing for a graphic without a rect transform.
+    std::optional<Placement> WorldPlacement() const;
     // Whether the pointer can hit it at all: active, enabled, a raycast target, not behind a canvas
     // group that stops pointer rays.
     bool IsRaycastable() const;

@@ -81,6 +81,7 @@ void RectTransform::SetPivot(glm::vec2 value) {
     glm::vec2 anchored = AnchoredPosition() + (value - m_Pivot) * size;
     m_Pivot = value;
     Reposition(anchored);
+    entity()->MarkPlacementChanged();
     NotifyChildren(before);
 }
 
@@ -142,6 +143,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 }
 
 void RectTransform::Changed(const UiRect& before) {
+    entity()->MarkPlacementChanged();
     NotifyChildren(before);
     if (Rect().Size() != before.Size()) {
         OnDimensionsChanged.Invoke();
