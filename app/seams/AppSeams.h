@@ -12,6 +12,7 @@
 
 #include "app/position/UserPosition.h"
 #include "app/seams/ContentViews.h"
+#include "app/seams/DefaultThumbnail.h"
 #include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
@@ -19,6 +20,7 @@
 namespace platform {
 class Component;
 class Entity;
+class Texture;
 namespace media {
 class VideoPlayer;
 }
@@ -88,10 +90,13 @@ struct MediaPlayerControlsView {
     virtual void SetPreventShowInterfaceForMultiplayer(bool prevent) { (void)prevent; }
 };
 
-// The content carousel: its hover state, filling and showing it.
+// The content carousel: its hover state, its fallback thumbnail, filling and showing it.
 struct ContentBrowserView {
     virtual ~ContentBrowserView() = default;
     virtual bool CarouselHovered() const { return false; }
+    // Shown for content whose thumbnail is the catalogue's "default_video.png"; shared, never
+    // destroyed by the surfaces that show it.
+    virtual std::shared_ptr<platform::Texture> DefaultThumbnail() const { return DefaultThumbnailTexture(); }
     virtual void GenerateContentButtons(const std::vector<std::shared_ptr<IPlatformContent>>& entries,
                                         ContentType type, const std::string& titleKey,
                                         const std::string& alternateTitle) {

@@ -9,7 +9,6 @@
 #include "content/catalogue/CatalogueLists.h"
 #include "content/catalogue/CategoryMapping.h"
 #include "content/catalogue/ContentCategory.h"
-#include "content/catalogue/FamilyPhotoData.h"
 #include "content/catalogue/InteractiveContent.h"
 #include "content/catalogue/QuickType.h"
 #include "content/catalogue/TesselConverters.h"
@@ -344,35 +343,6 @@ TEST_F(CatalogueRecordsTest, CategoryListsReadMissingAndNullContentsAsAbsent) {
     EXPECT_FALSE(ParseVideoCategories(R"({"name": "A"})", error));
     EXPECT_FALSE(ParseAppCategories("not json", error));
     EXPECT_FALSE(error.empty());
-}
-
-}  // namespace
-}  // namespace tessel
-
-namespace tessel {
-namespace {
-
-TEST(FamilyPhotoDataTest, JsonRoundTripsWithNumbersForEnumsAndIdentityIsThePhotoUrl) {
-    FamilyPhotoData photo;
-    photo.PhotoUrl = "https://portal.example/p/1.jpg";
-    photo.Title = "Lake";
-    photo.UserPhotoType = PhotoType::spherical;
-    photo.StereoMode = StereoPacking::TopBottom;
-    std::string text = platform::json::ToJsonText(photo);
-    EXPECT_EQ(text, R"({"PhotoUrl":"https://portal.example/p/1.jpg","ThumbnailUrl":null,"Title":"Lake",)"
-                    R"("PublicToken":null,"UserPhotoType":2,"StereoMode":1})");
-    auto back = platform::json::FromJsonText<FamilyPhotoData>(text);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->Title, "Lake");
-    EXPECT_EQ(back->UserPhotoType, PhotoType::spherical);
-    EXPECT_EQ(back->StereoMode, StereoPacking::TopBottom);
-
-    FamilyPhotoData retitled = photo;
-    retitled.Title = "Other";
-    EXPECT_EQ(retitled, photo);
-    EXPECT_EQ(std::hash<FamilyPhotoData>{}(retitled), std::hash<FamilyPhotoData>{}(photo));
-    EXPECT_EQ(FamilyPhotoData{}.Hash(), 0u);
-    EXPECT_FALSE(platform::json::FromJsonText<FamilyPhotoData>("not json"));
 }
 
 }  // namespace

@@ -24,4 +24,9 @@ bool MainThreadQueue::Empty() const {
     return m_Pending.empty();
 }
 
+size_t MainThreadQueue::Size() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Pending.size();
+}
+
 }  // namespace platform

@@ -19,6 +19,8 @@ public:
     int Drain();
 
     bool Empty() const;
+    // How many callbacks wait for the next drain.
+    size_t Size() const;
 
 private:
     mutable std::mutex m_Mutex;

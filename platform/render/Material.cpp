@@ -1,5 +1,6 @@
 #include "platform/render/Material.h"
 
+#include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -32,6 +33,20 @@ glm::vec4 Material::GetVector(const std::string& property) const {
 bool Material::HasProperty(const std::string& property) const {
     return m_Colors.contains(property) || m_Floats.contains(property) || m_Vectors.contains(property) ||
            m_Textures.contains(property);
+}
+
+bool Material::HasProperty(int32_t propertyId) const {
+    return propertyId != 0 && HasProperty(Shader::PropertyName(propertyId));
+}
+
+std::shared_ptr<Texture> Material::GetTexture(int32_t propertyId) const {
+    return propertyId == 0 ? nullptr : GetTexture(Shader::PropertyName(propertyId));
+}
+
+void Material::SetTexture(int32_t propertyId, std::shared_ptr<Texture> texture) {
+    if (propertyId != 0) {
+        SetTexture(Shader::PropertyName(propertyId), std::move(texture));
+    }
 }
 
 std::shared_ptr<Texture> Material::GetTexture(const std::string& property) const {

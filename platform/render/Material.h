@@ -37,6 +37,10 @@ public:
     glm::vec4 GetVector(const std::string& property) const;
     void SetVector(const std::string& property, const glm::vec4& value) { m_Vectors[property] = value; }
     bool HasProperty(const std::string& property) const;
+    // The same by property id (Shader::PropertyToID).
+    bool HasProperty(int32_t propertyId) const;
+    std::shared_ptr<Texture> GetTexture(int32_t propertyId) const;
+    void SetTexture(int32_t propertyId, std::shared_ptr<Texture> texture);
 
     std::shared_ptr<Texture> GetTexture(const std::string& property = "_MainTex") const;
     void SetTexture(const std::string& property, std::shared_ptr<Texture> texture);

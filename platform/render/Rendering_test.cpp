@@ -232,6 +232,52 @@ TEST_F(RenderingTest, Textures_DecodeEncodeAndRefuseBadBytes) {
     EXPECT_EQ(loaded.Width(), 0);
 }
 
+TEST_F(RenderingTest, TextureOverASharedPicture_ReadsItInPlace_AndCopiesOnlyOnWrite) {
+    auto picture = std::make_shared<media::Image>(2, 2);
+    uint8_t* topLeft = picture->Pixel(0, 0);  // rows of a picture run top to bottom
+    topLeft[0] = 255;
+    topLeft[3] = 255;
+    auto texture = Texture::FromSharedImage(picture, TextureFormat::RGB565, true);
+    EXPECT_EQ(texture->Format(), TextureFormat::RGB565);
+    EXPECT_TRUE(texture->HasMipmaps());
+    EXPECT_EQ(texture->GetPixel32(0, 1), Color32(255, 0, 0, 255)) << "the top row is row 1 of a texture";
+    EXPECT_EQ(texture->ToImage().rgba, picture->rgba);
+
+    texture->SetPixel32(1, 1, Color32(0, 255, 0, 255));
+    EXPECT_EQ(texture->GetPixel32(1, 1), Color32(0, 255, 0, 255));
+    EXPECT_EQ(texture->GetPixel32(0, 1), Color32(255, 0, 0, 255)) << "the rest of the picture is kept";
+    EXPECT_EQ(picture->Pixel(1, 0)[1], 0) << "the shared picture itself never changes";
+
+    EXPECT_FALSE(texture->LoadImage(std::shared_ptr<const media::Image>()));
+    EXPECT_EQ(texture->Width(), 2);
+    texture->Destroy();
+    EXPECT_EQ(texture->GetPixel32(0, 0), Color32());
+}
+
+TEST_F(RenderingTest, FilterStateAndPropertyIds_AreKeptAsGiven) {
+    Texture texture(4, 4);
+    EXPECT_EQ(texture.GetFilterMode(), FilterMode::Bilinear);
+    texture.SetFilterMode(FilterMode::Trilinear);
+    texture.SetAnisoLevel(4);
+    EXPECT_EQ(texture.GetFilterMode(), FilterMode::Trilinear);
+    EXPECT_EQ(texture.AnisoLevel(), 4);
+
+    int32_t id = Shader::PropertyToID("_Texture");
+    EXPECT_NE(id, 0);
+    EXPECT_EQ(Shader::PropertyToID("_Texture"), id);
+    EXPECT_NE(Shader::PropertyToID("_Other"), id);
+    EXPECT_EQ(Shader::PropertyName(id), "_Texture");
+    EXPECT_EQ(Shader::PropertyName(0), "");
+
+    Material material("UI/Default");
+    EXPECT_FALSE(material.HasProperty(id));
+    auto shown = std::make_shared<Texture>(1, 1);
+    material.SetTexture(id, shown);
+    EXPECT_TRUE(material.HasProperty(id));
+    EXPECT_EQ(material.GetTexture("_Texture"), shown);
+    EXPECT_FALSE(material.HasProperty(0));
+}
+
 TEST_F(RenderingTest, ScreenRectangle_IsReadAtTheEndOfTheFrame) {
     MakeCamera();
     MakeShape("Wall", Mesh::CreateQuad(), {0, 1.5f, 0}, {20, 20, 1}, Colored(Color::Red(), "Unlit/Color"));

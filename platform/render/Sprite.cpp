@@ -4,7 +4,7 @@
 
 namespace platform {
 
-std::shared_ptr<const Sprite> Sprite::FromTexture(std::shared_ptr<const Texture> texture, std::string name,
+std::shared_ptr<const Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, std::string name,
                                                   float pixelsPerUnit) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name.empty() && texture ? texture->name : std::move(name);
@@ -12,6 +12,20 @@ std::shared_ptr<const Sprite> Sprite::FromTexture(std::shared_ptr<const Texture>
         sprite->pixelSize = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
         sprite->textureRect = {0, 0, sprite->pixelSize.x, sprite->pixelSize.y};
     }
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->texture = std::move(texture);
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const glm::vec4& region,
+                                             glm::vec2 pivot, float pixelsPerUnit) {
+    auto sprite = std::make_shared<Sprite>();
+    if (texture) {
+        sprite->name = texture->name;
+    }
+    sprite->pixelSize = {region.z, region.w};
+    sprite->textureRect = region;
+    sprite->pivot = pivot;
     sprite->pixelsPerUnit = pixelsPerUnit;
     sprite->texture = std::move(texture);
     return sprite;

@@ -21,8 +21,23 @@ void Texture::Destroy() {
     m_Destroyed = true;
     m_Pixels.clear();
     m_Pixels.shrink_to_fit();
+    m_Shared.reset();
     m_Width = 0;
     m_Height = 0;
+}
+
+void Texture::OwnPixels() {
+    if (!m_Shared) {
+        return;
+    }
+    std::shared_ptr<const media::Image> image = std::move(m_Shared);
+    m_Pixels.resize(static_cast<size_t>(m_Width) * m_Height);
+    for (int32_t row = 0; row < m_Height; ++row) {
+        for (int32_t x = 0; x < m_Width; ++x) {
+            const uint8_t* p = image->Pixel(x, m_Height - 1 - row);
+            m_Pixels[static_cast<size_t>(row) * m_Width + x] = Color32(p[0], p[1], p[2], p[3]);
+        }
+    }
 }
 
 Color32 Texture::GetPixel32(int32_t x, int32_t y) const {
@@ -31,6 +46,10 @@ Color32 Texture::GetPixel32(int32_t x, int32_t y) const {
     }
     x = std::clamp(x, 0, m_Width - 1);
     y = std::clamp(y, 0, m_Height - 1);
+    if (m_Shared) {
+        const uint8_t* p = m_Shared->Pixel(x, m_Height - 1 - y);
+        return Color32(p[0], p[1], p[2], p[3]);
+    }
     return m_Pixels[static_cast<size_t>(y) * m_Width + x];
 }
 
@@ -47,6 +66,7 @@ Color Texture::Sample(float u, float v) const {
 
 void Texture::SetPixel32(int32_t x, int32_t y, Color32 color) {
     if (x >= 0 && y >= 0 && x < m_Width && y < m_Height) {
+        OwnPixels();
         m_Pixels[static_cast<size_t>(y) * m_Width + x] = color;
     }
 }
@@ -56,26 +76,40 @@ void Texture::SetPixel(int32_t x, int32_t y, const Color& color) {
 }
 
 std::vector<Color32> Texture::GetPixels32() const {
+    if (m_Shared) {
+        std::vector<Color32> pixels;
+        pixels.reserve(static_cast<size_t>(m_Width) * m_Height);
+        for (int32_t row = 0; row < m_Height; ++row) {
+            for (int32_t x = 0; x < m_Width; ++x) {
+                pixels.push_back(GetPixel32(x, row));
+            }
+        }
+        return pixels;
+    }
     return m_Pixels;
 }
 
 bool Texture::SetPixels32(std::span<const Color32> pixels) {
-    if (pixels.size() != m_Pixels.size()) {
+    size_t count = static_cast<size_t>(m_Width) * m_Height;
+    if (pixels.size() != count) {
         Log::Error("Texture '" + name + "': " + std::to_string(pixels.size()) + " pixels given for " +
-                   std::to_string(m_Pixels.size()));
+                   std::to_string(count));
         return false;
     }
-    std::copy(pixels.begin(), pixels.end(), m_Pixels.begin());
+    m_Shared.reset();
+    m_Pixels.assign(pixels.begin(), pixels.end());
     return true;
 }
 
 void Texture::Fill(const Color& color) {
-    std::fill(m_Pixels.begin(), m_Pixels.end(), color.ToColor32());
+    m_Shared.reset();
+    m_Pixels.assign(static_cast<size_t>(m_Width) * m_Height, color.ToColor32());
 }
 
 void Texture::Reinitialize(int32_t width, int32_t height) {
     m_Width = std::max(width, 0);
     m_Height = std::max(height, 0);
+    m_Shared.reset();
     m_Pixels.assign(static_cast<size_t>(m_Width) * m_Height, Color32());
     m_Destroyed = false;
 }
@@ -87,28 +121,37 @@ bool Texture::LoadImage(std::span<const uint8_t> bytes) {
         Log::Warning("Texture '" + name + "': image not decoded: " + error);
         return false;
     }
-    Reinitialize(image->width, image->height);
-    for (int32_t row = 0; row < m_Height; ++row) {
-        for (int32_t x = 0; x < m_Width; ++x) {
-            const uint8_t* p = image->Pixel(x, m_Height - 1 - row);
-            m_Pixels[static_cast<size_t>(row) * m_Width + x] = Color32(p[0], p[1], p[2], p[3]);
-        }
+    return LoadImage(std::make_shared<const media::Image>(std::move(*image)));
+}
+
+bool Texture::LoadImage(std::shared_ptr<const media::Image> image) {
+    if (!image || image->Empty()) {
+        return false;
     }
+    m_Width = image->width;
+    m_Height = image->height;
+    m_Pixels.clear();
+    m_Pixels.shrink_to_fit();
+    m_Shared = std::move(image);
+    m_Destroyed = false;
     return true;
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const media::Image& image) {
-    auto texture = std::make_shared<Texture>(image.width, image.height);
-    for (int32_t row = 0; row < image.height; ++row) {
-        for (int32_t x = 0; x < image.width; ++x) {
-            const uint8_t* p = image.Pixel(x, image.height - 1 - row);
-            texture->SetPixel32(x, row, Color32(p[0], p[1], p[2], p[3]));
-        }
-    }
+    return FromSharedImage(std::make_shared<const media::Image>(image));
+}
+
+std::shared_ptr<Texture> Texture::FromSharedImage(std::shared_ptr<const media::Image> image,
+                                                  TextureFormat format, bool mipmaps) {
+    auto texture = std::make_shared<Texture>(0, 0, format, mipmaps);
+    texture->LoadImage(std::move(image));
     return texture;
 }
 
 media::Image Texture::ToImage() const {
+    if (m_Shared) {
+        return *m_Shared;
+    }
     media::Image image(m_Width, m_Height);
     for (int32_t row = 0; row < m_Height; ++row) {
         for (int32_t x = 0; x < m_Width; ++x) {

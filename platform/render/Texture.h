@@ -15,9 +15,16 @@ namespace platform {
 
 enum class TextureFormat { RGBA32, RGB24, RGB565 };
 
+// How a texture is sampled between its pixels (kept as state; drawing here always takes the nearest
+// pixel).
+enum class FilterMode { Point, Bilinear, Trilinear };
+
 // A picture in memory: 8-bit RGBA pixels whatever the format (the format says what the texture
 // would hold on a headset). Row 0 is the bottom row, as texture coordinates run (v up).
-// Textures are shared through std::shared_ptr; Destroy frees the pixels at once.
+// Textures are shared through std::shared_ptr; Destroy frees the pixels at once. A texture made from a
+// shared decoded picture (FromSharedImage, LoadImage of a picture) reads that picture in place and
+// copies it only when it is first written to, so handing a picture decoded on a worker to the main
+// thread costs nothing.
 class Texture {
 public:
     Texture(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32,
@@ -30,6 +37,11 @@ public:
     int32_t Height() const { return m_Height; }
     TextureFormat Format() const { return m_Format; }
     bool HasMipmaps() const { return m_Mipmaps; }
+    FilterMode GetFilterMode() const { return m_FilterMode; }
+    void SetFilterMode(FilterMode mode) { m_FilterMode = mode; }
+    // Anisotropic filtering level (0 off, up to 16).
+    int32_t AnisoLevel() const { return m_AnisoLevel; }
+    void SetAnisoLevel(int32_t level) { m_AnisoLevel = level; }
     bool IsDestroyed() const { return m_Destroyed; }
     void Destroy();
 
@@ -50,7 +62,13 @@ public:
 
     // Replaces the size and pixels with a decoded PNG or JPEG; false (texture unchanged) for bad bytes.
     bool LoadImage(std::span<const uint8_t> bytes);
+    // Takes a picture decoded elsewhere as size and pixels, without copying it; false (texture
+    // unchanged) for no picture.
+    bool LoadImage(std::shared_ptr<const media::Image> image);
     static std::shared_ptr<Texture> FromImage(const media::Image& image);
+    static std::shared_ptr<Texture> FromSharedImage(std::shared_ptr<const media::Image> image,
+                                                    TextureFormat format = TextureFormat::RGBA32,
+                                                    bool mipmaps = false);
     media::Image ToImage() const;  // rows top to bottom
     std::vector<uint8_t> EncodeToPng() const;
 
@@ -59,12 +77,19 @@ public:
     bool ReadScreenPixels(const Rect& source, int32_t x, int32_t y);
 
 private:
+    // Copies a shared picture into pixels of its own before the first write.
+    void OwnPixels();
+
     int32_t m_Width;
     int32_t m_Height;
     TextureFormat m_Format;
     bool m_Mipmaps;
+    FilterMode m_FilterMode = FilterMode::Bilinear;
+    int32_t m_AnisoLevel = 1;
     bool m_Destroyed = false;
     std::vector<Color32> m_Pixels;
+    // While set, the pixels are this picture's (rows top to bottom) and m_Pixels is empty.
+    std::shared_ptr<const media::Image> m_Shared;
 };
 
 // A texture that cameras render into.

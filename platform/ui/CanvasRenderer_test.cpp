@@ -289,10 +289,32 @@ TEST_F(CanvasRendererTest, Sprites_RawImagesAndFills_ShowTheirTexturesWhereTheyB
          [](Entity* panel) {
              panel->GetComponent<Image>()->SetEnabled(false);
              auto* raw = panel->AddComponent<RawImage>();
-             raw->SetTexture(std::make_shared<UiTexture>(UiTexture{"redblue", 2, 1, nullptr, RedBlue()}));
+             raw->SetTexture(RedBlue());
              raw->SetUvRect({0, 0, 0.5f, 1});
          },
          {{left, 'r'}, {right, 'r'}}},
+        {"a raw image's material crops its texture by its scale and offset",
+         [](Entity* panel) {
+             panel->GetComponent<Image>()->SetEnabled(false);
+             auto* raw = panel->AddComponent<RawImage>();
+             raw->SetTexture(RedBlue());
+             auto material = std::make_shared<Material>("UI/Default");
+             material->SetTextureScale("_MainTex", {0.5f, 1});
+             material->SetTextureOffset("_MainTex", {0.5f, 0});
+             raw->SetMaterial(material);
+         },
+         {{left, 'b'}, {right, 'b'}}},
+        {"a shape draws its rendering material's texture, not later changes to the shared material",
+         [](Entity* panel) {
+             panel->GetComponent<Image>()->SetEnabled(false);
+             auto* shape = panel->AddComponent<RectangleShape>();
+             auto material = std::make_shared<Material>("UI/Default");
+             material->SetMainTexture(RedBlue());
+             shape->SetMaterial(material);
+             shape->RebuildMesh();
+             material->SetMainTexture(nullptr);
+         },
+         {{left, 'r'}, {right, 'b'}}},
         {"the image colour tints the sprite",
          [](Entity* panel) {
              auto* image = panel->GetComponent<Image>();

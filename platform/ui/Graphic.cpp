@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Entity.h"
+#include "platform/render/Material.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -12,6 +13,20 @@ namespace platform::ui {
 void Graphic::SetColor(const Color& color) {
     m_Color = color;
     SetVerticesDirty();
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    m_Material = std::move(material);
+    m_RenderingMaterial = m_Material ? m_Material->Clone() : nullptr;
+    SetVerticesDirty();
+}
+
+std::string Graphic::MaterialName() const {
+    return m_Material ? m_Material->name : std::string();
+}
+
+std::string Graphic::MaterialShaderName() const {
+    return m_Material ? m_Material->ShaderName() : std::string(kDefaultShader);
 }
 
 void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale) {

@@ -1,13 +1,19 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/math/Color.h"
 #include "platform/math/Ray.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
+
+namespace platform {
+class Material;
+}
 
 namespace platform::ui {
 
@@ -24,9 +30,19 @@ public:
     void SetAlpha(float alpha) { SetColor(m_Color.WithAlpha(alpha)); }
     bool RaycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool value) { m_RaycastTarget = value; }
-    // The name of the material the graphic is drawn with; empty for the default one.
-    const std::string& MaterialName() const { return m_MaterialName; }
-    void SetMaterialName(std::string name) { m_MaterialName = std::move(name); }
+    // The shader of graphics drawn without a material of their own.
+    static constexpr const char* kDefaultShader = "UI/Default";
+
+    // The material the graphic is drawn with, which several graphics may share; none for the default
+    // one. Setting it gives the graphic its rendering material: its own copy, which drawing reads, so
+    // later changes to the shared material reach the graphic only when it is set again.
+    const std::shared_ptr<Material>& GetMaterial() const { return m_Material; }
+    void SetMaterial(std::shared_ptr<Material> material);
+    const std::shared_ptr<Material>& MaterialForRendering() const { return m_RenderingMaterial; }
+    // The material's name, empty for the default one.
+    std::string MaterialName() const;
+    // The shader of the material, or the default shader.
+    std::string MaterialShaderName() const;
 
     const Color& Tint() const { return m_Tint; }
     // Moves the tint to a colour over a duration (0: at once), in real time when asked.
@@ -80,7 +96,8 @@ private:
     Color m_Color = Color::White();
     Color m_Tint = Color::White();
     bool m_RaycastTarget = true;
-    std::string m_MaterialName;
+    std::shared_ptr<Material> m_Material;
+    std::shared_ptr<Material> m_RenderingMaterial;
     Tween m_TintTween;
     int m_Rebuilds = 0;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Entity.h"
+#include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/CanvasPainter.h"
 
@@ -124,7 +125,7 @@ void Image::SetNativeSize() {
     rect->SetSizeDelta(size);
 }
 
-void RawImage::SetTexture(UiTexturePtr texture) {
+void RawImage::SetTexture(std::shared_ptr<platform::Texture> texture) {
     m_Texture = std::move(texture);
     SetVerticesDirty();
 }
@@ -134,8 +135,8 @@ void RawImage::SetNativeSize() {
     if (!rect || !m_Texture) {
         return;
     }
-    glm::vec2 size(static_cast<float>(m_Texture->width) * m_UvRect.z,
-                   static_cast<float>(m_Texture->height) * m_UvRect.w);
+    glm::vec2 size(static_cast<float>(m_Texture->Width()) * m_UvRect.z,
+                   static_cast<float>(m_Texture->Height()) * m_UvRect.w);
     rect->SetAnchors(rect->AnchorMin(), rect->AnchorMin());
     rect->SetSizeDelta(size);
 }
@@ -301,10 +302,14 @@ void RawImage::Paint(CanvasPainter& painter) const {
     if (!rect || color.a <= 0) {
         return;
     }
-    const platform::Texture* texture = m_Texture && m_Texture->texture && !m_Texture->texture->IsDestroyed()
-                                           ? m_Texture->texture.get()
-                                           : nullptr;
-    painter.Quad(*entity(), rect->Rect(), m_UvRect, color, texture);
+    const platform::Texture* texture = m_Texture && !m_Texture->IsDestroyed() ? m_Texture.get() : nullptr;
+    glm::vec4 uv = m_UvRect;
+    if (const auto& material = MaterialForRendering()) {
+        glm::vec2 scale = material->GetTextureScale();
+        glm::vec2 offset = material->GetTextureOffset();
+        uv = {uv.x * scale.x + offset.x, uv.y * scale.y + offset.y, uv.z * scale.x, uv.w * scale.y};
+    }
+    painter.Quad(*entity(), rect->Rect(), uv, color, texture);
 }
 
 }  // namespace platform::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
@@ -57,11 +58,12 @@ private:
     bool m_PreserveAspect = false;
 };
 
-// A texture drawn in the element's rectangle, with a UV rectangle.
+// A texture drawn in the element's rectangle, with a UV rectangle. With a material, the rendering
+// material's main-texture scale and offset apply on top of the UV rectangle.
 class RawImage : public Graphic {
 public:
-    const UiTexturePtr& Texture() const { return m_Texture; }
-    void SetTexture(UiTexturePtr texture);
+    const std::shared_ptr<platform::Texture>& Texture() const { return m_Texture; }
+    void SetTexture(std::shared_ptr<platform::Texture> texture);
     glm::vec4 UvRect() const { return m_UvRect; }  // x, y, width, height
     void SetUvRect(glm::vec4 uv) { m_UvRect = uv; }
     void SetNativeSize();
@@ -69,7 +71,7 @@ public:
     void Paint(CanvasPainter& painter) const override;
 
 private:
-    UiTexturePtr m_Texture;
+    std::shared_ptr<platform::Texture> m_Texture;
     glm::vec4 m_UvRect{0, 0, 1, 1};
 };
 

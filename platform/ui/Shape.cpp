@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "platform/core/Entity.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/CanvasPainter.h"
 
 namespace platform::ui {
@@ -50,12 +52,34 @@ void Shape::RebuildMesh() {
     SetVerticesDirty();
 }
 
+std::vector<glm::vec2> Shape::FillTextureCoordinates(const UiRect& rect, glm::vec2 scale,
+                                                     glm::vec2 offset) const {
+    std::vector<glm::vec2> uv;
+    uv.reserve(m_FillVertices.size());
+    glm::vec2 size = glm::max(rect.Size(), glm::vec2(1e-6f));
+    for (glm::vec2 point : m_FillVertices) {
+        uv.push_back((point - rect.Min()) / size * scale + offset);
+    }
+    return uv;
+}
+
 void Shape::Paint(CanvasPainter& painter) const {
     Color tint = DrawnColor();
     if (tint.a <= 0) {
         return;
     }
-    painter.Triangles(*entity(), m_FillVertices, {}, m_BuiltFill * tint);
+    const platform::Texture* texture = nullptr;
+    std::vector<glm::vec2> uv;
+    const RectTransform* rect = GetRectTransform();
+    if (const auto& material = MaterialForRendering(); material && rect) {
+        auto mainTexture = material->MainTexture();
+        if (mainTexture && !mainTexture->IsDestroyed()) {
+            texture = mainTexture.get();
+            uv = FillTextureCoordinates(rect->Rect(), material->GetTextureScale(),
+                                        material->GetTextureOffset());
+        }
+    }
+    painter.Triangles(*entity(), m_FillVertices, uv, m_BuiltFill * tint, texture);
     painter.Triangles(*entity(), m_OutlineVertices, {}, m_OutlineColor * tint);
 }
 

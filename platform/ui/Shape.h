@@ -42,6 +42,10 @@ protected:
     virtual std::vector<glm::vec2> FillTriangles(const UiRect& rect) const;
 
 private:
+    // Where each fill vertex lands on the rendering material's main texture.
+    std::vector<glm::vec2> FillTextureCoordinates(const UiRect& rect, glm::vec2 scale,
+                                                  glm::vec2 offset) const;
+
     Color m_FillColor = Color::White();
     bool m_DrawFill = true;
     bool m_DrawOutline = false;

@@ -13,16 +13,8 @@ void ExperienceButton::SetupForExperience(const ThirdPartyExperienceData& data) 
     if (!m_ThumbnailImage) {
         return;
     }
-    if (!data.ExperienceThumbnail) {
-        m_ThumbnailImage->SetTexture(nullptr);
-        return;
-    }
-    auto thumbnail = std::make_shared<platform::ui::UiTexture>();
-    thumbnail->name = data.ExperienceName;
-    thumbnail->width = data.ExperienceThumbnail->Width();
-    thumbnail->height = data.ExperienceThumbnail->Height();
-    thumbnail->texture = data.ExperienceThumbnail;
-    m_ThumbnailImage->SetTexture(std::move(thumbnail));
+    // The button only shows the experience's own picture; nothing here changes or destroys it.
+    m_ThumbnailImage->SetTexture(std::const_pointer_cast<platform::Texture>(data.ExperienceThumbnail));
 }
 
 }  // namespace tessel

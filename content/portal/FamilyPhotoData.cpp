@@ -1,4 +1,4 @@
-#include "content/catalogue/FamilyPhotoData.h"
+#include "content/portal/FamilyPhotoData.h"
 
 #include <functional>
 

@@ -1,23 +1,18 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "content/media/MediaPlayerTypes.h"
+#include "content/portal/PhotoType.h"
 #include "platform/json/Json.h"
-#include "platform/text/EnumNames.h"
 
 namespace tessel {
 
-// How a family-portal photo is projected.
-enum class PhotoType : int32_t {
-    flat = 0,
-    hemispherical = 1,
-    spherical = 2,
-};
-
-// One photo of the family photo wall. Its identity is PhotoUrl. The JSON form (enumerations as
-// numbers) travels between the devices of a shared room.
+// One family photo as the app shows it. Its identity is PhotoUrl (compared exactly). The JSON form,
+// with the property names as keys and the enumerations as numbers, is the "VrPhoto" player property
+// of a shared room.
 struct FamilyPhotoData {
     std::string PhotoUrl;
     std::string ThumbnailUrl;
@@ -27,6 +22,7 @@ struct FamilyPhotoData {
     StereoPacking StereoMode = StereoPacking::None;
 
     bool operator==(const FamilyPhotoData& other) const { return PhotoUrl == other.PhotoUrl; }
+    // The hash of PhotoUrl; 0 without one.
     size_t Hash() const;
 
     static FamilyPhotoData FromJson(const platform::json::Json& json);
@@ -34,16 +30,6 @@ struct FamilyPhotoData {
 };
 
 }  // namespace tessel
-
-template <>
-struct platform::EnumNames<tessel::PhotoType> {
-    using E = tessel::PhotoType;
-    static constexpr platform::EnumEntry<E> entries[] = {
-        {E::flat, "flat"},
-        {E::hemispherical, "hemispherical"},
-        {E::spherical, "spherical"},
-    };
-};
 
 template <>
 struct std::hash<tessel::FamilyPhotoData> {
