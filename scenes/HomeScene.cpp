@@ -13,6 +13,7 @@
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -108,9 +109,27 @@ void BuildExperiences() {
     host->m_InteractiveSelectButton = BuildSelectButton(carouselLocation);
 }
 
-// Rooms and multiplayer: the room controller and the experience host.
+// The panel the invite flow shows when the shared room has no place left: hidden until then.
+FadingUiPanel* BuildRoomFullPanel(platform::Entity* parent) {
+    platform::Entity* panelObject = platform::Entity::Create("RoomFullPanel", parent);
+    panelObject->SetPosition({0, 1.5f, 1.5f});
+    panelObject->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({600, 160});
+    panelObject->AddComponent<platform::ui::Canvas>();
+    panelObject->AddComponent<platform::ui::CanvasGroup>();
+    platform::Entity* label = platform::Entity::Create("Message", panelObject);
+    label->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({560, 120});
+    label->AddComponent<platform::ui::Text>()->SetText("This room is full: four people are in it already.");
+    auto* panel = panelObject->AddComponent<FadingUiPanel>();
+    panel->m_DisableOnStart = true;
+    panel->m_DisableOnHide = true;
+    return panel;
+}
+
+// Rooms and multiplayer: the room controller (with its room-full panel) and the experience host.
 void BuildRooms() {
-    platform::Entity::Create("MultiplayerController")->AddComponent<MultiplayerPhotonOculusController>();
+    platform::Entity* rooms = platform::Entity::Create("MultiplayerController");
+    auto* controller = rooms->AddComponent<MultiplayerPhotonOculusController>();
+    controller->m_RoomFullPanel = platform::Ref<FadingUiPanel>(BuildRoomFullPanel(rooms));
     BuildExperiences();
 }
 

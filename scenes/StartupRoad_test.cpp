@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ApplicationLoader.h"
+#include "app/fades/FadingUiPanel.h"
 #include "platform/core/Device.h"
+#include "platform/core/Entity.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/DeviceServices.h"
 #include "platform/testing/LogCapture.h"
@@ -45,7 +47,10 @@ void RunStartupRoad(bool localFiles, const std::vector<std::string>& expected) {
     device.Run([] {
         EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), "Home");
         EXPECT_EQ(platform::SceneManager::Current().SceneCount(), 1) << "the loader scene was replaced";
-        EXPECT_TRUE(MultiplayerPhotonOculusController::Instance());
+        ASSERT_TRUE(MultiplayerPhotonOculusController::Instance());
+        FadingUiPanel* roomFull = MultiplayerPhotonOculusController::Instance()->m_RoomFullPanel.Get();
+        ASSERT_TRUE(roomFull);
+        EXPECT_FALSE(roomFull->entity()->ActiveSelf()) << "hidden until the room is full";
         EXPECT_TRUE(*MultiplayerPhotonOculusController::IsOculusPlatformInitialized);
         EXPECT_EQ(platform::services::RuntimePermissions::Current().RequestsMade().size(), 3u);
     });

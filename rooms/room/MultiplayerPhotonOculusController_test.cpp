@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "app/ApplicationLoader.h"
@@ -269,6 +270,39 @@ TEST(SharedRoomTest, InLocalFilesModeEveryoneMeetsInTheDevRoomWithoutThePlatform
         EXPECT_EQ(*Controller::MyId, 1000000000000002u);
         EXPECT_EQ(*Controller::MyOculusId, "tessel.user2");
     });
+}
+
+TEST(SharedRoomTest, LocalFilesIdentityComesFromTheMarkerAndTheEditorHasARoomOfItsOwn) {
+    const struct {
+        const char* name;
+        const char* avatarId;
+        bool editor;
+        uint64_t myId;
+        const char* room;
+    } cases[] = {
+        {"device", "1000000000000009", false, 1000000000000009u, "DEVROOM"},
+        {"editor", "1000000000000009", true, 1000000000000009u, "DEVROOMEDITOR"},
+        {"not a user id", "user-nine", false, 0, "DEVROOM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoomsFixtureOptions options = WithRoomController(false);
+        options.localFiles = true;
+        RoomsFixture people(1, options);
+        Value marker = {{"AvatarId", c.avatarId}, {"Username", "Nine"}};
+        std::ofstream(people[0].storage + "/MIRT/uselocal.txt") << marker.dump();
+        people.DeviceOf(0).Application().isEditor = c.editor;
+        platform::testing::LogCapture log;
+        people.LoadHomeScene(0);
+        ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 0, c.room); }, 3.0));
+        people.Run(0, [&] {
+            EXPECT_EQ(*Controller::MyId, c.myId);
+            EXPECT_EQ(*Controller::MyOculusId, "Nine");
+            EXPECT_EQ(RelayClient::Current().LocalPlayer().nickName, "Nine");
+        });
+        EXPECT_EQ(log.ContainsPrefix("[Multiplayer] The device settings' AvatarId is not a user id"),
+                  c.myId == 0);
+    }
 }
 
 TEST(SharedRoomTest, AFifthPersonIsRefusedByTheRelayRoom) {
