@@ -20,6 +20,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/AppScenes.h"
+#include "tools/tessel/BrainScoreCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
 #include "tools/tessel/TrainingAudioCommands.h"
@@ -298,6 +299,7 @@ int main(int argc, char** argv) {
     tessel::runner::ScriptRunner runner(device, std::cout);
     tessel::runner::RegisterTrainingCommands(runner, sampleTrainee);
     tessel::runner::RegisterTrainingAudioCommands(runner);
+    tessel::runner::RegisterBrainScoreCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {
