@@ -20,6 +20,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/AppScenes.h"
+#include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
 #include "tools/tessel/TrainingAudioCommands.h"
@@ -61,6 +62,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   play GAME [LEVEL]|end SCORE LEVEL|abandon|retry|logout (answers are logged while the script waits),
   training-rig spawn|status|switch left|right|attach NAME|highlight INPUT|pause on|off|
   vibrate N FREQ STRENGTH CODE (the training player rig and its controllers).
+  and the shared room's: room (the relay room's and its players' properties), goto POSITION (moves the
+  user to a named place: Entertainment, Family, Health, Travel, ...).
 )";
 
 struct RunnerOptions {
@@ -302,6 +305,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTrainingCommands(runner, sampleTrainee);
     tessel::runner::RegisterTrainingAudioCommands(runner);
     tessel::runner::RegisterTrainingRigCommands(runner);
+    tessel::runner::RegisterRoomCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {
