@@ -54,11 +54,6 @@ void StartChats(RoomsFixture& people) {
     ASSERT_TRUE(people.StepUntil([&] { return Chat(people, 0)._ChatClient->CanChat(); }));
 }
 
-uint64_t PlatformRoomOf(RoomsFixture& people, size_t index) {
-    auto room = PlatformService::Shared().CurrentRoomOf(people[index].userId);
-    return room.IsError() ? 0 : room.Data().id;
-}
-
 TEST(PhotonChatInvitationsController, AnAllowedRequestBringsTheAskerIntoTheSharedRoomAndADenialIsShown) {
     RoomsFixture people(2, WithChat());
     people.MakeFriends(0, 1);
@@ -78,7 +73,7 @@ TEST(PhotonChatInvitationsController, AnAllowedRequestBringsTheAskerIntoTheShare
     people.Run(0, [&] { panelOfA.Accept(); });
     ASSERT_TRUE(people.StepUntil([&] { return people.RelayRoomName(1) == people.RelayRoomName(0); }, 3.0));
     EXPECT_TRUE(log.Contains("[Multiplayer] Private message is: Allow|" + people.RelayRoomName(0)));
-    EXPECT_EQ(PlatformRoomOf(people, 1), PlatformRoomOf(people, 0));
+    EXPECT_EQ(people.PlatformRoomId(1), people.PlatformRoomId(0));
 
     people.Run(1, [&] { Chat(people, 1).SendJoinRequest("tessel.user1"); });
     ASSERT_TRUE(people.StepUntil([&] { return panelOfA.IsVisible(); }));

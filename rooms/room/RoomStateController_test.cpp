@@ -42,11 +42,6 @@ RoomStateController& Variant(RoomsFixture& people, size_t index) {
     return *controller;
 }
 
-uint64_t PlatformRoomOf(RoomsFixture& people, size_t index) {
-    auto room = PlatformService::Shared().CurrentRoomOf(people[index].userId);
-    return room.IsError() ? 0 : room.Data().id;
-}
-
 std::string StoredRelayName(uint64_t platformRoom) {
     auto room = PlatformService::Shared().FindRoom(platformRoom);
     if (!room) {
@@ -99,10 +94,10 @@ TEST(RoomStateController, SignInCreatesAnOpenPlatformRoomThatStoresTheUserNameAs
     RoomsFixture people(2, WithVariant());
     SignIn(people, 0);
     ASSERT_TRUE(
-        people.StepUntil([&] { return StoredRelayName(PlatformRoomOf(people, 0)) == "tessel.user1"; }));
+        people.StepUntil([&] { return StoredRelayName(people.PlatformRoomId(0)) == "tessel.user1"; }));
     people.Advance(0.1);  // the platform's answers
 
-    uint64_t room = PlatformRoomOf(people, 0);
+    uint64_t room = people.PlatformRoomId(0);
     EXPECT_EQ(CurrentOculusRoomIdOf(people, 0), room);
     EXPECT_EQ(CurrentPhotonRoomIdOf(people, 0), "tessel.user1");
     auto record = PlatformService::Shared().FindRoom(room);
@@ -117,7 +112,7 @@ TEST(RoomStateController, SignInCreatesAnOpenPlatformRoomThatStoresTheUserNameAs
     SignIn(people, 1);
     people.Advance(0.2);
     EXPECT_EQ(log.Count("[Multiplayer] Error in GetLoggedInUserCallback: The platform is offline"), 2);
-    EXPECT_EQ(PlatformRoomOf(people, 1), 0u);
+    EXPECT_EQ(people.PlatformRoomId(1), 0u);
     EXPECT_EQ(CurrentPhotonRoomIdOf(people, 1), std::nullopt);
 }
 
@@ -127,9 +122,9 @@ TEST(RoomStateController, JoinersFollowTheRelayRoomsOculusRoomIdAndCreateTheirOw
     // A connects first; the lobby then joins "family", which names no platform room yet, so A
     // creates one and stores the relay room's name in it.
     EXPECT_EQ(CreateOrJoin(people, 0, "family"), std::nullopt);
-    ASSERT_TRUE(people.StepUntil([&] { return StoredRelayName(PlatformRoomOf(people, 0)) == "family"; }));
+    ASSERT_TRUE(people.StepUntil([&] { return StoredRelayName(people.PlatformRoomId(0)) == "family"; }));
     EXPECT_EQ(people.RelayRoomName(0), "family");
-    const uint64_t roomOfA = PlatformRoomOf(people, 0);
+    const uint64_t roomOfA = people.PlatformRoomId(0);
     const std::string idOfA = std::to_string(roomOfA);
     EXPECT_EQ(CurrentOculusRoomIdOf(people, 0), roomOfA);
     EXPECT_TRUE(log.Contains("[Multiplayer] Created platform room " + idOfA));
@@ -138,7 +133,7 @@ TEST(RoomStateController, JoinersFollowTheRelayRoomsOculusRoomIdAndCreateTheirOw
     SetRoomProperty(people, 0, RoomStateController::OculusRoomIdKey, idOfA);
     EXPECT_EQ(CreateOrJoin(people, 1, "family"), std::nullopt);
     ASSERT_TRUE(people.StepUntil([&] { return CurrentOculusRoomIdOf(people, 1) == roomOfA; }));
-    EXPECT_EQ(PlatformRoomOf(people, 1), roomOfA);
+    EXPECT_EQ(people.PlatformRoomId(1), roomOfA);
     EXPECT_EQ(people.RelayRoomName(1), "family");
     EXPECT_EQ(CurrentOculusRoomIdOf(people, 1), roomOfA);
     EXPECT_EQ(PlatformService::Shared().FindRoom(roomOfA)->users.size(), 2u);
@@ -154,14 +149,14 @@ TEST(RoomStateController, JoinersFollowTheRelayRoomsOculusRoomIdAndCreateTheirOw
         SetRoomProperty(people, 0, RoomStateController::OculusRoomIdKey, value);
         people.Run(1, [&] { Variant(people, 1).LeavePhotonRoom(); });
         ASSERT_TRUE(people.StepUntil([&] { return InLobby(people, 1); }));
-        const uint64_t before = PlatformRoomOf(people, 1);
+        const uint64_t before = people.PlatformRoomId(1);
         EXPECT_EQ(CreateOrJoin(people, 1, "family"), "family");
         ASSERT_TRUE(people.StepUntil([&] {
-            return PlatformRoomOf(people, 1) != before &&
-                   StoredRelayName(PlatformRoomOf(people, 1)) == "family";
+            return people.PlatformRoomId(1) != before &&
+                   StoredRelayName(people.PlatformRoomId(1)) == "family";
         }));
-        EXPECT_NE(PlatformRoomOf(people, 1), roomOfA);
-        EXPECT_EQ(CurrentOculusRoomIdOf(people, 1), PlatformRoomOf(people, 1));
+        EXPECT_NE(people.PlatformRoomId(1), roomOfA);
+        EXPECT_EQ(CurrentOculusRoomIdOf(people, 1), people.PlatformRoomId(1));
         EXPECT_EQ(people.RelayRoomName(1), "family");
     }
 
@@ -169,11 +164,11 @@ TEST(RoomStateController, JoinersFollowTheRelayRoomsOculusRoomIdAndCreateTheirOw
     SetRoomProperty(people, 0, RoomStateController::OculusRoomIdKey, idOfA);
     people.Run(1, [&] { Variant(people, 1).LeavePhotonRoom(); });
     ASSERT_TRUE(people.StepUntil([&] { return InLobby(people, 1); }));
-    const uint64_t before = PlatformRoomOf(people, 1);
+    const uint64_t before = people.PlatformRoomId(1);
     PlatformService::Shared().FailNext("JoinRoom", "The room went away");
     CreateOrJoin(people, 1, "family");
-    ASSERT_TRUE(people.StepUntil([&] { return PlatformRoomOf(people, 1) != before; }));
-    EXPECT_NE(PlatformRoomOf(people, 1), roomOfA);
+    ASSERT_TRUE(people.StepUntil([&] { return people.PlatformRoomId(1) != before; }));
+    EXPECT_NE(people.PlatformRoomId(1), roomOfA);
     EXPECT_TRUE(log.Contains("[Multiplayer] The room went away"));
 
     // The master of a relay room that names a platform room publishes the id it joined there
@@ -182,7 +177,7 @@ TEST(RoomStateController, JoinersFollowTheRelayRoomsOculusRoomIdAndCreateTheirOw
     den.customRoomProperties = {{RoomStateController::OculusRoomIdKey, "0" + idOfA}};
     ASSERT_TRUE(people.JoinRelayRoom(2, "den", den));
     ASSERT_TRUE(people.StepUntil([&] { return people.RoomProperty(2, "OculusRoomId") == idOfA; }));
-    EXPECT_EQ(PlatformRoomOf(people, 2), roomOfA);
+    EXPECT_EQ(people.PlatformRoomId(2), roomOfA);
 }
 
 TEST(RoomStateController, LocalFilesRoomsCarryTheSuffixAndPrivateRoomsStayOutOfTheLobby) {
@@ -233,7 +228,7 @@ TEST(RoomStateController, RejoinLeaveAndStateLines) {
 
     CreateOrJoin(people, 0, "den");
     ASSERT_TRUE(people.StepUntil([&] { return CurrentOculusRoomIdOf(people, 0) != 0; }));
-    const std::string room = std::to_string(PlatformRoomOf(people, 0));
+    const std::string room = std::to_string(people.PlatformRoomId(0));
     people.Run(0, [&] { variant.CheckState(); });
     people.Advance(0.1);
     EXPECT_TRUE(
@@ -258,7 +253,7 @@ TEST(RoomStateController, RejoinLeaveAndStateLines) {
     people.Run(0, [&] { variant.RejoinRoom(); });
     EXPECT_EQ(log.Count("[Multiplayer] Connecting via rejoin"), 1);
 
-    const std::string current = std::to_string(PlatformRoomOf(people, 0));
+    const std::string current = std::to_string(people.PlatformRoomId(0));
     people.Run(0, [&] { variant.LeavePhotonRoom(); });
     EXPECT_EQ(CurrentOculusRoomIdOf(people, 0), 0u);
     EXPECT_EQ(CurrentPhotonRoomIdOf(people, 0), std::nullopt);
@@ -269,7 +264,7 @@ TEST(RoomStateController, RejoinLeaveAndStateLines) {
     bool left = false;
     people.Run(0, [&left] { RoomStateController::LeaveOculusRoom([&left] { left = true; }); });
     ASSERT_TRUE(people.StepUntil([&] { return left; }));
-    EXPECT_EQ(PlatformRoomOf(people, 0), 0u);
+    EXPECT_EQ(people.PlatformRoomId(0), 0u);
     EXPECT_TRUE(log.Contains("[Multiplayer] Left platform room " + current));
 }
 
@@ -278,7 +273,7 @@ TEST(RoomStateController, PlatformRoomQueriesPassTheirAnswersOn) {
     RoomsFixture people(1, WithVariant());
     CreateOrJoin(people, 0, "den");
     ASSERT_TRUE(people.StepUntil([&] { return CurrentOculusRoomIdOf(people, 0) != 0; }));
-    const uint64_t room = PlatformRoomOf(people, 0);
+    const uint64_t room = people.PlatformRoomId(0);
 
     std::vector<std::string> answers;
     people.Run(0, [&] {
@@ -301,7 +296,7 @@ TEST(RoomStateController, PlatformRoomQueriesPassTheirAnswersOn) {
     people.Advance(0.1);
     EXPECT_FALSE(left);
     EXPECT_EQ(log.Count("[Multiplayer] Error in Leave Room: Not now"), 2);
-    EXPECT_EQ(PlatformRoomOf(people, 0), room);
+    EXPECT_EQ(people.PlatformRoomId(0), room);
 
     // The current-room query without an error callback only logs.
     PlatformService::Shared().FailNext("GetCurrentRoom", "Lost");
