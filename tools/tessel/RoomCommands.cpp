@@ -1,4 +1,4 @@
-#include "tools/tessel/RoomsCommands.h"
+#include "tools/tessel/RoomCommands.h"
 
 #include <map>
 #include <memory>
@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/position/UserPosition.h"
 #include "app/seams/AppSeams.h"
 #include "app/seams/HomeViews.h"
 #include "platform/core/Device.h"
@@ -14,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/relay/RelayClient.h"
 #include "platform/relay/RelayService.h"
+#include "platform/text/EnumNames.h"
 #include "rooms/people/PhotonChatInvitationsController.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
 #include "rooms/room/MultiplayerRoomListPanel.h"
@@ -23,10 +25,48 @@
 namespace tessel::runner {
 namespace {
 
+using platform::relay::Value;
+using Position::UserPosition;
+
+constexpr const char* kRoomUsage =
+    "room [chat | ask USER | allow | deny | list | join NAME [private] | drop | rejoin | state]";
+
+// "key=value key=value", keys in order, texts quoted.
+std::string PropertiesText(const Value& table) {
+    std::string text;
+    for (const auto& item : table.items()) {
+        text += (text.empty() ? "" : " ") + item.key() + "=" + item.value().dump();
+    }
+    return text.empty() ? "(none)" : text;
+}
+
+void LogRoom(platform::Device& device) {
+    const auto& relay = platform::relay::RelayClient::Of(device);
+    const platform::relay::Room* room = relay.CurrentRoom();
+    if (!room) {
+        platform::Log::Info("room: not in a relay room");
+        return;
+    }
+    platform::Log::Info("room " + room->name + " (" + std::to_string(room->PlayerCount()) +
+                        " people): " + PropertiesText(room->customProperties));
+    for (const auto& [actor, player] : room->players) {
+        bool self = actor == relay.LocalActorNumber();
+        platform::Log::Info("  player " + std::to_string(actor) + " " + player.nickName +
+                            (self ? " (this device)" : "") + ": " + PropertiesText(player.customProperties));
+    }
+}
+
+std::optional<std::string> CheckGoto(const ScriptLine& line) {
+    if (!platform::EnumFromExactName<UserPosition>(line.args[0])) {
+        return "no place named '" + line.args[0] + "'";
+    }
+    return std::nullopt;
+}
+
 using platform::relay::RelayClient;
 
 void Say(const std::string& text) {
-    platform::Log::Info("rooms: " + text);
+    platform::Log::Info("room: " + text);
 }
 
 // The two-button dialog of a run: logs each notification and keeps it for `rooms allow|deny`.
@@ -120,7 +160,7 @@ RoomStateController& RelayFirstController() {
 std::optional<std::string> StartChat() {
     const std::string& user = *MultiplayerPhotonOculusController::MyOculusId;
     if (user.empty()) {
-        return std::string("rooms chat: this device has no user name yet (wait for the home scene)");
+        return std::string("room chat: this device has no user name yet (wait for the home scene)");
     }
     gPanel = std::make_shared<LoggedNotificationPanel>();
     Seam<NotificationPanelView>::Set(*gPanel);
@@ -131,13 +171,13 @@ std::optional<std::string> StartChat() {
 
 std::optional<std::string> Answer(bool allow) {
     if (!*gPanel || !(*gPanel)->Answer(allow)) {
-        return std::string("rooms: no notification to answer");
+        return std::string("room: no notification to answer");
     }
     Say(allow ? "allowed" : "denied");
     return std::nullopt;
 }
 
-std::optional<std::string> Run(const ScriptLine& line) {
+std::optional<std::string> RunSubcommand(const ScriptLine& line) {
     const std::string& what = line.args[0];
     if (what == "chat") {
         return StartChat();
@@ -145,7 +185,7 @@ std::optional<std::string> Run(const ScriptLine& line) {
     if (what == "ask") {
         auto* chat = platform::FindFirst<PhotonChatInvitationsController>();
         if (!chat || !chat->_ChatClient) {
-            return std::string("rooms ask: start the chat first (rooms chat)");
+            return std::string("room ask: start the chat first (room chat)");
         }
         chat->SendJoinRequest(line.args[1]);
         Say("asked " + line.args[1] + " to join their room");
@@ -179,7 +219,10 @@ std::optional<std::string> Run(const ScriptLine& line) {
     return std::nullopt;
 }
 
-std::optional<std::string> Check(const ScriptLine& line) {
+std::optional<std::string> CheckRoomLine(const ScriptLine& line) {
+    if (line.args.empty()) {
+        return std::nullopt;
+    }
     static const std::map<std::string, std::pair<size_t, size_t>> kArity = {
         {"chat", {1, 1}}, {"ask", {2, 2}},  {"allow", {1, 1}},  {"deny", {1, 1}},  {"list", {1, 1}},
         {"join", {2, 3}}, {"drop", {1, 1}}, {"rejoin", {1, 1}}, {"state", {1, 1}},
@@ -187,31 +230,39 @@ std::optional<std::string> Check(const ScriptLine& line) {
     auto arity = kArity.find(line.args[0]);
     if (arity == kArity.end() || line.args.size() < arity->second.first ||
         line.args.size() > arity->second.second) {
-        return std::string(
-            "usage: rooms chat | ask USER | allow | deny | list | join NAME [private] | drop | "
-            "rejoin | state");
+        return std::string("usage: ") + kRoomUsage;
     }
     if (line.args[0] == "join" && line.args.size() == 3 && line.args[2] != "private") {
-        return "rooms join: the third word may only be 'private', not '" + line.args[2] + "'";
+        return "room join: the third word may only be 'private', not '" + line.args[2] + "'";
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-void RegisterRoomsCommands(ScriptRunner& runner) {
-    ScriptRunner::Command command;
-    command.minArgs = 1;
-    command.maxArgs = 3;
-    command.usage =
-        "rooms chat | ask USER | allow | deny | list | join NAME [private] | drop | rejoin | state";
-    command.check = Check;
-    command.run = [](platform::Device& device, const ScriptLine& line) {
-        std::optional<std::string> error;
-        device.Run([&] { error = Run(line); });
-        return error;
-    };
-    runner.Register("rooms", std::move(command));
+void RegisterRoomCommands(ScriptRunner& runner) {
+    runner.Register("room", {0, 3, kRoomUsage,
+                             [](platform::Device& device, const ScriptLine& line) {
+                                 std::optional<std::string> error;
+                                 device.Run([&] {
+                                     if (line.args.empty()) {
+                                         LogRoom(device);
+                                     } else {
+                                         error = RunSubcommand(line);
+                                     }
+                                 });
+                                 return error;
+                             },
+                             CheckRoomLine});
+    runner.Register("goto", {1, 1, "goto POSITION",
+                             [](platform::Device& device, const ScriptLine& line) {
+                                 device.Run([&line] {
+                                     auto position = platform::EnumFromExactName<UserPosition>(line.args[0]);
+                                     Seam<PositionControllerView>::Get().SetUserPosition(*position);
+                                 });
+                                 return std::optional<std::string>();
+                             },
+                             CheckGoto});
 }
 
 }  // namespace tessel::runner
