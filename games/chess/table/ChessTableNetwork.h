@@ -22,7 +22,7 @@ public:
 };
 
 // One table on one device: the seat is set by hand (White until then), sent moves and the stored game
-// are kept for whoever looks.
+// are kept for whoever looks, and the stored game is logged after every move.
 class LocalChessTableNetwork : public ChessTableNetwork {
 public:
     ChessUserColor seat = ChessUserColor::White;

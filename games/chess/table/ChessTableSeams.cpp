@@ -21,6 +21,7 @@ void LocalChessTableNetwork::SaveBoard(const cgBoard& board) {
     savedBoard = cgNotation(board).writeFullNotation(cgNotation::NotationType::Algebraic,
                                                      cgNotation::FormatType::None);
     ++saveCount;
+    platform::Log::Info("[Chess] Game: " + savedBoard);
 }
 
 }  // namespace tessel

@@ -25,7 +25,8 @@ struct FigureTest : ::testing::Test {
 
     FigureTest() {
         ChessTableTemplate::Register();
-        figure = platform::Instantiate(ChessTableTemplate::kPieceTemplate)->GetComponent<cgChessPieceScript>();
+        figure =
+            platform::Instantiate(ChessTableTemplate::kPieceTemplate)->GetComponent<cgChessPieceScript>();
     }
     std::vector<std::string> Shown(platform::Entity* holder) const {
         std::vector<std::string> shown;
@@ -49,8 +50,10 @@ TEST_F(FigureTest, SetType_ShowsExactlyTheChildOfTheTypeUnderTheChosenHolderAndT
         figure->displayAs3D = c.displayAs3D;
         figure->shadow->SetActive(false);
         figure->SetType(c.code);
-        platform::Entity* shown = c.displayAs3D ? figure->threeDPieceHolder.Get() : figure->twoDPieceHolder.Get();
-        platform::Entity* hidden = c.displayAs3D ? figure->twoDPieceHolder.Get() : figure->threeDPieceHolder.Get();
+        platform::Entity* shown =
+            c.displayAs3D ? figure->threeDPieceHolder.Get() : figure->twoDPieceHolder.Get();
+        platform::Entity* hidden =
+            c.displayAs3D ? figure->twoDPieceHolder.Get() : figure->threeDPieceHolder.Get();
         EXPECT_TRUE(shown->ActiveSelf());
         EXPECT_FALSE(hidden->ActiveSelf());
         EXPECT_EQ(Shown(shown), std::vector<std::string>{c.name});
@@ -131,7 +134,8 @@ TEST(CustomBoardSettingsTest, KeysOffsetsAndTheFirstStoredList) {
     EXPECT_EQ(cgCustomBoardSettings::GetKey(8, 8), "8x8");
 
     const std::vector<int8_t>& standard = cgCustomBoardSettings::GetPiecePlacements(8, 8);
-    EXPECT_EQ(standard, std::vector<int8_t>(cgBoard::defaultStartPosition.begin(), cgBoard::defaultStartPosition.end()));
+    EXPECT_EQ(standard, std::vector<int8_t>(cgBoard::defaultStartPosition.begin(),
+                                            cgBoard::defaultStartPosition.end()));
 
     struct Case {
         int32_t width;
