@@ -6,6 +6,7 @@
 #include "scenes/LoaderScene.h"
 #include "scenes/ToolkitTestScene.h"
 #include "scenes/TrainingChartsScene.h"
+#include "scenes/TrainingPlayerRig.h"
 
 namespace tessel {
 
@@ -20,6 +21,7 @@ void RegisterAppScenes() {
                                       scenes::BuildTrainingChartsScene);
     platform::SceneRegistry::Register(scenes::kChessTableSceneName, scenes::kChessTableSceneIndex,
                                       scenes::BuildChessTableScene);
+    scenes::RegisterTrainingPlayerTemplates();
 }
 
 }  // namespace tessel
