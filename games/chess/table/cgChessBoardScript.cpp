@@ -117,11 +117,9 @@ void cgChessBoardScript::start(std::unique_ptr<cgBoard> customBoard, BoardMode m
     setBoardTo(std::move(customBoard));
     const bool white = _abstractBoard->whiteTurnToMove();
     if (Mode == BoardMode::EngineVsEngine || (Mode == BoardMode::EngineVsPlayer && white)) {
-        MakeEngineMove(std::make_shared<cgBoard>(_abstractBoard->duplicate()), true,
-                       [this](std::vector<cgSimpleMove>& moves) { _engineCallback(moves); });
+        _askEngineToMove(true);
     } else if (Mode == BoardMode::PlayerVsEngine && !white) {
-        MakeEngineMove(std::make_shared<cgBoard>(_abstractBoard->duplicate()), false,
-                       [this](std::vector<cgSimpleMove>& moves) { _engineCallback(moves); });
+        _askEngineToMove(false);
     }
     EnableAllPieceColliders();
 }
@@ -360,11 +358,9 @@ void cgChessBoardScript::_SelectMoveForPiece(cgSquareScript* target) {
         if (match && _abstractBoard->verifyLegality(*match)) {
             _makeMove(*match, false, false);
             if (Mode == BoardMode::EngineVsPlayer) {
-                MakeEngineMove(std::make_shared<cgBoard>(_abstractBoard->duplicate()), true,
-                               [this](std::vector<cgSimpleMove>& moves) { _engineCallback(moves); });
+                _askEngineToMove(true);
             } else if (Mode == BoardMode::PlayerVsEngine) {
-                MakeEngineMove(std::make_shared<cgBoard>(_abstractBoard->duplicate()), false,
-                               [this](std::vector<cgSimpleMove>& moves) { _engineCallback(moves); });
+                _askEngineToMove(false);
             }
         }
     }
@@ -446,9 +442,7 @@ void cgChessBoardScript::_makeMove(cgSimpleMove move, bool forcePositionPiece, b
         to->highlightTemporarily(to->recentMoveColor);
     }
     if (Mode == BoardMode::EngineVsEngine) {
-        MakeEngineMove(std::make_shared<cgBoard>(_abstractBoard->duplicate()),
-                       _abstractBoard->whiteTurnToMove(),
-                       [this](std::vector<cgSimpleMove>& moves) { _engineCallback(moves); });
+        _askEngineToMove(_abstractBoard->whiteTurnToMove());
     }
     network().SaveBoard(*_abstractBoard);
 }
@@ -526,6 +520,11 @@ bool cgChessBoardScript::_isInsufficientMaterial(const cgBoard& board) {
 
 // ---- The engine ----
 
+void cgChessBoardScript::_askEngineToMove(bool white) {
+    MakeEngineMove(std::make_shared<cgBoard>(_abstractBoard->duplicate()), white,
+                   [this](std::vector<cgSimpleMove>& moves) { _engineCallback(moves); });
+}
+
 void cgChessBoardScript::MakeEngineMove(std::shared_ptr<cgBoard> board, bool moveAsWhiteP,
                                         EngineCallback callback) {
     if (seatColor() != ChessUserColor::White || !_abstractBoard) {
@@ -567,12 +566,7 @@ void cgChessBoardScript::_startSearch(uint64_t requestId, std::shared_ptr<cgBoar
         }
         return;
     }
-    if (_engineThread) {
-        _engineThread->engine->requestCancel();
-        _engineThread->worker->Cancel();
-        m_FinishingSearches.push_back(std::move(*_engineThread));
-        _engineThread.reset();
-    }
+    _retireCurrentSearch();
     std::shared_ptr<cgEngine> engine = _newEngine();
     auto worker = std::make_unique<platform::BackgroundWorker>();
     worker->Start<bool>(
@@ -596,13 +590,18 @@ void cgChessBoardScript::_startSearch(uint64_t requestId, std::shared_ptr<cgBoar
     _engineThread = EngineSearch{std::move(engine), std::move(worker)};
 }
 
-void cgChessBoardScript::_cancelSearches() {
+// Asks the running search to stop; it finishes on its own thread while the frame goes on.
+void cgChessBoardScript::_retireCurrentSearch() {
     if (_engineThread) {
         _engineThread->engine->requestCancel();
         _engineThread->worker->Cancel();
         m_FinishingSearches.push_back(std::move(*_engineThread));
         _engineThread.reset();
     }
+}
+
+void cgChessBoardScript::_cancelSearches() {
+    _retireCurrentSearch();
     // The workers join as they go; a cancelled search stops within one step.
     m_FinishingSearches.clear();
 }

@@ -207,7 +207,10 @@ private:
     void _drainEngineResult();
     void _drainEngineProgress();
     void _collectDeadPieces();
+    // MakeEngineMove for one side on a copy of the model, answered by _engineCallback.
+    void _askEngineToMove(bool white);
     void _startSearch(uint64_t requestId, std::shared_ptr<cgBoard> board, bool moveAsWhiteP);
+    void _retireCurrentSearch();
     void _cancelSearches();
     void _reapFinishedSearches();
     std::unique_ptr<cgEngine> _newEngine() const;

@@ -478,6 +478,22 @@ TEST(ChessTableShortcuts, RunOnlyInDevelopmentBuilds) {
         runtime.PressKey(platform::KeyCode::U, 1);
         f.device.StepFrames(2);
         EXPECT_EQ(f.table->_abstractBoard->moves.size(), development ? 0u : 1u) << "U takes the move back";
+
+        platform::testing::LogCapture log;
+        platform::services::SystemClipboard::Of(f.device).SetText("1. d4 d5 2. c4 ");
+        runtime.PressKey(platform::KeyCode::LeftControl, 3);
+        f.device.StepFrames(1);
+        runtime.PressKey(platform::KeyCode::V, 1);
+        f.device.StepFrames(1);
+        runtime.PressKey(platform::KeyCode::F1, 1);
+        f.device.StepFrames(3);
+        EXPECT_EQ(log.Contains("Pasted game from clipboard: 1. d4 d5 2. c4 "), development);
+        EXPECT_EQ(log.Contains(platform::services::Debugger::kPauseRequestedLine), development);
+        if (development) {
+            EXPECT_EQ(f.CodeOn("c4"), 1);
+            EXPECT_EQ(f.FigureOn("c4")->square.Get(), f.Tile("c4")) << "the pasted game is shown";
+            EXPECT_FALSE(f.table->whiteTurnToMove);
+        }
     }
 }
 
