@@ -26,12 +26,17 @@
 #include "platform/text/CaseMapping.h"
 #include "platform/text/NumberParse.h"
 #include "rooms/room/MirtRoomManager.h"
+#include "rooms/room/PeerValues.h"
 #include "rooms/room/RoomStateController.h"
+#include "rooms/room/VideoSyncController.h"
 
 namespace tessel {
 
 namespace {
 
+using PeerValues::Find;
+using PeerValues::Int32Of;
+using PeerValues::TextOf;
 using platform::headsetplatform::Message;
 using platform::headsetplatform::PlatformRoom;
 using platform::headsetplatform::PlatformUser;
@@ -39,6 +44,7 @@ using platform::headsetplatform::UserAndRoom;
 using platform::relay::Value;
 using Position::TesselPositionController;
 using Position::UserPosition;
+constexpr auto LogIgnored = PeerValues::LogIgnoredRoomValue;
 
 void LogMultiplayer(const std::string& text,
                     TesselLoggingView::LogLevel level = TesselLoggingView::LogLevel::Info) {
@@ -87,29 +93,6 @@ std::string QuaternionJson(const glm::quat& rotation) {
     return json.dump();
 }
 
-// A 32-bit integer property (enumerations travel as their value); none for any other value.
-std::optional<int32_t> Int32Of(const Value& value) {
-    if (value.is_number_unsigned()) {
-        uint64_t number = value.get<uint64_t>();
-        return number <= static_cast<uint64_t>(INT32_MAX)
-                   ? std::optional<int32_t>(static_cast<int32_t>(number))
-                   : std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        int64_t number = value.get<int64_t>();
-        return number >= INT32_MIN && number <= INT32_MAX
-                   ? std::optional<int32_t>(static_cast<int32_t>(number))
-                   : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-void LogIgnored(const char* key, const Value& value, const std::string& why) {
-    LogMultiplayer(
-        std::string("Ignoring room property ") + key + " = " + platform::json::Dump(value) + ": " + why,
-        TesselLoggingView::LogLevel::Error);
-}
-
 // Whether the photo wall can read a map of frame ids: every value an object (a portal photo) or,
 // for the rotations, a number of degrees.
 bool IsFrameMap(const std::string& json, bool ofRotations) {
@@ -125,24 +108,8 @@ bool IsFrameMap(const std::string& json, bool ofRotations) {
     return true;
 }
 
-const Value* Find(const Value& table, const char* key) {
-    if (!table.is_object()) {
-        return nullptr;
-    }
-    auto found = table.find(key);
-    return found == table.end() ? nullptr : &*found;
-}
-
 bool IsImmersive(UserPosition position) {
     return position == UserPosition::MediaPlayer || position == UserPosition::SphericalPhoto;
-}
-
-// Text of a JSON value, or none when it is not text.
-std::optional<std::string> TextOf(const Value* value) {
-    if (!value || !value->is_string()) {
-        return std::nullopt;
-    }
-    return value->get<std::string>();
 }
 
 }  // namespace
@@ -845,6 +812,11 @@ bool MultiplayerPhotonOculusController::IsAnyUserAtPosition(UserPosition positio
         }
     }
     return false;
+}
+
+void MultiplayerPhotonOculusController::SetVideoTimeForRoom() {
+    WriteRoomProperties({{VideoSyncController::CurrentVideoTimeKey,
+                          Seam<EntertainmentCenterView>::Get().GetVideoTimeInSeconds()}});
 }
 
 // --- the shared room's state: on joining ---

@@ -154,6 +154,8 @@ public:
     void SetPlayerPosition(const platform::relay::Player* player);
     // True for the user's own position (even outside a room), or when another player is there.
     static bool IsAnyUserAtPosition(UserPosition position);
+    // "CurrentVideoTime": the TV's playing time in seconds (skipped outside a relay room).
+    void SetVideoTimeForRoom();
 
     void GetLoggedInUserCallback(
         const platform::headsetplatform::Message<platform::headsetplatform::PlatformUser>& message);

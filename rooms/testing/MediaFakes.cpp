@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "rooms/room/VrVideoSyncController.h"
+
 namespace tessel::testing {
 
 namespace {
@@ -111,9 +113,29 @@ float FakeVrPlayer::TimeInSeconds() const {
     return PlayerSeconds();
 }
 
+void FakeVrPlayer::Attach(platform::media::VideoPlayer* player, std::string videoFile) {
+    FakeScreen::Attach(player, std::move(videoFile));
+    if (!player) {
+        return;
+    }
+    player->OnEvent.Add(
+        [](platform::media::VideoPlayer*, platform::media::VideoEvent event, int32_t) {
+            VrVideoSyncController* sync = VrVideoSyncController::Instance();
+            if (event == platform::media::VideoEvent::MetadataReady && sync &&
+                *VrVideoSyncController::LeaderId != VrVideoSyncController::kNoLeader) {
+                sync->SeekToLeader();
+            }
+        },
+        player);
+}
+
 void FakeVrPlayer::Start(const std::string& videoJson) {
     Record("Start");
     m_Video = videoJson;
+    if (VrVideoSyncController* sync = VrVideoSyncController::Instance()) {
+        sync->m_VideoPlayerController = this;
+        sync->m_MediaPlayer = m_Player;
+    }
     if (platform::media::VideoPlayback* playback = Playback()) {
         playback->Open(m_File, true);
     }
@@ -135,6 +157,22 @@ void FakeVrPlayer::ClickPlay() {
 void FakeVrPlayer::ClickPause() {
     PlayerPlay(false);
     m_OnPauseClicked.Invoke();
+}
+
+}  // namespace tessel::testing
+
+namespace tessel::testing {
+
+bool FakeVrPlayer::OpenInterface() {
+    if (m_PreventInterface) {
+        Record("OpenInterface refused");
+        return false;
+    }
+    Record("OpenInterface");
+    if (VrVideoSyncController* sync = VrVideoSyncController::Instance()) {
+        sync->StopSync();
+    }
+    return true;
 }
 
 }  // namespace tessel::testing

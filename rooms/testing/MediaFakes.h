@@ -59,6 +59,9 @@ private:
 
 // The VR video player and its control panel over a real media player, playing the fixture's test
 // video. The fake position controller starts and stops it as the user enters and leaves a VR video.
+// Like the real player it hands itself and its media player to the scene's VR video synchronisation
+// when it starts, and seeks to the leader's time when its video's metadata is ready while the user
+// follows one; its panel ends following when its interface opens unblocked.
 class FakeVrPlayer : public VideoPlayerView,
                      public MediaPlayerControlsView,
                      public FakeScreen,
@@ -76,10 +79,14 @@ public:
     // The video shown, none outside the player.
     const std::optional<std::string>& Video() const { return m_Video; }
     float TimeInSeconds() const;
+    // Also listens to the player's metadata (the fixture's home scene attaches it on load).
+    void Attach(platform::media::VideoPlayer* player, std::string videoFile);
     void Start(const std::string& videoJson);
     void Stop();
     void ClickPlay();
     void ClickPause();
+    // The user opens the panel's interface: refused (false) while it is locked for following.
+    bool OpenInterface();
 
 private:
     std::optional<std::string> m_Video;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <set>
 
+#include "content/catalogue/ApiVideo.h"
 #include "content/catalogue/ThirdPartyExperienceType.h"
 #include "home/TesselPositionController.h"
 #include "platform/core/Entity.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/relay/RelayClient.h"
 #include "platform/text/EnumNames.h"
+#include "rooms/room/VrVideoSyncController.h"
 
 namespace tessel::testing {
 
@@ -72,19 +75,36 @@ void FakePositionController::SetObjectPosition(platform::Entity* object, UserPos
     object->SetPosition(SeatPosition(position, seatIndex));
 }
 
+// With the scene's VR video synchronisation: a video of the user's own choice ends following, and
+// the started video becomes the user's VR video for the others.
 void FakePositionController::StartVrVideo(const std::string& videoJson, bool following) {
     Record(std::string("StartVrVideo") + (following ? " following" : ""));
+    VrVideoSyncController* sync = VrVideoSyncController::Instance();
+    if (sync && !following) {
+        sync->StopSync();
+    }
     if (vrPlayer) {
         vrPlayer->Start(videoJson);
     }
     m_BeforeImmersion = m_Position;
     MoveTo(UserPosition::MediaPlayer, 0);
+    if (sync && vrPlayer) {
+        std::optional<platform::json::Json> parsed = platform::json::Parse(videoJson);
+        std::optional<ApiVideo> video;
+        if (parsed && parsed->is_object()) {
+            video = ApiVideo::FromJson(*parsed);
+        }
+        sync->SetVrVideoForSelf(video ? &*video : nullptr, vrPlayer);
+    }
 }
 
 void FakePositionController::StopVideoPlayer(UserPosition position) {
     Record("StopVideoPlayer " + platform::EnumToString(position));
     if (vrPlayer && vrPlayer->CurrentlyPlayingVideo()) {
         vrPlayer->Stop();
+        if (VrVideoSyncController* sync = VrVideoSyncController::Instance()) {
+            sync->ClearVrVideoForSelf();
+        }
     }
     LeaveImmersion(position);
 }

@@ -73,6 +73,7 @@ void RoomsFixture::AddRoomController(Person& person) {
 RoomsFixture::RoomsFixture(int people, RoomsFixtureOptions options) : m_Options(options) {
     platform::testing::TestVideoOptions video;
     video.frames = static_cast<int>(kVideoSeconds * video.framesPerSecond);
+    video = m_Options.video.value_or(video);
     m_VideoFile = (m_Media.Path() / "test-video.mp4").string();
     if (!platform::testing::WriteTestVideo(m_VideoFile, video)) {
         throw std::runtime_error("cannot write the rooms fixture's test video " + m_VideoFile);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/core/Simulation.h"
 #include "platform/relay/RelayTypes.h"
 #include "platform/testing/TempDir.h"
+#include "platform/testing/TestVideo.h"
 #include "rooms/testing/RoomFakes.h"
 
 namespace tessel {
@@ -31,6 +33,8 @@ struct RoomsFixtureOptions {
     bool localFiles = false;
     // Adds a test's own objects to every home scene, under the device that builds it.
     std::function<void()> homeExtras;
+    // The test video every screen plays; none for the usual one (kVideoSeconds at 25 frames a second).
+    std::optional<platform::testing::TestVideoOptions> video;
 };
 
 // Several people, each with a device of one Simulation, a user of the headset platform (signed in on
