@@ -7,6 +7,7 @@
 #include "app/feedback/TesselAudioManager.h"
 #include "app/feedback/TesselHapticsController.h"
 #include "content/ContentSceneSection.h"
+#include "content/browser/ContentBrowserSection.h"
 #include "home/HomeRoomSection.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
@@ -133,9 +134,12 @@ void BuildRooms() {
     BuildExperiences();
 }
 
-// Content: the backend session (which loads the catalogue) and the usage analytics writer.
+// Content: the backend session (which loads the catalogue), the usage analytics writer and the
+// content carousel (closed until something opens it).
 void BuildContent() {
-    AddContentSection(platform::Entity::Create("Content"));
+    platform::Entity* content = platform::Entity::Create("Content");
+    AddContentSection(content);
+    AddContentBrowserSection(content);
 }
 
 }  // namespace
