@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/services/DownloadService.h"
 
 namespace platform {
 class Texture;
@@ -122,14 +123,7 @@ struct InterstitialView {
 // Offline copies of VR videos, made by the device's download helper.
 struct DownloadHelperView {
     // The download states the helper reports.
-    enum class DownloadStatus : int32_t {
-        Pending = 0,
-        Running = 1,
-        Paused = 2,
-        Successful = 3,
-        Failed = 4,
-        DoesNotExist = 5,
-    };
+    using DownloadStatus = platform::services::DownloadState;
 
     virtual ~DownloadHelperView() = default;
     // The id of the video's download when the user's downloads hold it.
