@@ -131,6 +131,12 @@ void BuildRooms() {
     platform::Entity* rooms = platform::Entity::Create("MultiplayerController");
     auto* controller = rooms->AddComponent<MultiplayerPhotonOculusController>();
     controller->m_RoomFullPanel = platform::Ref<FadingUiPanel>(BuildRoomFullPanel(rooms));
+    // The content section registers both templates.
+    controller->m_ContentIndicatorPrefab = kVrVideoIndicatorTemplate;
+    controller->m_VrPhotoIndicatorPrefab = kPhotoIndicatorTemplate;
+    // Someone inside a VR video or a 360 photo stays in their seat for the others, under the
+    // indicator of what they watch.
+    controller->m_ShowAvatarsInVideo = false;
     BuildExperiences();
 }
 
