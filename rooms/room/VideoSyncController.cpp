@@ -9,6 +9,7 @@
 #include "platform/relay/RelayClient.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
 #include "rooms/room/PeerValues.h"
+#include "rooms/room/TimeSender.h"
 
 namespace tessel {
 
@@ -204,12 +205,11 @@ void VideoSyncController::OnPositionChanged(UserPosition position, int32_t seat)
 // --- the time sender ---
 
 void VideoSyncController::RestartTimeSender() {
-    StopTimeSender();
-    InvokeRepeating(kTimeSender, kTimeSenderDelay, kTimeSenderPeriod, [this] { SendVideoTime(); });
+    TimeSender::Restart(*this, kTimeSender, [this] { SendVideoTime(); });
 }
 
 void VideoSyncController::StopTimeSender() {
-    CancelInvoke(kTimeSender);
+    TimeSender::Stop(*this, kTimeSender);
 }
 
 void VideoSyncController::SendVideoTime() {

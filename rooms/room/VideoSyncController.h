@@ -37,8 +37,6 @@ public:
     // A TV already showing the room's video is sought only when it is further off than this (seconds).
     static constexpr float SEEK_THRESHOLD = 4.0f;
     static constexpr const char* kTimeSender = "SendVideoTime";
-    static constexpr float kTimeSenderDelay = 1.0f;
-    static constexpr float kTimeSenderPeriod = 0.25f;
 
     // The four keys of one screen.
     struct ScreenKeys {

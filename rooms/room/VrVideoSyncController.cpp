@@ -8,6 +8,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "platform/relay/RelayClient.h"
 #include "rooms/room/PeerValues.h"
+#include "rooms/room/TimeSender.h"
 
 namespace tessel {
 
@@ -141,12 +142,11 @@ void VrVideoSyncController::WritePlayerProperties(const Value& changes) {
 // --- the time sender ---
 
 void VrVideoSyncController::RestartTimeSender() {
-    StopTimeSender();
-    InvokeRepeating(kTimeSender, kTimeSenderDelay, kTimeSenderPeriod, [this] { SendVrVideoTime(); });
+    TimeSender::Restart(*this, kTimeSender, [this] { SendVrVideoTime(); });
 }
 
 void VrVideoSyncController::StopTimeSender() {
-    CancelInvoke(kTimeSender);
+    TimeSender::Stop(*this, kTimeSender);
 }
 
 void VrVideoSyncController::SendVrVideoTime() {

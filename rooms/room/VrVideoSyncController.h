@@ -32,8 +32,6 @@ public:
     static constexpr const char* CurrentVrVideoSeekTimeKey = "CurrentVrVideoSeekTime";
     static constexpr const char* CurrentVrVideoTimeKey = "CurrentVrVideoTime";
     static constexpr const char* kTimeSender = "SendVrVideoTime";
-    static constexpr float kTimeSenderDelay = 1.0f;
-    static constexpr float kTimeSenderPeriod = 0.25f;
     static constexpr int32_t kNoLeader = -1;
 
     // The actor number of the player whose VR video this user follows; -1 for none.
