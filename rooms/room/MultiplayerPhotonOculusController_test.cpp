@@ -516,10 +516,10 @@ RoomsFixtureOptions InLocalFilesRoom() {
     return options;
 }
 
-// The person's home scene, loaded already, joins "DEVROOM".
+// The person's home scene, loaded already, joins "DEVROOM" and the avatars of its spawn event are made.
 void WaitInRoom(RoomsFixture& people, size_t index) {
     ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, index, "DEVROOM"); }, 3.0)) << index;
-    people.StepFrames(2);
+    people.Advance(Controller::kAvatarCreationDelay + 0.05);
 }
 
 // One person after the other joins "DEVROOM": the first created it and owns it.
@@ -560,18 +560,12 @@ void MoveTo(RoomsFixture& people, size_t index, UserPosition position) {
     people.Run(index, [&] { people[index].fakes.position->SetUserPosition(position); });
 }
 
-// An avatar object of `whose` on `viewer`'s device, as the avatar creation keeps it.
-platform::Entity* PutAvatar(RoomsFixture& people, size_t viewer, size_t whose) {
-    platform::Entity* avatar = nullptr;
+// The avatar of `whose` on `viewer`'s device (null while there is none).
+platform::Entity* AvatarOf(RoomsFixture& people, size_t viewer, size_t whose) {
     int actor = ActorOf(people, whose);
-    people.Run(viewer, [&] {
-        avatar = platform::Entity::Create("Avatar of " + people[whose].userName);
-        people.RoomController(viewer)->m_PlayerAvatars[actor] = platform::Ref<platform::Entity>(avatar);
-        if (viewer == whose) {
-            people.RoomController(viewer)->_LocalAvatar = platform::Ref<platform::Entity>(avatar);
-        }
-    });
-    return avatar;
+    Controller* controller = people.RoomController(viewer);
+    auto found = controller->m_PlayerAvatars.find(actor);
+    return found == controller->m_PlayerAvatars.end() ? nullptr : found->second.Get();
 }
 
 TEST(SharedRoomStateTest, AnOpenedPhotoShowsOnlyAtTheWallAndNobodyWritesItBack) {
@@ -729,9 +723,9 @@ TEST(SharedRoomStateTest, SeatsArePublishedOnceAndAvatarsSitThereAtTheirTracking
                 }
             });
     });
-    platform::Entity* bOnA = PutAvatar(people, 0, 1);
-    platform::Entity* aOnB = PutAvatar(people, 1, 0);
-    PutAvatar(people, 0, 0);
+    platform::Entity* bOnA = AvatarOf(people, 0, 1);
+    platform::Entity* aOnB = AvatarOf(people, 1, 0);
+    ASSERT_TRUE(bOnA && aOnB);
     people.Run(
         1, [] { platform::HeadsetRuntime::Current().SetTrackingOrigin(platform::TrackingOrigin::EyeLevel); });
     people.Run(1, [] { CameraController::OnTrackingTypeChanged->Invoke(true); });
@@ -825,12 +819,15 @@ TEST(SharedRoomStateTest, AContentIndicatorFloatsOverTheAvatarForEveryoneUntilDe
     ApiVideo video;
     video.SetName("Reef");
     video.SetPublicToken("reef-token");
+    platform::Entity* avatar = AvatarOf(people, 0, 0);
+    ASSERT_NE(avatar, nullptr);
     {
         platform::testing::LogCapture log;
+        people.RoomController(0)->_LocalAvatar = {};
         people.Run(0, [&] { Seam<MultiplayerControllerView>::Get().ShowVrVideoIndicator(video); });
         EXPECT_TRUE(log.Contains("[Multiplayer] No content indicator without a local avatar"));
+        people.RoomController(0)->_LocalAvatar = platform::Ref<platform::Entity>(avatar);
     }
-    platform::Entity* avatar = PutAvatar(people, 0, 0);
     people.Run(0, [&] { avatar->SetPosition({1.0f, 1.2f, 0.5f}); });
     people.Run(0, [&] { Seam<MultiplayerControllerView>::Get().ShowVrVideoIndicator(video); });
     people.StepFrames(2);
