@@ -91,7 +91,8 @@ glm::quat RotationControl::UpdateRotation(const glm::quat& current, float deltaT
         case Options::Disabled:
             return m_NetworkRotation;
         case Options::RotateTowards:
-            return RotateTowards(current, m_NetworkRotation, m_Model.InterpolateRotateTowardsSpeed * deltaTime);
+            return RotateTowards(current, m_NetworkRotation,
+                                 m_Model.InterpolateRotateTowardsSpeed * deltaTime);
         case Options::Lerp:
             return glm::slerp(current, m_NetworkRotation,
                               std::clamp(m_Model.InterpolateLerpSpeed * deltaTime, 0.0f, 1.0f));

@@ -45,7 +45,8 @@ platform::Entity* BuildRemoteAvatar(const AvatarTemplateSettings& settings) {
 }
 
 platform::Entity* BuildPlayerVoice() {
-    platform::Entity* root = platform::Entity::Create(MultiplayerPhotonOculusController::kPlayerVoiceTemplate);
+    platform::Entity* root =
+        platform::Entity::Create(MultiplayerPhotonOculusController::kPlayerVoiceTemplate);
     root->AddComponent<platform::relay::NetworkView>();
     root->AddComponent<platform::relay::VoiceRecorder>();
     root->AddComponent<platform::relay::VoiceSpeaker>();
@@ -64,11 +65,14 @@ platform::Entity* BuildTestAvatar(const AvatarTemplateSettings& settings) {
 void RegisterAvatarTemplates(const AvatarTemplateSettings& settings) {
     static std::once_flag registered;
     std::call_once(registered, [settings] {
-        platform::TemplateRegistry::Register(settings.localAvatar, [settings] { return BuildLocalAvatar(settings); });
+        platform::TemplateRegistry::Register(settings.localAvatar,
+                                             [settings] { return BuildLocalAvatar(settings); });
         platform::TemplateRegistry::Register(settings.remoteAvatar,
                                              [settings] { return BuildRemoteAvatar(settings); });
-        platform::TemplateRegistry::Register(MultiplayerPhotonOculusController::kPlayerVoiceTemplate, BuildPlayerVoice);
-        platform::TemplateRegistry::Register(settings.testAvatar, [settings] { return BuildTestAvatar(settings); });
+        platform::TemplateRegistry::Register(MultiplayerPhotonOculusController::kPlayerVoiceTemplate,
+                                             BuildPlayerVoice);
+        platform::TemplateRegistry::Register(settings.testAvatar,
+                                             [settings] { return BuildTestAvatar(settings); });
     });
 }
 

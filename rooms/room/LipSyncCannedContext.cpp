@@ -37,7 +37,8 @@ void LipSyncCannedContext::FindSpeaker() {
     }
     for (platform::relay::VoiceSpeaker* speaker : platform::FindAll<platform::relay::VoiceSpeaker>()) {
         auto* view = speaker->GetComponent<platform::relay::NetworkView>();
-        if (view && view->OwnerActor() == avatarView->OwnerActor() && !speaker->entity()->IsDestroyPending()) {
+        if (view && view->OwnerActor() == avatarView->OwnerActor() &&
+            !speaker->entity()->IsDestroyPending()) {
             m_Speaker = platform::Ref<platform::relay::VoiceSpeaker>(speaker);
             return;
         }

@@ -19,18 +19,18 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/headsetplatform/PlatformAvatar.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/json/Json.h"
-#include "platform/headsetplatform/PlatformAvatar.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/relay/RelayClient.h"
 #include "platform/relay/VoiceRecorder.h"
 #include "platform/routines/Routine.h"
 #include "platform/scenes/SceneManager.h"
-#include "rooms/room/OVRLipSyncContextCanned.h"
 #include "platform/text/CaseMapping.h"
 #include "platform/text/NumberParse.h"
 #include "rooms/room/MirtRoomManager.h"
+#include "rooms/room/OVRLipSyncContextCanned.h"
 #include "rooms/room/RoomStateController.h"
 
 namespace tessel {
@@ -1012,7 +1012,7 @@ void MultiplayerPhotonOculusController::OnEvent(const platform::relay::EventData
 }
 
 platform::Routine MultiplayerPhotonOculusController::CreateAvatarLater(int sender, int viewId,
-                                                                      std::string userId) {
+                                                                       std::string userId) {
     co_await platform::WaitForSecondsRealtime(kAvatarCreationDelay);
     auto& relay = platform::relay::RelayClient::Current();
     const platform::relay::Room* room = relay.CurrentRoom();
@@ -1030,7 +1030,8 @@ platform::Routine MultiplayerPhotonOculusController::CreateAvatarLater(int sende
 void MultiplayerPhotonOculusController::CreateLocalAvatar(int actor, int viewId, const std::string& userId) {
     platform::Entity* avatar = platform::Instantiate(m_LocalAvatarPrefab);
     if (!avatar) {
-        LogMultiplayer("No local avatar template named " + m_LocalAvatarPrefab, TesselLoggingView::LogLevel::Error);
+        LogMultiplayer("No local avatar template named " + m_LocalAvatarPrefab,
+                       TesselLoggingView::LogLevel::Error);
         return;
     }
     if (HasLiveVoice()) {
@@ -1045,8 +1046,9 @@ void MultiplayerPhotonOculusController::CreateLocalAvatar(int actor, int viewId,
     AttachLocalVoice();
     SetupAvatarIdentity(avatar, viewId, actor, userId);
     Fader::FadeInAll({}, false);
-    Seam<PositionControllerView>::Get().SetObjectPosition(avatar, *TesselPositionController::CurrentUserPosition,
-                                                          *TesselPositionController::CurrentUserPositionIndex);
+    Seam<PositionControllerView>::Get().SetObjectPosition(
+        avatar, *TesselPositionController::CurrentUserPosition,
+        *TesselPositionController::CurrentUserPositionIndex);
 }
 
 void MultiplayerPhotonOculusController::CreateRemoteAvatar(const platform::relay::Player& player, int viewId,
@@ -1147,7 +1149,8 @@ void MultiplayerPhotonOculusController::RepositionTestAvatars() {
     PositionControllerView& positions = Seam<PositionControllerView>::Get();
     for (size_t seat = 0; seat < m_TestAvatars.size(); ++seat) {
         if (m_TestAvatars[seat]) {
-            positions.SetObjectPosition(m_TestAvatars[seat].Get(), m_TestPosition, static_cast<int32_t>(seat));
+            positions.SetObjectPosition(m_TestAvatars[seat].Get(), m_TestPosition,
+                                        static_cast<int32_t>(seat));
         }
     }
 }

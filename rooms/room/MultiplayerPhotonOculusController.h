@@ -16,8 +16,8 @@
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
 #include "platform/headsetplatform/PlatformRecords.h"
-#include "platform/routines/Routine.h"
 #include "platform/relay/RelayTypes.h"
+#include "platform/routines/Routine.h"
 
 namespace platform {
 class Entity;

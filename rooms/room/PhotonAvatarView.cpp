@@ -47,8 +47,8 @@ std::optional<PhotonAvatarView::Record> PhotonAvatarView::ReadRecord(const Bytes
     int32_t sequence = GetInt32(record, 0);
     int32_t length = GetInt32(record, 4);
     if (length < 0 || static_cast<uint64_t>(length) > record.size() - kRecordHeaderSize) {
-        platform::Log::Warning("Dropping an avatar record announcing " + std::to_string(length) + " bytes in " +
-                               std::to_string(record.size() - kRecordHeaderSize));
+        platform::Log::Warning("Dropping an avatar record announcing " + std::to_string(length) +
+                               " bytes in " + std::to_string(record.size() - kRecordHeaderSize));
         return std::nullopt;
     }
     std::optional<AvatarPacket> packet =

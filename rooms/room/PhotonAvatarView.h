@@ -33,7 +33,8 @@ public:
     std::vector<platform::relay::Bytes> packetData;
     int32_t localSequence = 0;
 
-    static platform::relay::Bytes MakeRecord(int32_t sequence, const platform::headsetplatform::AvatarPacket& packet);
+    static platform::relay::Bytes MakeRecord(int32_t sequence,
+                                             const platform::headsetplatform::AvatarPacket& packet);
     struct Record {
         int32_t sequence = 0;
         platform::headsetplatform::AvatarPacket packet;

@@ -2,8 +2,8 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
-#include "platform/render/DebugLines.h"
 #include "platform/relay/RelayClient.h"
+#include "platform/render/DebugLines.h"
 
 namespace tessel {
 

@@ -4,7 +4,8 @@
 
 namespace tessel {
 
-void PhotonVoiceTransformView::OnSerializeView(platform::relay::RelayStream& stream, platform::relay::NetworkView&) {
+void PhotonVoiceTransformView::OnSerializeView(platform::relay::RelayStream& stream,
+                                               platform::relay::NetworkView&) {
     if (stream.IsWriting()) {
         stream.Send(entity()->Position());
     } else if (auto position = stream.Receive<glm::vec3>()) {

@@ -15,7 +15,7 @@
 namespace tessel {
 class MultiplayerPhotonOculusController;
 struct AvatarTemplateSettings;
-}
+}  // namespace tessel
 
 namespace tessel::testing {
 
