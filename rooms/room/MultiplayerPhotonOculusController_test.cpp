@@ -1123,5 +1123,21 @@ TEST(RoomAvatarsTest, TheVoiceObjectIsMadeAgainOnlyWhenThereIsNoLiveOne) {
     }
 }
 
+TEST(RoomAvatarsTest, TestAvatarsSitOnTheFourSeatsOfTheirPosition) {
+    RoomsFixture people(1, InLocalFilesRoomWithRig());
+    people.LoadHomeScene(0);
+    Controller* controller = people.RoomController(0);
+    controller->m_TestPosition = UserPosition::Health;
+    people.Run(0, [&] {
+        controller->SpawnAvatars();
+        controller->RepositionTestAvatars();
+    });
+    for (int seat = 0; seat < 4; ++seat) {
+        ASSERT_TRUE(controller->m_TestAvatars[static_cast<size_t>(seat)]) << seat;
+        EXPECT_EQ(controller->m_TestAvatars[static_cast<size_t>(seat)]->Position(),
+                  testing::FakePositionController::SeatPosition(UserPosition::Health, seat));
+    }
+}
+
 }  // namespace
 }  // namespace tessel
