@@ -631,33 +631,29 @@ void TesselPositionController::RemoveImmersiveObjects() {
 }
 
 void TesselPositionController::StopVideoPlayer(UserPosition positionToMoveTo) {
-    UserPosition target =
-        positionToMoveTo == UserPosition::None ? _UserPositionBeforeEnteringSphere : positionToMoveTo;
-    platform::Ref<TesselPositionController> self(this);
-    Fader::FadeOutAll(
-        [self, target] {
-            if (TesselPositionController* controller = self.Get()) {
-                controller->LeaveImmersion(target, false);
-            }
-        },
-        false);
-    Seam<MultiplayerControllerView>::Get().DestroyVrContentIndicator();
-    WriteEvent(AnalyticsController::EventType::StopVrVideo, std::nullopt);
+    Leave(positionToMoveTo, false);
 }
 
 void TesselPositionController::Exit360Photo(UserPosition positionToMoveTo) {
+    Leave(positionToMoveTo, true);
+}
+
+// None goes back to where the user stood before entering. The indicator goes at once.
+void TesselPositionController::Leave(UserPosition positionToMoveTo, bool fromPhoto) {
     UserPosition target =
         positionToMoveTo == UserPosition::None ? _UserPositionBeforeEnteringSphere : positionToMoveTo;
     platform::Ref<TesselPositionController> self(this);
     Fader::FadeOutAll(
-        [self, target] {
+        [self, target, fromPhoto] {
             if (TesselPositionController* controller = self.Get()) {
-                controller->LeaveImmersion(target, true);
+                controller->LeaveImmersion(target, fromPhoto);
             }
         },
         false);
     Seam<MultiplayerControllerView>::Get().DestroyVrContentIndicator();
-    WriteEvent(AnalyticsController::EventType::Exit360Photo, std::nullopt);
+    WriteEvent(fromPhoto ? AnalyticsController::EventType::Exit360Photo
+                         : AnalyticsController::EventType::StopVrVideo,
+               std::nullopt);
 }
 
 void TesselPositionController::LeaveImmersion(UserPosition target, bool fromPhoto) {

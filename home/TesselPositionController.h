@@ -121,6 +121,7 @@ private:
     void LoadPhotoIntoSphere(const FamilyPhotoData& photo);
     void EnterPseudoPosition(UserPosition position);
     void RemoveImmersiveObjects();
+    void Leave(UserPosition positionToMoveTo, bool fromPhoto);
     void LeaveImmersion(UserPosition target, bool fromPhoto);
     void ReplayTvVideo();
 
