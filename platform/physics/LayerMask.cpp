@@ -71,4 +71,25 @@ bool LayerMask::SetLayerName(int32_t layer, const std::string& name) {
     return true;
 }
 
+int32_t LayerMask::NamedLayer(const std::string& name) {
+    if (name.empty()) {
+        return -1;
+    }
+    auto& table = Table();
+    std::lock_guard lock(table.mutex);
+    for (int32_t i = 0; i < kLayerCount; ++i) {
+        if (table.names[i] == name) {
+            return i;
+        }
+    }
+    for (int32_t i = 8; i < kLayerCount; ++i) {
+        if (table.names[i].empty()) {
+            table.names[i] = name;
+            return i;
+        }
+    }
+    Log::Warning("No free layer is left for \"" + name + "\"");
+    return -1;
+}
+
 }  // namespace platform
