@@ -1,6 +1,8 @@
 #include "scenes/AppScenes.h"
 
+#include "games/checkers/board/CheckersTableTemplate.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "scenes/CheckersTableScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/ToolkitTestScene.h"
@@ -15,6 +17,9 @@ void RegisterAppScenes() {
                                       scenes::BuildHomeScene);
     platform::SceneRegistry::Register(scenes::kToolkitTestSceneName, scenes::kToolkitTestSceneIndex,
                                       scenes::BuildToolkitTestScene);
+    platform::SceneRegistry::Register(scenes::kCheckersTableSceneName, scenes::kCheckersTableSceneIndex,
+                                      scenes::BuildCheckersTableScene);
+    CheckersTableTemplate::Register();
     platform::SceneRegistry::Register(scenes::kTrainingChartsSceneName, scenes::kTrainingChartsSceneIndex,
                                       scenes::BuildTrainingChartsScene);
 }

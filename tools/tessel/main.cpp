@@ -22,6 +22,7 @@
 #include "scenes/AppScenes.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
+#include "tools/tessel/CheckersCommands.h"
 #include "tools/tessel/TrainingAudioCommands.h"
 #include "tools/tessel/TrainingCommands.h"
 #include "tools/trainingbackend/TrainingBackend.h"
@@ -45,7 +46,7 @@ constexpr const char* kUsage = R"(usage: tessel [options]
                         /usr/share/fonts/truetype/dejavu)
   --help                show this text
 Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a registered scene in
-  place of the open ones: Loader, Home, ToolkitTest, TrainingCharts), pause, resume, focus,
+  place of the open ones: Loader, Home, ToolkitTest, TrainingCharts, CheckersTable), pause, resume, focus,
   unfocus, quit,
   screenshot FILE.png (the view at the end of the next frame; relative to the working folder),
   peer add NAME [SHARED-STORAGE] (another person's device, a friend of the sample user, with its
@@ -58,6 +59,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   editor on|off, mouse X Y (screen pixels), aim CONTROLLER OBJECT, turn left|right.
   and the training programme's: training auth|login [EMAIL PASSWORD]|user|mood SLEEP MOOD|
   play GAME [LEVEL]|end SCORE LEVEL|abandon|retry|logout (answers are logged while the script waits).
+  and the checkers table's (scene CheckersTable): checkers seat N | board white|black ID@SQUARE[k]... |
+  state (logs turn, deal, pieces and piles).
 )";
 
 struct RunnerOptions {
@@ -298,6 +301,7 @@ int main(int argc, char** argv) {
     tessel::runner::ScriptRunner runner(device, std::cout);
     tessel::runner::RegisterTrainingCommands(runner, sampleTrainee);
     tessel::runner::RegisterTrainingAudioCommands(runner);
+    tessel::runner::RegisterCheckersCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {

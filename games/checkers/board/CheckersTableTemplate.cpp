@@ -147,10 +147,9 @@ CheckerVisual* BuildPiece(platform::Entity* board, int32_t index, const platform
     visual->CheckerCollider = platform::Ref<platform::Collider>(collider);
 
     platform::Entity* crownEntity = platform::Entity::Create("Crown", piece);
-    // On the piece's top, facing up; the piece's flat scale is undone so the crown keeps its shape.
+    // On the piece's top, facing up (lying in the piece's evenly scaled x-z plane).
     crownEntity->SetLocalPosition({0.0f, 0.51f, 0.0f});
     crownEntity->SetLocalEulerAngles(kFaceUp);
-    crownEntity->SetLocalScale({1.0f, 1.0f / kPieceScale.y * kPieceScale.x, 1.0f});
     auto* sprite = crownEntity->AddComponent<platform::SpriteRenderer>();
     sprite->SetSprite(crown);
     sprite->SetEnabled(false);
@@ -189,7 +188,7 @@ Checkers::ToggleEvent* BuildToggle(platform::Entity* canvas, platform::ui::Toggl
 // The start screen stands behind the board's far (Black) edge, facing the White seat.
 void BuildStartScreen(platform::Entity* root, BoardController* board) {
     platform::Entity* canvas = platform::Entity::Create("StartCanvas", root);
-    canvas->SetLocalPosition({0.0f, 0.25f, 0.32f});
+    canvas->SetLocalPosition({0.0f, 0.3f, 0.34f});
     // 1 canvas unit is 1 mm: the 400 x 150 mm panel is readable from the seats.
     canvas->SetLocalScale(glm::vec3(0.001f));
     AddRect(canvas, {0, 0}, {400, 150});
