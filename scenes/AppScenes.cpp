@@ -7,6 +7,7 @@
 #include "scenes/LoaderScene.h"
 #include "scenes/ToolkitTestScene.h"
 #include "scenes/TrainingChartsScene.h"
+#include "scenes/TrainingPlayerRig.h"
 
 namespace tessel {
 
@@ -22,6 +23,7 @@ void RegisterAppScenes() {
     CheckersTableTemplate::Register();
     platform::SceneRegistry::Register(scenes::kTrainingChartsSceneName, scenes::kTrainingChartsSceneIndex,
                                       scenes::BuildTrainingChartsScene);
+    scenes::RegisterTrainingPlayerTemplates();
 }
 
 }  // namespace tessel
