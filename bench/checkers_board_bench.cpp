@@ -1,7 +1,7 @@
 // One frame of the checkers table while a deal runs and a capture pile waves: the table object with its
 // local game in front of a headset rig whose pointer is aimed at the board. Each round starts a new
-// game, sends the first dealt (White) piece to its capture pile 0.3 s into the deal, and times every frame from the
-// moment its pile starts waving until the deal ends. The counters are the median and the 99th
+// game, sends the first dealt (White) piece to its capture pile 0.3 s into the deal, and times every frame
+// from the moment its pile starts waving until the deal ends. The counters are the median and the 99th
 // percentile in milliseconds. Goal: a median under 0.5 ms.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "games/checkers/board/testing/BoardTable.h"
 
 namespace {
@@ -22,12 +23,6 @@ constexpr int kFrames = 1200;
 constexpr double kCaptureAt = 0.3;
 constexpr double kWaveFrom = 1.85;
 constexpr double kDealEnds = 2.6;
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    size_t index = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
-    return values[std::min(index, values.size() - 1)];
-}
 
 void StartRound(BoardTable& table) {
     table.relay->SetTurnColor(Checkers::CheckerColor::White);
@@ -61,8 +56,8 @@ void BM_CheckersBoardFrame(benchmark::State& state) {
     if (!waved || table.board->CapturedWhiteCheckers().empty()) {
         state.SkipWithError("no deal and wave ran together");
     }
-    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
     state.SetLabel(std::to_string(milliseconds.size()) + " board frames");
 }
 BENCHMARK(BM_CheckersBoardFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "games/checkers/board/testing/BoardTable.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/testing/LogCapture.h"
 
 namespace Checkers::testing {
@@ -89,6 +90,12 @@ TEST(BoardControllerTest, NewGame_DealsWhiteFirstATenthApartAfterAQuarter_AndIgn
     for (int32_t id : order) {
         EXPECT_TRUE(Near(t.Piece(id)->LocalPosition(), t.Expected(id))) << id;
     }
+
+    // Pieces and tiles are on the layer the room's pointer hits.
+    const int32_t pointerLayer = platform::LayerMask::NameToLayer("PhysicsInteractable");
+    EXPECT_GE(pointerLayer, 8);
+    EXPECT_EQ(t.Piece(42)->Layer(), pointerLayer);
+    EXPECT_EQ(t.board->TileOf(33)->entity()->Layer(), pointerLayer);
 
     // Now a click selects, with the targets marked on their tiles.
     t.ClickPiece(42);
@@ -216,7 +223,7 @@ TEST(BoardControllerTest, TwoCapturesOfOneColour_LandOneAtATime) {
     // The first wave's head (ten pieces) ends 0.5 + 2 × (0.25 + 10 × 0.09) s after its flight began.
     const double firstWaveEnds = -0.5 + 1.0 + 0.5 + 2 * (0.25 + 10 * 0.09);
     EXPECT_NEAR(leftAt, firstWaveEnds, 0.05);
-    t.Run(4.0);
+    t.Run(3.1);
     EXPECT_TRUE(Near(second->Position(), pile + glm::vec3(0.0f, 11.0f * height, 0.0f), 1e-3f));
     EXPECT_EQ(t.board->CapturedBlackCheckers().front().Get(), second->GetComponent<tessel::CheckerVisual>());
 }
@@ -376,7 +383,7 @@ TEST(BoardControllerTest, ABoardPreparedWhileTheLastIsDealtOrStacked_StopsTheirA
     t.ClickPiece(40);
     t.ClickSquare(At(1, 2));
     platform::Entity* captured = t.Piece(1);
-    t.Run(5.0);
+    t.Run(4.0);
     const glm::vec3 onPile =
         t.PilePoint(CheckerColor::White) + glm::vec3(0.0f, 10.0f * t.board->CheckerHeight(), 0.0f);
     EXPECT_TRUE(Near(captured->Position(), onPile, 1e-3f));
