@@ -247,6 +247,7 @@ TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControlle
           "===========================> Setting new display frequency: 90",
           "training-rig: device recentred: height 1.6 m", "training-rig: active controller Right -> Left",
           "training-rig: height 1.6 m, belly 0.96 m, active Left, holds Hammer",
+          "training-rig: trigger pressed on its side: TriggerIndexLeft", "training-rig: menu pressed",
           "training-rig: paused: culling mask 16", "training-rig: resumed: culling mask -1",
           "training-rig: left haptics: 44 0 0 0 44 0 0 0"}) {
         EXPECT_THAT(run.output, HasSubstr(line));
@@ -484,6 +485,29 @@ TEST(TesselRunner, TheSharedRoomSampleShowsTheFriendJoiningTheDevRoomAndLeaving)
     EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo|tessel.friend"));
     EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] tessel.friend left the room"));
     EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo\n"));
+}
+
+TEST(TesselRunner, TheRoomListsSampleShowsAJoinRequestTheLobbysRoomsAndARejoin) {
+    platform::testing::TempDir dir("runner-room-lists");
+    Exit run =
+        RunTessel("--script samples/scripts/room-lists.txt --data-dir " + (dir.Path() / "data").string(),
+                  TESSEL_SOURCE_DIR);
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const std::string line : {
+             "[tessel] room: notification 'Request to Join!': tessel.friend would like to join. [Allow / "
+             "Deny]",
+             "[friend] [Multiplayer] Private message is: Allow|DEVROOM",
+             "[friend] room: notification 'Request Denied': tessel.demo did not accept your request to "
+             "join. [Ok]",
+             "[visitor] [Multiplayer] Connecting via refresh",
+             "[visitor] room:   DEVROOM with 2/4 players",
+             "[visitor] [Multiplayer] Joining or creating relay room family",
+             "[visitor] [Multiplayer] Created platform room ",
+             "[visitor] [Multiplayer] Connecting via rejoin",
+             "[visitor] [Multiplayer] Relay state: InRoom Relay room: family CurrentPhotonRoomId: family",
+         }) {
+        EXPECT_THAT(run.output, HasSubstr(line));
+    }
 }
 
 TEST(TesselRunner, TheSharedStateSampleShowsEachPersonsSeatReachingTheOther) {
