@@ -3,6 +3,7 @@
 #include "games/checkers/board/CheckersTableTemplate.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/CheckersTableScene.h"
+#include "scenes/ChessTableScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/ToolkitTestScene.h"
@@ -23,6 +24,8 @@ void RegisterAppScenes() {
     CheckersTableTemplate::Register();
     platform::SceneRegistry::Register(scenes::kTrainingChartsSceneName, scenes::kTrainingChartsSceneIndex,
                                       scenes::BuildTrainingChartsScene);
+    platform::SceneRegistry::Register(scenes::kChessTableSceneName, scenes::kChessTableSceneIndex,
+                                      scenes::BuildChessTableScene);
     scenes::RegisterTrainingPlayerTemplates();
 }
 

@@ -4,8 +4,6 @@
 #include "games/checkers/board/CheckersTableTemplate.h"
 #include "games/checkers/board/LocalTableRelay.h"
 #include "platform/core/Entity.h"
-#include "platform/pointerkit/KitRaycasters.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"

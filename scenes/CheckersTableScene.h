@@ -3,7 +3,7 @@
 namespace tessel::scenes {
 
 inline constexpr const char* kCheckersTableSceneName = "CheckersTable";
-inline constexpr int kCheckersTableSceneIndex = 41;
+inline constexpr int kCheckersTableSceneIndex = 42;
 
 // The checkers table on its own, for a game on this client only: the table object with a local relay
 // on a table top in front of the seat, the user on the White seat, the camera rig and the pointer.
