@@ -30,14 +30,7 @@ void BuildTableTop() {
 }  // namespace
 
 void BuildCheckersTableScene() {
-    platform::Entity* rig = BuildCameraRig();
-    // The pointer hits the pieces and tiles through the eye's physics raycaster.
-    rig->FindChild("TrackingSpace/CenterEyeAnchor")
-        ->AddComponent<platform::pointerkit::KitPhysicsRaycaster>();
-    BuildPointerEventSystem();
-    platform::Entity* sun = platform::Entity::Create("Light");
-    sun->SetEulerAngles({50.0f, -30.0f, 0.0f});
-    sun->AddComponent<platform::Light>();
+    BuildTableSeat();
     BuildTableTop();
 
     platform::Entity* table = CheckersTableTemplate::Build();
