@@ -178,7 +178,15 @@ void BM_TableFrameWhileTheEngineSearches(benchmark::State& state) {
             frames.push_back(millisecondsSince(start));
         }
     }
+    // The same table with nothing to search, for comparison.
+    std::vector<double> idle;
+    for (int i = 0; i < 100; ++i) {
+        const auto start = Clock::now();
+        device.Step(1.0 / 72);
+        idle.push_back(millisecondsSince(start));
+    }
     platform::Log::SetStderrEnabled(true);
+    state.counters["idle_median_frame_ms"] = median(idle);
     state.counters["median_frame_ms"] = median(frames);
     state.counters["frames_timed"] = static_cast<double>(frames.size());
     state.counters["goal_ms"] = 0.5;
