@@ -19,6 +19,7 @@ void RegisterAppScenes() {
     platform::SceneRegistry::Register(scenes::kTrainingChartsSceneName, scenes::kTrainingChartsSceneIndex,
                                       scenes::BuildTrainingChartsScene);
     scenes::RegisterTrainingPlayerTemplates();
+    scenes::RegisterHomeTemplates();
 }
 
 }  // namespace tessel
