@@ -150,20 +150,10 @@ void InvitationListEntry::ReleaseDownloadedPicture() {
 void InvitationListEntry::SetActivityStatus(ActivityStatus status) {
     switch (status) {
         case ActivityStatus::Online:
-            if (invitePlayerButton) {
-                invitePlayerButton->SetInteractable(true);
-            }
-            if (_invitePlayerText) {
-                _invitePlayerText->SetText(PlayerReadyForInvite);
-            }
+            ShowInviteButton(true, PlayerReadyForInvite);
             return;
         case ActivityStatus::InvitePending:
-            if (invitePlayerButton) {
-                invitePlayerButton->SetInteractable(false);
-            }
-            if (_invitePlayerText) {
-                _invitePlayerText->SetText(InvitedPlayerConfirm);
-            }
+            ShowInviteButton(false, InvitedPlayerConfirm);
             return;
         case ActivityStatus::None:
         case ActivityStatus::Offline:
@@ -171,6 +161,15 @@ void InvitationListEntry::SetActivityStatus(ActivityStatus status) {
             return;
     }
     platform::Log::Error("activityStatus out of range: " + std::to_string(static_cast<int32_t>(status)));
+}
+
+void InvitationListEntry::ShowInviteButton(bool clickable, const char* label) {
+    if (invitePlayerButton) {
+        invitePlayerButton->SetInteractable(clickable);
+    }
+    if (_invitePlayerText) {
+        _invitePlayerText->SetText(label);
+    }
 }
 
 void InvitationListEntry::OnClickInviteUser() {

@@ -61,6 +61,7 @@ private:
     void OnProfileImage(const platform::HttpResponse& response);
     void ShowPicture(std::shared_ptr<platform::Texture> texture);
     void ShowDefaultPicture();
+    void ShowInviteButton(bool clickable, const char* label);
     // Releases a picture downloaded for this row (never the shared default one).
     void ReleaseDownloadedPicture();
 };

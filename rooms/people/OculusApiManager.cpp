@@ -18,6 +18,12 @@ void LogMultiplayer(const std::string& text,
     Seam<TesselLoggingView>::Get().LogMultiplayer(text, level);
 }
 
+// An error answer logs its message object and then the error's message.
+void LogErrorTwice(const std::string& prefix, const std::string& message) {
+    LogMultiplayer(prefix + message, TesselLoggingView::LogLevel::Error);
+    LogMultiplayer(prefix + message, TesselLoggingView::LogLevel::Error);
+}
+
 }  // namespace
 
 void OculusApiManager::Start() {
@@ -48,10 +54,7 @@ void OculusApiManager::OnSceneLoaded(platform::Scene, platform::LoadSceneMode) {
 void OculusApiManager::GetLoggedInUserCallback(const Message<PlatformUser>& message) {
     LogMultiplayer("Got logged in user");
     if (message.IsError()) {
-        LogMultiplayer("Error in GetLoggedInUserCallback: " + message.GetError().message,
-                       TesselLoggingView::LogLevel::Error);
-        LogMultiplayer("Error in GetLoggedInUserCallback: " + message.GetError().message,
-                       TesselLoggingView::LogLevel::Error);
+        LogErrorTwice("Error in GetLoggedInUserCallback: ", message.GetError().message);
         return;
     }
     if (m_GetLoggedInUserCallback) {
@@ -61,10 +64,7 @@ void OculusApiManager::GetLoggedInUserCallback(const Message<PlatformUser>& mess
 
 void OculusApiManager::RoomInviteAcceptedCallback(const Message<std::string>& message) {
     if (message.IsError()) {
-        LogMultiplayer("Error in RoomInviteAcceptedCallback: " + message.GetError().message,
-                       TesselLoggingView::LogLevel::Error);
-        LogMultiplayer("Error in RoomInviteAcceptedCallback: " + message.GetError().message,
-                       TesselLoggingView::LogLevel::Error);
+        LogErrorTwice("Error in RoomInviteAcceptedCallback: ", message.GetError().message);
         return;
     }
     if (m_RoomInviteAcceptedCallback) {

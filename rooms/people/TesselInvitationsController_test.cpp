@@ -134,20 +134,6 @@ std::string InviteButtonText(InvitationListEntry& row) {
     return row._invitePlayerText ? row._invitePlayerText->GetText() : "(no text)";
 }
 
-// Everyone waits alone in a shared room of their own.
-void EveryoneInOwnRooms(RoomsFixture& people) {
-    ASSERT_TRUE(people.StepUntil(
-        [&] {
-            for (size_t i = 0; i < people.Size(); ++i) {
-                if (people.RelayRoomName(i).empty()) {
-                    return false;
-                }
-            }
-            return true;
-        },
-        3.0));
-}
-
 struct RecordingAnalytics : AnalyticsView {
     std::vector<std::string> events;
     void WriteEvent(const std::string& eventName, const std::optional<std::string>& details,
@@ -203,7 +189,7 @@ TEST(TesselInvitationsController, AnInvitationIsSentAtOnceAnsweredOnTheOtherSide
     for (size_t i = 0; i < 3; ++i) {
         SetPresence(people, i, PresenceStatus::Online);
     }
-    EveryoneInOwnRooms(people);
+    ASSERT_TRUE(people.StepUntilEveryoneIsInARelayRoom());
     auto analytics = std::make_shared<RecordingAnalytics>();
     people.Run(0, [&] { Seam<AnalyticsView>::Set(analytics); });
     Refresh(people, 0);
@@ -256,7 +242,7 @@ TEST(TesselInvitationsController, AnInvitationThatCannotGoOutLeavesTheRowReadyTo
     RoomsFixture people(2, WithInvitations());
     people.MakeEveryoneFriends();
     SetPresence(people, 1, PresenceStatus::Online);
-    EveryoneInOwnRooms(people);
+    ASSERT_TRUE(people.StepUntilEveryoneIsInARelayRoom());
     Refresh(people, 0);
     InvitationListEntry& row = RowOf(people, 0, "tessel.user2");
 
