@@ -24,8 +24,10 @@
 #include "platform/relay/RelayClient.h"
 #include "platform/relay/RelayService.h"
 #include "platform/relay/VoiceRecorder.h"
+#include "platform/relay/VoiceSpeaker.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/RelayPeers.h"
+#include "rooms/room/LipSyncCannedContext.h"
 #include "rooms/room/MirtRoomManager.h"
 #include "rooms/room/OVRLipSyncContextCanned.h"
 #include "rooms/testing/ContentIndicatorStandIn.h"
@@ -964,6 +966,10 @@ TEST(RoomAvatarsTest, EveryoneHasTheirOwnAvatarOnTheRigAndSeesTheOthersAtTheirSe
                 << "the view id the owner announced";
             EXPECT_EQ(avatar->GetComponent<platform::headsetplatform::PlatformAvatar>()->m_UserId,
                       std::to_string(people[other].userId));
+            auto* speaker = avatar->GetComponent<LipSyncCannedContext>()->m_Speaker.Get();
+            ASSERT_NE(speaker, nullptr) << "the mouth follows that player's voice object";
+            EXPECT_EQ(speaker->GetComponent<platform::relay::NetworkView>()->OwnerActor(),
+                      ActorOf(people, other));
         }
     }
 }
