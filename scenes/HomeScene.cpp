@@ -140,6 +140,11 @@ void BuildRooms() {
     platform::Entity* rooms = platform::Entity::Create("MultiplayerController");
     auto* controller = rooms->AddComponent<MultiplayerPhotonOculusController>();
     controller->m_RoomFullPanel = platform::Ref<FadingUiPanel>(BuildRoomFullPanel(rooms));
+    controller->m_ContentIndicatorPrefab = "ContentIndicator";
+    controller->m_VrPhotoIndicatorPrefab = "ContentIndicatorPhotoUi";
+    // Someone inside a VR video or a 360 photo stays in their seat for the others, under the
+    // indicator of what they watch.
+    controller->m_ShowAvatarsInVideo = false;
     BuildExperiences();
 }
 

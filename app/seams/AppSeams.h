@@ -28,10 +28,12 @@ class VideoPlayer;
 
 namespace tessel {
 
+class ApiVideo;
 class IPlatformContent;
 class UiEffect;
 enum class ContentType : int32_t;
 enum class ThirdPartyExperienceType : int32_t;
+struct FamilyPhotoData;
 struct ThirdPartyExperienceData;
 
 // Narrow views of controllers that live in later parts of the app (the VR player, the carousel, the
@@ -187,6 +189,20 @@ struct ThirdPartyExperienceView {
     // The record kept for that (null without the host).
     virtual const ThirdPartyExperienceData* LastThirdPartyExperienceData() const { return nullptr; }
     virtual void SetLastThirdPartyExperienceData(const ThirdPartyExperienceData& data) { (void)data; }
+};
+
+// The shared room's controller, as the home room and the content reach it.
+struct MultiplayerControllerView {
+    virtual ~MultiplayerControllerView() = default;
+    // True outside a shared room (and without the controller): the user's own room.
+    virtual bool IsRoomOwner() const { return true; }
+    // The photo shown in the 360-photo sphere, for the others (null: none).
+    virtual void SetVrPhotoVideoForSelf(const FamilyPhotoData* photo) { (void)photo; }
+    virtual void ClearVrPhotoForSelf() {}
+    // The indicator over the user's avatar while the user is inside a VR video or a 360 photo.
+    virtual void ShowVrVideoIndicator(const ApiVideo& video) { (void)video; }
+    virtual void Show360PhotoIndicator(const FamilyPhotoData& photo) { (void)photo; }
+    virtual void DestroyVrContentIndicator() {}
 };
 
 // The content indicators that float over the room (VR videos, then photos).

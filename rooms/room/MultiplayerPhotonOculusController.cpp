@@ -11,12 +11,18 @@
 #include "app/seams/AppSeams.h"
 #include "app/seams/FoundationViews.h"
 #include "app/seams/HomeViews.h"
+#include "content/catalogue/ApiVideo.h"
+#include "content/portal/FamilyPhotoData.h"
+#include "home/EnvironmentController.h"
+#include "home/TesselPositionController.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/headsetplatform/PlatformClient.h"
+#include "platform/json/Json.h"
 #include "platform/relay/RelayClient.h"
+#include "platform/relay/VoiceRecorder.h"
 #include "platform/text/CaseMapping.h"
 #include "platform/text/NumberParse.h"
 #include "rooms/room/MirtRoomManager.h"
@@ -31,6 +37,8 @@ using platform::headsetplatform::PlatformRoom;
 using platform::headsetplatform::PlatformUser;
 using platform::headsetplatform::UserAndRoom;
 using platform::relay::Value;
+using Position::TesselPositionController;
+using Position::UserPosition;
 
 void LogMultiplayer(const std::string& text,
                     TesselLoggingView::LogLevel level = TesselLoggingView::LogLevel::Info) {
@@ -70,9 +78,71 @@ std::string JoinUserList(const std::vector<std::string>& names) {
     return list;
 }
 
+bool TrackingOriginIsEyeLevel() {
+    return platform::HeadsetRuntime::Current().GetTrackingOrigin() == platform::TrackingOrigin::EyeLevel;
+}
+
 std::string QuaternionJson(const glm::quat& rotation) {
     Value json = {{"x", rotation.x}, {"y", rotation.y}, {"z", rotation.z}, {"w", rotation.w}};
     return json.dump();
+}
+
+// A 32-bit integer property (enumerations travel as their value); none for any other value.
+std::optional<int32_t> Int32Of(const Value& value) {
+    if (value.is_number_unsigned()) {
+        uint64_t number = value.get<uint64_t>();
+        return number <= static_cast<uint64_t>(INT32_MAX)
+                   ? std::optional<int32_t>(static_cast<int32_t>(number))
+                   : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        int64_t number = value.get<int64_t>();
+        return number >= INT32_MIN && number <= INT32_MAX
+                   ? std::optional<int32_t>(static_cast<int32_t>(number))
+                   : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void LogIgnored(const char* key, const Value& value, const std::string& why) {
+    LogMultiplayer(
+        std::string("Ignoring room property ") + key + " = " + platform::json::Dump(value) + ": " + why,
+        TesselLoggingView::LogLevel::Error);
+}
+
+// Whether the photo wall can read a map of frame ids: every value an object (a portal photo) or,
+// for the rotations, a number of degrees.
+bool IsFrameMap(const std::string& json, bool ofRotations) {
+    std::optional<Value> parsed = platform::json::Parse(json);
+    if (!parsed || !parsed->is_object()) {
+        return false;
+    }
+    for (const auto& item : parsed->items()) {
+        if (ofRotations ? !item.value().is_number() : !item.value().is_object()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const Value* Find(const Value& table, const char* key) {
+    if (!table.is_object()) {
+        return nullptr;
+    }
+    auto found = table.find(key);
+    return found == table.end() ? nullptr : &*found;
+}
+
+bool IsImmersive(UserPosition position) {
+    return position == UserPosition::MediaPlayer || position == UserPosition::SphericalPhoto;
+}
+
+// Text of a JSON value, or none when it is not text.
+std::optional<std::string> TextOf(const Value* value) {
+    if (!value || !value->is_string()) {
+        return std::nullopt;
+    }
+    return value->get<std::string>();
 }
 
 }  // namespace
@@ -117,11 +187,15 @@ void MultiplayerPhotonOculusController::Awake() {
         });
     }
 
-    bool eyeLevel =
-        platform::HeadsetRuntime::Current().GetTrackingOrigin() == platform::TrackingOrigin::EyeLevel;
+    SubscribeToHomeRoom();
+    bool eyeLevel = TrackingOriginIsEyeLevel();
     LogMultiplayer(std::string("In awake setting local eye level tracking prop to ") +
                    (eyeLevel ? "true" : "false"));
     relay.SetLocalPlayerProperties({{IsTrackingEyeLevelKey, eyeLevel}});
+    CameraController::OnTrackingTypeChanged->Add(this,
+                                                 &MultiplayerPhotonOculusController::OnTrackingTypeChanged);
+    Seam<MultiplayerControllerView>::Set(
+        std::shared_ptr<MultiplayerControllerView>(std::shared_ptr<void>(), this));
 }
 
 void MultiplayerPhotonOculusController::StartLocalFilesMode() {
@@ -144,6 +218,10 @@ void MultiplayerPhotonOculusController::OnDestroy() {
         platform::relay::RelayClient::Current().Destroy(_LocalAvatar.Get());
     }
     UnsubscribeFromRelay();
+    UnsubscribeFromHomeRoom();
+    CameraController::OnTrackingTypeChanged->Remove(
+        this, &MultiplayerPhotonOculusController::OnTrackingTypeChanged);
+    Seam<MultiplayerControllerView>::ResetIf(this);
     _RoomManager.reset();
     if (gInstance->Get() == this) {
         gInstance = platform::Ref<MultiplayerPhotonOculusController>();
@@ -159,6 +237,8 @@ void MultiplayerPhotonOculusController::SubscribeToRelay() {
     relay.OnLeftRoom.Add(this, &MultiplayerPhotonOculusController::OnLeftRoom);
     relay.OnPlayerEnteredRoom.Add(this, &MultiplayerPhotonOculusController::OnPlayerEnteredRoom);
     relay.OnPlayerLeftRoom.Add(this, &MultiplayerPhotonOculusController::OnPlayerLeftRoom);
+    relay.OnRoomPropertiesChanged.Add(this, &MultiplayerPhotonOculusController::OnRoomPropertiesChanged);
+    relay.OnPlayerPropertiesChanged.Add(this, &MultiplayerPhotonOculusController::OnPlayerPropertiesChanged);
 }
 
 void MultiplayerPhotonOculusController::UnsubscribeFromRelay() {
@@ -170,6 +250,9 @@ void MultiplayerPhotonOculusController::UnsubscribeFromRelay() {
     relay.OnLeftRoom.Remove(this, &MultiplayerPhotonOculusController::OnLeftRoom);
     relay.OnPlayerEnteredRoom.Remove(this, &MultiplayerPhotonOculusController::OnPlayerEnteredRoom);
     relay.OnPlayerLeftRoom.Remove(this, &MultiplayerPhotonOculusController::OnPlayerLeftRoom);
+    relay.OnRoomPropertiesChanged.Remove(this, &MultiplayerPhotonOculusController::OnRoomPropertiesChanged);
+    relay.OnPlayerPropertiesChanged.Remove(this,
+                                           &MultiplayerPhotonOculusController::OnPlayerPropertiesChanged);
 }
 
 // --- identity and the platform room ---
@@ -338,6 +421,8 @@ void MultiplayerPhotonOculusController::OnJoinedRoom() {
     }
     m_PlayerAvatars.clear();
     Seam<PositionControllerView>::Get().ResetPosition();
+    SetupRoomPhotos();
+    SetupRoomVideos();
     if (room->PlayerCount() > 1) {
         WriteAnalytics("JoinedMultiplayerSession", std::to_string(room->PlayerCount()));
     }
@@ -495,6 +580,398 @@ void MultiplayerPhotonOculusController::GetLoggedInUserFriendsAndRoomsCallback(
         }
     }
     _RoomManager->CreateRoom();
+}
+
+// --- the shared room's state: the writers ---
+
+void MultiplayerPhotonOculusController::SubscribeToHomeRoom() {
+    m_SubscribedPosition = &Seam<PositionControllerView>::Get();
+    m_SubscribedPosition->m_OnPositionChanged.Add(this,
+                                                  &MultiplayerPhotonOculusController::OnPositionChanged);
+    m_SubscribedGuide = &Seam<CairnView>::Get();
+    m_SubscribedGuide->m_NaviStateChange.Add(this, &MultiplayerPhotonOculusController::OnBreathStateChanged);
+    m_SubscribedPhotoWall = &Seam<FamilyPhotosView>::Get();
+    m_SubscribedPhotoWall->m_OnPhotoAssignmentsChanged.Add(
+        this, &MultiplayerPhotonOculusController::OnPhotoAssignmentsChanged);
+    m_SubscribedPhotoWall->m_OnVideoDataLoaded.Add(this,
+                                                   &MultiplayerPhotonOculusController::OnVideoDataLoaded);
+    m_SubscribedPhotoWall->m_OnSetPhotoIndex.Add(this, &MultiplayerPhotonOculusController::OnSetPhotoIndex);
+    SetupEnvironmentCallbacks();
+}
+
+void MultiplayerPhotonOculusController::SetupEnvironmentCallbacks() {
+    m_SubscribedBackdrop = &Seam<EnvironmentView>::Get();
+    m_SubscribedBackdrop->m_OnChangedEnvironment.Add(
+        this, &MultiplayerPhotonOculusController::OnEnvironmentChanged);
+}
+
+// A view replaced since waking may be gone; its listener went silent with this component anyway.
+void MultiplayerPhotonOculusController::UnsubscribeFromHomeRoom() {
+    if (m_SubscribedPosition == &Seam<PositionControllerView>::Get()) {
+        m_SubscribedPosition->m_OnPositionChanged.Remove(
+            this, &MultiplayerPhotonOculusController::OnPositionChanged);
+    }
+    if (m_SubscribedGuide == &Seam<CairnView>::Get()) {
+        m_SubscribedGuide->m_NaviStateChange.Remove(this,
+                                                    &MultiplayerPhotonOculusController::OnBreathStateChanged);
+    }
+    if (m_SubscribedPhotoWall == &Seam<FamilyPhotosView>::Get()) {
+        m_SubscribedPhotoWall->m_OnPhotoAssignmentsChanged.Remove(
+            this, &MultiplayerPhotonOculusController::OnPhotoAssignmentsChanged);
+        m_SubscribedPhotoWall->m_OnVideoDataLoaded.Remove(
+            this, &MultiplayerPhotonOculusController::OnVideoDataLoaded);
+        m_SubscribedPhotoWall->m_OnSetPhotoIndex.Remove(this,
+                                                        &MultiplayerPhotonOculusController::OnSetPhotoIndex);
+    }
+    if (m_SubscribedBackdrop == &Seam<EnvironmentView>::Get()) {
+        m_SubscribedBackdrop->m_OnChangedEnvironment.Remove(
+            this, &MultiplayerPhotonOculusController::OnEnvironmentChanged);
+    }
+    m_SubscribedPosition = nullptr;
+    m_SubscribedGuide = nullptr;
+    m_SubscribedPhotoWall = nullptr;
+    m_SubscribedBackdrop = nullptr;
+}
+
+bool MultiplayerPhotonOculusController::WriteRoomProperties(const Value& changes) {
+    auto& relay = platform::relay::RelayClient::Current();
+    return relay.InRoom() && relay.SetRoomProperties(changes);
+}
+
+// While the avatars stay out of videos, the others keep seeing the user at the last seat published.
+void MultiplayerPhotonOculusController::OnPositionChanged(UserPosition position, int32_t seat) {
+    if (!m_ShowAvatarsInVideo && IsImmersive(position)) {
+        return;
+    }
+    PositionControllerView& positions = Seam<PositionControllerView>::Get();
+    if (_LocalAvatar) {
+        positions.SetObjectPosition(_LocalAvatar.Get(), position, seat);
+    }
+    if (_LocalVoiceRecorder) {
+        positions.SetObjectPosition(_LocalVoiceRecorder->entity(), position, seat);
+    }
+    platform::relay::RelayClient::Current().SetLocalPlayerProperties(
+        {{EnvironmentLocationKey, static_cast<int32_t>(position)}, {EnvironmentPositionIndexKey, seat}});
+}
+
+void MultiplayerPhotonOculusController::OnBreathStateChanged(bool on) {
+    WriteRoomProperties({{CurrentBreathStateKey, on}});
+}
+
+void MultiplayerPhotonOculusController::OnSetPhotoIndex(int32_t index) {
+    WriteRoomProperties({{FamilyPhotoIndexKey, index}});
+}
+
+// Only the owner's photos are the room's: a guest's own family photos stay on the guest's wall
+// until the room's tables replace them.
+void MultiplayerPhotonOculusController::OnPhotoAssignmentsChanged(std::string assignmentsJson,
+                                                                  std::string rotationsJson) {
+    _MyPhotosDataLoaded = true;
+    if (!IsRoomOwner()) {
+        return;
+    }
+    WriteRoomProperties({{PhotoAssignmentsJsonKey, assignmentsJson}, {PhotoRotationsJsonKey, rotationsJson}});
+}
+
+void MultiplayerPhotonOculusController::OnVideoDataLoaded(std::string videosJson) {
+    _MyVideosDataLoaded = true;
+    const platform::relay::Room* room = platform::relay::RelayClient::Current().CurrentRoom();
+    if (room && !Find(room->customProperties, VideosJsonKey)) {
+        WriteRoomProperties({{VideosJsonKey, videosJson}});
+    }
+    SetupRoomVideos();
+}
+
+void MultiplayerPhotonOculusController::OnEnvironmentChanged(int32_t environment) {
+    WriteRoomProperties({{EnvironmentTypeKey, environment}});
+}
+
+void MultiplayerPhotonOculusController::OnTrackingTypeChanged(bool isEyeLevel) {
+    LogMultiplayer(std::string("In tracking type changed, setting local eye level tracking prop to ") +
+                   (TrackingOriginIsEyeLevel() ? "true" : "false"));
+    platform::relay::RelayClient::Current().SetLocalPlayerProperties({{IsTrackingEyeLevelKey, isEyeLevel}});
+}
+
+// --- the shared room's state: the appliers ---
+
+void MultiplayerPhotonOculusController::OnRoomPropertiesChanged(const Value& changes) {
+    if (const Value* index = Find(changes, FamilyPhotoIndexKey)) {
+        ApplyPhotoIndex(*index);
+    }
+    if (const Value* page = Find(changes, FamilyPhotosPageKey)) {
+        ApplyPhotosPage(*page);
+    }
+    if (const Value* on = Find(changes, CurrentBreathStateKey)) {
+        ApplyBreathState(*on);
+    }
+    if (const Value* environment = Find(changes, EnvironmentTypeKey)) {
+        ApplyEnvironment(*environment);
+    }
+    if (Find(changes, PhotoAssignmentsJsonKey)) {
+        ApplyPhotoAssignments(changes);
+    }
+}
+
+// Only a user at the wall sees the photo opened; one who walks there later sees none.
+void MultiplayerPhotonOculusController::ApplyPhotoIndex(const Value& value) {
+    std::optional<int32_t> index = Int32Of(value);
+    if (!index || *index < -1) {
+        LogIgnored(FamilyPhotoIndexKey, value, "not a photo index");
+        return;
+    }
+    UserPosition here = *TesselPositionController::CurrentUserPosition;
+    if (here != UserPosition::Family && here != UserPosition::Hallway2) {
+        return;
+    }
+    FamilyPhotosView& wall = Seam<FamilyPhotosView>::Get();
+    if (*index != wall.m_CurrentPhotoIndex()) {
+        wall.SetCurrentPhotoWithIndex(*index, false);
+    }
+}
+
+void MultiplayerPhotonOculusController::ApplyPhotosPage(const Value& value) {
+    std::optional<int32_t> page = Int32Of(value);
+    if (!page) {
+        LogIgnored(FamilyPhotosPageKey, value, "not a page number");
+        return;
+    }
+    FamilyPhotosView& wall = Seam<FamilyPhotosView>::Get();
+    if (*page != wall.m_CurrentPageNumber()) {
+        wall.LoadWallPhotos();
+    }
+}
+
+void MultiplayerPhotonOculusController::ApplyBreathState(const Value& value) {
+    if (!value.is_boolean()) {
+        LogIgnored(CurrentBreathStateKey, value, "not a flag");
+        return;
+    }
+    Seam<CairnView>::Get().SetNaviState(value.get<bool>(), false);
+}
+
+// None or an unknown backdrop would fade every member out and load nothing.
+void MultiplayerPhotonOculusController::ApplyEnvironment(const Value& value) {
+    using EnvironmentType = EnvironmentController::EnvironmentType;
+    std::optional<int32_t> environment = Int32Of(value);
+    if (!environment || *environment < static_cast<int32_t>(EnvironmentType::Mountains) ||
+        *environment > static_cast<int32_t>(EnvironmentType::Ocean)) {
+        LogIgnored(EnvironmentTypeKey, value, "not a backdrop");
+        return;
+    }
+    Seam<EnvironmentView>::Get().SelectEnvironment(*environment);
+}
+
+// Rotations travel with their assignments; a change of the rotations alone is not applied.
+void MultiplayerPhotonOculusController::ApplyPhotoAssignments(const Value& changes) {
+    std::optional<std::string> assignments = TextOf(Find(changes, PhotoAssignmentsJsonKey));
+    if (!assignments) {
+        LogIgnored(PhotoAssignmentsJsonKey, *Find(changes, PhotoAssignmentsJsonKey), "not text");
+        return;
+    }
+    const Value* rotationsValue = Find(changes, PhotoRotationsJsonKey);
+    std::optional<std::string> rotations = TextOf(rotationsValue);
+    if (rotationsValue && !rotations) {
+        LogIgnored(PhotoRotationsJsonKey, *rotationsValue, "not text");
+    }
+    bool readable = (assignments->empty() || IsFrameMap(*assignments, false)) &&
+                    (!rotations || rotations->empty() || IsFrameMap(*rotations, true));
+    if (!readable) {
+        LogMultiplayer("Ignoring the room's photo assignments: the photo wall cannot read them",
+                       TesselLoggingView::LogLevel::Error);
+        return;
+    }
+    FamilyPhotosView& wall = Seam<FamilyPhotosView>::Get();
+    if (!assignments->empty()) {
+        wall.SetCurrentPhotoAssignmentDict(*assignments);
+    }
+    if (rotations && !rotations->empty()) {
+        wall.SetCurrentPhotoRotationsDict(*rotations);
+    }
+    wall.LoadWallPhotos();
+}
+
+// Once a player has a seat, every change of its properties places its avatar again.
+void MultiplayerPhotonOculusController::OnPlayerPropertiesChanged(const platform::relay::Player& player,
+                                                                  const Value& changes) {
+    bool isLocal = player.actorNumber == platform::relay::RelayClient::Current().LocalActorNumber();
+    if ((!isLocal && Find(changes, EnvironmentLocationKey)) ||
+        Find(player.customProperties, EnvironmentPositionIndexKey)) {
+        SetPlayerPosition(&player);
+    }
+}
+
+void MultiplayerPhotonOculusController::SetPlayerPosition(const platform::relay::Player* player) {
+    if (!player) {
+        return;
+    }
+    auto avatar = m_PlayerAvatars.find(player->actorNumber);
+    if (avatar == m_PlayerAvatars.end() || !avatar->second) {
+        return;
+    }
+    const Value& properties = player->customProperties;
+    const Value* locationValue = Find(properties, EnvironmentLocationKey);
+    const Value* seatValue = Find(properties, EnvironmentPositionIndexKey);
+    auto position = static_cast<UserPosition>(locationValue ? Int32Of(*locationValue).value_or(0) : 0);
+    int32_t seat = seatValue ? Int32Of(*seatValue).value_or(0) : 0;
+    if (!m_ShowAvatarsInVideo && IsImmersive(position)) {
+        return;
+    }
+    platform::Entity* object = avatar->second.Get();
+    Seam<PositionControllerView>::Get().SetObjectPosition(object, position, seat);
+    bool isLocal = player->actorNumber == platform::relay::RelayClient::Current().LocalActorNumber();
+    const Value* eyeLevel = Find(properties, IsTrackingEyeLevelKey);
+    if (!isLocal && eyeLevel && eyeLevel->is_boolean() && !eyeLevel->get<bool>()) {
+        glm::vec3 at = object->Position();
+        object->SetPosition({at.x, TesselPositionController::FloorHeight, at.z});
+    }
+}
+
+bool MultiplayerPhotonOculusController::IsAnyUserAtPosition(UserPosition position) {
+    if (position == *TesselPositionController::CurrentUserPosition) {
+        return true;
+    }
+    const auto& relay = platform::relay::RelayClient::Current();
+    const platform::relay::Room* room = relay.CurrentRoom();
+    if (!room || room->PlayerCount() < 2) {
+        return false;
+    }
+    for (const auto& [actor, player] : room->players) {
+        if (actor == relay.LocalActorNumber()) {
+            continue;
+        }
+        const Value* location = Find(player.customProperties, EnvironmentLocationKey);
+        if (location && Int32Of(*location) == static_cast<int32_t>(position)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- the shared room's state: on joining ---
+
+// A room with photo tables shows them; a room without any gets the owner's own.
+void MultiplayerPhotonOculusController::SetupRoomPhotos() {
+    const platform::relay::Room* room = platform::relay::RelayClient::Current().CurrentRoom();
+    if (!room) {
+        return;
+    }
+    const Value* assignmentsValue = Find(room->customProperties, PhotoAssignmentsJsonKey);
+    if (!assignmentsValue) {
+        if (_MyPhotosDataLoaded) {
+            PublishOwnPhotos();
+            Seam<FamilyPhotosView>::Get().SetupForMyPhotos();
+        }
+        return;
+    }
+    std::optional<std::string> assignments = TextOf(assignmentsValue);
+    if (!assignments) {
+        LogIgnored(PhotoAssignmentsJsonKey, *assignmentsValue, "not text");
+        return;
+    }
+    if (assignments->empty()) {
+        return;
+    }
+    std::optional<std::string> rotations = TextOf(Find(room->customProperties, PhotoRotationsJsonKey));
+    if (!IsFrameMap(*assignments, false) ||
+        (rotations && !rotations->empty() && !IsFrameMap(*rotations, true))) {
+        LogMultiplayer("Ignoring the room's photo assignments: the photo wall cannot read them",
+                       TesselLoggingView::LogLevel::Error);
+        return;
+    }
+    FamilyPhotosView& wall = Seam<FamilyPhotosView>::Get();
+    wall.SetCurrentPhotoAssignmentDict(*assignments);
+    if (rotations && !rotations->empty()) {
+        wall.SetCurrentPhotoRotationsDict(*rotations);
+    }
+    wall.LoadWallPhotosFromAssignments();
+}
+
+// The owner's own maps ("{}" for one it has none of); a guest publishes nothing.
+void MultiplayerPhotonOculusController::PublishOwnPhotos() {
+    if (!IsRoomOwner()) {
+        return;
+    }
+    FamilyPhotosView& wall = Seam<FamilyPhotosView>::Get();
+    std::string assignments = wall.PhotoAssignmentDictionary();
+    std::string rotations = wall.PhotoRotationsDictionary();
+    if (assignments.empty()) {
+        assignments = "{}";
+    }
+    if (rotations.empty()) {
+        rotations = "{}";
+    }
+    if (!IsFrameMap(assignments, false) || !IsFrameMap(rotations, true)) {
+        LogMultiplayer("Could not write the own photo assignments to the room: they are not frame maps",
+                       TesselLoggingView::LogLevel::Error);
+        return;
+    }
+    if (!WriteRoomProperties({{PhotoAssignmentsJsonKey, assignments}, {PhotoRotationsJsonKey, rotations}})) {
+        LogMultiplayer("Could not write the own photo assignments to the room",
+                       TesselLoggingView::LogLevel::Error);
+    }
+}
+
+// The first videos published stay the room's: a later change of "VideosJson" is not applied.
+void MultiplayerPhotonOculusController::SetupRoomVideos() {
+    const platform::relay::Room* room = platform::relay::RelayClient::Current().CurrentRoom();
+    if (!room) {
+        return;
+    }
+    const Value* videosValue = Find(room->customProperties, VideosJsonKey);
+    if (videosValue) {
+        std::optional<std::string> videos = TextOf(videosValue);
+        if (!videos) {
+            LogIgnored(VideosJsonKey, *videosValue, "not text");
+        } else if (!videos->empty()) {
+            Seam<FamilyPortalApiView>::Get().SetupVideosDataFromVideosApiResponse(*videos);
+        }
+        return;
+    }
+    if (!_MyVideosDataLoaded) {
+        return;
+    }
+    FamilyPhotosView& wall = Seam<FamilyPhotosView>::Get();
+    std::string mine = wall.MyVideos();
+    WriteRoomProperties({{VideosJsonKey, mine.empty() ? std::string("[]") : mine}});
+    wall.SetupForMyVideos();
+}
+
+// --- the shared room's state: 360 photo and content indicators ---
+
+void MultiplayerPhotonOculusController::SetVrPhotoVideoForSelf(const FamilyPhotoData* photo) {
+    std::string json = photo ? platform::json::Dump(photo->ToJson()) : std::string();
+    platform::relay::RelayClient::Current().SetLocalPlayerProperties({{VrPhotoKey, json}});
+}
+
+// Empty text, not a missing key: the others read it as "no photo".
+void MultiplayerPhotonOculusController::ClearVrPhotoForSelf() {
+    SetVrPhotoVideoForSelf(nullptr);
+}
+
+void MultiplayerPhotonOculusController::ShowVrVideoIndicator(const ApiVideo& video) {
+    ShowContentIndicator(m_ContentIndicatorPrefab, video.ToJsonText());
+}
+
+void MultiplayerPhotonOculusController::Show360PhotoIndicator(const FamilyPhotoData& photo) {
+    ShowContentIndicator(m_VrPhotoIndicatorPrefab, platform::json::Dump(photo.ToJson()));
+}
+
+void MultiplayerPhotonOculusController::ShowContentIndicator(const std::string& templateName,
+                                                             const std::string& contentJson) {
+    if (!_LocalAvatar) {
+        LogMultiplayer("No content indicator without a local avatar");
+        return;
+    }
+    glm::vec3 at = _LocalAvatar->Position() + glm::vec3(0.0f, kContentIndicatorHeight, 0.0f);
+    platform::Entity* indicator = platform::relay::RelayClient::Current().Instantiate(
+        templateName, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 0, Value::array({contentJson}));
+    _ContentIndicator = platform::Ref<platform::Entity>(indicator);
+}
+
+void MultiplayerPhotonOculusController::DestroyVrContentIndicator() {
+    if (_ContentIndicator) {
+        platform::relay::RelayClient::Current().Destroy(_ContentIndicator.Get());
+    }
 }
 
 }  // namespace tessel

@@ -9,6 +9,9 @@
 
 #include "app/ApplicationLoader.h"
 #include "app/SceneSingleton.h"
+#include "app/position/UserPosition.h"
+#include "app/seams/AppSeams.h"
+#include "app/seams/HomeViews.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
 #include "platform/headsetplatform/PlatformRecords.h"
@@ -16,7 +19,10 @@
 
 namespace platform {
 class Entity;
+namespace relay {
+class VoiceRecorder;
 }
+}  // namespace platform
 
 namespace tessel {
 
@@ -27,8 +33,18 @@ class MirtRoomManager;
 // alone. A shared room is the user's private platform room paired with the relay room named by that
 // room's id in decimal. Identity and room state are per-device statics, so they survive the reload
 // of the home scene after an experience scene.
-class MultiplayerPhotonOculusController : public SceneSingleton<MultiplayerPhotonOculusController> {
+//
+// What the people in a room see together lives in the relay room's properties and in each player's
+// properties: the controller writes them when the home room's controllers report a change and
+// applies them when the relay reports one. The relay runs the writer's own properties-changed
+// callback inside the write, so every applier also runs on the writer: the appliers compare with
+// what is shown and call the home room without raising its events again, which is what keeps a
+// change from echoing around the room.
+class MultiplayerPhotonOculusController : public SceneSingleton<MultiplayerPhotonOculusController>,
+                                          public MultiplayerControllerView {
 public:
+    using UserPosition = Position::UserPosition;
+
     static constexpr int MAX_PLAYERS = 4;
     static constexpr const char* kRelayAppVersion = "0.1";
     static constexpr const char* kReconnectCheck = "Reconnect";
@@ -47,6 +63,14 @@ public:
     static constexpr const char* OculusIdKey = "OculusId";
     static constexpr const char* ProfileImgUrlKey = "ProfileImgUrl";
     static constexpr const char* IsTrackingEyeLevelKey = "IsTrackingEyeLevel";
+    static constexpr const char* PhotoAssignmentsJsonKey = "PhotoAssignmentsJson";
+    static constexpr const char* PhotoRotationsJsonKey = "PhotoRotationsJson";
+    static constexpr const char* VideosJsonKey = "VideosJson";
+    static constexpr const char* EnvironmentLocationKey = "EnvironmentLocation";
+    static constexpr const char* EnvironmentPositionIndexKey = "EnvironmentPositionIndex";
+    static constexpr const char* VrPhotoKey = "VrPhoto";
+    // How far above the local avatar a content indicator floats.
+    static constexpr float kContentIndicatorHeight = 0.5f;
 
     // Relay event codes.
     enum class TesselPhotonEventCodes : uint8_t {
@@ -73,10 +97,22 @@ public:
     // Scene-set.
     platform::Ref<FadingUiPanel> m_RoomFullPanel;
     std::string m_CrossPlatformAvatarId;
+    // Names of the networked templates of the indicators over a user in a VR video or a 360 photo.
+    std::string m_ContentIndicatorPrefab;
+    std::string m_VrPhotoIndicatorPrefab;
+    // False keeps a user's avatar at its seat for the others while the user is inside a VR video or
+    // a 360 photo.
+    bool m_ShowAvatarsInVideo = false;
 
     // The players' avatars by relay actor number; emptied on every join.
     std::map<int, platform::Ref<platform::Entity>> m_PlayerAvatars;
     platform::Ref<platform::Entity> _LocalAvatar;
+    platform::Ref<platform::relay::VoiceRecorder> _LocalVoiceRecorder;
+    // The indicator this user created over its avatar, if any.
+    platform::Ref<platform::Entity> _ContentIndicator;
+    // Set once the user's own family photos (videos) have loaded from the portal.
+    bool _MyPhotosDataLoaded = false;
+    bool _MyVideosDataLoaded = false;
 
     MultiplayerPhotonOculusController();
     ~MultiplayerPhotonOculusController() override;
@@ -88,7 +124,7 @@ public:
     void JoinExistingRoom(uint64_t roomId);
     void CreateNewRoom();
     // True outside a relay room, in one without an owner, or when the owner's name is ours (any case).
-    bool IsRoomOwner() const;
+    bool IsRoomOwner() const override;
     // Keeps the room's properties, stops every timer and leaves the relay service for an
     // experience scene; the home scene's next controller joins the same shared room again.
     void DisconnectForThirdPartyExperience();
@@ -103,6 +139,21 @@ public:
     void CreateOrJoinPhotonRoom();
     void StartReconnectCheck();
     void Reconnect();
+
+    // --- the shared room's state ---
+
+    // The player property "VrPhoto": the photo's JSON, empty text for none.
+    void SetVrPhotoVideoForSelf(const FamilyPhotoData* photo) override;
+    void ClearVrPhotoForSelf() override;
+    // Network-create the indicator 0.5 above the local avatar, for everyone in the room; the video's
+    // (photo's) JSON is its creation data. Nothing without a local avatar.
+    void ShowVrVideoIndicator(const ApiVideo& video) override;
+    void Show360PhotoIndicator(const FamilyPhotoData& photo) override;
+    void DestroyVrContentIndicator() override;
+    // Places the player's avatar at the seat the player published.
+    void SetPlayerPosition(const platform::relay::Player* player);
+    // True for the user's own position (even outside a room), or when another player is there.
+    static bool IsAnyUserAtPosition(UserPosition position);
 
     void GetLoggedInUserCallback(
         const platform::headsetplatform::Message<platform::headsetplatform::PlatformUser>& message);
@@ -135,7 +186,41 @@ private:
     void OnPlayerEnteredRoom(const platform::relay::Player& player);
     void OnPlayerLeftRoom(const platform::relay::Player& player);
 
+    // The writers: handlers of the home room's events.
+    void OnPositionChanged(UserPosition position, int32_t seat);
+    void OnBreathStateChanged(bool on);
+    void OnSetPhotoIndex(int32_t index);
+    void OnPhotoAssignmentsChanged(std::string assignmentsJson, std::string rotationsJson);
+    void OnVideoDataLoaded(std::string videosJson);
+    void OnEnvironmentChanged(int32_t environment);
+    void OnTrackingTypeChanged(bool isEyeLevel);
+    // The appliers.
+    void OnRoomPropertiesChanged(const platform::relay::Value& changes);
+    void OnPlayerPropertiesChanged(const platform::relay::Player& player,
+                                   const platform::relay::Value& changes);
+
+    void SubscribeToHomeRoom();
+    void SetupEnvironmentCallbacks();
+    void UnsubscribeFromHomeRoom();
+    // A room write; skipped outside a relay room.
+    bool WriteRoomProperties(const platform::relay::Value& changes);
+    void ApplyPhotoIndex(const platform::relay::Value& index);
+    void ApplyPhotosPage(const platform::relay::Value& page);
+    void ApplyBreathState(const platform::relay::Value& on);
+    void ApplyEnvironment(const platform::relay::Value& environment);
+    void ApplyPhotoAssignments(const platform::relay::Value& changes);
+    // On joining: the room's photo wall and family videos, or the user's own ones published.
+    void SetupRoomPhotos();
+    void PublishOwnPhotos();
+    void SetupRoomVideos();
+    void ShowContentIndicator(const std::string& templateName, const std::string& contentJson);
+
     std::unique_ptr<MirtRoomManager> _RoomManager;
+    // The home-room views subscribed to when waking, unsubscribed from while still installed.
+    PositionControllerView* m_SubscribedPosition = nullptr;
+    CairnView* m_SubscribedGuide = nullptr;
+    FamilyPhotosView* m_SubscribedPhotoWall = nullptr;
+    EnvironmentView* m_SubscribedBackdrop = nullptr;
 };
 
 }  // namespace tessel

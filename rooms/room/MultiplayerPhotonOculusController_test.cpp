@@ -7,8 +7,14 @@
 #include <map>
 
 #include "app/ApplicationLoader.h"
+#include "app/rig/CameraController.h"
 #include "app/seams/AppSeams.h"
+#include "content/catalogue/ApiVideo.h"
+#include "content/portal/FamilyPhotoData.h"
+#include "home/TesselPositionController.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Simulation.h"
+#include "platform/headset/HeadsetRuntime.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
 #include "platform/relay/RelayClient.h"
@@ -16,6 +22,7 @@
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/RelayPeers.h"
 #include "rooms/room/MirtRoomManager.h"
+#include "rooms/testing/ContentIndicatorStandIn.h"
 #include "rooms/testing/RoomsFixture.h"
 
 namespace tessel {
@@ -491,6 +498,391 @@ TEST(SharedRoomTest, AnInvitationAcceptedWhileTheAppRunsIsOnlyStored) {
     EXPECT_TRUE(log.Contains("[Multiplayer] Launched Invite to join Room: " + room));
     EXPECT_EQ(people.RoomController(1)->RoomManager()->_InvitedRoomId, PlatformRoomOf(people, 0));
     EXPECT_NE(people.RelayRoomName(1), room);
+}
+
+// --- the shared room's state ---
+
+using Position::TesselPositionController;
+using Position::UserPosition;
+using testing::ContentIndicatorStandIn;
+
+constexpr const char* kAssignments = R"({"frame1":{"url":"https://portal.invalid/a.jpg"}})";
+constexpr const char* kRotations = R"({"frame1":90.0})";
+constexpr const char* kOtherAssignments = R"({"frame2":{"url":"https://portal.invalid/b.jpg"}})";
+
+RoomsFixtureOptions InLocalFilesRoom() {
+    RoomsFixtureOptions options = WithRoomController(false);
+    options.localFiles = true;
+    return options;
+}
+
+// The person's home scene, loaded already, joins "DEVROOM".
+void WaitInRoom(RoomsFixture& people, size_t index) {
+    ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, index, "DEVROOM"); }, 3.0)) << index;
+    people.StepFrames(2);
+}
+
+// One person after the other joins "DEVROOM": the first created it and owns it.
+void JoinInOrder(RoomsFixture& people, std::initializer_list<size_t> order) {
+    for (size_t i : order) {
+        people.LoadHomeScene(i);
+        WaitInRoom(people, i);
+    }
+}
+
+void JoinInOrder(RoomsFixture& people) {
+    for (size_t i = 0; i < people.Size(); ++i) {
+        JoinInOrder(people, {i});
+    }
+}
+
+// How often each room key was written, as one device receives the writes (each write once).
+struct RoomWrites {
+    std::map<std::string, int> count;
+    void Watch(RoomsFixture& people, size_t index) {
+        people.Run(index, [this] {
+            RelayClient::Current().OnRoomPropertiesChanged.Add([this](const Value& changes) {
+                for (const auto& item : changes.items()) {
+                    ++count[item.key()];
+                }
+            });
+        });
+    }
+};
+
+int ActorOf(RoomsFixture& people, size_t index) {
+    int actor = 0;
+    people.Run(index, [&] { actor = RelayClient::Current().LocalActorNumber(); });
+    return actor;
+}
+
+void MoveTo(RoomsFixture& people, size_t index, UserPosition position) {
+    people.Run(index, [&] { people[index].fakes.position->SetUserPosition(position); });
+}
+
+// An avatar object of `whose` on `viewer`'s device, as the avatar creation keeps it.
+platform::Entity* PutAvatar(RoomsFixture& people, size_t viewer, size_t whose) {
+    platform::Entity* avatar = nullptr;
+    int actor = ActorOf(people, whose);
+    people.Run(viewer, [&] {
+        avatar = platform::Entity::Create("Avatar of " + people[whose].userName);
+        people.RoomController(viewer)->m_PlayerAvatars[actor] = platform::Ref<platform::Entity>(avatar);
+        if (viewer == whose) {
+            people.RoomController(viewer)->_LocalAvatar = platform::Ref<platform::Entity>(avatar);
+        }
+    });
+    return avatar;
+}
+
+TEST(SharedRoomStateTest, AnOpenedPhotoShowsOnlyAtTheWallAndNobodyWritesItBack) {
+    RoomWrites writes;
+    RoomsFixture people(3, InLocalFilesRoom());
+    JoinInOrder(people);
+    writes.Watch(people, 2);
+    MoveTo(people, 0, UserPosition::Family);
+    MoveTo(people, 1, UserPosition::Family);
+    MoveTo(people, 2, UserPosition::Entertainment);
+
+    people.Run(0, [&] { people[0].fakes.photoWall->SetCurrentPhotoWithIndex(3, true); });
+    people.StepFrames(2);
+    EXPECT_EQ(people[1].fakes.photoWall->photoIndex, 3);
+    EXPECT_EQ(people[1].fakes.photoWall->Count("SetCurrentPhotoWithIndex 3"), 1) << "shown without raising";
+    EXPECT_EQ(people[2].fakes.photoWall->photoIndex, -1) << "away from the wall";
+    MoveTo(people, 2, UserPosition::Family);
+    people.StepFrames(2);
+    EXPECT_EQ(people[2].fakes.photoWall->photoIndex, -1) << "walking there later replays nothing";
+
+    people.Run(0, [&] { people[0].fakes.photoWall->SetCurrentPhotoWithIndex(-1, true); });
+    people.StepFrames(2);
+    EXPECT_EQ(people[1].fakes.photoWall->photoIndex, -1);
+    EXPECT_EQ(people[2].fakes.photoWall->photoIndex, -1);
+    EXPECT_EQ(people[0].fakes.photoWall->Count("SetCurrentPhotoWithIndex 3 raise"), 1);
+    EXPECT_EQ(writes.count["FamilyPhotoIndex"], 2) << "one write per click, no echo";
+}
+
+TEST(SharedRoomStateTest, BreathingBackdropPageAndPhotoTablesReachEveryoneAndSettle) {
+    RoomWrites writes;
+    RoomsFixture people(3, InLocalFilesRoom());
+    JoinInOrder(people);
+    writes.Watch(people, 2);
+
+    people.Run(0, [&] { people[0].fakes.guide->SetNaviState(true, true); });
+    people.StepFrames(2);
+    for (size_t i : {0u, 1u, 2u}) {
+        EXPECT_TRUE(people[i].fakes.guide->IsOn()) << i;
+    }
+    EXPECT_EQ(people[1].fakes.guide->Count("SetNaviState on"), 1) << "switched without raising";
+    EXPECT_EQ(writes.count["CurrentBreathState"], 1);
+
+    people.Run(0, [&] { people[0].fakes.backdrop->SelectEnvironment(3); });
+    people.StepFrames(10);
+    int backdropWrites = writes.count["EnvironmentType"];
+    people.StepFrames(10);
+    for (size_t i : {0u, 1u, 2u}) {
+        EXPECT_EQ(people[i].fakes.backdrop->activeEnvironment(), 3) << i;
+    }
+    EXPECT_LE(backdropWrites, 3) << "each receiver's load writes the same value back at most once";
+    EXPECT_EQ(writes.count["EnvironmentType"], backdropWrites) << "settled";
+
+    auto& wall = *people[1].fakes.photoWall;
+    auto reloads = [&] { return wall.Count("LoadWallPhotos"); };
+    people.Run(0, [] { RelayClient::Current().SetRoomProperties({{"FamilyPhotosPage", 0}}); });
+    people.StepFrames(2);
+    EXPECT_EQ(reloads(), 0) << "the page shown already";
+    people.Run(0, [] { RelayClient::Current().SetRoomProperties({{"FamilyPhotosPage", 2}}); });
+    people.StepFrames(2);
+    EXPECT_EQ(reloads(), 1) << "another page";
+
+    people.Run(0, [] { RelayClient::Current().SetRoomProperties({{"PhotoRotationsJson", kRotations}}); });
+    people.StepFrames(2);
+    EXPECT_EQ(wall.rotations, "") << "rotations alone rotate nothing";
+    EXPECT_EQ(reloads(), 1);
+
+    people.Run(
+        0, [&] { people[0].fakes.photoWall->m_OnPhotoAssignmentsChanged.Invoke(kAssignments, kRotations); });
+    people.StepFrames(2);
+    EXPECT_EQ(wall.assignments, kAssignments);
+    EXPECT_EQ(wall.rotations, kRotations);
+    EXPECT_EQ(reloads(), 2);
+    EXPECT_EQ(people.RoomProperty(2, "PhotoAssignmentsJson"), kAssignments) << "the owner's photos";
+
+    people.Run(0, [] { RelayClient::Current().SetRoomProperties({{"PhotoAssignmentsJson", ""}}); });
+    people.StepFrames(2);
+    EXPECT_EQ(wall.assignments, kAssignments) << "an empty text keeps the assignments";
+    EXPECT_EQ(reloads(), 3) << "and still reloads";
+}
+
+TEST(SharedRoomStateTest, OnJoiningTheRoomsPhotoWallIsLaidOutAndOnlyTheOwnerPublishesItsOwn) {
+    {
+        SCOPED_TRACE("the owner publishes its own; a late joiner lays the room's out");
+        RoomsFixture people(2, InLocalFilesRoom());
+        people.LoadHomeScene(0);
+        people[0].fakes.photoWall->myAssignments = kAssignments;
+        people.Run(0,
+                   [&] { people[0].fakes.photoWall->m_OnPhotoAssignmentsChanged.Invoke(kAssignments, ""); });
+        WaitInRoom(people, 0);
+        EXPECT_EQ(people.RoomProperty(0, "PhotoAssignmentsJson"), kAssignments);
+        EXPECT_EQ(people.RoomProperty(0, "PhotoRotationsJson"), "{}") << "a missing map is an empty object";
+        EXPECT_EQ(people[0].fakes.photoWall->Count("SetupForMyPhotos"), 1);
+
+        people[1].fakes.photoWall->assignments = kOtherAssignments;
+        JoinInOrder(people, {1});
+        EXPECT_EQ(people[1].fakes.photoWall->assignments, kAssignments);
+        EXPECT_EQ(people[1].fakes.photoWall->Count("LoadWallPhotosFromAssignments"), 1);
+
+        // The guest's own portal photos arrive while it is in the room: they stay on its wall.
+        people.Run(1, [&] {
+            people[1].fakes.photoWall->m_OnPhotoAssignmentsChanged.Invoke(kOtherAssignments, kRotations);
+        });
+        people.StepFrames(2);
+        EXPECT_EQ(people.RoomProperty(0, "PhotoAssignmentsJson"), kAssignments) << "the guest's stay private";
+        EXPECT_EQ(people[0].fakes.photoWall->assignments, kAssignments);
+    }
+    {
+        SCOPED_TRACE("a guest in a room without tables publishes nothing");
+        RoomsFixture people(2, InLocalFilesRoom());
+        JoinInOrder(people, {0});
+        people.LoadHomeScene(1);
+        people[1].fakes.photoWall->myAssignments = kOtherAssignments;
+        people.Run(
+            1, [&] { people[1].fakes.photoWall->m_OnPhotoAssignmentsChanged.Invoke(kOtherAssignments, ""); });
+        WaitInRoom(people, 1);
+        EXPECT_TRUE(people.RoomProperty(0, "PhotoAssignmentsJson").is_null());
+        EXPECT_EQ(people[1].fakes.photoWall->Count("SetupForMyPhotos"), 1) << "its own photos, locally";
+        EXPECT_EQ(people[0].fakes.photoWall->Count("LoadWallPhotos"), 0);
+    }
+}
+
+TEST(SharedRoomStateTest, TheFirstVideosPublishedStayTheRooms) {
+    RoomsFixture people(3, InLocalFilesRoom());
+    people.LoadHomeScene(0);
+    people.Run(0, [&] { people[0].fakes.photoWall->m_OnVideoDataLoaded.Invoke(""); });
+    WaitInRoom(people, 0);
+    EXPECT_EQ(people.RoomProperty(0, "VideosJson"), "[]") << "no videos of its own";
+    EXPECT_EQ(people[0].fakes.photoWall->Count("SetupForMyVideos"), 1);
+
+    people.LoadHomeScene(1);
+    people[1].fakes.photoWall->myVideos = R"([{"name":"B's"}])";
+    people.Run(1, [&] { people[1].fakes.photoWall->m_OnVideoDataLoaded.Invoke(R"([{"name":"B's"}])"); });
+    WaitInRoom(people, 1);
+    EXPECT_EQ(people.RoomProperty(1, "VideosJson"), "[]") << "the first publisher wins";
+    EXPECT_THAT(people[1].fakes.portal->calls, ElementsAre("SetupVideosDataFromVideosApiResponse []"));
+
+    people.Run(0, [] { RelayClient::Current().SetRoomProperties({{"VideosJson", R"([{"name":"late"}])"}}); });
+    people.StepFrames(2);
+    EXPECT_EQ(people[1].fakes.portal->calls.size(), 1u) << "a later change is not applied";
+    JoinInOrder(people, {2});
+    EXPECT_THAT(people[2].fakes.portal->calls,
+                ElementsAre(R"(SetupVideosDataFromVideosApiResponse [{"name":"late"}])"))
+        << "a joiner takes what the room holds";
+}
+
+TEST(SharedRoomStateTest, SeatsArePublishedOnceAndAvatarsSitThereAtTheirTrackingHeight) {
+    RoomsFixture people(2, InLocalFilesRoom());
+    JoinInOrder(people);
+    std::vector<Value> seatWrites;
+    people.Run(0, [&] {
+        RelayClient::Current().OnPlayerPropertiesChanged.Add(
+            [&seatWrites](const platform::relay::Player&, const Value& changes) {
+                if (changes.contains("EnvironmentLocation")) {
+                    seatWrites.push_back(changes);
+                }
+            });
+    });
+    platform::Entity* bOnA = PutAvatar(people, 0, 1);
+    platform::Entity* aOnB = PutAvatar(people, 1, 0);
+    PutAvatar(people, 0, 0);
+    people.Run(
+        1, [] { platform::HeadsetRuntime::Current().SetTrackingOrigin(platform::TrackingOrigin::EyeLevel); });
+    people.Run(1, [] { CameraController::OnTrackingTypeChanged->Invoke(true); });
+    MoveTo(people, 0, UserPosition::Family);
+    people.StepFrames(2);
+    MoveTo(people, 1, UserPosition::Family);
+    people.StepFrames(2);
+    const Value seat0 = {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 0}};
+    const Value seat1 = {{"EnvironmentLocation", 1}, {"EnvironmentPositionIndex", 1}};
+    EXPECT_THAT(seatWrites, ElementsAre(seat0, seat1)) << "one write each, both keys together";
+    using testing::FakePositionController;
+    EXPECT_EQ(bOnA->Position(), FakePositionController::SeatPosition(UserPosition::Family, 1)) << "eye level";
+    EXPECT_EQ(aOnB->Position(), glm::vec3(FakePositionController::SeatPosition(UserPosition::Family, 0).x,
+                                          TesselPositionController::FloorHeight,
+                                          FakePositionController::SeatPosition(UserPosition::Family, 0).z))
+        << "A tracks from the floor";
+
+    platform::testing::LogCapture log;
+    people.Run(1, [] {
+        platform::HeadsetRuntime::Current().SetTrackingOrigin(platform::TrackingOrigin::FloorLevel);
+        CameraController::OnTrackingTypeChanged->Invoke(false);
+    });
+    people.StepFrames(2);
+    EXPECT_TRUE(log.Contains(
+        "[Multiplayer] In tracking type changed, setting local eye level tracking prop to false"));
+    glm::vec3 seat = FakePositionController::SeatPosition(UserPosition::Family, 1);
+    EXPECT_EQ(bOnA->Position(), glm::vec3(seat.x, TesselPositionController::FloorHeight, seat.z));
+
+    // In a VR video A stays in its seat for B, and publishes nothing.
+    size_t before = seatWrites.size();
+    people.Run(0, [&] { people[0].fakes.position->StartVrVideo("{}", false); });
+    people.StepFrames(2);
+    EXPECT_EQ(seatWrites.size(), before);
+    const auto* aOnBsRoom =
+        platform::testing::ClientOf(people.DeviceOf(1)).CurrentRoom()->GetPlayer(ActorOf(people, 0));
+    ASSERT_NE(aOnBsRoom, nullptr);
+    EXPECT_EQ(aOnBsRoom->customProperties["EnvironmentLocation"], 1);
+    EXPECT_EQ(aOnB->Position().z, FakePositionController::SeatPosition(UserPosition::Family, 0).z);
+}
+
+TEST(SharedRoomStateTest, SomebodyIsAtAPositionWhenItIsOursOrAnotherPlayersThere) {
+    RoomsFixture people(2, InLocalFilesRoom());
+    people.LoadHomeScene(0);
+    MoveTo(people, 0, UserPosition::Health);
+    people.Run(0, [] {
+        EXPECT_TRUE(Controller::IsAnyUserAtPosition(UserPosition::Health)) << "own position outside a room";
+        EXPECT_FALSE(Controller::IsAnyUserAtPosition(UserPosition::Family)) << "outside a room";
+    });
+    WaitInRoom(people, 0);
+    people.Run(0, [] { EXPECT_FALSE(Controller::IsAnyUserAtPosition(UserPosition::Family)) << "alone"; });
+    JoinInOrder(people, {1});
+    MoveTo(people, 1, UserPosition::Family);
+    people.StepFrames(2);
+    const struct {
+        const char* name;
+        UserPosition position;
+        bool expected;
+    } cases[] = {
+        {"own position", UserPosition::Health, true},
+        {"another player there", UserPosition::Family, true},
+        {"nobody there", UserPosition::Travel, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        people.Run(0, [&] { EXPECT_EQ(Controller::IsAnyUserAtPosition(c.position), c.expected); });
+    }
+}
+
+TEST(SharedRoomStateTest, TheVrPhotoIsTheShownPhotoAndEmptyTextAfterTheSphereCloses) {
+    RoomsFixture people(2, InLocalFilesRoom());
+    JoinInOrder(people);
+    FamilyPhotoData photo;
+    photo.PhotoUrl = "https://portal.invalid/sphere.jpg";
+    photo.Title = "Lake";
+    people.Run(0, [&] { Seam<MultiplayerControllerView>::Get().SetVrPhotoVideoForSelf(&photo); });
+    people.StepFrames(2);
+    const auto* a =
+        platform::testing::ClientOf(people.DeviceOf(1)).CurrentRoom()->GetPlayer(ActorOf(people, 0));
+    ASSERT_NE(a, nullptr);
+    Value shown = a->customProperties["VrPhoto"];
+    ASSERT_TRUE(shown.is_string());
+    EXPECT_EQ(FamilyPhotoData::FromJson(Value::parse(shown.get<std::string>())).Title, "Lake");
+    people.Run(0, [&] { Seam<MultiplayerControllerView>::Get().ClearVrPhotoForSelf(); });
+    people.StepFrames(2);
+    EXPECT_EQ(a->customProperties["VrPhoto"], "");
+}
+
+TEST(SharedRoomStateTest, AContentIndicatorFloatsOverTheAvatarForEveryoneUntilDestroyed) {
+    RoomsFixture people(3, InLocalFilesRoom());
+    JoinInOrder(people);
+    ApiVideo video;
+    video.SetName("Reef");
+    video.SetPublicToken("reef-token");
+    {
+        platform::testing::LogCapture log;
+        people.Run(0, [&] { Seam<MultiplayerControllerView>::Get().ShowVrVideoIndicator(video); });
+        EXPECT_TRUE(log.Contains("[Multiplayer] No content indicator without a local avatar"));
+    }
+    platform::Entity* avatar = PutAvatar(people, 0, 0);
+    people.Run(0, [&] { avatar->SetPosition({1.0f, 1.2f, 0.5f}); });
+    people.Run(0, [&] { Seam<MultiplayerControllerView>::Get().ShowVrVideoIndicator(video); });
+    people.StepFrames(2);
+    for (size_t i : {0u, 1u, 2u}) {
+        SCOPED_TRACE(i);
+        people.Run(i, [&] {
+            auto live = ContentIndicatorStandIn::Live();
+            ASSERT_EQ(live.size(), 1u);
+            EXPECT_EQ(live[0]->kind, ContentIndicatorStandIn::Kind::Video);
+            EXPECT_EQ(live[0]->content, video.ToJsonText());
+            EXPECT_EQ(live[0]->entity()->Position(), glm::vec3(1.0f, 1.7f, 0.5f));
+        });
+    }
+    people.Run(0, [&] { Seam<MultiplayerControllerView>::Get().DestroyVrContentIndicator(); });
+    people.StepFrames(2);
+    for (size_t i : {0u, 1u, 2u}) {
+        people.Run(i, [&] { EXPECT_TRUE(ContentIndicatorStandIn::Live().empty()) << i; });
+    }
+}
+
+TEST(SharedRoomStateTest, RoomValuesOfTheWrongKindOrOutOfRangeAreLoggedAndIgnored) {
+    RoomsFixture people(2, InLocalFilesRoom());
+    JoinInOrder(people);
+    MoveTo(people, 1, UserPosition::Family);
+    people[1].fakes.photoWall->assignments = kAssignments;
+    people[1].fakes.photoWall->photoIndex = 1;
+    people.StepFrames(2);
+    const struct {
+        const char* key;
+        Value value;
+    } cases[] = {
+        {"EnvironmentType", 0},
+        {"EnvironmentType", 9},
+        {"EnvironmentType", "2"},
+        {"FamilyPhotoIndex", -5},
+        {"FamilyPhotoIndex", 2.5},
+        {"PhotoAssignmentsJson", 12},
+        {"PhotoAssignmentsJson", "{not json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value.dump());
+        people[1].fakes.backdrop->calls.clear();
+        people[1].fakes.photoWall->calls.clear();
+        platform::testing::LogCapture log;
+        people.Run(0, [&] { RelayClient::Current().SetRoomProperties({{c.key, c.value}}); });
+        people.StepFrames(2);
+        EXPECT_TRUE(log.ContainsPrefix("[Multiplayer] Ignoring ")) << "logged";
+        EXPECT_TRUE(people[1].fakes.backdrop->calls.empty());
+        EXPECT_TRUE(people[1].fakes.photoWall->calls.empty());
+        EXPECT_EQ(people[1].fakes.photoWall->assignments, kAssignments);
+        EXPECT_EQ(people[1].fakes.photoWall->photoIndex, 1);
+    }
 }
 
 }  // namespace

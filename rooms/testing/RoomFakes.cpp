@@ -260,6 +260,7 @@ void HomeFakes::Install() const {
     Seam<EnvironmentView>::Set(backdrop);
     Seam<CairnView>::Set(guide);
     Seam<FamilyPhotosView>::Set(photoWall);
+    Seam<FamilyPortalApiView>::Set(portal);
     Seam<ContentBrowserView>::Set(carousel);
     Seam<EntertainmentCenterView>::Set(tv);
     Seam<VideoPlayerView>::Set(vrPlayer);

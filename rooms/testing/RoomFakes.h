@@ -142,6 +142,14 @@ public:
     std::string myVideos;
 };
 
+// The family portal's client: records the video lists it is given.
+class FakePortal : public FamilyPortalApiView, public CallRecorder {
+public:
+    void SetupVideosDataFromVideosApiResponse(const std::string& videosJson) override {
+        Record("SetupVideosDataFromVideosApiResponse " + videosJson);
+    }
+};
+
 class FakeCarousel : public ContentBrowserView, public CallRecorder {
 public:
     bool IsShown() const { return m_Shown; }
@@ -168,6 +176,7 @@ struct HomeFakes {
     std::shared_ptr<FakeBackdrop> backdrop = std::make_shared<FakeBackdrop>();
     std::shared_ptr<FakeGuide> guide = std::make_shared<FakeGuide>();
     std::shared_ptr<FakePhotoWall> photoWall = std::make_shared<FakePhotoWall>();
+    std::shared_ptr<FakePortal> portal = std::make_shared<FakePortal>();
     std::shared_ptr<FakeCarousel> carousel = std::make_shared<FakeCarousel>();
     std::shared_ptr<FakeTv> tv = std::make_shared<FakeTv>();
     std::shared_ptr<FakeVrPlayer> vrPlayer = std::make_shared<FakeVrPlayer>();

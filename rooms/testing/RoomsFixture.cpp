@@ -66,6 +66,8 @@ void RoomsFixture::AddRoomController(Person& person) {
     auto* controller =
         platform::Entity::Create("MultiplayerController")->AddComponent<MultiplayerPhotonOculusController>();
     controller->m_RoomFullPanel = platform::Ref<FadingUiPanel>(panel);
+    controller->m_ContentIndicatorPrefab = ContentIndicatorStandIn::kVideoTemplate;
+    controller->m_VrPhotoIndicatorPrefab = ContentIndicatorStandIn::kPhotoTemplate;
 }
 
 RoomsFixture::RoomsFixture(int people, RoomsFixtureOptions options) : m_Options(options) {

@@ -458,6 +458,23 @@ TEST(TesselRunner, TheSharedRoomSampleShowsTheFriendJoiningTheDevRoomAndLeaving)
     EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo\n"));
 }
 
+TEST(TesselRunner, TheSharedStateSampleShowsEachPersonsSeatReachingTheOther) {
+    platform::testing::TempDir dir("runner-shared-state");
+    Exit run =
+        RunTessel("--script samples/scripts/shared-state.txt --data-dir " + (dir.Path() / "data").string(),
+                  TESSEL_SOURCE_DIR);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[friend] room DEVROOM (2 people): CurrentBreathState=false"));
+    EXPECT_THAT(run.output, HasSubstr("[friend]   player 1 tessel.demo: EnvironmentLocation=1 "
+                                      "EnvironmentPositionIndex=0"));
+    EXPECT_THAT(run.output, HasSubstr("[tessel]   player 2 tessel.friend: EnvironmentLocation=1 "
+                                      "EnvironmentPositionIndex=1"))
+        << "the next free seat at the photo wall";
+    Exit unknown = RunTessel("--script " + dir.WriteFile("bad.txt", "goto Attic\n").string(), dir.Path());
+    EXPECT_NE(unknown.code, 0);
+    EXPECT_THAT(unknown.output, HasSubstr("no place named 'Attic'"));
+}
+
 TEST(TesselRunner, APeersScreenshotIsTakenOnThatPeersDevice) {
     platform::testing::TempDir dir("runner-peer-shot");
     auto script = dir.WriteFile("script.txt", "peer add friend\nwait 1\npeer friend screenshot friend.png\n");

@@ -20,6 +20,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/AppScenes.h"
+#include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
 #include "tools/tessel/TrainingAudioCommands.h"
@@ -58,6 +59,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   editor on|off, mouse X Y (screen pixels), aim CONTROLLER OBJECT, turn left|right.
   and the training programme's: training auth|login [EMAIL PASSWORD]|user|mood SLEEP MOOD|
   play GAME [LEVEL]|end SCORE LEVEL|abandon|retry|logout (answers are logged while the script waits).
+  and the shared room's: room (the relay room's and its players' properties), goto POSITION (moves the
+  user to a named place: Entertainment, Family, Health, Travel, ...).
 )";
 
 struct RunnerOptions {
@@ -298,6 +301,7 @@ int main(int argc, char** argv) {
     tessel::runner::ScriptRunner runner(device, std::cout);
     tessel::runner::RegisterTrainingCommands(runner, sampleTrainee);
     tessel::runner::RegisterTrainingAudioCommands(runner);
+    tessel::runner::RegisterRoomCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {
