@@ -186,24 +186,11 @@ std::pair<glm::vec3, glm::vec3> NavMeshChunkBuilder::LinkEnds(const LinkNodeCand
 }
 
 DividingPlane NavMeshChunkBuilder::FacePlane(ChunkEdge edge) const {
+    // The way to the neighbour across each edge, in the order of ChunkEdge.
+    static constexpr glm::vec3 kAcross[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
     const platform::Bounds source = WorldBounds();
-    glm::vec3 across(0.0f);
-    switch (edge) {
-        case ChunkEdge::PositiveX:
-            across.x = 1.0f;
-            break;
-        case ChunkEdge::NegativeX:
-            across.x = -1.0f;
-            break;
-        case ChunkEdge::PositiveZ:
-            across.z = 1.0f;
-            break;
-        case ChunkEdge::NegativeZ:
-            across.z = -1.0f;
-            break;
-        default:
-            break;
-    }
+    const auto index = static_cast<size_t>(edge);
+    const glm::vec3 across = index < std::size(kAcross) ? kAcross[index] : glm::vec3(0.0f);
     DividingPlane plane;
     NavMeshChunkLinkUtils::MakePlane(
         source, platform::Bounds(source.center + across * source.Size(), source.Size()), plane);
