@@ -5,6 +5,7 @@
 #include "scenes/LoaderScene.h"
 #include "scenes/ToolkitTestScene.h"
 #include "scenes/TrainingChartsScene.h"
+#include "scenes/TrainingPlayerRig.h"
 
 namespace tessel {
 
@@ -17,6 +18,7 @@ void RegisterAppScenes() {
                                       scenes::BuildToolkitTestScene);
     platform::SceneRegistry::Register(scenes::kTrainingChartsSceneName, scenes::kTrainingChartsSceneIndex,
                                       scenes::BuildTrainingChartsScene);
+    scenes::RegisterTrainingPlayerTemplates();
 }
 
 }  // namespace tessel

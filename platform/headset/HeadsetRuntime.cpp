@@ -408,6 +408,19 @@ void HeadsetRuntime::PlayHapticsClip(const std::string& clip, Handedness hand) {
     m_HapticsClips.push_back({hand, clip, m_Device->GetClock().unscaledTime});
 }
 
+void HeadsetRuntime::PlayHapticsClip(std::vector<uint8_t> samples, Handedness hand) {
+    m_HapticsSampleClips.push_back({hand, std::move(samples), m_Device->GetClock().unscaledTime});
+}
+
+const std::vector<uint8_t>* HeadsetRuntime::PlayingHapticsSamples(Handedness hand) const {
+    for (auto it = m_HapticsSampleClips.rbegin(); it != m_HapticsSampleClips.rend(); ++it) {
+        if (it->hand == hand) {
+            return &it->samples;
+        }
+    }
+    return nullptr;
+}
+
 // ---- Tracking and display ----
 
 void HeadsetRuntime::Recenter() {
@@ -416,8 +429,9 @@ void HeadsetRuntime::Recenter() {
 }
 
 bool HeadsetRuntime::SetRefreshRate(float rate) {
-    if (std::find(m_Display.refreshRates.begin(), m_Display.refreshRates.end(), rate) ==
-        m_Display.refreshRates.end()) {
+    if (rate != m_Display.refreshRate &&
+        std::find(m_Display.refreshRates.begin(), m_Display.refreshRates.end(), rate) ==
+            m_Display.refreshRates.end()) {
         Log::Warning("Display refresh rate " + std::to_string(rate) + " is not offered");
         return false;
     }

@@ -83,6 +83,9 @@ public:
     ControllerKind ActiveController() const { return m_Frame.active; }
     Handedness DominantHand() const { return m_DominantHand; }
     void SetDominantHand(Handedness hand) { m_DominantHand = hand; }
+    // Whether the system reports a dominant hand at all (some headsets do not).
+    bool DominantHandSupported() const { return m_DominantHandSupported; }
+    void SetDominantHandSupported(bool supported) { m_DominantHandSupported = supported; }
 
     // Buttons of this frame, on a controller or a mask of them (Active: the active controller).
     bool Get(Button button, ControllerKind controller = ControllerKind::Active) const;
@@ -113,10 +116,21 @@ public:
         std::string clip;
         double time;
     };
+    // A clip made of amplitude samples (0..255), one per haptics tick.
+    struct HapticsSamples {
+        Handedness hand;
+        std::vector<uint8_t> samples;
+        double time;
+    };
     void SetVibration(float frequency, float amplitude, ControllerKind controller, float duration = 0.0f);
     // The vibration a controller has now (amplitude 0 once its duration ran out).
     float VibrationAmplitude(ControllerKind controller) const;
     void PlayHapticsClip(const std::string& clip, Handedness hand);
+    // Plays a clip of samples on a hand at once, replacing whatever plays on that hand.
+    void PlayHapticsClip(std::vector<uint8_t> samples, Handedness hand);
+    // The sample clip a hand plays now (the last one started there), or none.
+    const std::vector<uint8_t>* PlayingHapticsSamples(Handedness hand) const;
+    const std::vector<HapticsSamples>& HapticsSampleClips() const { return m_HapticsSampleClips; }
     const std::vector<Vibration>& Vibrations() const { return m_Vibrations; }
     const std::vector<HapticsClip>& HapticsClips() const { return m_HapticsClips; }
 
@@ -140,7 +154,8 @@ public:
     };
     Display& GetDisplay() { return m_Display; }
     const Display& GetDisplay() const { return m_Display; }
-    // Only rates the display offers are taken; others are refused with a log line.
+    // Only rates the display offers, or the rate it runs at, are taken; others are refused with a
+    // log line.
     bool SetRefreshRate(float rate);
 
     // ---- Keyboard and mouse ----
@@ -258,6 +273,7 @@ private:
     TrackingSpaceType m_TrackingSpace = TrackingSpaceType::RoomScale;
     TrackingOrigin m_TrackingOrigin = TrackingOrigin::FloorLevel;
     Handedness m_DominantHand = Handedness::Right;
+    bool m_DominantHandSupported = true;
     Display m_Display;
     int m_RecenterCount = 0;
     int m_PendingRecenters = 0;
@@ -269,6 +285,7 @@ private:
     float m_NextScroll = 0;
     std::vector<Vibration> m_Vibrations;
     std::vector<HapticsClip> m_HapticsClips;
+    std::vector<HapticsSamples> m_HapticsSampleClips;
     std::vector<Ref<HeadsetRig>> m_Rigs;
 };
 

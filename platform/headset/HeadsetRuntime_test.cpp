@@ -230,6 +230,17 @@ TEST_F(HeadsetTest, Vibration_IsRecordedAndEndsAfterItsDuration) {
     EXPECT_EQ(runtime.HapticsClips()[0].clip, "Tap");
 }
 
+TEST_F(HeadsetTest, SampleClip_ReplacesWhatPlaysOnItsHandOnly) {
+    EXPECT_EQ(runtime.PlayingHapticsSamples(Handedness::Left), nullptr);
+    runtime.PlayHapticsClip(std::vector<uint8_t>{10, 0, 10}, Handedness::Left);
+    runtime.PlayHapticsClip(std::vector<uint8_t>{7}, Handedness::Right);
+    runtime.PlayHapticsClip(std::vector<uint8_t>{44, 0}, Handedness::Left);
+    ASSERT_NE(runtime.PlayingHapticsSamples(Handedness::Left), nullptr);
+    EXPECT_EQ(*runtime.PlayingHapticsSamples(Handedness::Left), (std::vector<uint8_t>{44, 0}));
+    EXPECT_EQ(*runtime.PlayingHapticsSamples(Handedness::Right), (std::vector<uint8_t>{7}));
+    EXPECT_EQ(runtime.HapticsSampleClips().size(), 3u);
+}
+
 TEST_F(HeadsetTest, HandsAndDisplaySettings) {
     runtime.SetHandTracked(Handedness::Right, true);
     runtime.SetPinch(Handedness::Right, HandFinger::Index, 0.9f);
@@ -245,6 +256,10 @@ TEST_F(HeadsetTest, HandsAndDisplaySettings) {
     EXPECT_TRUE(runtime.SetRefreshRate(90.0f));
     EXPECT_FALSE(runtime.SetRefreshRate(144.0f));
     EXPECT_FLOAT_EQ(runtime.GetDisplay().refreshRate, 90.0f);
+    // The rate it already runs at is taken even when the list does not offer it.
+    runtime.GetDisplay().refreshRate = 120.0f;
+    EXPECT_TRUE(runtime.SetRefreshRate(120.0f));
+    EXPECT_FALSE(runtime.SetRefreshRate(60.5f));
     EXPECT_EQ(HeadsetRuntime::HeadsetTypeName(4101), "Oculus_Link_Quest");
     EXPECT_EQ(HeadsetRuntime::HeadsetTypeName(3), "GearVR_R322");
     EXPECT_EQ(HeadsetRuntime::HeadsetTypeName(12), "Placeholder_12");

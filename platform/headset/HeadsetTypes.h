@@ -5,6 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 
+#include "platform/text/EnumNames.h"
+
 namespace platform {
 
 // Controller kinds as bit codes; masks combine them.
@@ -96,3 +98,22 @@ struct TrackedPose {
 };
 
 }  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::FoveationLevel> {
+    static constexpr platform::EnumEntry<platform::FoveationLevel> entries[] = {
+        {platform::FoveationLevel::Off, "Off"},
+        {platform::FoveationLevel::Low, "Low"},
+        {platform::FoveationLevel::Medium, "Medium"},
+        {platform::FoveationLevel::High, "High"},
+        {platform::FoveationLevel::HighTop, "HighTop"}};
+};
+
+template <>
+struct platform::EnumNames<platform::DeviceKind> {
+    static constexpr platform::EnumEntry<platform::DeviceKind> entries[] = {
+        {platform::DeviceKind::Unknown, "Unknown"},
+        {platform::DeviceKind::Handheld, "Handheld"},
+        {platform::DeviceKind::Console, "Console"},
+        {platform::DeviceKind::Desktop, "Desktop"}};
+};

@@ -253,6 +253,30 @@ TEST(ScriptRunner, NavmeshChunksListsNoneWithoutACoordinator) {
     EXPECT_TRUE(capture.Contains("navmesh chunks 0"));
 }
 
+TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
+    platform::testing::TempDir data("runner-training-rig");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + data.Path().string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* line :
+         {"training-rig: headset Oculus / Oculus_Quest (Oculus Quest)",
+          "training-rig: rig Player_Oculus (Clone) spawned",
+          "===========================> Setting new display frequency: 90",
+          "training-rig: device recentred: height 1.6 m", "training-rig: active controller Right -> Left",
+          "training-rig: height 1.6 m, belly 0.96 m, active Left, holds Hammer",
+          "training-rig: paused: culling mask 16", "training-rig: resumed: culling mask -1",
+          "training-rig: left haptics: 44 0 0 0 44 0 0 0"}) {
+        EXPECT_THAT(run.output, HasSubstr(line));
+    }
+    // Once when the height is first known, once for the recentre.
+    size_t recentres = 0;
+    for (size_t at = run.output.find("device recentred"); at != std::string::npos;
+         at = run.output.find("device recentred", at + 1)) {
+        ++recentres;
+    }
+    EXPECT_EQ(recentres, 2u);
+}
+
 TEST(TesselRunner, StartsRunsAndStopsWithExitZero) {
     platform::testing::TempDir data("runner");
     Exit run = RunTessel("--seconds 0.5 --data-dir " + data.Path().string());

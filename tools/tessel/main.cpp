@@ -25,6 +25,7 @@
 #include "tools/tessel/ScriptRunner.h"
 #include "tools/tessel/TrainingAudioCommands.h"
 #include "tools/tessel/TrainingCommands.h"
+#include "tools/tessel/TrainingRigCommands.h"
 #include "tools/trainingbackend/TrainingBackend.h"
 #include "training/platform/backend/ServerRequestsConstants.h"
 #include "training/platform/shell/ServerConfig.h"
@@ -58,7 +59,9 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   present on|off, focus on|off, tracking on|off, recenter, connect, active, key KEY [FRAMES],
   editor on|off, mouse X Y (screen pixels), aim CONTROLLER OBJECT, turn left|right.
   and the training programme's: training auth|login [EMAIL PASSWORD]|user|mood SLEEP MOOD|
-  play GAME [LEVEL]|end SCORE LEVEL|abandon|retry|logout (answers are logged while the script waits).
+  play GAME [LEVEL]|end SCORE LEVEL|abandon|retry|logout (answers are logged while the script waits),
+  training-rig spawn|status|switch left|right|attach NAME|highlight INPUT|pause on|off|
+  vibrate N FREQ STRENGTH CODE (the training player rig and its controllers).
   and the shared room's: room (the relay room's and its players' properties), goto POSITION (moves the
   user to a named place: Entertainment, Family, Health, Travel, ...).
 )";
@@ -301,6 +304,7 @@ int main(int argc, char** argv) {
     tessel::runner::ScriptRunner runner(device, std::cout);
     tessel::runner::RegisterTrainingCommands(runner, sampleTrainee);
     tessel::runner::RegisterTrainingAudioCommands(runner);
+    tessel::runner::RegisterTrainingRigCommands(runner);
     tessel::runner::RegisterRoomCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,

@@ -12,15 +12,13 @@
 #include "platform/core/PerDevice.h"
 #include "platform/math/Color.h"
 #include "platform/text/EnumNames.h"
+#include "training/platform/rig/DeviceFamily.h"
 
 namespace platform {
 class Entity;
 }
 
 namespace tessel {
-
-// The headset families the training programme tells apart.
-enum class DeviceFamily : int32_t { Unknown = 0, Oculus = 1, HTC = 2, XRSpace = 3 };
 
 // Loads the programme's scenes beside the current one and announces each finished load with
 // (loader, name of the scene now active, name of the scene active before).
@@ -160,12 +158,3 @@ struct TrainingSeams {
 };
 
 }  // namespace tessel
-
-template <>
-struct platform::EnumNames<tessel::DeviceFamily> {
-    static constexpr platform::EnumEntry<tessel::DeviceFamily> entries[] = {
-        {tessel::DeviceFamily::Unknown, "Unknown"},
-        {tessel::DeviceFamily::Oculus, "Oculus"},
-        {tessel::DeviceFamily::HTC, "HTC"},
-        {tessel::DeviceFamily::XRSpace, "XRSpace"}};
-};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+#include "platform/core/PerDevice.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
+
+namespace tessel {
+
+class ControllerRaycaster;
+
+// Hit-tests one world-space canvas along the active controller's ray, through the controller's
+// interaction camera, and tells the controller pointers where the ray meets it.
+class CanvasRaycaster : public platform::Behaviour {
+public:
+    // (raycaster, camera, world position of the hit): every frame the canvas is hit.
+    static inline platform::PerDevice<platform::Event<CanvasRaycaster*, platform::Camera*, glm::vec3>>
+        HitDetected;
+    // (raycaster, camera): once, when the canvas stops being hit.
+    static inline platform::PerDevice<platform::Event<CanvasRaycaster*, platform::Camera*>> HitLost;
+
+    // Hit-tests through this camera from now on (none switches the raycaster off); the canvas takes it
+    // as its event camera.
+    void SetCamera(platform::Camera* camera);
+    void Toggle();
+    bool IsEnabled() const { return Enabled(); }
+    platform::Camera* GetCamera() const { return _camera.Get(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+
+private:
+    platform::Ref<platform::Camera> _camera;
+    platform::Ref<ControllerRaycaster> _controllerRaycaster;
+};
+
+}  // namespace tessel
