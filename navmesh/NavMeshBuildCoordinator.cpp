@@ -185,8 +185,9 @@ std::vector<glm::ivec3> NavMeshBuildCoordinator::RunLinkPass() {
     // Links are not part of the triangulation, so relinking keeps it valid through the pass.
     const platform::NavMeshTriangulation& triangulation =
         platform::NavigationSystem::Of(*GetDevice()).CalculateTriangulation();
+    AnchorSearch search(triangulation, ChunkSize);
     for (const glm::ivec3& id : ids) {
-        (*builders.Find(id))->UpdateLinks(triangulation);
+        (*builders.Find(id))->UpdateLinks(search);
         if (IsVisualizing()) {
             platform::Ref<platform::Component>* view = visualizers.Find(id);
             if (auto* visualizer = view ? dynamic_cast<IChunkBuildVisualizer*>(view->Get()) : nullptr) {

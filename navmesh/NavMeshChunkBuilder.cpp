@@ -141,6 +141,11 @@ platform::NavigationSurface* NavMeshChunkBuilder::Surface() const {
 }
 
 void NavMeshChunkBuilder::UpdateLinks(const platform::NavMeshTriangulation& triangulation) {
+    AnchorSearch search(triangulation, WorldBounds().Size());
+    UpdateLinks(search);
+}
+
+void NavMeshChunkBuilder::UpdateLinks(AnchorSearch& search) {
     if (IsBusy()) {
         return;
     }
@@ -151,10 +156,10 @@ void NavMeshChunkBuilder::UpdateLinks(const platform::NavMeshTriangulation& tria
     const platform::Bounds towardZ(source.center + glm::vec3(0, 0, size.z), size);
     LinkCandidateSet alongX;
     LinkCandidateSet alongZ;
-    NavMeshChunkLinkUtils::IdentifyAnchors(triangulation, source, towardX, maxPlaneLinkDist,
-                                           maxElevationForLink, alongX);
-    NavMeshChunkLinkUtils::IdentifyAnchors(triangulation, source, towardZ, maxPlaneLinkDist,
-                                           maxElevationForLink, alongZ);
+    NavMeshChunkLinkUtils::IdentifyAnchors(search, source, towardX, maxPlaneLinkDist, maxElevationForLink,
+                                           alongX);
+    NavMeshChunkLinkUtils::IdentifyAnchors(search, source, towardZ, maxPlaneLinkDist, maxElevationForLink,
+                                           alongZ);
     for (const LinkCandidateSet* found : {&alongX, &alongZ}) {
         for (const LinkNodeCandidate& candidate : *found) {
             currentLinks.push_back(AddLink(candidate));

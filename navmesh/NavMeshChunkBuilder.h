@@ -58,6 +58,8 @@ public:
 
     // Replaces the links to the +X and +Z neighbours with those found in `triangulation`.
     void UpdateLinks(const platform::NavMeshTriangulation& triangulation);
+    // The same with the lookups of a link pass that relinks several chunks.
+    void UpdateLinks(AnchorSearch& search);
     platform::NavLinkHandle AddLink(const LinkNodeCandidate& candidate);
     // The ends of the link for a pair across the face `plane` (its normal pointing into this chunk):
     // pairs farther apart than 0.025 reach 0.0125 beyond each anchor, and each end lies at least

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/Bounds.h"
@@ -73,6 +75,30 @@ struct SamePoint {
 using LinkCandidateSet = InsertionOrderedSet<LinkNodeCandidate, SameCandidate>;
 using AnchorPointSet = InsertionOrderedSet<glm::vec3, SamePoint>;
 
+// The lookups one link pass makes over one triangulation, kept for the whole pass: which vertices
+// lie near a box (a grid of cells over the vertices), and the closest boundary-edge point of each
+// vertex. Links do not change either, so the builders of one pass share them.
+class AnchorSearch {
+public:
+    AnchorSearch(const platform::NavMeshTriangulation& triangulation, const glm::vec3& cellSize);
+
+    const platform::NavMeshTriangulation& Triangulation() const { return m_Triangulation; }
+    // The vertices that may lie inside `a` or `b` (a few more at most), in array order.
+    std::vector<int32_t> VerticesNear(const platform::Bounds& a, const platform::Bounds& b) const;
+    // The current device's closest boundary-edge point of vertex `index`, asked once.
+    const std::optional<glm::vec3>& ClosestEdge(int32_t index);
+
+private:
+    glm::ivec3 CellOf(const glm::vec3& point) const;
+    static uint64_t Key(const glm::ivec3& cell);
+
+    const platform::NavMeshTriangulation& m_Triangulation;
+    glm::vec3 m_CellSize;
+    std::unordered_map<uint64_t, std::vector<int32_t>> m_Cells;
+    std::vector<std::optional<glm::vec3>> m_Edges;
+    std::vector<bool> m_Asked;
+};
+
 // Finds the anchor pairs that join the navigation meshes of two neighbouring chunks: points on the
 // boundary edges of the mesh near the face between them, one on each side, nearly level.
 class NavMeshChunkLinkUtils {
@@ -89,6 +115,10 @@ public:
     // Adds to `results` the pairs found between the two boxes; false when they are not side by side.
     static bool IdentifyAnchors(const platform::NavMeshTriangulation& triangulation,
                                 const platform::Bounds& sourceWorldBounds,
+                                const platform::Bounds& adjacentWorldBounds, float maxDist,
+                                float maxVerticalOffset, LinkCandidateSet& results);
+    // The same, with the lookups of a link pass.
+    static bool IdentifyAnchors(AnchorSearch& search, const platform::Bounds& sourceWorldBounds,
                                 const platform::Bounds& adjacentWorldBounds, float maxDist,
                                 float maxVerticalOffset, LinkCandidateSet& results);
 };
