@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Entity.h"
+#include "platform/events/EventSystem.h"
 #include "platform/headset/HeadsetRig.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -16,10 +17,14 @@
 #include "training/platform/rig/ControllerButton.h"
 #include "training/platform/rig/ControllerManager.h"
 #include "training/platform/rig/ControllerPointer.h"
+#include "training/platform/rig/InputModule.h"
+#include "training/platform/rig/InputSystem.h"
 #include "training/platform/rig/OculusCamera.h"
 #include "training/platform/rig/Player.h"
 #include "training/platform/rig/PointerCrosshair.h"
 #include "training/platform/rig/PointerLine.h"
+#include "training/platform/rig/XRInputModule.h"
+#include "training/platform/rig/XRInputModuleController.h"
 
 namespace tessel::scenes {
 namespace {
@@ -138,7 +143,18 @@ platform::Entity* BuildOculusPlayer() {
     manager->_controllers.emplace_back(BuildController(
         ControllerType::Right, rig->Anchor("TrackingSpace/RightHandAnchor/RightControllerAnchor")));
     player->_controllerManager = platform::Ref<ControllerManager>(manager);
-    // The input system and the UI input module of the rig join it with the input layer.
+
+    auto* input = platform::Entity::Create("Input", root)->AddComponent<InputSystem>();
+    input->_controllerManager = platform::Ref<ControllerManager>(manager);
+    player->_inputSystem = platform::Ref<InputSystem>(input);
+
+    platform::Entity* events = platform::Entity::Create("EventSystem", root);
+    events->AddComponent<platform::events::EventSystem>();
+    events->AddComponent<Mindloft::XRInputModule>();
+    events->AddComponent<Mindloft::XRInputModuleController>();
+    auto* module = events->AddComponent<InputModule>();
+    player->_inputModule = platform::Ref<InputModule>(module);
+    manager->_inputModule = platform::Ref<InputModule>(module);
     return root;
 }
 

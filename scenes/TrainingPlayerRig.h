@@ -10,7 +10,8 @@ inline constexpr const char* kOculusPlayerTemplate = "Prefabs/Player_Oculus";
 
 // The training programme's player rig for Oculus headsets: a root at floor level with the headset
 // rig and its camera, two hand controllers (models, buttons, attach point, interaction camera and
-// pointer), the controller manager and the post-processing effect.
+// pointer), the controller manager, the input system, the UI event system with the controllers' input
+// module and the post-processing effect.
 platform::Entity* BuildOculusPlayer();
 
 // Registers the rig templates of the training programme.

@@ -264,6 +264,7 @@ TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControlle
           "===========================> Setting new display frequency: 90",
           "training-rig: device recentred: height 1.6 m", "training-rig: active controller Right -> Left",
           "training-rig: height 1.6 m, belly 0.96 m, active Left, holds Hammer",
+          "training-rig: trigger pressed on its side: TriggerIndexLeft", "training-rig: menu pressed",
           "training-rig: paused: culling mask 16", "training-rig: resumed: culling mask -1",
           "training-rig: left haptics: 44 0 0 0 44 0 0 0"}) {
         EXPECT_THAT(run.output, HasSubstr(line));

@@ -18,6 +18,7 @@
 #include "training/platform/rig/ControllerManager.h"
 #include "training/platform/rig/ControllerVibrationManager.h"
 #include "training/platform/rig/DeviceController.h"
+#include "training/platform/rig/InputSystem.h"
 #include "training/platform/rig/PlatformManager.h"
 #include "training/platform/rig/Player.h"
 #include "training/platform/rig/PlayerCamera.h"
@@ -82,6 +83,17 @@ public:
                 Say("active controller " + SideOf(last) + " -> " + SideOf(current));
             },
             this);
+        InputSystem::TriggerPressed->Add(
+            [](platform::Object*, InputType input) {
+                Say("trigger pressed: " + platform::EnumToString(input));
+            },
+            this);
+        InputSystem::IndividualTriggerPressed->Add(
+            [](platform::Object*, InputType input) {
+                Say("trigger pressed on its side: " + platform::EnumToString(input));
+            },
+            this);
+        InputSystem::MenuPressed->Add([](platform::Object*) { Say("menu pressed"); }, this);
     }
 
     static void Status(Player& player) {

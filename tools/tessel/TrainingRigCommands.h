@@ -13,7 +13,8 @@ class ScriptRunner;
 //   training-rig highlight INPUT       highlight a button of the active controller ("ButtonOneRight")
 //   training-rig pause on|off          pause the rig (only the "Water" layer stays visible)
 //   training-rig vibrate N FREQ STRENGTH CODE   a pulse pattern on a touch controller (1 left, 2 right)
-// The headset's own `recenter` makes the rig report the user's height again.
+// The headset's own `recenter` makes the rig report the user's height again, and its `press trigger
+// left` makes the left controller the active one (a second press counts as a trigger press).
 void RegisterTrainingRigCommands(ScriptRunner& runner);
 
 }  // namespace tessel::runner

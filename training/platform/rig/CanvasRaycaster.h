@@ -2,11 +2,19 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
+#include "platform/events/PointerEventData.h"
 #include "platform/render/Camera.h"
+
+namespace platform::ui {
+class GraphicRaycaster;
+}
 
 namespace tessel {
 
@@ -33,10 +41,17 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
+    platform::ui::GraphicRaycaster* Raycaster();
+
     platform::Ref<platform::Camera> _camera;
     platform::Ref<ControllerRaycaster> _controllerRaycaster;
+    platform::Ref<platform::ui::GraphicRaycaster> _raycaster;
+    std::unique_ptr<platform::events::PointerEventData> _eventData;
+    std::vector<platform::events::RaycastResult> _results;
+    bool _hitDetected = false;
 };
 
 }  // namespace tessel

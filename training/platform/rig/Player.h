@@ -13,6 +13,7 @@ namespace tessel {
 
 class ControllerManager;
 class InputModule;
+class InputSystem;
 class PlayerCamera;
 
 // The user's body in a training scene: a root at floor level with the headset camera, the two hand
@@ -25,7 +26,7 @@ public:
     platform::Ref<PlayerCamera> _playerCamera;
     platform::Ref<tessel::ControllerManager> _controllerManager;
     // The rig's input system; held for the scene.
-    platform::Ref<platform::Behaviour> _inputSystem;
+    platform::Ref<InputSystem> _inputSystem;
     platform::Ref<InputModule> _inputModule;
     platform::Ref<platform::PostProcessEffect> _postEffect;
     float _bellyHeightPercent = 0.6f;
