@@ -53,6 +53,7 @@ enum class RoomJoinPolicy : int32_t {
 enum class LaunchType : int32_t { Unknown = 0, Normal = 1, Invite = 2, Coordinated = 3, Deeplink = 4 };
 const char* ToString(LaunchType type);
 enum class VoipStatus : int32_t { Unknown = 0, Unavailable = 1, Available = 2 };
+const char* ToString(VoipStatus status);
 enum class LeaderboardFilter : int32_t { None = 0, Friends = 1 };
 enum class LeaderboardStart : int32_t { Top = 0, CenteredOnViewer = 1 };
 

@@ -40,6 +40,18 @@ const char* ToString(LaunchType type) {
     return "Unknown";
 }
 
+const char* ToString(VoipStatus status) {
+    switch (status) {
+        case VoipStatus::Unknown:
+            return "Unknown";
+        case VoipStatus::Unavailable:
+            return "Unavailable";
+        case VoipStatus::Available:
+            return "Available";
+    }
+    return "Unknown";
+}
+
 PlatformService& PlatformService::Shared() {
     static PlatformService service;
     return service;

@@ -148,6 +148,11 @@ platform::relay::Value RoomsFixture::RoomProperty(size_t index, const std::strin
     return found == room->customProperties.end() ? platform::relay::Value() : *found;
 }
 
+uint64_t RoomsFixture::PlatformRoomId(size_t index) {
+    auto room = platform::headsetplatform::PlatformService::Shared().CurrentRoomOf((*this)[index].userId);
+    return room.IsError() ? 0 : room.Data().id;
+}
+
 void RoomsFixture::LoadHomeScene(size_t index) {
     platform::Device& device = DeviceOf(index);
     device.Run([&device] { platform::SceneManager::Of(device).LoadScene(kHomeScene); });

@@ -78,6 +78,9 @@ public:
     std::string RelayRoomName(size_t index);
     platform::relay::Value RoomProperty(size_t index, const std::string& key);
 
+    // The platform room the person is in, 0 for none.
+    uint64_t PlatformRoomId(size_t index);
+
     void MakeFriends(size_t first, size_t second);
     void MakeEveryoneFriends();
 

@@ -483,6 +483,29 @@ TEST(TesselRunner, TheSharedRoomSampleShowsTheFriendJoiningTheDevRoomAndLeaving)
     EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo\n"));
 }
 
+TEST(TesselRunner, TheRoomListsSampleShowsAJoinRequestTheLobbysRoomsAndARejoin) {
+    platform::testing::TempDir dir("runner-room-lists");
+    Exit run =
+        RunTessel("--script samples/scripts/room-lists.txt --data-dir " + (dir.Path() / "data").string(),
+                  TESSEL_SOURCE_DIR);
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const std::string line : {
+             "[tessel] room: notification 'Request to Join!': tessel.friend would like to join. [Allow / "
+             "Deny]",
+             "[friend] [Multiplayer] Private message is: Allow|DEVROOM",
+             "[friend] room: notification 'Request Denied': tessel.demo did not accept your request to "
+             "join. [Ok]",
+             "[visitor] [Multiplayer] Connecting via refresh",
+             "[visitor] room:   DEVROOM with 2/4 players",
+             "[visitor] [Multiplayer] Joining or creating relay room family",
+             "[visitor] [Multiplayer] Created platform room ",
+             "[visitor] [Multiplayer] Connecting via rejoin",
+             "[visitor] [Multiplayer] Relay state: InRoom Relay room: family CurrentPhotonRoomId: family",
+         }) {
+        EXPECT_THAT(run.output, HasSubstr(line));
+    }
+}
+
 TEST(TesselRunner, TheSharedStateSampleShowsEachPersonsSeatReachingTheOther) {
     platform::testing::TempDir dir("runner-shared-state");
     Exit run =

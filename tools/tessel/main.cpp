@@ -63,7 +63,9 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   training-rig spawn|status|switch left|right|attach NAME|highlight INPUT|pause on|off|
   vibrate N FREQ STRENGTH CODE (the training player rig and its controllers).
   and the shared room's: room (the relay room's and its players' properties), goto POSITION (moves the
-  user to a named place: Entertainment, Family, Health, Travel, ...).
+  user to a named place: Entertainment, Family, Health, Travel, ...), room chat|ask USER|allow|deny
+  (join requests over chat), room list|join NAME [private]|drop|rejoin|state (outside the home
+  scene: the lobby's rooms and the relay-first pairing).
 )";
 
 struct RunnerOptions {
