@@ -90,6 +90,19 @@ double DateTime::ToUnixSeconds() const {
     return static_cast<double>(m_Ticks - kUnixEpochDays * kTicksPerDay) / TimeSpan::kTicksPerSecond;
 }
 
+DateTime::Parts DateTime::ToParts() const {
+    Civil civil = CivilOf(m_Ticks);
+    int64_t ofDay = TicksOfDay(m_Ticks);
+    int64_t seconds = ofDay / TimeSpan::kTicksPerSecond;
+    return Parts{civil.year,
+                 civil.month,
+                 civil.day,
+                 static_cast<int>(seconds / 3600),
+                 static_cast<int>(seconds / 60 % 60),
+                 static_cast<int>(seconds % 60),
+                 ofDay % TimeSpan::kTicksPerSecond};
+}
+
 int DateTime::Year() const {
     return CivilOf(m_Ticks).year;
 }

@@ -37,6 +37,18 @@ public:
     // The Unix instant of this value read as UTC.
     double ToUnixSeconds() const;
 
+    // Every part at once (cheaper than asking for each).
+    struct Parts {
+        int year = 1;
+        int month = 1;
+        int day = 1;
+        int hour = 0;
+        int minute = 0;
+        int second = 0;
+        int64_t fractionTicks = 0;  // below one second
+    };
+    Parts ToParts() const;
+
     int Year() const;
     int Month() const;
     int Day() const;

@@ -109,6 +109,11 @@ int32_t DeviceCalendar::UtcOffsetSeconds(double unixSeconds) const {
     return U_SUCCESS(status) ? (raw + dst) / 1000 : 0;
 }
 
+DateTimeOffset DeviceCalendar::LocalWithOffset(const DateTime& utc) const {
+    int32_t offset = UtcOffsetSeconds(utc.ToUnixSeconds());
+    return DateTimeOffset{DateTime::FromTicks(utc.Ticks() + offset * TimeSpan::kTicksPerSecond), offset};
+}
+
 DateTime DeviceCalendar::ToLocal(const DateTime& utc) const {
     return utc.AddSeconds(UtcOffsetSeconds(utc.ToUnixSeconds()));
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/calendar/DateTime.h"
+#include "platform/calendar/DateTimeOffset.h"
 
 namespace platform {
 
@@ -50,6 +51,9 @@ public:
     DateTime LocalFromUnixSeconds(double unixSeconds) const {
         return ToLocal(DateTime::FromUnixSeconds(unixSeconds));
     }
+    // The local date and time of an instant with the zone's offset at that instant (for ISO 8601 text).
+    DateTimeOffset LocalWithOffset(const DateTime& utc) const;
+    DateTimeOffset LocalNowWithOffset() const { return LocalWithOffset(UtcNow()); }
     // A local time inside a spring-forward gap, or one that occurs twice, is resolved by ICU's rules
     // (the offset in force before the change).
     DateTime ToUtc(const DateTime& local) const;

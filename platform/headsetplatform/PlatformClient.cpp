@@ -35,12 +35,35 @@ void PlatformClient::Post(Callback<T> callback, Message<T> message) {
         return;
     }
     std::weak_ptr<bool> alive = m_Alive;
-    m_Device.MainQueue().Post([alive, callback = std::move(callback), message = std::move(message)] {
+    std::function<void()> delivery = [alive, callback = std::move(callback), message = std::move(message)] {
         auto live = alive.lock();
         if (live && *live) {
             callback(message);
         }
-    });
+    };
+    if (m_Holding) {
+        m_Held.push_back(std::move(delivery));
+        return;
+    }
+    m_Device.MainQueue().Post(std::move(delivery));
+}
+
+void PlatformClient::HoldAnswers(bool hold) {
+    m_Holding = hold;
+    if (!hold) {
+        for (auto& delivery : m_Held) {
+            m_Device.MainQueue().Post(std::move(delivery));
+        }
+        m_Held.clear();
+    }
+}
+
+void PlatformClient::ReleaseHeldAnswer(size_t index) {
+    if (index >= m_Held.size()) {
+        return;
+    }
+    m_Device.MainQueue().Post(std::move(m_Held[index]));
+    m_Held.erase(m_Held.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 std::optional<PlatformError> PlatformClient::RefusalFor(const std::string& operation) const {

@@ -44,6 +44,13 @@ public:
     const LaunchDetails& GetLaunchDetails() const { return m_Launch; }
     uint64_t LoggedInUserId() const { return m_UserId; }
 
+    // Tests: while held, answers wait here instead of arriving on the next frame, so that they can be
+    // let through in any order. Releasing one delivers it on the next frame; ending the hold releases
+    // the rest in the order they were made.
+    void HoldAnswers(bool hold);
+    size_t HeldAnswerCount() const { return m_Held.size(); }
+    void ReleaseHeldAnswer(size_t index);
+
     // Users.
     void GetLoggedInUser(Callback<PlatformUser> callback);
     void GetUserProof(Callback<UserProof> callback);
@@ -112,6 +119,8 @@ private:
     Callback<RoomInviteNotification> m_InviteReceived;
     Callback<std::string> m_InviteAccepted;
     Callback<PlatformRoom> m_RoomUpdate;
+    bool m_Holding = false;
+    std::vector<std::function<void()>> m_Held;
 };
 
 }  // namespace platform::headsetplatform

@@ -73,6 +73,26 @@ TEST_F(HeadsetPlatformTest, AnswersArriveOnTheNextFrameAsRecordsOrErrors) {
     EXPECT_THAT(seen, ElementsAre("anna", "The headset platform is not initialized", "No user is logged in"));
 }
 
+TEST_F(HeadsetPlatformTest, HeldAnswersArriveInTheOrderTheyAreReleasedAndTheRestWhenTheHoldEnds) {
+    std::vector<std::string> seen;
+    PlatformClient& client = ClientOf(*a);
+    client.HoldAnswers(true);
+    for (uint64_t id : {101, 202, 303}) {
+        client.GetUser(id, [&](const Message<PlatformUser>& m) { seen.push_back(m.Data().userName); });
+    }
+    sim.Step(1.0 / 72);
+    EXPECT_TRUE(seen.empty());
+    ASSERT_EQ(client.HeldAnswerCount(), 3u);
+    client.ReleaseHeldAnswer(2);
+    client.ReleaseHeldAnswer(7);  // no such answer: nothing happens
+    sim.Step(1.0 / 72);
+    EXPECT_THAT(seen, ElementsAre("carla"));
+    client.HoldAnswers(false);
+    sim.Step(1.0 / 72);
+    EXPECT_THAT(seen, ElementsAre("carla", "anna", "bert"));
+    EXPECT_EQ(client.HeldAnswerCount(), 0u);
+}
+
 TEST_F(HeadsetPlatformTest, UserProofIsOneTimeAndCanBeScriptedToFail) {
     std::string proof;
     ClientOf(*a).GetUserProof([&](const Message<UserProof>& m) { proof = m.Data().value; });

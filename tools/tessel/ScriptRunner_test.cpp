@@ -253,6 +253,21 @@ TEST(ScriptRunner, NavmeshChunksListsNoneWithoutACoordinator) {
     EXPECT_TRUE(capture.Contains("navmesh chunks 0"));
 }
 
+TEST(TesselRunner, TheBrainScoresSampleSendsAScoreAndReadsTheLeaderboardsBack) {
+    platform::testing::TempDir data("runner-brain-scores");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/brain-scores.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + data.Path().string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Sending score for game with id 26"));
+    EXPECT_THAT(run.output,
+                HasSubstr("brain-scores: sent score 420 with 3 points for game 26; your best is now 420"));
+    EXPECT_THAT(run.output, HasSubstr("brain-scores: QZ_Memory_CircleCount #1 Grete 900"));
+    EXPECT_THAT(run.output, HasSubstr("brain-scores: QZ_Memory_CircleCount #2 "));
+    EXPECT_THAT(run.output, HasSubstr("brain-scores: best of game 26: yours 420, everyone's 900"));
+    EXPECT_THAT(run.output, HasSubstr("brain-scores: QZ_Logic_Total #1 Tessel Demo 3"));
+    EXPECT_THAT(run.output, HasSubstr("brain-scores: QZ_Logic_Total #1 Tessel Demo 5"));
+}
+
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
     platform::testing::TempDir data("runner-training-rig");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";

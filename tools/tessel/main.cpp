@@ -20,6 +20,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/AppScenes.h"
+#include "tools/tessel/BrainScoreCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
@@ -306,6 +307,7 @@ int main(int argc, char** argv) {
     tessel::runner::ScriptRunner runner(device, std::cout);
     tessel::runner::RegisterTrainingCommands(runner, sampleTrainee);
     tessel::runner::RegisterTrainingAudioCommands(runner);
+    tessel::runner::RegisterBrainScoreCommands(runner);
     tessel::runner::RegisterTrainingRigCommands(runner);
     tessel::runner::RegisterRoomCommands(runner);
     runner.SetRealtime(options.realtime);

@@ -3,27 +3,13 @@
 #include <cmath>
 
 #include "app/AppConfig.h"
+#include "app/utilities/HttpsOrigin.h"
 #include "platform/core/Device.h"
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsStore.h"
 
 namespace tessel {
 namespace {
-
-bool HasHost(const std::string& origin, size_t schemeLength) {
-    std::string rest = origin.substr(schemeLength);
-    return !rest.empty() && rest.find_first_of("/?#@ \t\r\n") == std::string::npos;
-}
-
-bool IsLoopback(const std::string& origin) {
-    for (const char* prefix : {"http://127.0.0.1", "http://localhost"}) {
-        std::string_view p(prefix);
-        if (origin.compare(0, p.size(), p) == 0 && (origin.size() == p.size() || origin[p.size()] == ':')) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // A positive time-out from the settings, else the default (with a warning for a bad value).
 double TimeoutSetting(const char* key, double fallback) {
@@ -48,14 +34,7 @@ void ServerConfig::SetTimeouts(double connectSeconds, double stallSeconds) {
 }
 
 std::string ServerConfig::CheckedOrigin(const std::string& origin) {
-    std::string trimmed = origin;
-    while (!trimmed.empty() && trimmed.back() == '/') {
-        trimmed.pop_back();
-    }
-    constexpr std::string_view kHttps = "https://";
-    bool https = trimmed.compare(0, kHttps.size(), kHttps) == 0 && HasHost(trimmed, kHttps.size());
-    bool loopback = IsLoopback(trimmed) && HasHost(trimmed, 7);
-    return https || loopback ? trimmed : std::string();
+    return CheckedHttpsOrigin(origin);
 }
 
 void ServerConfig::Setup(bool isDebugBuild) {
