@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -18,6 +19,9 @@ namespace Brightwarp::Navigation {
 // terrain are listed, in the order the tags were enabled.
 class NavMeshSourceTag : public platform::Behaviour {
 public:
+    // The block of the scan the tagged mesh belongs to; names its exported file (scene data).
+    glm::ivec3 BloockCoord{0};
+
     static inline platform::PerDevice<std::vector<platform::Ref<platform::MeshFilter>>> m_Meshes;
     static inline platform::PerDevice<std::vector<platform::Ref<platform::Terrain>>> m_Terrains;
 
