@@ -1,6 +1,7 @@
 // Chess rules and engine speed: perft(5) and perft(6) from the start beside Stockfish's own perft on
-// this machine, and the engine's time to choose a move at the default depths on ten middle-game
-// positions, on the calling thread and frame by frame (the longest single frame, frames per move).
+// this machine; the engine's time to choose a move on ten middle-game positions at the default depths
+// and at the room's depths (3 weak, 4 strong), on the calling thread and frame by frame (the longest
+// single frame, frames per move); and one frame of the chess table while its worker searches.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -18,7 +19,13 @@
 #include "games/chess/cgBoard.h"
 #include "games/chess/cgEngine.h"
 #include "games/chess/cgPerft.h"
+#include "games/chess/table/ChessTableTemplate.h"
+#include "games/chess/table/cgChessBoardScript.h"
 #include "games/chess/testing/ChessTesting.h"
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/log/Log.h"
+#include "platform/scenes/SceneManager.h"
 
 using namespace tessel;
 using Clock = std::chrono::steady_clock;
@@ -123,13 +130,16 @@ std::shared_ptr<cgBoard> positionAfter(const std::vector<std::string>& moves) {
     return std::make_shared<cgBoard>(board->duplicate());
 }
 
-void BM_EngineMoveAtDefaultDepths(benchmark::State& state) {
+// Arguments: weak and strong depth (4 and 4 are the engine's defaults, 3 and 4 the room's).
+void BM_EngineMoveAtDepths(benchmark::State& state) {
+    const auto weak = static_cast<uint8_t>(state.range(0));
+    const auto strong = static_cast<uint8_t>(state.range(1));
     std::vector<double> times;
     QuietOutput quiet;
     for (auto _ : state) {
         for (const auto& game : middleGames()) {
             auto board = positionAfter(game);
-            cgEngine engine;
+            cgEngine engine(weak, strong);
             const auto start = Clock::now();
             engine.makeMove(board, board->whiteTurnToMove(),
                             [](std::vector<cgSimpleMove>& moves) { benchmark::DoNotOptimize(moves.data()); });
@@ -139,7 +149,49 @@ void BM_EngineMoveAtDefaultDepths(benchmark::State& state) {
     state.counters["median_ms"] = median(times);
     state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
 }
-BENCHMARK(BM_EngineMoveAtDefaultDepths)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineMoveAtDepths)->Args({4, 4})->Args({3, 4})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One frame of a device with the chess table (32 figures, 64 tiles) while the engine searches its reply
+// on the worker: the frame only drains the queues, so it stays far below the 0.5 ms goal. Each round
+// plays e4 by hand and times the frames until the reply has been played.
+void BM_TableFrameWhileTheEngineSearches(benchmark::State& state) {
+    QuietOutput quiet;
+    platform::Log::SetStderrEnabled(false);
+    platform::Device device;
+    platform::DeviceScope scope(&device);
+    ChessTableTemplate::Register();
+    platform::Entity* root = platform::Instantiate(ChessTableTemplate::kTableTemplate,
+                                                   glm::vec3(0, 0.8f, 0.55f), glm::quat(1, 0, 0, 0));
+    auto* table = root->GetComponent<cgChessBoardScript>();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        table->start(nullptr, cgChessBoardScript::BoardMode::PlayerVsEngine);
+        device.StepFrames(2);
+        const uint8_t from = table->_abstractBoard->IndexFromCellName("e2");
+        const uint8_t to = table->_abstractBoard->IndexFromCellName("e4");
+        table->_pieceDown(table->livePieceOn(table->squareAt(from)));
+        device.Advance(0.2);
+        table->_SelectMoveForPiece(table->squareAt(to));
+        while (table->enginePending()) {
+            const auto start = Clock::now();
+            device.Step(1.0 / 72);
+            frames.push_back(millisecondsSince(start));
+        }
+    }
+    // The same table with nothing to search, for comparison.
+    std::vector<double> idle;
+    for (int i = 0; i < 100; ++i) {
+        const auto start = Clock::now();
+        device.Step(1.0 / 72);
+        idle.push_back(millisecondsSince(start));
+    }
+    platform::Log::SetStderrEnabled(true);
+    state.counters["idle_median_frame_ms"] = median(idle);
+    state.counters["median_frame_ms"] = median(frames);
+    state.counters["frames_timed"] = static_cast<double>(frames.size());
+    state.counters["goal_ms"] = 0.5;
+}
+BENCHMARK(BM_TableFrameWhileTheEngineSearches)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The routine form at the default depths: the longest single step (frame) and how many frames a move
 // takes.

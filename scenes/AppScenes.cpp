@@ -1,6 +1,7 @@
 #include "scenes/AppScenes.h"
 
 #include "platform/scenes/SceneRegistry.h"
+#include "scenes/ChessTableScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/ToolkitTestScene.h"
@@ -18,6 +19,8 @@ void RegisterAppScenes() {
                                       scenes::BuildToolkitTestScene);
     platform::SceneRegistry::Register(scenes::kTrainingChartsSceneName, scenes::kTrainingChartsSceneIndex,
                                       scenes::BuildTrainingChartsScene);
+    platform::SceneRegistry::Register(scenes::kChessTableSceneName, scenes::kChessTableSceneIndex,
+                                      scenes::BuildChessTableScene);
     scenes::RegisterTrainingPlayerTemplates();
 }
 

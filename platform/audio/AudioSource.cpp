@@ -24,9 +24,12 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::SetEnabled(bool enabled) {
+    const bool switchedOn = enabled && !m_Enabled;
     m_Enabled = enabled;
     if (!enabled) {
         Stop();
+    } else if (switchedOn && playOnAwake && IsAwake() && entity()->ActiveInHierarchy()) {
+        Play();  // a source that plays on waking also plays each time it is switched on
     }
 }
 

@@ -33,6 +33,7 @@ public:
     AudioMixerGroup* outputGroup = nullptr;
 
     bool Enabled() const { return m_Enabled; }
+    // Disabling stops the source; enabling a disabled one that plays on waking starts its clip again.
     void SetEnabled(bool enabled);
 
     // Starts the clip from the beginning (or from the time set while stopped) after `delay` seconds.

@@ -84,6 +84,33 @@ TEST_F(AudioTest, ClipPlaysWithTheClock_AndStopsAtItsEnd) {
     EXPECT_EQ(source->Time(), 0.0f);
 }
 
+TEST_F(AudioTest, APlayOnAwakeSourceStartsEachTimeItIsSwitchedOnAndStopsWhenSwitchedOff) {
+    Entity* speaker = Entity::Create("Music");
+    speaker->SetActive(false);
+    auto* source = speaker->AddComponent<AudioSource>();
+    source->clip = twoSeconds;
+    source->playOnAwake = true;
+    source->loop = true;
+    source->SetEnabled(false);
+    speaker->SetActive(true);
+    EXPECT_FALSE(source->IsPlaying()) << "a disabled source does not play when its object wakes";
+    source->SetEnabled(true);
+    EXPECT_TRUE(source->IsPlaying());
+    device.Advance(0.5);
+    source->SetEnabled(true);  // already on: playback goes on where it is
+    EXPECT_NEAR(source->Time(), 0.5f, 0.02f);
+    source->SetEnabled(false);
+    EXPECT_FALSE(source->IsPlaying());
+    source->SetEnabled(true);
+    EXPECT_NEAR(source->Time(), 0.0f, 0.02f);
+    EXPECT_TRUE(source->IsPlaying());
+
+    AudioSource* plain = MakeSource();  // without play-on-awake nothing starts by itself
+    plain->SetEnabled(false);
+    plain->SetEnabled(true);
+    EXPECT_FALSE(plain->IsPlaying());
+}
+
 TEST_F(AudioTest, LoopPitchPauseAndTime) {
     AudioSource* source = MakeSource();
     source->loop = true;

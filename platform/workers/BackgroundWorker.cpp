@@ -4,6 +4,21 @@
 #include "platform/log/Log.h"
 
 namespace platform {
+namespace {
+
+using BusyCounter = std::shared_ptr<std::atomic<int>>;
+
+BusyCounter& BusyCounterOf(Device& device) {
+    static PerDeviceObject<BusyCounter> counters;
+    return counters.In(device.Statics(),
+                       [] { return std::make_shared<BusyCounter>(std::make_shared<std::atomic<int>>(0)); });
+}
+
+}  // namespace
+
+bool BackgroundWorker::AnyBusy(Device& device) {
+    return BusyCounterOf(device)->load() > 0;
+}
 
 BackgroundWorker::~BackgroundWorker() {
     Cancel();
@@ -39,22 +54,25 @@ bool BackgroundWorker::StartErased(std::function<std::function<void()>(const Can
     m_Token = CancelToken();
     m_Queue = device->MainQueuePtr();
     m_Running = std::make_shared<std::atomic<bool>>(true);
-    m_Thread = std::thread(
-        [task = std::move(task), token = m_Token, queue = m_Queue, running = m_Running, device]() mutable {
-            std::function<void()> deliver;
-            {
-                DeviceScope scope(device);  // per-device values, random and log inside the task
-                deliver = task(token);
-            }
-            running->store(false);
-            if (!token.IsCancelled()) {
-                queue->Post([deliver = std::move(deliver), token] {
-                    if (!token.IsCancelled()) {
-                        deliver();
-                    }
-                });
-            }
-        });
+    BusyCounter busy = BusyCounterOf(*device);
+    busy->fetch_add(1);
+    m_Thread = std::thread([task = std::move(task), token = m_Token, queue = m_Queue, running = m_Running,
+                            busy, device]() mutable {
+        std::function<void()> deliver;
+        {
+            DeviceScope scope(device);  // per-device values, random and log inside the task
+            deliver = task(token);
+        }
+        running->store(false);
+        busy->fetch_sub(1);
+        if (!token.IsCancelled()) {
+            queue->Post([deliver = std::move(deliver), token] {
+                if (!token.IsCancelled()) {
+                    deliver();
+                }
+            });
+        }
+    });
     return true;
 }
 

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Device;
+
 // Cancellation flag shared between a background task and its owner.
 class CancelToken {
 public:
@@ -25,6 +27,10 @@ private:
 // delivered. Destroying the worker cancels and joins the task.
 class BackgroundWorker {
 public:
+    // Whether a task started on the device is still running on its thread (the runner keeps simulated
+    // time at the wall clock's pace meanwhile, so that a script waits for real work).
+    static bool AnyBusy(Device& device);
+
     BackgroundWorker() = default;
     ~BackgroundWorker();
     BackgroundWorker(const BackgroundWorker&) = delete;

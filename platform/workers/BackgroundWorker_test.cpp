@@ -110,5 +110,27 @@ TEST(BackgroundWorker, AResultSupersededByALaterStartIsDropped) {
     EXPECT_EQ(delivered, std::vector<int>{2});
 }
 
+TEST(BackgroundWorker, AnyBusy_HoldsOnlyForTheDeviceWhoseTaskRuns) {
+    Device first({.name = "first"});
+    Device second({.name = "second"});
+    BackgroundWorker worker;
+    std::atomic<bool> release = false;
+    first.Run([&] {
+        worker.Start<int>(
+            [&release](const CancelToken&) {
+                while (!release) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                return 0;
+            },
+            [](int) {});
+    });
+    EXPECT_TRUE(BackgroundWorker::AnyBusy(first));
+    EXPECT_FALSE(BackgroundWorker::AnyBusy(second));
+    release = true;
+    StepUntil(first, [&] { return !BackgroundWorker::AnyBusy(first); });
+    EXPECT_FALSE(BackgroundWorker::AnyBusy(first));
+}
+
 }  // namespace
 }  // namespace platform

@@ -33,6 +33,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/text/NumberParse.h"
+#include "platform/workers/BackgroundWorker.h"
 
 namespace tessel::runner {
 namespace {
@@ -430,7 +431,7 @@ void ScriptRunner::AdvanceTime(double seconds) {
         }
         // A request ends by its own time-out at the latest, so this waits a bounded time.
         if (!m_Realtime) {
-            bool waiting = HttpInFlight();
+            bool waiting = WorkInFlight();
             if (waiting && !paced) {
                 next = std::chrono::steady_clock::now();
             }
@@ -443,10 +444,11 @@ void ScriptRunner::AdvanceTime(double seconds) {
     }
 }
 
-bool ScriptRunner::HttpInFlight() {
+bool ScriptRunner::WorkInFlight() {
     bool inFlight = false;
     auto check = [&inFlight] {
-        inFlight = inFlight || platform::HttpClient::Current().HasRequestsInFlight();
+        inFlight = inFlight || platform::HttpClient::Current().HasRequestsInFlight() ||
+                   platform::BackgroundWorker::AnyBusy(*platform::Device::Current());
     };
     m_Device.Run(check);
     for (auto& [name, peer] : m_Peers) {

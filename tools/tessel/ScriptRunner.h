@@ -81,7 +81,8 @@ private:
     std::optional<std::string> CheckLine(const ScriptLine& line) const;
     std::optional<std::string> CheckPeerLine(const ScriptLine& line);
     std::optional<std::string> RunPeerLine(const ScriptLine& line);
-    bool HttpInFlight();
+    // An HTTP request or a background task (such as the chess engine's search) of any device is running.
+    bool WorkInFlight();
 
     platform::Device& m_Device;
     std::ostream& m_Out;

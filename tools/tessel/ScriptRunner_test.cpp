@@ -425,6 +425,18 @@ TEST(TesselRunner, TheTrainingChartsSampleOpensItsSceneAndPicturesTheCharts) {
     EXPECT_TRUE(dir.Exists("training-charts.png"));
 }
 
+TEST(TesselRunner, TheChessTableSamplePlaysByPointerAndTheEngineAnswersEachMove) {
+    platform::testing::TempDir dir("runner-chess-table");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/chess-table.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[Chess] Game: 1. e4 \n"));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("\\[Chess\\] Game: 1\\. e4 [^ ]+ \n"))
+        << "the engine's reply after the user's pawn move";
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("\\[Chess\\] Game: 1\\. e4 [^ ]+ 2\\. Nf3 [^ ]+ \n"));
+    EXPECT_TRUE(dir.Exists("chess-table.png"));
+}
+
 TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
     platform::testing::TempDir dir("runner-home-shot");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/home-screenshot.txt";

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Behaviour.h"
+
+namespace tessel {
+
+// The manager of SpeedSort. Its game's template holds it switched off; the brain-game frame writes the
+// mode (1 beginner, 2 intermediate, 3 advanced) and then switches it on, so it starts with the mode set.
+class SS_GamePlayManager : public platform::Behaviour {
+public:
+    int32_t gameMode = 0;
+};
+
+}  // namespace tessel
