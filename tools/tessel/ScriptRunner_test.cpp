@@ -508,6 +508,24 @@ TEST(TesselRunner, TheSharedRoomSampleShowsTheFriendJoiningTheDevRoomAndLeaving)
     EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo|tessel.friend"));
     EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] tessel.friend left the room"));
     EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo\n"));
+    // The sample device's trees: with the friend in, its avatar and voice object; after, neither.
+    size_t together = run.output.find("[tessel] two people share the room");
+    size_t alone = run.output.find("[tessel] the friend has left");
+    ASSERT_NE(together, std::string::npos);
+    ASSERT_NE(alone, std::string::npos);
+    std::string withFriend = run.output.substr(together, alone - together);
+    std::string afterwards = run.output.substr(alone);
+    EXPECT_THAT(withFriend, HasSubstr("  RemoteAvatar (Clone) ("));
+    auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count(withFriend, "PhotonPlayerVoice (Clone)"), 2u) << "the sample user's and the friend's";
+    EXPECT_EQ(count(afterwards, "RemoteAvatar (Clone)"), 0u);
+    EXPECT_EQ(count(afterwards, "PhotonPlayerVoice (Clone)"), 1u) << "the sample user's own";
 }
 
 TEST(TesselRunner, TheRoomListsSampleShowsAJoinRequestTheLobbysRoomsAndARejoin) {
