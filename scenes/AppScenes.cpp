@@ -22,6 +22,7 @@ void RegisterAppScenes() {
     platform::SceneRegistry::Register(scenes::kChessTableSceneName, scenes::kChessTableSceneIndex,
                                       scenes::BuildChessTableScene);
     scenes::RegisterTrainingPlayerTemplates();
+    scenes::RegisterHomeTemplates();
 }
 
 }  // namespace tessel

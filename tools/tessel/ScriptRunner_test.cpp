@@ -293,6 +293,21 @@ TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControlle
     EXPECT_EQ(recentres, 2u);
 }
 
+TEST(TesselRunner, TheTrainingUISampleRestylesAFloatingPanelByThemeAndLocale) {
+    platform::testing::TempDir dir("runner-training-ui");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-ui.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* line :
+         {"training-ui: panel built", "training-ui: theme en (change 1), 5 panel component(s) restyled",
+          "title in DejaVu Sans 36 #2F6FD8", "training-ui: theme zh (change 2)",
+          "title in Noto Sans CJK SC 36 #C8402F", "training-ui: theme default (change 3)",
+          "training-ui: panel 2.6 m from the head, 0 m above it"}) {
+        EXPECT_THAT(run.output, HasSubstr(line));
+    }
+    EXPECT_TRUE(dir.Exists("training-ui.png"));
+}
+
 TEST(TesselRunner, StartsRunsAndStopsWithExitZero) {
     platform::testing::TempDir data("runner");
     Exit run = RunTessel("--seconds 0.5 --data-dir " + data.Path().string());
