@@ -1,6 +1,7 @@
 #include "scenes/AppScenes.h"
 
 #include "platform/scenes/SceneRegistry.h"
+#include "scenes/ChessRoomScene.h"
 #include "scenes/ChessTableScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
@@ -21,6 +22,8 @@ void RegisterAppScenes() {
                                       scenes::BuildTrainingChartsScene);
     platform::SceneRegistry::Register(scenes::kChessTableSceneName, scenes::kChessTableSceneIndex,
                                       scenes::BuildChessTableScene);
+    platform::SceneRegistry::Register(scenes::kChessRoomSceneName, scenes::kChessRoomSceneIndex,
+                                      scenes::BuildChessRoomScene);
     scenes::RegisterTrainingPlayerTemplates();
 }
 

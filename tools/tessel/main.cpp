@@ -21,6 +21,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/AppScenes.h"
 #include "tools/tessel/BrainScoreCommands.h"
+#include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
@@ -48,8 +49,9 @@ constexpr const char* kUsage = R"(usage: tessel [options]
                         /usr/share/fonts/truetype/dejavu)
   --help                show this text
 Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a registered scene in
-  place of the open ones: Loader, Home, ToolkitTest, TrainingCharts, ChessTable), pause, resume,
-  focus, unfocus, quit,
+  place of the open ones: Loader, Home, ToolkitTest, TrainingCharts, ChessTable, ChessRoom), pause,
+  resume, focus, unfocus, quit, chess ... (the shared chess table: seat N, start together|computer,
+  pick SQUARE, drop SQUARE, concede, state),
   screenshot FILE.png (the view at the end of the next frame; relative to the working folder),
   peer add NAME [SHARED-STORAGE] (another person's device, a friend of the sample user, with its
   own data folder; local-files mode when the storage holds the marker), peer NAME COMMAND... (any
@@ -310,6 +312,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterBrainScoreCommands(runner);
     tessel::runner::RegisterTrainingRigCommands(runner);
     tessel::runner::RegisterRoomCommands(runner);
+    tessel::runner::RegisterChessCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {
