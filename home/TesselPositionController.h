@@ -67,6 +67,8 @@ public:
     void HideTeleportationMarkers();
     void ResetPosition() override;
     bool Exists() const override { return true; }
+    UserPosition CurrentPosition() const override { return *CurrentUserPosition; }
+    int32_t CurrentPositionIndex() const override { return *CurrentUserPositionIndex; }
     void SetThirdPartySpawnPoints(const SeatPoints& seats, ThirdPartyExperienceType type) override;
     void ResetThirdPartySpawnPoints(ThirdPartyExperienceType type) override;
 

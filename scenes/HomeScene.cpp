@@ -7,6 +7,7 @@
 #include "app/feedback/TesselAudioManager.h"
 #include "app/feedback/TesselHapticsController.h"
 #include "content/ContentSceneSection.h"
+#include "content/browser/ContentBrowserSection.h"
 #include "home/HomeRoomSection.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
@@ -130,17 +131,21 @@ void BuildRooms() {
     platform::Entity* rooms = platform::Entity::Create("MultiplayerController");
     auto* controller = rooms->AddComponent<MultiplayerPhotonOculusController>();
     controller->m_RoomFullPanel = platform::Ref<FadingUiPanel>(BuildRoomFullPanel(rooms));
-    controller->m_ContentIndicatorPrefab = "ContentIndicator";
-    controller->m_VrPhotoIndicatorPrefab = "ContentIndicatorPhotoUi";
+    // The content section registers both templates.
+    controller->m_ContentIndicatorPrefab = kVrVideoIndicatorTemplate;
+    controller->m_VrPhotoIndicatorPrefab = kPhotoIndicatorTemplate;
     // Someone inside a VR video or a 360 photo stays in their seat for the others, under the
     // indicator of what they watch.
     controller->m_ShowAvatarsInVideo = false;
     BuildExperiences();
 }
 
-// Content: the backend session (which loads the catalogue) and the usage analytics writer.
+// Content: the backend session (which loads the catalogue), the usage analytics writer and the
+// content carousel (closed until something opens it).
 void BuildContent() {
-    AddContentSection(platform::Entity::Create("Content"));
+    platform::Entity* content = platform::Entity::Create("Content");
+    AddContentSection(content);
+    AddContentBrowserSection(content);
 }
 
 }  // namespace

@@ -125,6 +125,9 @@ struct PositionControllerView {
     virtual ~PositionControllerView() = default;
     // False while the home room has no position controller.
     virtual bool Exists() const { return false; }
+    // The controller's statics, for the folders that cannot name the controller.
+    virtual UserPosition CurrentPosition() const { return UserPosition::Entertainment; }
+    virtual int32_t CurrentPositionIndex() const { return 0; }
     // Raised after every move with the new position and seat.
     platform::Event<UserPosition, int32_t> m_OnPositionChanged;
     virtual void SetUserPosition(UserPosition position) { (void)position; }
@@ -189,6 +192,26 @@ struct ThirdPartyExperienceView {
     // The record kept for that (null without the host).
     virtual const ThirdPartyExperienceData* LastThirdPartyExperienceData() const { return nullptr; }
     virtual void SetLastThirdPartyExperienceData(const ThirdPartyExperienceData& data) { (void)data; }
+};
+
+// Follow mode: whom the local user follows in a shared room.
+struct FollowModeView {
+    virtual ~FollowModeView() = default;
+    // The relay actor number of the leader; -1 while the user follows nobody.
+    virtual int32_t LeaderId() const { return -1; }
+    bool IsFollower() const { return LeaderId() != -1; }
+};
+
+// The synchronisation of each person's VR video in a shared room.
+struct VrVideoSyncView {
+    virtual ~VrVideoSyncView() = default;
+    // The actor whose VR video the local user follows; -1 for none.
+    virtual int32_t LeaderId() const { return -1; }
+    // Follows that actor into the VR player with the video (as its JSON text).
+    virtual void JoinUserInVideo(int32_t actorNumber, const std::string& videoJson) {
+        (void)actorNumber;
+        (void)videoJson;
+    }
 };
 
 // The shared room's controller, as the home room and the content reach it.

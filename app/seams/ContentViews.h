@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/services/DownloadService.h"
 
 namespace platform {
 class Texture;
@@ -18,6 +19,7 @@ class VideoPlayer;
 namespace tessel {
 
 class AppContent;
+class ApiVideo;
 
 // Views of the content controllers the shared room drives (installed with Seam<T>::Set, see
 // AppSeams.h). Records cross as their JSON texts: the photo wall and the TV own their records, a room
@@ -53,6 +55,8 @@ struct FamilyPhotosView {
     }
     virtual void SetupForMyPhotos() {}
     virtual void SetupForMyVideos() {}
+    // Puts a portal photo (its JSON text) into the selected frame.
+    virtual void SetNewPhotoForCurrentlySelected(const std::string& photoJson) { (void)photoJson; }
 };
 
 // The family portal's client.
@@ -112,6 +116,28 @@ struct InterstitialView {
     // Whether the panel's object is active; activating it shows the panel.
     virtual bool IsActive() const { return false; }
     virtual void SetActive(bool active) { (void)active; }
+    // The pointer is on the panel.
+    virtual bool IsHovered() const { return false; }
+};
+
+// Offline copies of VR videos, made by the device's download helper.
+struct DownloadHelperView {
+    // The download states the helper reports.
+    using DownloadStatus = platform::services::DownloadState;
+
+    virtual ~DownloadHelperView() = default;
+    // The id of the video's download when the user's downloads hold it.
+    virtual std::optional<int64_t> ActiveDownloadId(const ApiVideo& video) const {
+        (void)video;
+        return std::nullopt;
+    }
+    virtual DownloadStatus GetDownloadStatus(const ApiVideo& video) const {
+        (void)video;
+        return DownloadStatus::DoesNotExist;
+    }
+    virtual void DownloadVideo(const ApiVideo& video) { (void)video; }
+    // Stops a running download or deletes a finished one.
+    virtual void CancelDownload(int64_t downloadId) { (void)downloadId; }
 };
 
 // Image decoding into textures.

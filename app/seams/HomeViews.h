@@ -25,7 +25,17 @@ struct QuickMenuView {
     platform::Event<> m_OnDockOpened;
     // Opens or closes the quick menu; closing returns the multiplayer panel to its normal state.
     virtual void ManageQuickMenu() {}
+    virtual bool IsOpen() const { return false; }
     virtual void ForceClose() {}
+};
+
+// The help canvas.
+struct HelpCanvasView {
+    virtual ~HelpCanvasView() = default;
+    // Whether the canvas is active in the scene.
+    virtual bool IsActive() const { return false; }
+    // The close button's click.
+    virtual void ClickClose() {}
 };
 
 // The home room's two-button dialog.

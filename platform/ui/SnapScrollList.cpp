@@ -12,7 +12,7 @@ std::vector<Entity*> ActiveChildren(const RectTransform* content) {
     std::vector<Entity*> items;
     if (content) {
         for (Entity* child : content->entity()->Children()) {
-            if (child->ActiveSelf()) {
+            if (child->ActiveSelf() && !child->IsDestroyPending()) {
                 items.push_back(child);
             }
         }
@@ -52,6 +52,12 @@ Entity* SnapScrollList::CurrentItem() const {
     auto items = ActiveChildren(m_Content.Get());
     return (m_Index >= 0 && m_Index < static_cast<int>(items.size())) ? items[static_cast<size_t>(m_Index)]
                                                                       : nullptr;
+}
+
+int SnapScrollList::IndexOf(const Entity* item) const {
+    auto items = ActiveChildren(m_Content.Get());
+    auto it = std::find(items.begin(), items.end(), item);
+    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 
 float SnapScrollList::ContentXFor(int index) const {

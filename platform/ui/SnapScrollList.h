@@ -9,7 +9,8 @@
 namespace platform::ui {
 
 // A horizontal list that snaps one item to its centre: the content slides so that the current item
-// sits at the list's origin. Items are the active children of the content.
+// sits at the list's origin. Items are the active children of the content, leaving out those
+// destroyed this frame (they stay in the hierarchy until the frame ends).
 class SnapScrollList : public Behaviour {
 public:
     Event<int> onItemChanged;
@@ -20,6 +21,8 @@ public:
     int ItemCount() const;
     int CurrentIndex() const { return m_Index; }
     Entity* CurrentItem() const;
+    // The item's index among the items; -1 for an object that is not one.
+    int IndexOf(const Entity* item) const;
     void ScrollForward();
     void ScrollBack();
     void ScrollTo(int index, bool instant = false);

@@ -22,6 +22,7 @@
 #include "scenes/AppScenes.h"
 #include "tools/tessel/BrainScoreCommands.h"
 #include "tools/tessel/ChessCommands.h"
+#include "tools/tessel/ContentCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
@@ -69,6 +70,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   user to a named place: Entertainment, Family, Health, Travel, ...), room chat|ask USER|allow|deny
   (join requests over chat), room list|join NAME [private]|drop|rejoin|state (outside the home
   scene: the lobby's rooms and the relay-first pairing).
+  and the home room's content carousel: carousel open [CATEGORY]|categories|apps|click INDEX|hide|state
+  (each logs what the carousel shows).
 )";
 
 struct RunnerOptions {
@@ -312,6 +315,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterBrainScoreCommands(runner);
     tessel::runner::RegisterTrainingRigCommands(runner);
     tessel::runner::RegisterRoomCommands(runner);
+    tessel::runner::RegisterContentCommands(runner);
     tessel::runner::RegisterChessCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,

@@ -1,0 +1,236 @@
+#include "content/browser/ContentBrowserSection.h"
+
+#include <memory>
+#include <string>
+
+#include "content/browser/ContentBrowserController.h"
+#include "content/browser/ContentIndicator.h"
+#include "content/browser/ContentIndicatorPhotoUi.h"
+#include "content/browser/ContentIndicatorUi.h"
+#include "content/browser/ContentPanelBehaviour.h"
+#include "content/images/ButtonImage.h"
+#include "platform/core/Entity.h"
+#include "platform/math/Color.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/pointerkit/KitRaycasters.h"
+#include "platform/relay/NetworkView.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/SnapScrollList.h"
+#include "platform/ui/Text.h"
+
+namespace tessel {
+namespace {
+
+using platform::Color;
+using platform::Entity;
+namespace ui = platform::ui;
+
+// The carousel's canvas units are millimetres: 1.4 m wide, panels 0.3 m across.
+constexpr float kCanvasScale = 0.001f;
+constexpr glm::vec2 kCarouselSize{1400, 560};
+constexpr glm::vec2 kPanelSize{300, 400};
+constexpr float kPanelSpacing = 40;
+
+Entity* Element(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position = {0, 0}) {
+    Entity* element = Entity::Create(name, parent);
+    auto* rect = element->AddComponent<ui::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return element;
+}
+
+ui::Text* Label(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position, int32_t fontSize,
+                const std::string& text = "") {
+    auto* label = Element(name, parent, size, position)->AddComponent<ui::Text>();
+    label->SetFontSize(fontSize);
+    label->SetText(text);
+    label->SetRaycastTarget(false);
+    label->SetAlignment(ui::TextAnchor::MiddleCenter);
+    return label;
+}
+
+ui::Image* Panel(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position, Color color) {
+    auto* image = Element(name, parent, size, position)->AddComponent<ui::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+// A small square icon of one colour.
+ui::SpritePtr Icon(const std::string& name, Color color) {
+    auto texture = std::make_shared<platform::Texture>(16, 16);
+    texture->Fill(color);
+    return platform::Sprite::FromTexture(texture, name);
+}
+
+ui::RectangleShape* Thumbnail(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position) {
+    auto* shape = Element(name, parent, size, position)->AddComponent<ui::RectangleShape>();
+    shape->cornerRadius = 12;
+    shape->SetFillColor(Color(0.85f, 0.85f, 0.88f, 1));
+    shape->SetRaycastTarget(false);
+    return shape;
+}
+
+// The media layout: thumbnail, texts, the VR-video row (download button and progress) and the one
+// action button.
+void BuildMediaLayout(ContentPanelBehaviour& panel, Entity* root) {
+    Entity* media = Panel("MediaPanel", root, kPanelSize, {0, 0}, Color(0.16f, 0.18f, 0.26f, 1))->entity();
+    panel.m_MediaPanel = media;
+    panel.m_ContentRectangle = Thumbnail("Thumbnail", media, {280, 200}, {0, 90});
+    panel.m_MediaTitleText = Label("Title", media, {280, 40}, {0, -30}, 26);
+    panel.m_MediaDescriptionText = Label("Description", media, {280, 80}, {0, -90}, 16);
+
+    Entity* row = Element("VrVideoButtons", media, {280, 50}, {0, -165});
+    panel.m_VrVideoButtons = row;
+    auto* download = Panel("DownloadButton", row, {50, 50}, {-110, 0}, Color::White());
+    panel.m_DownloadImage = download;
+    panel.m_DownloadButton = download->entity()->AddComponent<ui::Button>();
+    Entity* bar = Element("DownloadProgress", row, {180, 12}, {30, 0});
+    Panel("Track", bar, {180, 12}, {0, 0}, Color(0.3f, 0.3f, 0.35f, 1))->SetRaycastTarget(false);
+    auto* fill = Panel("Fill", bar, {180, 12}, {0, 0}, Color(0.3f, 0.75f, 0.4f, 1));
+    fill->SetRaycastTarget(false);
+    fill->SetType(ui::Image::Type::Filled);
+    auto* progress = bar->AddComponent<ui::ProgressBar>();
+    progress->SetFill(fill);
+    panel.m_ProgressBar = progress;
+
+    auto* action = Panel("GenericActionButton", media, {200, 50}, {0, -165}, Color(0.42f, 0.27f, 0.75f, 1));
+    action->SetRaycastTarget(false);
+    panel.m_GenericActionButton = action->entity();
+    panel.m_GenericActionButtonText = Label("Label", action->entity(), {200, 50}, {0, 0}, 22);
+}
+
+// The experience layout: thumbnail, texts, player count and usual length with their icons.
+void BuildExperienceLayout(ContentPanelBehaviour& panel, Entity* root) {
+    Entity* generic = Panel("GenericPanel", root, kPanelSize, {0, 0}, Color(0.2f, 0.16f, 0.24f, 1))->entity();
+    panel.m_GenericPanel = generic;
+    panel.m_ImageRectangle = Thumbnail("Thumbnail", generic, {280, 180}, {0, 100});
+    panel.m_InteractiveTitleText = Label("Title", generic, {280, 40}, {0, -10}, 26);
+    panel.m_InteractiveDescriptionText = Label("Description", generic, {280, 70}, {0, -65}, 16);
+    panel.m_playerDisplay = Panel("PlayerIcon", generic, {30, 30}, {-120, -140}, Color::White());
+    panel.m_PlayerCountText = Label("PlayerCount", generic, {100, 30}, {-50, -140}, 18);
+    panel.m_timeDisplay = Panel("TimeIcon", generic, {30, 30}, {30, -140}, Color::White());
+    panel.m_AverageGameTime = Label("AverageTime", generic, {100, 30}, {100, -140}, 18);
+    for (const char* n : {"1", "2", "3-4"}) {
+        panel.m_playerIcons.push_back(Icon(std::string("Players") + n, Color(0.9f, 0.8f, 0.3f, 1)));
+    }
+    for (const char* n : {"NoLength", "Short", "Medium"}) {
+        panel.m_timeIcons.push_back(Icon(std::string("Time") + n, Color(0.4f, 0.8f, 0.9f, 1)));
+    }
+    generic->SetActive(false);
+}
+
+Entity* BuildContentPanel() {
+    Entity* root = Element("ContentPanel", nullptr, kPanelSize);
+    root->AddComponent<ButtonImage>();
+    auto* panel = root->AddComponent<ContentPanelBehaviour>();
+    auto material = std::make_shared<platform::Material>("UI/Parallax");
+    material->SetFloat(ContentPanelBehaviour::kParallaxProperty, 0.0f);
+    panel->m_ParallaxMaterial = material;
+    BuildMediaLayout(*panel, root);
+    BuildExperienceLayout(*panel, root);
+    panel->m_DownloadSprite = Icon("Download", Color::White());
+    panel->m_DownloadedSprite = Icon("Downloaded", Color::White());
+    panel->m_RemoveDownloadSprite = Icon("RemoveDownload", Color::White());
+    return root;
+}
+
+// The label canvas of an indicator: who, what, and a button to join them.
+template <typename Canvas>
+Canvas* BuildIndicatorCanvas(Entity* parent, glm::vec3 localPosition) {
+    Entity* canvasObject = Element("IndicatorCanvas", parent, {360, 110});
+    canvasObject->SetLocalPosition(localPosition);
+    canvasObject->SetLocalScale(glm::vec3(kCanvasScale));
+    canvasObject->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    auto* raycaster = canvasObject->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    auto* background = Panel("Background", canvasObject, {360, 110}, {0, 0}, Color(0.1f, 0.1f, 0.14f, 0.85f));
+    auto* indicator = canvasObject->AddComponent<Canvas>();
+    indicator->m_GraphicRaycaster = raycaster;
+    indicator->m_PlayerName = Label("PlayerName", canvasObject, {340, 45}, {0, 25}, 24);
+    indicator->m_ContentName = Label("ContentName", canvasObject, {340, 40}, {0, -25}, 20);
+    background->entity()->AddComponent<ui::Button>()->onClick.Add([indicator] { indicator->OnClick(); },
+                                                                  indicator);
+    return indicator;
+}
+
+Entity* BuildVrVideoIndicator() {
+    Entity* root = Entity::Create("VrVideoContentIndicator");
+    root->AddComponent<platform::relay::NetworkView>();
+    Entity* marker = Entity::Create("Thumbnail", root);
+    marker->SetLocalScale({0.3f, 0.3f, 0.02f});
+    marker->AddComponent<platform::MeshFilter>()->SetSharedMesh(platform::Mesh::CreateQuad());
+    marker->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(std::make_shared<platform::Material>());
+    marker->AddComponent<platform::BoxCollider>(glm::vec3(1.0f, 1.0f, 1.0f));
+    marker->AddComponent<ContentIndicator>();
+    BuildIndicatorCanvas<ContentIndicatorUi>(root, {0, -0.25f, 0});
+    return root;
+}
+
+Entity* BuildPhotoIndicator() {
+    Entity* root = Entity::Create("PhotoContentIndicator");
+    root->AddComponent<platform::relay::NetworkView>();
+    BuildIndicatorCanvas<ContentIndicatorPhotoUi>(root, {0, 0, 0});
+    return root;
+}
+
+}  // namespace
+
+void RegisterContentBrowserTemplates() {
+    platform::TemplateRegistry::Register(kContentPanelTemplate, BuildContentPanel);
+    platform::TemplateRegistry::Register(kVrVideoIndicatorTemplate, BuildVrVideoIndicator);
+    platform::TemplateRegistry::Register(kPhotoIndicatorTemplate, BuildPhotoIndicator);
+}
+
+ContentBrowserController* AddContentBrowserSection(platform::Entity* parent) {
+    RegisterContentBrowserTemplates();
+    Entity* root = Element("ContentBrowser", parent, kCarouselSize);
+    root->SetPosition({0, 1.3f, 1.2f});
+    root->SetLocalScale(glm::vec3(kCanvasScale));
+    root->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    root->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    auto* group = root->AddComponent<ui::CanvasGroup>();
+    // The carousel's own area: the pointer is over the carousel while it is on it.
+    Panel("Backdrop", root, kCarouselSize, {0, 0}, Color(0.05f, 0.05f, 0.08f, 0.6f));
+    auto* title = Label("Title", root, {1200, 60}, {0, 240}, 36);
+
+    Entity* viewport = Element("Viewport", root, {kCarouselSize.x, kPanelSize.y}, {0, -10});
+    auto* snapping = viewport->AddComponent<ui::SnapScrollList>();
+    Entity* content = Element("Content", viewport, {kPanelSize.x, kPanelSize.y});
+    auto* contentRect = content->GetComponent<ui::RectTransform>();
+    contentRect->SetPivot({0.0f, 0.5f});
+    auto* row = content->AddComponent<ui::HorizontalLayoutGroup>();
+    row->spacing = kPanelSpacing;
+    row->childControlWidth = false;
+    row->childControlHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    snapping->SetContent(contentRect);
+
+    Entity* index = Element("PageIndicator", root, {600, 30}, {0, -245});
+    Label("Hint", index, {600, 30}, {0, 0}, 18, "Point at a picture to bring it to the middle");
+    index->SetActive(false);
+
+    auto* carousel = root->AddComponent<ContentBrowserController>();
+    carousel->m_CanvasGroup = group;
+    carousel->m_TitleText = title;
+    carousel->m_ContentTransform = content;
+    carousel->m_ContentPanelPrefab = kContentPanelTemplate;
+    carousel->m_MagneticScrollRect = snapping;
+    carousel->m_IndexObj = index;
+    return carousel;
+}
+
+}  // namespace tessel
