@@ -8,9 +8,12 @@
 
 #include "games/chess/cgMoveJson.h"
 #include "games/chess/testing/ChessRoomPeers.h"
+#include "games/boardgames/ConfettiInstantiator.h"
 #include "platform/relay/NetworkView.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "rooms/experiences/TesselThirdPartyExperienceController.h"
 

@@ -161,8 +161,10 @@ TEST(ChessUiViewController, ResultTextsSoundsAndPictureForEachOutcome) {
     } cases[] = {
         {ChessUserColor::White, true, false, EndGameType::Stalemate, "You win!", "You've checkmated your opponent!",
          "Win", 0},
-        {ChessUserColor::Black, true, false, EndGameType::Concede, "You win!", "Your opponent conceded!", "Win", 0},
-        {ChessUserColor::Black, false, true, EndGameType::Concede, "You lose!", "You Conceded!", "Lose", 180},
+        // White gave up: Black wins.
+        {ChessUserColor::Black, false, true, EndGameType::Concede, "You win!", "Your opponent conceded!", "Win", 0},
+        // Black gave up.
+        {ChessUserColor::Black, true, false, EndGameType::Concede, "You lose!", "You Conceded!", "Lose", 180},
         {ChessUserColor::Black, true, false, EndGameType::Stalemate, "You lose!", "You've been checkmated!", "Lose",
          180},
         {ChessUserColor::White, false, false, EndGameType::Stalemate, "Draw!",
