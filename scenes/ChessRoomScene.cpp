@@ -51,7 +51,8 @@ private:
 void BuildChessRoomScene() {
     ChessRoomTemplate::Register();
     platform::Entity* rig = BuildCameraRig();
-    rig->FindChild("TrackingSpace/CenterEyeAnchor")->AddComponent<platform::pointerkit::KitPhysicsRaycaster>();
+    rig->FindChild("TrackingSpace/CenterEyeAnchor")
+        ->AddComponent<platform::pointerkit::KitPhysicsRaycaster>();
     BuildPointerEventSystem();
     platform::Entity* light = platform::Entity::Create("Directional Light");
     light->SetEulerAngles({50, -30, 0});

@@ -27,7 +27,8 @@ TEST(cgMoveJson, WritesOneCompactObjectWithTheKindsOwnMembers) {
 
 TEST(cgMoveJson, ReadsWhatItWritesWhateverTheMemberOrder) {
     std::string error;
-    const auto castling = MoveFromJson(MoveToJson(cgCastlingMove(4, 2, 0, 0, 3)), cgMoveKind::Castling, error);
+    const auto castling =
+        MoveFromJson(MoveToJson(cgCastlingMove(4, 2, 0, 0, 3)), cgMoveKind::Castling, error);
     ASSERT_TRUE(castling) << error;
     EXPECT_TRUE(castling->isCastling());
     EXPECT_EQ(castling->from, 4);

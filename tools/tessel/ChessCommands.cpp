@@ -21,7 +21,8 @@ using Chess::ChessUiViewController;
 using Position::TesselPositionController;
 using Position::UserPosition;
 
-constexpr const char* kUsage = "chess [seat N | start together|computer | pick SQUARE | drop SQUARE | concede | state]";
+constexpr const char* kUsage =
+    "chess [seat N | start together|computer | pick SQUARE | drop SQUARE | concede | state]";
 
 std::optional<std::string> Sit(int32_t seat) {
     TesselPositionController::CurrentUserPosition = UserPosition::ThirdPartyTable;
@@ -32,8 +33,9 @@ std::optional<std::string> Sit(int32_t seat) {
     if (ChessNetworkController* network = ChessNetworkController::Instance()) {
         network->SetupWithNewLocation(UserPosition::ThirdPartyTable, seat);
     }
-    platform::Log::Info("[Chess] Seated at seat " + std::to_string(seat) + " as " +
-                        std::string(platform::EnumName(ChessNetworkController::LocalUserColor()).value_or("?")));
+    platform::Log::Info(
+        "[Chess] Seated at seat " + std::to_string(seat) + " as " +
+        std::string(platform::EnumName(ChessNetworkController::LocalUserColor()).value_or("?")));
     return std::nullopt;
 }
 
@@ -48,12 +50,12 @@ cgSquareScript* TileOf(cgChessBoardScript& table, const std::string& name) {
 }
 
 void LogState(cgChessBoardScript& table, ChessUiViewController* ui) {
-    const std::string game = cgNotation(*table._abstractBoard)
-                                 .writeFullNotation(cgNotation::NotationType::Algebraic, cgNotation::FormatType::None);
-    std::string line = "[Chess] " +
-                       std::string(platform::EnumName(ChessNetworkController::LocalUserColor()).value_or("?")) +
-                       " seat, " + std::string(platform::EnumName(table.Mode).value_or("?")) + ", game \"" + game +
-                       "\"";
+    const std::string game =
+        cgNotation(*table._abstractBoard)
+            .writeFullNotation(cgNotation::NotationType::Algebraic, cgNotation::FormatType::None);
+    std::string line =
+        "[Chess] " + std::string(platform::EnumName(ChessNetworkController::LocalUserColor()).value_or("?")) +
+        " seat, " + std::string(platform::EnumName(table.Mode).value_or("?")) + ", game \"" + game + "\"";
     if (ui) {
         line += ", panel " + std::to_string(static_cast<int32_t>(ui->currentUiPanel));
         if (ui->currentUiPanel == ChessUiViewController::ChessUiPanel::WinLoss && ui->WinLossHeaderText) {
@@ -99,7 +101,8 @@ std::optional<std::string> Check(const ScriptLine& line) {
     const std::string& what = line.args[0];
     const bool twoWords = what == "seat" || what == "start" || what == "pick" || what == "drop";
     const bool oneWord = what == "concede" || what == "state";
-    if ((twoWords && line.args.size() != 2) || (oneWord && line.args.size() != 1) || (!twoWords && !oneWord)) {
+    if ((twoWords && line.args.size() != 2) || (oneWord && line.args.size() != 1) ||
+        (!twoWords && !oneWord)) {
         return std::string("usage: ") + kUsage;
     }
     if (what == "seat" && (line.args[1].size() != 1 || line.args[1][0] < '0' || line.args[1][0] > '3')) {

@@ -215,7 +215,8 @@ void ChessNetworkController::CheckGameState() {
         cgNotation notation(*board);
         if (!notation.Read(stored->is_string() ? stored->get<std::string>() : std::string()) ||
             !board->LoadGame(notation)) {
-            platform::Log::Warning("[Chess] The stored game cannot be read; the table starts from the beginning");
+            platform::Log::Warning(
+                "[Chess] The stored game cannot be read; the table starts from the beginning");
             board = std::make_unique<cgBoard>();
         }
     }
@@ -270,8 +271,9 @@ void ChessNetworkController::SaveBoard(const cgBoard& board) {
     if (m_PlayingReceivedMove || !room()) {
         return;
     }
-    relay().SetRoomProperties({{BOARD_PROP, cgNotation(board).writeFullNotation(cgNotation::NotationType::Algebraic,
-                                                                                cgNotation::FormatType::None)}});
+    relay().SetRoomProperties(
+        {{BOARD_PROP, cgNotation(board).writeFullNotation(cgNotation::NotationType::Algebraic,
+                                                          cgNotation::FormatType::None)}});
 }
 
 void ChessNetworkController::OnEvent(const platform::relay::EventData& event) {
@@ -288,7 +290,8 @@ void ChessNetworkController::ReceiveMove(const platform::relay::EventData& event
         return;
     }
     const int64_t kind = content[1].get<int64_t>();
-    if (kind < static_cast<int64_t>(ChessMoveType::Normal) || kind > static_cast<int64_t>(ChessMoveType::EnPassant)) {
+    if (kind < static_cast<int64_t>(ChessMoveType::Normal) ||
+        kind > static_cast<int64_t>(ChessMoveType::EnPassant)) {
         ignoreMove(event.sender, "unknown kind " + std::to_string(kind));
         return;
     }
@@ -337,7 +340,8 @@ bool ChessNetworkController::MayConcede(ChessUserColor color, int32_t gameState)
 void ChessNetworkController::OnConcede(ChessUserColor chessUserColor) {
     platform::relay::NetworkView* networkView = view();
     if (room() && networkView && networkView->ViewId() != 0) {
-        networkView->Call(kConcedeCall, platform::relay::CallTarget::All, static_cast<int32_t>(chessUserColor));
+        networkView->Call(kConcedeCall, platform::relay::CallTarget::All,
+                          static_cast<int32_t>(chessUserColor));
         return;
     }
     // A table of its own, outside a room: the local user's word is enough.
@@ -355,7 +359,8 @@ void ChessNetworkController::NetworkedConcede(int32_t userColor, const platform:
     if (gameState == 0 || SenderSeatColor(info.sender) != color || !MayConcede(color, gameState)) {
         platform::Log::Warning("[Chess] Ignored a concession for " +
                                std::string(platform::EnumName(color).value_or("?")) + " from player " +
-                               std::to_string(info.sender) + ", who does not sit on a seat that may concede it");
+                               std::to_string(info.sender) +
+                               ", who does not sit on a seat that may concede it");
         return;
     }
     PlayConcession(color);

@@ -6,9 +6,9 @@
 #include <string>
 #include <thread>
 
+#include "games/boardgames/ConfettiInstantiator.h"
 #include "games/chess/cgMoveJson.h"
 #include "games/chess/testing/ChessRoomPeers.h"
-#include "games/boardgames/ConfettiInstantiator.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/testing/LogCapture.h"
@@ -97,9 +97,10 @@ TEST_P(ChessOverTheRelay, AGameBetweenTwoSeatsReachesEveryoneAndALateJoiner) {
     platform::Device& late = room.sim.AddDevice();
     room.people.push_back(&late);
     late.Run([&] {
-        platform::relay::RelayClient::Current().OnEvent.Add([&movesHeardLate](const platform::relay::EventData& e) {
-            movesHeardLate += e.code == ChessNetworkController::SendMoveEventCode;
-        });
+        platform::relay::RelayClient::Current().OnEvent.Add(
+            [&movesHeardLate](const platform::relay::EventData& e) {
+                movesHeardLate += e.code == ChessNetworkController::SendMoveEventCode;
+            });
     });
     ChessRoomPeers::Sit(late, 3);
     platform::testing::JoinRoom(room.sim, late, ChessRoomPeers::kRoom);
@@ -128,7 +129,8 @@ TEST(ChessNetworkController, RepliesThatCrossInFlightKeepEveryBoardInStep) {
     room.On(kBlack, [&] {
         room.Relay(kBlack).OnEvent.Add([&room](const platform::relay::EventData& event) {
             cgChessBoardScript* table = room.Table(kBlack);
-            if (event.code != ChessNetworkController::SendMoveEventCode || table->_abstractBoard->moves.size() != 1) {
+            if (event.code != ChessNetworkController::SendMoveEventCode ||
+                table->_abstractBoard->moves.size() != 1) {
                 return;
             }
             for (const cgSimpleMove& move : table->_abstractBoard->findStrictLegalMoves(false)) {
@@ -150,9 +152,8 @@ TEST(ChessNetworkController, RepliesThatCrossInFlightKeepEveryBoardInStep) {
 
 // Raises event 11 from a person's client with any content.
 void SendRaw(ChessRoomPeers& room, size_t person, const Value& content) {
-    room.On(person, [&] {
-        room.Relay(person).RaiseEvent(ChessNetworkController::SendMoveEventCode, content);
-    });
+    room.On(person,
+            [&] { room.Relay(person).RaiseEvent(ChessNetworkController::SendMoveEventCode, content); });
     room.Step(6);
 }
 
@@ -163,7 +164,8 @@ Value MoveContent(const std::string& json, int32_t kind = 0) {
 TEST(ChessNetworkController, HostileMovesAndConcessionsChangeNothing) {
     ThreeAtTheTable room;
     room.StartGame(true);
-    const std::string e2e4 = R"({"from":52,"to":36,"capturedType":0,"positionalVal":0,"val":0,"bestResponse":null,"queened":false})";
+    const std::string e2e4 =
+        R"({"from":52,"to":36,"capturedType":0,"positionalVal":0,"val":0,"bestResponse":null,"queened":false})";
     const struct {
         const char* name;
         size_t sender;
@@ -178,7 +180,8 @@ TEST(ChessNetworkController, HostileMovesAndConcessionsChangeNothing) {
         {"not JSON", kWhite, MoveContent("e2e4"), "not a JSON object"},
         {"no \"to\"", kWhite, MoveContent(R"({"from":52})"), "missing \"to\""},
         {"an illegal move", kWhite, MoveContent(R"({"from":52,"to":28})"), "not a legal move here: e2-e5"},
-        {"a castling that is not one", kWhite, MoveContent(R"({"from":60,"to":62,"secondFrom":63,"secondTo":61})", 1),
+        {"a castling that is not one", kWhite,
+         MoveContent(R"({"from":60,"to":62,"secondFrom":63,"secondTo":61})", 1),
          "not a legal move here: e1-g1"},
         {"not a pair", kWhite, Value::array({e2e4}), "the content is not [move, kind]"},
     };
@@ -336,9 +339,7 @@ TEST(ChessNetworkController, KeysOutliveTablesUntilExitOrANewGame) {
     EXPECT_EQ(room.RoomProperties()[ChessNetworkController::CHESS_GAME_STATE_PROP], 1);
 
     // Every table goes and a new one is made: the game resumes and can still be conceded.
-    room.On(kWhite, [&] {
-        room.Relay(kWhite).Destroy(room.Network(kWhite)->entity());
-    });
+    room.On(kWhite, [&] { room.Relay(kWhite).Destroy(room.Network(kWhite)->entity()); });
     room.Step(6);
     EXPECT_EQ(room.Network(kBlack), nullptr);
     EXPECT_EQ(room.StoredGame(), "1. e4 ");

@@ -28,8 +28,8 @@
 namespace tessel {
 namespace {
 
-using platform::Entity;
 using Chess::ChessUiViewController;
+using platform::Entity;
 using Panel = ChessUiViewController::ChessUiPanel;
 
 // Canvas units are millimetres on the table.
@@ -49,8 +49,9 @@ platform::ui::Text* label(const std::string& name, Entity* parent, const std::st
     return component;
 }
 
-platform::ui::Button* button(const std::string& name, Entity* parent, const std::string& text, glm::vec3 position,
-                             std::function<void()> onClick, const platform::Object* owner) {
+platform::ui::Button* button(const std::string& name, Entity* parent, const std::string& text,
+                             glm::vec3 position, std::function<void()> onClick,
+                             const platform::Object* owner) {
     Entity* object = uiObject(name, parent, {180, 50}, position);
     object->AddComponent<platform::ui::Image>();
     auto* control = object->AddComponent<platform::ui::Button>();
@@ -77,26 +78,32 @@ void buildStartPanel(ChessUiViewController* ui, ChessNetworkController* network,
     Entity* start = panel("StartGamePanel", canvas);
     label("Title", start, "Play chess", {380, 60}, {0, 110, 0});
     Entity* controls = uiObject("Controls", start, {380, 180});
-    network->multiplayerButton = platform::Ref<platform::ui::Button>(
-        button("PlayTogether", controls, "Play together", {0, 40, 0}, [ui] { ui->StartNewGame(true); }, ui));
-    button("PlayComputer", controls, "Play the computer", {0, -20, 0}, [ui] { ui->StartNewGame(false); }, ui);
-    button("Rules", controls, "Rules", {0, -80, 0}, [ui] { ui->DisplayUIPanel(Panel::Rules); }, ui);
+    network->multiplayerButton = platform::Ref<platform::ui::Button>(button(
+        "PlayTogether", controls, "Play together", {0, 40, 0}, [ui] { ui->StartNewGame(true); }, ui));
+    button(
+        "PlayComputer", controls, "Play the computer", {0, -20, 0}, [ui] { ui->StartNewGame(false); }, ui);
+    button(
+        "Rules", controls, "Rules", {0, -80, 0}, [ui] { ui->DisplayUIPanel(Panel::Rules); }, ui);
     network->multiplayerPrompt = platform::Ref<Entity>(
-        label("MultiplayerPrompt", start, "Invite someone to play together", {380, 40}, {0, -130, 0})->entity());
+        label("MultiplayerPrompt", start, "Invite someone to play together", {380, 40}, {0, -130, 0})
+            ->entity());
     ui->StartGamePanel = platform::Ref<Entity>(start);
     ui->restartButtons.emplace_back(controls);
 }
 
 void buildResultPanel(ChessUiViewController* ui, Entity* canvas) {
     Entity* result = panel("WinLossPanel", canvas);
-    ui->WinLossHeaderText = platform::Ref<platform::ui::Text>(label("Header", result, "", {380, 60}, {0, 110, 0}));
+    ui->WinLossHeaderText =
+        platform::Ref<platform::ui::Text>(label("Header", result, "", {380, 60}, {0, 110, 0}));
     ui->WinLossDescriptorText =
         platform::Ref<platform::ui::Text>(label("Descriptor", result, "", {380, 80}, {0, 40, 0}));
     ui->m_WinLossImage = platform::Ref<platform::ui::Image>(
         uiObject("Picture", result, {60, 60}, {0, -30, 0})->AddComponent<platform::ui::Image>());
     Entity* row = uiObject("ButtonPanel", result, {380, 60}, {0, -110, 0});
-    button("NewGame", row, "New game", {-95, 0, 0}, [ui] { ui->DisplayUIPanel(Panel::Start); }, ui);
-    button("Exit", row, "Exit", {95, 0, 0}, [ui] { ui->ExitGame(); }, ui);
+    button(
+        "NewGame", row, "New game", {-95, 0, 0}, [ui] { ui->DisplayUIPanel(Panel::Start); }, ui);
+    button(
+        "Exit", row, "Exit", {95, 0, 0}, [ui] { ui->ExitGame(); }, ui);
     result->AddComponent<ChessWinLossController>()->ButtonPanel = platform::Ref<Entity>(row);
     ui->WinLossPanel = platform::Ref<Entity>(result);
 }
@@ -104,15 +111,18 @@ void buildResultPanel(ChessUiViewController* ui, Entity* canvas) {
 void buildConcedeAndRules(ChessUiViewController* ui, Entity* canvas) {
     Entity* concede = panel("ConcedePanel", canvas);
     label("Question", concede, "Do you want to concede?", {380, 60}, {0, 80, 0});
-    button("Yes", concede, "Yes", {-95, -40, 0}, [ui] { ui->OnDecideConcede(true); }, ui);
-    button("No", concede, "No", {95, -40, 0}, [ui] { ui->OnDecideConcede(false); }, ui);
+    button(
+        "Yes", concede, "Yes", {-95, -40, 0}, [ui] { ui->OnDecideConcede(true); }, ui);
+    button(
+        "No", concede, "No", {95, -40, 0}, [ui] { ui->OnDecideConcede(false); }, ui);
     ui->ConcedePanel = platform::Ref<Entity>(concede);
     Entity* rules = panel("RulesPanel", canvas);
     label("Text", rules,
           "Move a piece by pointing at it and then at its square. White moves first; checkmate the other "
           "king to win.",
           {380, 200}, {0, 30, 0});
-    button("Back", rules, "Back", {0, -110, 0}, [ui] { ui->DisplayUIPanel(Panel::Start); }, ui);
+    button(
+        "Back", rules, "Back", {0, -110, 0}, [ui] { ui->DisplayUIPanel(Panel::Start); }, ui);
     ui->RulesPanel = platform::Ref<Entity>(rules);
 }
 
@@ -140,7 +150,8 @@ Entity* buildRoomTable() {
     Entity* confetti = Entity::Create("Confetti", root);
     confetti->SetLocalPosition({0, 0.5f, 0});
     confetti->AddComponent<platform::BoxCollider>(glm::vec3(0.8f, 0.6f, 0.8f))->SetEnabled(false);
-    ui->confettiInstantiator = platform::Ref<ConfettiInstantiator>(confetti->AddComponent<ConfettiInstantiator>());
+    ui->confettiInstantiator =
+        platform::Ref<ConfettiInstantiator>(confetti->AddComponent<ConfettiInstantiator>());
 
     // The panels stand over the far side of the table, facing the White seat.
     Entity* canvas = worldCanvas("UICanvas", root, {400, 300}, {0, 0.35f, 0.3f});
@@ -153,11 +164,11 @@ Entity* buildRoomTable() {
     ui->BlackMoveHelpCanvas = platform::Ref<platform::ui::Canvas>(
         buildPrompt("BlackMoveHelpCanvas", root, {0, 0.12f, 0.32f}, ui->m_BlackMoveText));
     Entity* whiteConcede = worldCanvas("WhiteConcede", root, {180, 50}, {0.3f, 0.05f, -0.3f});
-    ui->WhiteConcedeButton = platform::Ref<platform::ui::Button>(
-        button("WhiteConcedeButton", whiteConcede, "Concede", glm::vec3(0), [ui] { ui->OnConcedeSelect(); }, ui));
+    ui->WhiteConcedeButton = platform::Ref<platform::ui::Button>(button(
+        "WhiteConcedeButton", whiteConcede, "Concede", glm::vec3(0), [ui] { ui->OnConcedeSelect(); }, ui));
     Entity* blackConcede = worldCanvas("BlackConcede", root, {180, 50}, {-0.3f, 0.05f, 0.3f});
-    ui->BlackConcedeButton = platform::Ref<platform::ui::Button>(
-        button("BlackConcedeButton", blackConcede, "Concede", glm::vec3(0), [ui] { ui->OnConcedeSelect(); }, ui));
+    ui->BlackConcedeButton = platform::Ref<platform::ui::Button>(button(
+        "BlackConcedeButton", blackConcede, "Concede", glm::vec3(0), [ui] { ui->OnConcedeSelect(); }, ui));
     return root;
 }
 

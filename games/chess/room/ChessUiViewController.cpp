@@ -240,7 +240,8 @@ void ChessUiViewController::DisplayMovePrompt(ChessUserColor userColor, const st
     if (!parent) {
         return;
     }
-    platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(parent->GetComponent<platform::ui::RectTransform>());
+    platform::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(
+        parent->GetComponent<platform::ui::RectTransform>());
     if (auto* row = parent->GetComponent<platform::ui::HorizontalLayoutGroup>()) {
         row->CalculateLayout(0);
         row->SetLayout(0);
@@ -263,13 +264,15 @@ void ChessUiViewController::GameEnd(bool whiteWin, bool blackWins, EndGameType e
     if (color == ChessUserColor::Inactive) {
         return;
     }
-    const bool won = (whiteWin && color == ChessUserColor::White) || (blackWins && color == ChessUserColor::Black);
+    const bool won =
+        (whiteWin && color == ChessUserColor::White) || (blackWins && color == ChessUserColor::Black);
     if (confettiInstantiator) {
         confettiInstantiator->delayConfetti =
             confettiInstantiator->StartRoutine(confettiInstantiator->CreateConfetti(won));
     }
     ShowResult(won, whiteWin || blackWins, endGameType);
-    if (auto* buttons = WinLossPanel ? WinLossPanel->GetComponent<tessel::ChessWinLossController>() : nullptr) {
+    if (auto* buttons =
+            WinLossPanel ? WinLossPanel->GetComponent<tessel::ChessWinLossController>() : nullptr) {
         if (color == ChessUserColor::White) {
             buttons->EnableButtonPanel();
         } else {
@@ -284,7 +287,8 @@ void ChessUiViewController::ShowResult(bool won, bool decided, EndGameType endGa
     if (won) {
         header = kWinHeader;
         // A win by the opponent's concession says so, as the checkers table does.
-        line = endGameType == EndGameType::Concede ? tessel::boardgames::kOpponentConceded : kCheckmatedOpponent;
+        line =
+            endGameType == EndGameType::Concede ? tessel::boardgames::kOpponentConceded : kCheckmatedOpponent;
     } else if (decided) {
         header = kLoseHeader;
         line = endGameType == EndGameType::Concede ? kConceded : kCheckmated;

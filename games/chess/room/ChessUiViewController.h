@@ -30,7 +30,8 @@ namespace Chess {
 // with its texts, sound and confetti, the concede confirmation, the rules, the two concede buttons,
 // and the short prompts on the side of the player who tried a move. The scene's one instance; the
 // table and the network layer drive it, and its controls call back into the network layer.
-class ChessUiViewController : public tessel::SceneSingleton<ChessUiViewController>, public tessel::ChessTableUi {
+class ChessUiViewController : public tessel::SceneSingleton<ChessUiViewController>,
+                              public tessel::ChessTableUi {
 public:
     enum class ChessUiPanel : int32_t { None = -1, Start = 0, WinLoss = 1, Concede = 2, Rules = 3 };
     using ChessUserColor = tessel::ChessUserColor;
@@ -46,7 +47,8 @@ public:
     static constexpr const char* kCheckmated = "You've been checkmated!";
     static constexpr const char* kStalemate =
         "The game ended in a draw by stalemate! No legal moves available to player whose turn it is.";
-    static constexpr const char* kInsufficientMaterial = "The game ended in a draw by insufficient material! ";
+    static constexpr const char* kInsufficientMaterial =
+        "The game ended in a draw by insufficient material! ";
 
     ChessUiPanel currentUiPanel = ChessUiPanel::None;
 

@@ -99,8 +99,8 @@ TEST(ChessUiViewController, ShowsOnePanelOrHandsTheTableBack) {
         int32_t panel;
         const char* shown;  // null: none
         bool canvas;
-    } cases[] = {{-1, nullptr, false},       {0, "StartGamePanel", true}, {1, "WinLossPanel", true},
-                 {2, "ConcedePanel", true},  {3, "RulesPanel", true},     {7, nullptr, true}};
+    } cases[] = {{-1, nullptr, false},      {0, "StartGamePanel", true}, {1, "WinLossPanel", true},
+                 {2, "ConcedePanel", true}, {3, "RulesPanel", true},     {7, nullptr, true}};
     for (const auto& each : cases) {
         table.ui->DisplayUIPanel(each.panel);
         EXPECT_EQ(static_cast<int32_t>(table.ui->currentUiPanel), each.panel);
@@ -121,7 +121,8 @@ TEST(ChessUiViewController, TurnsForTheSeat) {
         const bool black = seat == 1;
         EXPECT_EQ(table.ui->restartButtons.front()->ActiveSelf(), !black) << seat;
         const glm::quat expected(glm::radians(black ? glm::vec3(0) : glm::vec3(0, -180, 0)));
-        EXPECT_GT(std::abs(glm::dot(table.ui->UICanvas->entity()->LocalRotation(), expected)), 0.9999f) << seat;
+        EXPECT_GT(std::abs(glm::dot(table.ui->UICanvas->entity()->LocalRotation(), expected)), 0.9999f)
+            << seat;
     }
 }
 
@@ -145,7 +146,8 @@ TEST(ChessUiViewController, StartPanelAndConcedePanelBelongToTheirSeats) {
         table.ui->m_Board->Mode = each.mode;
         table.ui->OnConcedeSelect();
         EXPECT_EQ(table.ui->currentUiPanel == Panel::Concede, each.mayConcede)
-            << platform::EnumName(each.seat).value_or("?") << " " << platform::EnumName(each.mode).value_or("?");
+            << platform::EnumName(each.seat).value_or("?") << " "
+            << platform::EnumName(each.mode).value_or("?");
     }
 }
 
@@ -159,16 +161,18 @@ TEST(ChessUiViewController, ResultTextsSoundsAndPictureForEachOutcome) {
         const char* sound;
         float angle;
     } cases[] = {
-        {ChessUserColor::White, true, false, EndGameType::Stalemate, "You win!", "You've checkmated your opponent!",
-         "Win", 0},
+        {ChessUserColor::White, true, false, EndGameType::Stalemate, "You win!",
+         "You've checkmated your opponent!", "Win", 0},
         // White gave up: Black wins.
-        {ChessUserColor::Black, false, true, EndGameType::Concede, "You win!", "Your opponent conceded!", "Win", 0},
+        {ChessUserColor::Black, false, true, EndGameType::Concede, "You win!", "Your opponent conceded!",
+         "Win", 0},
         // Black gave up.
         {ChessUserColor::Black, true, false, EndGameType::Concede, "You lose!", "You Conceded!", "Lose", 180},
-        {ChessUserColor::Black, true, false, EndGameType::Stalemate, "You lose!", "You've been checkmated!", "Lose",
-         180},
+        {ChessUserColor::Black, true, false, EndGameType::Stalemate, "You lose!", "You've been checkmated!",
+         "Lose", 180},
         {ChessUserColor::White, false, false, EndGameType::Stalemate, "Draw!",
-         "The game ended in a draw by stalemate! No legal moves available to player whose turn it is.", "Lose", 180},
+         "The game ended in a draw by stalemate! No legal moves available to player whose turn it is.",
+         "Lose", 180},
         {ChessUserColor::Black, false, false, EndGameType::Material, "Draw!",
          "The game ended in a draw by insufficient material! ", "Lose", 180},
     };

@@ -61,9 +61,8 @@ struct ChessRoomPeers {
     // The master client creates the table for everyone; each table starts on its device's next frame.
     void CreateTable() {
         people.front()->Run([] {
-            platform::relay::RelayClient::Current().InstantiateSceneObject(ChessRoomTemplate::kTemplate,
-                                                                          glm::vec3(0, 0.8f, 0.55f),
-                                                                          glm::quat(1, 0, 0, 0));
+            platform::relay::RelayClient::Current().InstantiateSceneObject(
+                ChessRoomTemplate::kTemplate, glm::vec3(0, 0.8f, 0.55f), glm::quat(1, 0, 0, 0));
         });
         sim.StepFrames(3);
     }
@@ -92,9 +91,12 @@ struct ChessRoomPeers {
         ChessNetworkController* network = Network(person);
         return network ? network->m_Board.Get() : nullptr;
     }
-    platform::relay::RelayClient& Relay(size_t person) { return platform::testing::ClientOf(*people.at(person)); }
+    platform::relay::RelayClient& Relay(size_t person) {
+        return platform::testing::ClientOf(*people.at(person));
+    }
     platform::relay::Value RoomProperties() {
-        return platform::relay::RelayService::Shared().RoomProperties(kRoom).value_or(platform::relay::Value());
+        return platform::relay::RelayService::Shared().RoomProperties(kRoom).value_or(
+            platform::relay::Value());
     }
 
     // The figure on a named square of a person's table picked, then dropped on another, through the
