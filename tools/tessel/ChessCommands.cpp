@@ -72,8 +72,11 @@ std::optional<std::string> Run(const ScriptLine& line) {
     }
     ChessNetworkController* network = ChessNetworkController::Instance();
     cgChessBoardScript* table = network ? network->m_Board.Get() : nullptr;
-    if (!table || !table->_abstractBoard) {
+    if (!table) {
         return std::string("no chess table in this scene yet");
+    }
+    if (!table->_abstractBoard && what != "start" && what != "concede") {
+        return std::string("no game at the chess table yet");
     }
     ChessUiViewController* ui = ChessUiViewController::getInstance();
     if (what == "start" && ui) {
