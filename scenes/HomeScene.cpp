@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "rooms/experiences/TesselThirdPartyExperienceController.h"
 #include "rooms/experiences/ThirdPartyExperienceSelectButton.h"
+#include "rooms/room/AvatarTemplates.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
 #include "scenes/CameraRigBuilder.h"
 
@@ -126,10 +127,42 @@ FadingUiPanel* BuildRoomFullPanel(platform::Entity* parent) {
     return panel;
 }
 
-// Rooms and multiplayer: the room controller (with its room-full panel) and the experience host.
+// A mouth that opens and closes twice a second while someone speaks.
+std::shared_ptr<const platform::headsetplatform::CannedLipSyncSequence> SpeakingSequence() {
+    auto sequence = std::make_shared<platform::headsetplatform::CannedLipSyncSequence>();
+    sequence->length = 0.5f;
+    constexpr int kFrames = 6;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        platform::headsetplatform::LipSyncFrame entry;
+        entry.frameNumber = frame;
+        float open = frame < kFrames / 2 ? frame / 3.0f : (kFrames - frame) / 3.0f;
+        entry.visemes.assign(15, 0.0f);
+        entry.visemes[10] = open;  // the open "aa" mouth
+        sequence->entries.push_back(entry);
+    }
+    return sequence;
+}
+
+AvatarTemplateSettings AvatarSettings() {
+    AvatarTemplateSettings settings;
+    // Above a quiet room's hiss, below soft speech.
+    settings.lipMovementThreshold = 0.05f;
+    settings.lipSyncSequence = SpeakingSequence();
+    return settings;
+}
+
+// Rooms and multiplayer: the room controller (with its room-full panel and the avatar templates) and
+// the experience host.
 void BuildRooms() {
+    AvatarTemplateSettings avatars = AvatarSettings();
+    RegisterAvatarTemplates(avatars);
     platform::Entity* rooms = platform::Entity::Create("MultiplayerController");
     auto* controller = rooms->AddComponent<MultiplayerPhotonOculusController>();
+    controller->m_LocalAvatarPrefab = avatars.localAvatar;
+    controller->m_RemoteAvatarPrefab = avatars.remoteAvatar;
+    controller->m_TestAvatarPrefab = avatars.testAvatar;
+    // The avatar shown for someone whose platform account has none: the platform's stock one.
+    controller->m_CrossPlatformAvatarId = "DefaultAvatar";
     controller->m_RoomFullPanel = platform::Ref<FadingUiPanel>(BuildRoomFullPanel(rooms));
     // The content section registers both templates.
     controller->m_ContentIndicatorPrefab = kVrVideoIndicatorTemplate;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
+#include "platform/headset/HeadsetRuntime.h"
 
 namespace platform::headsetplatform {
 
@@ -21,8 +22,8 @@ void PlatformAvatar::Update() {
         OnAssetsLoaded.Invoke();
     }
     if (m_Recording) {
-        AvatarPacket packet(static_cast<float>(Time::Now()), entity()->LocalPosition(),
-                            entity()->LocalRotation());
+        const TrackedPose& head = HeadsetRuntime::Of(*GetDevice()).HeadPose();
+        AvatarPacket packet(static_cast<float>(Time::Now()), head.position, head.rotation);
         OnPacketRecorded.Invoke(packet);
     }
 }
@@ -37,11 +38,18 @@ void AvatarRemoteDriver::Update() {
     if (m_Queue.empty()) {
         return;
     }
-    auto latest = std::prev(m_Queue.end());
-    entity()->SetLocalPosition(latest->second.Position());
-    entity()->SetLocalRotation(latest->second.Rotation());
-    m_LastPlayed = latest->first;
+    Entity* head = entity()->FindChild(kHeadName);
+    if (!head) {
+        head = Entity::Create(kHeadName, entity());
+    }
+    std::map<int32_t, AvatarPacket> queued = std::move(m_Queue);
     m_Queue.clear();
+    for (const auto& [sequence, packet] : queued) {
+        head->SetLocalPosition(packet.Position());
+        head->SetLocalRotation(packet.Rotation());
+        m_LastPlayed = sequence;
+        OnPacketPlayed.Invoke(sequence, packet);
+    }
 }
 
 }  // namespace platform::headsetplatform

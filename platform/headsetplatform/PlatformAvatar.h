@@ -22,7 +22,8 @@ struct LipSyncFrame {
 };
 
 // A platform avatar of a user id. Its assets finish loading a few frames after it starts; while
-// packet recording is on, it records its object's pose as one packet per frame.
+// packet recording is on, it records its owner's head pose (in tracking space, from the device's
+// headset) as one packet per frame.
 class PlatformAvatar : public Behaviour {
 public:
     static constexpr int kVisemeCount = 16;
@@ -58,13 +59,17 @@ private:
     bool m_Laughter = false;
 };
 
-// Plays packets received from another client on this avatar's object in sequence order; packets
-// older than the last one played are dropped.
+// Plays packets received from another client in sequence order, each frame those queued since the
+// last one, on the avatar's head: a child "Head" of its object (made when the first packet plays);
+// the object itself stays where the app put it. Packets older than the last one played are dropped.
 class AvatarRemoteDriver : public Behaviour {
 public:
     void QueuePacket(int32_t sequence, AvatarPacket packet);
     int32_t LastPlayedSequence() const { return m_LastPlayed; }
     size_t QueuedCount() const { return m_Queue.size(); }
+    // Each packet as it plays, with its sequence number.
+    Event<int32_t, const AvatarPacket&> OnPacketPlayed;
+    static constexpr const char* kHeadName = "Head";
 
 protected:
     void Update() override;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/headset/HeadsetRuntime.h"
 
 namespace platform::headsetplatform {
 namespace {
@@ -23,9 +24,9 @@ TEST(PlatformAvatarTest, RecordedPacketsDriveARemoteCopyInSequenceOrder) {
         device.Step(1.0 / 72);
         EXPECT_TRUE(recorded.empty());  // recording is off
         avatar->SetRecordPackets(true);
-        local->SetLocalPosition({1, 1.6f, 0});
+        HeadsetRuntime::Current().SetHeadPose({{1, 1.6f, 0}, {1, 0, 0, 0}});
         device.Step(1.0 / 72);
-        local->SetLocalPosition({2, 1.6f, 0});
+        HeadsetRuntime::Current().SetHeadPose({{2, 1.6f, 0}, {1, 0, 0, 0}});
         device.Step(1.0 / 72);
         ASSERT_EQ(recorded.size(), 2u);
         EXPECT_TRUE(avatar->AssetsLoaded());
@@ -35,12 +36,16 @@ TEST(PlatformAvatarTest, RecordedPacketsDriveARemoteCopyInSequenceOrder) {
         auto second = AvatarPacket::FromBytes(recorded[1].Bytes().data(), recorded[1].Size());
         auto first = AvatarPacket::FromBytes(recorded[0].Bytes().data(), recorded[0].Size());
         ASSERT_TRUE(first && second);
+        remote->SetPosition({5, 0, 5});
         driver->QueuePacket(1, *second);
         device.Step(1.0 / 72);
-        EXPECT_EQ(remote->LocalPosition(), glm::vec3(2, 1.6f, 0));
+        Entity* head = remote->FindChild("Head");
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->LocalPosition(), glm::vec3(2, 1.6f, 0));
+        EXPECT_EQ(remote->Position(), glm::vec3(5, 0, 5)) << "the avatar stays where it was put";
         driver->QueuePacket(0, *first);  // older than what played: dropped
         device.Step(1.0 / 72);
-        EXPECT_EQ(remote->LocalPosition(), glm::vec3(2, 1.6f, 0));
+        EXPECT_EQ(head->LocalPosition(), glm::vec3(2, 1.6f, 0));
         EXPECT_EQ(driver->LastPlayedSequence(), 1);
         EXPECT_FALSE(AvatarPacket::FromBytes(recorded[0].Bytes().data(), 3));
     });

@@ -19,13 +19,18 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/headsetplatform/PlatformAvatar.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/json/Json.h"
+#include "platform/relay/NetworkView.h"
 #include "platform/relay/RelayClient.h"
 #include "platform/relay/VoiceRecorder.h"
+#include "platform/routines/Routine.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/text/CaseMapping.h"
 #include "platform/text/NumberParse.h"
 #include "rooms/room/MirtRoomManager.h"
+#include "rooms/room/OVRLipSyncContextCanned.h"
 #include "rooms/room/RoomStateController.h"
 
 namespace tessel {
@@ -239,6 +244,7 @@ void MultiplayerPhotonOculusController::SubscribeToRelay() {
     relay.OnPlayerLeftRoom.Add(this, &MultiplayerPhotonOculusController::OnPlayerLeftRoom);
     relay.OnRoomPropertiesChanged.Add(this, &MultiplayerPhotonOculusController::OnRoomPropertiesChanged);
     relay.OnPlayerPropertiesChanged.Add(this, &MultiplayerPhotonOculusController::OnPlayerPropertiesChanged);
+    relay.OnEvent.Add(this, &MultiplayerPhotonOculusController::OnEvent);
 }
 
 void MultiplayerPhotonOculusController::UnsubscribeFromRelay() {
@@ -253,6 +259,7 @@ void MultiplayerPhotonOculusController::UnsubscribeFromRelay() {
     relay.OnRoomPropertiesChanged.Remove(this, &MultiplayerPhotonOculusController::OnRoomPropertiesChanged);
     relay.OnPlayerPropertiesChanged.Remove(this,
                                            &MultiplayerPhotonOculusController::OnPlayerPropertiesChanged);
+    relay.OnEvent.Remove(this, &MultiplayerPhotonOculusController::OnEvent);
 }
 
 // --- identity and the platform room ---
@@ -421,6 +428,7 @@ void MultiplayerPhotonOculusController::OnJoinedRoom() {
     }
     m_PlayerAvatars.clear();
     Seam<PositionControllerView>::Get().ResetPosition();
+    RaiseAvatarSpawnEvent();
     SetupRoomPhotos();
     SetupRoomVideos();
     if (room->PlayerCount() > 1) {
@@ -971,6 +979,179 @@ void MultiplayerPhotonOculusController::ShowContentIndicator(const std::string& 
 void MultiplayerPhotonOculusController::DestroyVrContentIndicator() {
     if (_ContentIndicator) {
         platform::relay::RelayClient::Current().Destroy(_ContentIndicator.Get());
+    }
+}
+
+// --- avatars and voice ---
+
+// Cached for later joiners; the relay drops it from the cache when this player leaves.
+void MultiplayerPhotonOculusController::RaiseAvatarSpawnEvent() {
+    auto& relay = platform::relay::RelayClient::Current();
+    platform::relay::RaiseEventOptions options;
+    options.receivers = platform::relay::ReceiverGroup::All;
+    options.caching = platform::relay::EventCaching::AddToRoomCache;
+    Value content = Value::array({relay.AllocateViewId(), std::to_string(*MyId)});
+    relay.RaiseEvent(static_cast<uint8_t>(TesselPhotonEventCodes::InstantiateVrAvatarEventCode), content,
+                     options, true);
+}
+
+void MultiplayerPhotonOculusController::OnEvent(const platform::relay::EventData& event) {
+    if (event.code != static_cast<uint8_t>(TesselPhotonEventCodes::InstantiateVrAvatarEventCode)) {
+        return;
+    }
+    const Value& content = event.content;
+    std::optional<int32_t> viewId =
+        content.is_array() && content.size() == 2 ? Int32Of(content[0]) : std::nullopt;
+    if (!viewId || !content[1].is_string()) {
+        LogMultiplayer("Ignoring an avatar spawn event from " + std::to_string(event.sender) +
+                           " that is not a view id and a user id: " + platform::json::Dump(content),
+                       TesselLoggingView::LogLevel::Error);
+        return;
+    }
+    StartRoutine(CreateAvatarLater(event.sender, *viewId, content[1].get<std::string>()));
+}
+
+platform::Routine MultiplayerPhotonOculusController::CreateAvatarLater(int sender, int viewId,
+                                                                       std::string userId) {
+    co_await platform::WaitForSecondsRealtime(kAvatarCreationDelay);
+    auto& relay = platform::relay::RelayClient::Current();
+    const platform::relay::Room* room = relay.CurrentRoom();
+    const platform::relay::Player* player = room ? room->GetPlayer(sender) : nullptr;
+    if (!player) {
+        co_return;
+    }
+    if (sender == relay.LocalActorNumber()) {
+        CreateLocalAvatar(sender, viewId, userId);
+    } else {
+        CreateRemoteAvatar(*player, viewId, userId);
+    }
+}
+
+void MultiplayerPhotonOculusController::CreateLocalAvatar(int actor, int viewId, const std::string& userId) {
+    platform::Entity* avatar = platform::Instantiate(m_LocalAvatarPrefab);
+    if (!avatar) {
+        LogMultiplayer("No local avatar template named " + m_LocalAvatarPrefab,
+                       TesselLoggingView::LogLevel::Error);
+        return;
+    }
+    if (HasLiveVoice()) {
+        // The voice object is the room's: it must not go with an earlier local avatar.
+        _LocalVoiceRecorder->entity()->SetParent(nullptr);
+    }
+    KeepAvatar(actor, avatar);
+    _LocalAvatar = platform::Ref<platform::Entity>(avatar);
+    if (!HasLiveVoice()) {
+        CreateLocalVoice();
+    }
+    AttachLocalVoice();
+    SetupAvatarIdentity(avatar, viewId, actor, userId);
+    Fader::FadeInAll({}, false);
+    Seam<PositionControllerView>::Get().SetObjectPosition(
+        avatar, *TesselPositionController::CurrentUserPosition,
+        *TesselPositionController::CurrentUserPositionIndex);
+}
+
+void MultiplayerPhotonOculusController::CreateRemoteAvatar(const platform::relay::Player& player, int viewId,
+                                                           const std::string& userId) {
+    platform::Entity* avatar = platform::Instantiate(m_RemoteAvatarPrefab);
+    if (!avatar) {
+        LogMultiplayer("No remote avatar template named " + m_RemoteAvatarPrefab,
+                       TesselLoggingView::LogLevel::Error);
+        return;
+    }
+    auto* platformAvatar = avatar->GetComponent<platform::headsetplatform::PlatformAvatar>();
+    if (platformAvatar && platform::HeadsetRuntime::Current().HeadsetType() == kFullDetailHeadsetCode) {
+        platformAvatar->m_LevelOfDetail = platform::headsetplatform::AvatarLevelOfDetail::Highest;
+    }
+    KeepAvatar(player.actorNumber, avatar);
+    SetupAvatarIdentity(avatar, viewId, player.actorNumber, userId);
+    SetPlayerPosition(&player);
+}
+
+// A second spawn event of one actor replaces its avatar rather than leaving the first one behind.
+void MultiplayerPhotonOculusController::KeepAvatar(int actor, platform::Entity* avatar) {
+    auto earlier = m_PlayerAvatars.find(actor);
+    if (earlier != m_PlayerAvatars.end() && earlier->second && earlier->second.Get() != avatar) {
+        platform::Destroy(earlier->second.Get());
+    }
+    m_PlayerAvatars[actor] = platform::Ref<platform::Entity>(avatar);
+}
+
+void MultiplayerPhotonOculusController::SetupAvatarIdentity(platform::Entity* avatar, int viewId, int owner,
+                                                            const std::string& userId) {
+    auto* view = avatar->GetComponent<platform::relay::NetworkView>();
+    if (!view) {
+        view = avatar->AddComponent<platform::relay::NetworkView>();
+    }
+    view->SetViewId(viewId, owner);
+    std::string id = userId.empty() || userId == "0" ? m_CrossPlatformAvatarId : userId;
+    if (auto* platformAvatar = avatar->GetComponent<platform::headsetplatform::PlatformAvatar>()) {
+        platformAvatar->m_UserId = id;
+    }
+    LogMultiplayer("Instantiating avatar with id " + id);
+}
+
+// A voice object whose destruction is under way counts as gone.
+bool MultiplayerPhotonOculusController::HasLiveVoice() const {
+    return _LocalVoiceRecorder && !_LocalVoiceRecorder->entity()->IsDestroyPending();
+}
+
+void MultiplayerPhotonOculusController::CreateLocalVoice() {
+    platform::Entity* voice = platform::relay::RelayClient::Current().Instantiate(
+        kPlayerVoiceTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 0);
+    if (!voice) {
+        return;
+    }
+    _LocalVoiceRecorder =
+        platform::Ref<platform::relay::VoiceRecorder>(voice->GetComponent<platform::relay::VoiceRecorder>());
+}
+
+// The voice object moves with the local avatar, and the avatar with the user's camera rig.
+void MultiplayerPhotonOculusController::AttachLocalVoice() {
+    if (!_LocalAvatar) {
+        return;
+    }
+    if (_LocalVoiceRecorder) {
+        _LocalVoiceRecorder->entity()->SetParent(_LocalAvatar.Get());
+    }
+    if (platform::Entity* rig = CameraController::CameraContainer()) {
+        _LocalAvatar->SetParent(rig);
+    }
+    if (auto* lipSync = _LocalAvatar->GetComponent<OVRLipSyncContextCanned>()) {
+        lipSync->SetupVoiceRecorder(_LocalVoiceRecorder.Get());
+    }
+}
+
+void MultiplayerPhotonOculusController::RecreateVoiceRecorder() {
+    if (HasLiveVoice()) {
+        return;
+    }
+    CreateLocalVoice();
+    AttachLocalVoice();
+}
+
+void MultiplayerPhotonOculusController::DestroyLocalVoice() {
+    if (!_LocalVoiceRecorder) {
+        return;
+    }
+    if (auto* view = _LocalVoiceRecorder->GetComponent<platform::relay::NetworkView>()) {
+        platform::relay::RelayClient::Current().Destroy(view);
+    }
+}
+
+void MultiplayerPhotonOculusController::SpawnAvatars() {
+    for (auto& avatar : m_TestAvatars) {
+        avatar = platform::Ref<platform::Entity>(platform::Instantiate(m_TestAvatarPrefab));
+    }
+}
+
+void MultiplayerPhotonOculusController::RepositionTestAvatars() {
+    PositionControllerView& positions = Seam<PositionControllerView>::Get();
+    for (size_t seat = 0; seat < m_TestAvatars.size(); ++seat) {
+        if (m_TestAvatars[seat]) {
+            positions.SetObjectPosition(m_TestAvatars[seat].Get(), m_TestPosition,
+                                        static_cast<int32_t>(seat));
+        }
     }
 }
 

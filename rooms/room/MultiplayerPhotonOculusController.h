@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/core/Ref.h"
 #include "platform/headsetplatform/PlatformRecords.h"
 #include "platform/relay/RelayTypes.h"
+#include "platform/routines/Routine.h"
 
 namespace platform {
 class Entity;
@@ -71,6 +73,11 @@ public:
     static constexpr const char* VrPhotoKey = "VrPhoto";
     // How far above the local avatar a content indicator floats.
     static constexpr float kContentIndicatorHeight = 0.5f;
+    static constexpr const char* kPlayerVoiceTemplate = "PhotonPlayerVoice";
+    // Seconds of real time between a spawn event and its avatar.
+    static constexpr double kAvatarCreationDelay = 0.1;
+    // The headset runtime's raw system-headset code that shows remote avatars in full detail.
+    static constexpr int32_t kFullDetailHeadsetCode = 9;
 
     // Relay event codes.
     enum class TesselPhotonEventCodes : uint8_t {
@@ -95,6 +102,9 @@ public:
     static inline platform::PerDevice<std::optional<std::string>> RoomOfSavedProperties;
 
     // Scene-set.
+    // Names of the avatar templates.
+    std::string m_LocalAvatarPrefab;
+    std::string m_RemoteAvatarPrefab;
     platform::Ref<FadingUiPanel> m_RoomFullPanel;
     std::string m_CrossPlatformAvatarId;
     // Names of the networked templates of the indicators over a user in a VR video or a 360 photo.
@@ -113,6 +123,10 @@ public:
     // Set once the user's own family photos (videos) have loaded from the portal.
     bool _MyPhotosDataLoaded = false;
     bool _MyVideosDataLoaded = false;
+    // Test avatars: four of the template, put at the seats of a position.
+    std::string m_TestAvatarPrefab;
+    UserPosition m_TestPosition = UserPosition::Entertainment;
+    std::array<platform::Ref<platform::Entity>, 4> m_TestAvatars;
 
     MultiplayerPhotonOculusController();
     ~MultiplayerPhotonOculusController() override;
@@ -154,6 +168,17 @@ public:
     void SetPlayerPosition(const platform::relay::Player* player);
     // True for the user's own position (even outside a room), or when another player is there.
     static bool IsAnyUserAtPosition(UserPosition position);
+
+    // --- avatars and voice ---
+
+    // Code 123 starts an avatar's creation; other codes belong to others.
+    void OnEvent(const platform::relay::EventData& event);
+    // Destroys the local voice object on every client; RecreateVoiceRecorder makes it again (only
+    // when there is no live one).
+    void DestroyLocalVoice();
+    void RecreateVoiceRecorder();
+    void SpawnAvatars();
+    void RepositionTestAvatars();
 
     void GetLoggedInUserCallback(
         const platform::headsetplatform::Message<platform::headsetplatform::PlatformUser>& message);
@@ -214,6 +239,17 @@ private:
     void PublishOwnPhotos();
     void SetupRoomVideos();
     void ShowContentIndicator(const std::string& templateName, const std::string& contentJson);
+
+    void RaiseAvatarSpawnEvent();
+    platform::Routine CreateAvatarLater(int sender, int viewId, std::string userId);
+    void CreateLocalAvatar(int actor, int viewId, const std::string& userId);
+    void CreateRemoteAvatar(const platform::relay::Player& player, int viewId, const std::string& userId);
+    // Keeps `avatar` as the actor's, destroying an earlier one of that actor.
+    void KeepAvatar(int actor, platform::Entity* avatar);
+    void SetupAvatarIdentity(platform::Entity* avatar, int viewId, int owner, const std::string& userId);
+    bool HasLiveVoice() const;
+    void CreateLocalVoice();
+    void AttachLocalVoice();
 
     std::unique_ptr<MirtRoomManager> _RoomManager;
     // The home-room views subscribed to when waking, unsubscribed from while still installed.

@@ -12,16 +12,24 @@
 #include "content/catalogue/ApiVideo.h"
 #include "content/portal/FamilyPhotoData.h"
 #include "home/TesselPositionController.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Simulation.h"
+#include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/headsetplatform/PlatformAvatar.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
+#include "platform/relay/NetworkView.h"
 #include "platform/relay/RelayClient.h"
 #include "platform/relay/RelayService.h"
+#include "platform/relay/VoiceRecorder.h"
+#include "platform/relay/VoiceSpeaker.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/RelayPeers.h"
+#include "rooms/room/LipSyncCannedContext.h"
 #include "rooms/room/MirtRoomManager.h"
+#include "rooms/room/OVRLipSyncContextCanned.h"
 #include "rooms/testing/ContentIndicatorStandIn.h"
 #include "rooms/testing/RoomsFixture.h"
 
@@ -516,10 +524,10 @@ RoomsFixtureOptions InLocalFilesRoom() {
     return options;
 }
 
-// The person's home scene, loaded already, joins "DEVROOM".
+// The person's home scene, loaded already, joins "DEVROOM" and the avatars of its spawn event are made.
 void WaitInRoom(RoomsFixture& people, size_t index) {
     ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, index, "DEVROOM"); }, 3.0)) << index;
-    people.StepFrames(2);
+    people.Advance(Controller::kAvatarCreationDelay + 0.05);
 }
 
 // One person after the other joins "DEVROOM": the first created it and owns it.
@@ -560,18 +568,12 @@ void MoveTo(RoomsFixture& people, size_t index, UserPosition position) {
     people.Run(index, [&] { people[index].fakes.position->SetUserPosition(position); });
 }
 
-// An avatar object of `whose` on `viewer`'s device, as the avatar creation keeps it.
-platform::Entity* PutAvatar(RoomsFixture& people, size_t viewer, size_t whose) {
-    platform::Entity* avatar = nullptr;
+// The avatar of `whose` on `viewer`'s device (null while there is none).
+platform::Entity* AvatarOf(RoomsFixture& people, size_t viewer, size_t whose) {
     int actor = ActorOf(people, whose);
-    people.Run(viewer, [&] {
-        avatar = platform::Entity::Create("Avatar of " + people[whose].userName);
-        people.RoomController(viewer)->m_PlayerAvatars[actor] = platform::Ref<platform::Entity>(avatar);
-        if (viewer == whose) {
-            people.RoomController(viewer)->_LocalAvatar = platform::Ref<platform::Entity>(avatar);
-        }
-    });
-    return avatar;
+    Controller* controller = people.RoomController(viewer);
+    auto found = controller->m_PlayerAvatars.find(actor);
+    return found == controller->m_PlayerAvatars.end() ? nullptr : found->second.Get();
 }
 
 TEST(SharedRoomStateTest, AnOpenedPhotoShowsOnlyAtTheWallAndNobodyWritesItBack) {
@@ -729,9 +731,9 @@ TEST(SharedRoomStateTest, SeatsArePublishedOnceAndAvatarsSitThereAtTheirTracking
                 }
             });
     });
-    platform::Entity* bOnA = PutAvatar(people, 0, 1);
-    platform::Entity* aOnB = PutAvatar(people, 1, 0);
-    PutAvatar(people, 0, 0);
+    platform::Entity* bOnA = AvatarOf(people, 0, 1);
+    platform::Entity* aOnB = AvatarOf(people, 1, 0);
+    ASSERT_TRUE(bOnA && aOnB);
     people.Run(
         1, [] { platform::HeadsetRuntime::Current().SetTrackingOrigin(platform::TrackingOrigin::EyeLevel); });
     people.Run(1, [] { CameraController::OnTrackingTypeChanged->Invoke(true); });
@@ -825,12 +827,15 @@ TEST(SharedRoomStateTest, AContentIndicatorFloatsOverTheAvatarForEveryoneUntilDe
     ApiVideo video;
     video.SetName("Reef");
     video.SetPublicToken("reef-token");
+    platform::Entity* avatar = AvatarOf(people, 0, 0);
+    ASSERT_NE(avatar, nullptr);
     {
         platform::testing::LogCapture log;
+        people.RoomController(0)->_LocalAvatar = {};
         people.Run(0, [&] { Seam<MultiplayerControllerView>::Get().ShowVrVideoIndicator(video); });
         EXPECT_TRUE(log.Contains("[Multiplayer] No content indicator without a local avatar"));
+        people.RoomController(0)->_LocalAvatar = platform::Ref<platform::Entity>(avatar);
     }
-    platform::Entity* avatar = PutAvatar(people, 0, 0);
     people.Run(0, [&] { avatar->SetPosition({1.0f, 1.2f, 0.5f}); });
     people.Run(0, [&] { Seam<MultiplayerControllerView>::Get().ShowVrVideoIndicator(video); });
     people.StepFrames(2);
@@ -882,6 +887,261 @@ TEST(SharedRoomStateTest, RoomValuesOfTheWrongKindOrOutOfRangeAreLoggedAndIgnore
         EXPECT_TRUE(people[1].fakes.photoWall->calls.empty());
         EXPECT_EQ(people[1].fakes.photoWall->assignments, kAssignments);
         EXPECT_EQ(people[1].fakes.photoWall->photoIndex, 1);
+    }
+}
+
+// --- avatars and voice ---
+
+RoomsFixtureOptions InLocalFilesRoomWithRig() {
+    RoomsFixtureOptions options = InLocalFilesRoom();
+    options.homeExtras = [] { platform::Entity::Create("CameraRig")->AddComponent<CameraController>(); };
+    return options;
+}
+
+// The owners of the "PhotonPlayerVoice" objects on the person's device, sorted.
+std::vector<int> VoiceOwners(RoomsFixture& people, size_t index) {
+    std::vector<int> owners;
+    people.Run(index, [&] {
+        for (auto* recorder : platform::FindAll<platform::relay::VoiceRecorder>()) {
+            if (!recorder->entity()->IsDestroyPending()) {
+                owners.push_back(recorder->GetComponent<platform::relay::NetworkView>()->OwnerActor());
+            }
+        }
+    });
+    std::sort(owners.begin(), owners.end());
+    return owners;
+}
+
+std::vector<int> ActorsOf(RoomsFixture& people, std::initializer_list<size_t> indices) {
+    std::vector<int> actors;
+    for (size_t i : indices) {
+        actors.push_back(ActorOf(people, i));
+    }
+    std::sort(actors.begin(), actors.end());
+    return actors;
+}
+
+std::vector<int> AvatarActors(RoomsFixture& people, size_t viewer) {
+    std::vector<int> actors;
+    for (const auto& [actor, avatar] : people.RoomController(viewer)->m_PlayerAvatars) {
+        if (avatar && !avatar->IsDestroyPending()) {
+            actors.push_back(actor);
+        }
+    }
+    return actors;
+}
+
+TEST(RoomAvatarsTest, EveryoneHasTheirOwnAvatarOnTheRigAndSeesTheOthersAtTheirSeats) {
+    RoomsFixture people(3, InLocalFilesRoomWithRig());
+    JoinInOrder(people);
+    for (size_t i : {0u, 1u, 2u}) {
+        MoveTo(people, i, UserPosition::Family);
+        people.StepFrames(2);
+    }
+    for (size_t i : {0u, 1u, 2u}) {
+        SCOPED_TRACE(i);
+        Controller* controller = people.RoomController(i);
+        platform::Entity* own = AvatarOf(people, i, i);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own, controller->_LocalAvatar.Get());
+        people.Run(i, [&] { EXPECT_EQ(own->Parent(), CameraController::CameraContainer()); });
+        ASSERT_TRUE(controller->_LocalVoiceRecorder);
+        EXPECT_EQ(controller->_LocalVoiceRecorder->entity()->Parent(), own);
+        EXPECT_EQ(own->GetComponent<OVRLipSyncContextCanned>()->_Recorder.Get(),
+                  controller->_LocalVoiceRecorder.Get());
+        EXPECT_EQ(VoiceOwners(people, i), ActorsOf(people, {0, 1, 2})) << "one voice object per player";
+        for (size_t other : {0u, 1u, 2u}) {
+            if (other == i) {
+                continue;
+            }
+            platform::Entity* avatar = AvatarOf(people, i, other);
+            ASSERT_NE(avatar, nullptr) << other;
+            glm::vec3 seat = testing::FakePositionController::SeatPosition(
+                UserPosition::Family, people[other].fakes.position->CurrentUserPositionIndex());
+            EXPECT_EQ(avatar->Position(), glm::vec3(seat.x, TesselPositionController::FloorHeight, seat.z));
+            auto* view = avatar->GetComponent<platform::relay::NetworkView>();
+            EXPECT_EQ(view->OwnerActor(), ActorOf(people, other));
+            EXPECT_EQ(view->ViewId(),
+                      AvatarOf(people, other, other)->GetComponent<platform::relay::NetworkView>()->ViewId())
+                << "the view id the owner announced";
+            EXPECT_EQ(avatar->GetComponent<platform::headsetplatform::PlatformAvatar>()->m_UserId,
+                      std::to_string(people[other].userId));
+            auto* speaker = avatar->GetComponent<LipSyncCannedContext>()->m_Speaker.Get();
+            ASSERT_NE(speaker, nullptr) << "the mouth follows that player's voice object";
+            EXPECT_EQ(speaker->GetComponent<platform::relay::NetworkView>()->OwnerActor(),
+                      ActorOf(people, other));
+        }
+    }
+}
+
+TEST(RoomAvatarsTest, AvatarsComeATenthOfARealSecondAfterTheSpawnEventAlsoWithTimeStopped) {
+    RoomsFixture people(2, InLocalFilesRoomWithRig());
+    JoinInOrder(people, {0});
+    // When B's own spawn event reaches each device.
+    std::vector<double> received(2, -1.0);
+    int actorA = ActorOf(people, 0);
+    for (size_t i : {0u, 1u}) {
+        people.Run(i, [&, i] {
+            RelayClient::Current().OnEvent.Add([&, i](const platform::relay::EventData& event) {
+                if (event.code == 123 && received[i] < 0 && event.sender != actorA) {
+                    received[i] = platform::Time::UnscaledTime();
+                }
+            });
+        });
+    }
+    people.LoadHomeScene(1);
+    ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, "DEVROOM"); }, 3.0));
+    for (size_t i : {0u, 1u}) {
+        people.Run(i, [] { platform::Time::SetTimeScale(0.0); });
+    }
+    int actorB = ActorOf(people, 1);
+    for (size_t i : {0u, 1u}) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(people.StepUntil([&] { return received[i] >= 0; }, 0.5));
+        double arrived = received[i];
+        ASSERT_TRUE(people.StepUntil([&] { return AvatarOf(people, i, 1) != nullptr; }, 0.5));
+        double made = 0;
+        people.Run(i, [&] { made = platform::Time::UnscaledTime(); });
+        EXPECT_GE(made - arrived, Controller::kAvatarCreationDelay - 1e-6);
+        EXPECT_LE(made - arrived, Controller::kAvatarCreationDelay + 2 * RoomsFixture::kFrame);
+        EXPECT_EQ(people.RoomController(i)->m_PlayerAvatars.count(actorB), 1u);
+    }
+    EXPECT_EQ(people[1].fader->fades.back(), "in") << "the local avatar fades the view in";
+}
+
+TEST(RoomAvatarsTest, ALateJoinerMakesEveryonesAvatarAndALeaversAvatarGoesForGood) {
+    RoomsFixture people(5, InLocalFilesRoomWithRig());
+    JoinInOrder(people, {0, 1, 2, 3});
+    for (size_t i : {0u, 1u, 2u, 3u}) {
+        EXPECT_EQ(AvatarActors(people, i), ActorsOf(people, {0, 1, 2, 3})) << i;
+    }
+    platform::Entity* aOnB = AvatarOf(people, 1, 0);
+    people.Run(0, [&] { people.RoomController(0)->DisconnectForThirdPartyExperience(); });
+    people.StepFrames(3);
+    for (size_t i : {1u, 2u, 3u}) {
+        EXPECT_EQ(AvatarActors(people, i), ActorsOf(people, {1, 2, 3})) << i;
+        EXPECT_EQ(VoiceOwners(people, i), ActorsOf(people, {1, 2, 3})) << i;
+    }
+    EXPECT_EQ(people.RoomController(1)->m_PlayerAvatars.count(ActorOf(people, 0)), 0u);
+    (void)aOnB;
+    JoinInOrder(people, {4});
+    EXPECT_EQ(AvatarActors(people, 4), ActorsOf(people, {1, 2, 3, 4})) << "no avatar of the one who left";
+}
+
+TEST(RoomAvatarsTest, ASpawnEventWhoseSenderLeftWithinTheWaitMakesNothing) {
+    RoomsFixture people(2, InLocalFilesRoomWithRig());
+    JoinInOrder(people, {0});
+    people.LoadHomeScene(1);
+    ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, "DEVROOM"); }, 3.0));
+    people.Run(1, [&] { people.RoomController(1)->DisconnectForThirdPartyExperience(); });
+    people.Advance(0.3);
+    EXPECT_EQ(AvatarActors(people, 0), ActorsOf(people, {0}));
+}
+
+TEST(RoomAvatarsTest, TheAvatarIdDetailAndARepeatedSpawnEventAreHandled) {
+    RoomsFixture people(2, InLocalFilesRoomWithRig());
+    JoinInOrder(people);
+    int actorB = ActorOf(people, 1);
+    const struct {
+        const char* name;
+        const char* userId;
+        int32_t headsetCode;
+        const char* shownId;
+        platform::headsetplatform::AvatarLevelOfDetail detail;
+    } cases[] = {
+        {"a user id", "1234", 8, "1234", platform::headsetplatform::AvatarLevelOfDetail::Medium},
+        {"no user id", "", 8, RoomsFixture::kCrossPlatformAvatarId,
+         platform::headsetplatform::AvatarLevelOfDetail::Medium},
+        {"user id 0", "0", 9, RoomsFixture::kCrossPlatformAvatarId,
+         platform::headsetplatform::AvatarLevelOfDetail::Highest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Entity* earlier = AvatarOf(people, 0, 1);
+        platform::testing::LogCapture log;
+        people.Run(0, [&] {
+            platform::HeadsetRuntime::Current().MutableIdentity().headsetType = c.headsetCode;
+            people.RoomController(0)->OnEvent({123, Value::array({777, c.userId}), actorB});
+        });
+        people.Advance(0.15);
+        platform::Entity* avatar = AvatarOf(people, 0, 1);
+        ASSERT_NE(avatar, nullptr);
+        EXPECT_NE(avatar, earlier) << "a new one";
+        auto* platformAvatar = avatar->GetComponent<platform::headsetplatform::PlatformAvatar>();
+        EXPECT_EQ(platformAvatar->m_UserId, c.shownId);
+        EXPECT_EQ(platformAvatar->m_LevelOfDetail, c.detail);
+        EXPECT_TRUE(log.Contains(std::string("[Multiplayer] Instantiating avatar with id ") + c.shownId));
+        size_t remoteAvatars = 0;
+        people.Run(0, [&] {
+            remoteAvatars = platform::FindAll<platform::headsetplatform::AvatarRemoteDriver>().size();
+        });
+        EXPECT_EQ(remoteAvatars, 1u) << "the earlier avatar of that player went";
+    }
+}
+
+TEST(RoomAvatarsTest, ASpawnEventThatIsNotAViewIdAndAUserIdIsIgnored) {
+    RoomsFixture people(2, InLocalFilesRoomWithRig());
+    JoinInOrder(people);
+    int actorB = ActorOf(people, 1);
+    platform::Entity* before = AvatarOf(people, 0, 1);
+    const Value contents[] = {Value(),
+                              Value("7|1"),
+                              Value::array({7}),
+                              Value::array({"7", "1"}),
+                              Value::array({7, 1}),
+                              Value::array({7.5, "1"}),
+                              Value::array({7, "1", 3})};
+    for (const Value& content : contents) {
+        SCOPED_TRACE(content.dump());
+        platform::testing::LogCapture log;
+        people.Run(0, [&] { people.RoomController(0)->OnEvent({123, content, actorB}); });
+        people.Advance(0.15);
+        EXPECT_TRUE(log.ContainsPrefix("[Multiplayer] Ignoring an avatar spawn event"));
+        EXPECT_EQ(AvatarOf(people, 0, 1), before);
+    }
+}
+
+TEST(RoomAvatarsTest, TheVoiceObjectIsMadeAgainOnlyWhenThereIsNoLiveOne) {
+    RoomsFixture people(2, InLocalFilesRoomWithRig());
+    JoinInOrder(people);
+    Controller* a = people.RoomController(0);
+    platform::relay::VoiceRecorder* first = a->_LocalVoiceRecorder.Get();
+    people.Run(0, [&] {
+        a->RecreateVoiceRecorder();
+        a->RecreateVoiceRecorder();
+    });
+    people.StepFrames(2);
+    EXPECT_EQ(a->_LocalVoiceRecorder.Get(), first) << "a live one stays";
+    EXPECT_EQ(VoiceOwners(people, 1), ActorsOf(people, {0, 1}));
+
+    people.Run(0, [&] {
+        a->DestroyLocalVoice();
+        a->RecreateVoiceRecorder();
+    });
+    people.StepFrames(2);
+    ASSERT_TRUE(a->_LocalVoiceRecorder);
+    EXPECT_NE(a->_LocalVoiceRecorder.Get(), first);
+    EXPECT_EQ(a->_LocalVoiceRecorder->entity()->Parent(), a->_LocalAvatar.Get());
+    EXPECT_EQ(a->_LocalAvatar->GetComponent<OVRLipSyncContextCanned>()->_Recorder.Get(),
+              a->_LocalVoiceRecorder.Get());
+    for (size_t i : {0u, 1u}) {
+        EXPECT_EQ(VoiceOwners(people, i), ActorsOf(people, {0, 1})) << "one new voice object on " << i;
+    }
+}
+
+TEST(RoomAvatarsTest, TestAvatarsSitOnTheFourSeatsOfTheirPosition) {
+    RoomsFixture people(1, InLocalFilesRoomWithRig());
+    people.LoadHomeScene(0);
+    Controller* controller = people.RoomController(0);
+    controller->m_TestPosition = UserPosition::Health;
+    people.Run(0, [&] {
+        controller->SpawnAvatars();
+        controller->RepositionTestAvatars();
+    });
+    for (int seat = 0; seat < 4; ++seat) {
+        ASSERT_TRUE(controller->m_TestAvatars[static_cast<size_t>(seat)]) << seat;
+        EXPECT_EQ(controller->m_TestAvatars[static_cast<size_t>(seat)]->Position(),
+                  testing::FakePositionController::SeatPosition(UserPosition::Health, seat));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/testing/RelayPeers.h"
 #include "platform/testing/TestVideo.h"
+#include "rooms/room/AvatarTemplates.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
 
 namespace tessel::testing {
@@ -34,6 +35,7 @@ void RegisterHomeScene(void (*build)()) {
     std::call_once(registered, [build] {
         platform::SceneRegistry::Register(RoomsFixture::kHomeScene, 0, build);
         ContentIndicatorStandIn::RegisterTemplates();
+        RegisterAvatarTemplates(RoomsFixture::AvatarSettings());
     });
 }
 
@@ -42,6 +44,25 @@ platform::media::VideoPlayer* AddScreen(const char* name) {
 }
 
 }  // namespace
+
+const AvatarTemplateSettings& RoomsFixture::AvatarSettings() {
+    static const AvatarTemplateSettings settings = [] {
+        AvatarTemplateSettings made;
+        made.lipMovementThreshold = 0.2f;
+        auto sequence = std::make_shared<platform::headsetplatform::CannedLipSyncSequence>();
+        sequence->length = 1.0f;
+        for (int frame = 0; frame < 4; ++frame) {
+            platform::headsetplatform::LipSyncFrame entry;
+            entry.frameNumber = frame;
+            entry.visemes.assign(15, 0.25f * static_cast<float>(frame));
+            entry.laughterScore = 0.1f * static_cast<float>(frame);
+            sequence->entries.push_back(entry);
+        }
+        made.lipSyncSequence = sequence;
+        return made;
+    }();
+    return settings;
+}
 
 void RoomsFixture::BuildHomeScene() {
     Person* person = *gHomeOf;
@@ -66,6 +87,11 @@ void RoomsFixture::AddRoomController(Person& person) {
     auto* controller =
         platform::Entity::Create("MultiplayerController")->AddComponent<MultiplayerPhotonOculusController>();
     controller->m_RoomFullPanel = platform::Ref<FadingUiPanel>(panel);
+    const AvatarTemplateSettings& avatars = AvatarSettings();
+    controller->m_LocalAvatarPrefab = avatars.localAvatar;
+    controller->m_RemoteAvatarPrefab = avatars.remoteAvatar;
+    controller->m_TestAvatarPrefab = avatars.testAvatar;
+    controller->m_CrossPlatformAvatarId = kCrossPlatformAvatarId;
     controller->m_ContentIndicatorPrefab = ContentIndicatorStandIn::kVideoTemplate;
     controller->m_VrPhotoIndicatorPrefab = ContentIndicatorStandIn::kPhotoTemplate;
 }

@@ -14,7 +14,8 @@
 
 namespace tessel {
 class MultiplayerPhotonOculusController;
-}
+struct AvatarTemplateSettings;
+}  // namespace tessel
 
 namespace tessel::testing {
 
@@ -56,6 +57,11 @@ public:
     static constexpr const char* kHomeScene = "RoomsFixtureHome";
     // The test video every screen plays: 2 s at 25 frames a second.
     static constexpr double kVideoSeconds = 2.0;
+    // The avatar shown for a player without a platform user id.
+    static constexpr const char* kCrossPlatformAvatarId = "cross-platform-avatar";
+    // The avatar and voice templates of the fixture's home scenes: a lip-sync sequence of 1 s with
+    // four frames (frame i has 15 visemes of 0.25 i and laughter 0.1 i), threshold 0.2.
+    static const AvatarTemplateSettings& AvatarSettings();
 
     // People named "tessel.user1", "tessel.user2", ... with ids 1000000000000001, ...
     explicit RoomsFixture(int people, RoomsFixtureOptions options = {});

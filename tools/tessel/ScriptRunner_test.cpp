@@ -276,6 +276,21 @@ TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControlle
     EXPECT_EQ(recentres, 2u);
 }
 
+TEST(TesselRunner, TheTrainingUISampleRestylesAFloatingPanelByThemeAndLocale) {
+    platform::testing::TempDir dir("runner-training-ui");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-ui.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* line :
+         {"training-ui: panel built", "training-ui: theme en (change 1), 5 panel component(s) restyled",
+          "title in DejaVu Sans 36 #2F6FD8", "training-ui: theme zh (change 2)",
+          "title in Noto Sans CJK SC 36 #C8402F", "training-ui: theme default (change 3)",
+          "training-ui: panel 2.6 m from the head, 0 m above it"}) {
+        EXPECT_THAT(run.output, HasSubstr(line));
+    }
+    EXPECT_TRUE(dir.Exists("training-ui.png"));
+}
+
 TEST(TesselRunner, StartsRunsAndStopsWithExitZero) {
     platform::testing::TempDir data("runner");
     Exit run = RunTessel("--seconds 0.5 --data-dir " + data.Path().string());
@@ -510,6 +525,24 @@ TEST(TesselRunner, TheSharedRoomSampleShowsTheFriendJoiningTheDevRoomAndLeaving)
     EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo|tessel.friend"));
     EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] tessel.friend left the room"));
     EXPECT_THAT(run.output, HasSubstr("[tessel] [Multiplayer] UserList is now tessel.demo\n"));
+    // The sample device's trees: with the friend in, its avatar and voice object; after, neither.
+    size_t together = run.output.find("[tessel] two people share the room");
+    size_t alone = run.output.find("[tessel] the friend has left");
+    ASSERT_NE(together, std::string::npos);
+    ASSERT_NE(alone, std::string::npos);
+    std::string withFriend = run.output.substr(together, alone - together);
+    std::string afterwards = run.output.substr(alone);
+    EXPECT_THAT(withFriend, HasSubstr("  RemoteAvatar (Clone) ("));
+    auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count(withFriend, "PhotonPlayerVoice (Clone)"), 2u) << "the sample user's and the friend's";
+    EXPECT_EQ(count(afterwards, "RemoteAvatar (Clone)"), 0u);
+    EXPECT_EQ(count(afterwards, "PhotonPlayerVoice (Clone)"), 1u) << "the sample user's own";
 }
 
 TEST(TesselRunner, TheRoomListsSampleShowsAJoinRequestTheLobbysRoomsAndARejoin) {

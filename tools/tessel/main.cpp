@@ -29,6 +29,7 @@
 #include "tools/tessel/TrainingAudioCommands.h"
 #include "tools/tessel/TrainingCommands.h"
 #include "tools/tessel/TrainingRigCommands.h"
+#include "tools/tessel/TrainingUICommands.h"
 #include "tools/trainingbackend/TrainingBackend.h"
 #include "training/platform/backend/ServerRequestsConstants.h"
 #include "training/platform/shell/ServerConfig.h"
@@ -65,7 +66,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   and the training programme's: training auth|login [EMAIL PASSWORD]|user|mood SLEEP MOOD|
   play GAME [LEVEL]|end SCORE LEVEL|abandon|retry|logout (answers are logged while the script waits),
   training-rig spawn|status|switch left|right|attach NAME|highlight INPUT|pause on|off|
-  vibrate N FREQ STRENGTH CODE (the training player rig and its controllers).
+  vibrate N FREQ STRENGTH CODE (the training player rig and its controllers),
+  training-ui screen|theme NAME|locale en_US|zh_CN|status (the training UI kit and its themes).
   and the shared room's: room (the relay room's and its players' properties), goto POSITION (moves the
   user to a named place: Entertainment, Family, Health, Travel, ...), room chat|ask USER|allow|deny
   (join requests over chat), room list|join NAME [private]|drop|rejoin|state (outside the home
@@ -314,6 +316,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTrainingAudioCommands(runner);
     tessel::runner::RegisterBrainScoreCommands(runner);
     tessel::runner::RegisterTrainingRigCommands(runner);
+    tessel::runner::RegisterTrainingUICommands(runner);
     tessel::runner::RegisterRoomCommands(runner);
     tessel::runner::RegisterContentCommands(runner);
     tessel::runner::RegisterChessCommands(runner);

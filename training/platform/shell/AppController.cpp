@@ -9,6 +9,7 @@
 #include "training/platform/shell/AppSessionController.h"
 #include "training/platform/shell/GameType.h"
 #include "training/platform/shell/ServerConfig.h"
+#include "training/platform/ui/ThemeManager.h"
 
 namespace tessel {
 
@@ -49,6 +50,7 @@ void AppController::ResetSettingsOnce() {
 
 void AppController::Awake() {
     s_Instance = platform::Ref<AppController>(this);
+    Mindloft::ThemeManager::Register();
 }
 
 void AppController::Start() {
