@@ -438,6 +438,11 @@ TEST(TesselRunner, TheChessTableSamplePlaysByPointerAndTheEngineAnswersEachMove)
 TEST(TesselRunner, TheChessTwoSampleSendsEachMoveToTheOtherTableAndEndsByConcession) {
     platform::testing::TempDir dir("runner-chess-two");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/chess-two.txt";
+    // The script names the friend's storage from the repository root; the picture lands in the run's folder.
+    std::filesystem::create_directories(dir.Path() / "samples");
+    std::filesystem::create_directory_symlink(
+        std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device-friend",
+        dir.Path() / "samples/device-friend");
     Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
     EXPECT_EQ(run.code, 0) << run.output;
     for (const std::string line : {
