@@ -25,6 +25,7 @@ void RegisterAppScenes() {
     platform::SceneRegistry::Register(scenes::kChessRoomSceneName, scenes::kChessRoomSceneIndex,
                                       scenes::BuildChessRoomScene);
     scenes::RegisterTrainingPlayerTemplates();
+    scenes::RegisterHomeTemplates();
 }
 
 }  // namespace tessel

@@ -12,14 +12,20 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
 #include "platform/navigation/NavigationSystem.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+#include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Shape.h"
 #include "platform/ui/Text.h"
 #include "rooms/experiences/TesselThirdPartyExperienceController.h"
 #include "rooms/experiences/ThirdPartyExperienceSelectButton.h"
+#include "rooms/people/InvitationListEntry.h"
+#include "rooms/people/TesselInvitationsController.h"
 #include "rooms/room/AvatarTemplates.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
 #include "scenes/CameraRigBuilder.h"
@@ -127,6 +133,48 @@ FadingUiPanel* BuildRoomFullPanel(platform::Entity* parent) {
     return panel;
 }
 
+// One friend of the invitation list: name and presence, the picture and the invite button.
+platform::Entity* BuildInvitableUserEntry() {
+    platform::Entity* row = platform::Entity::Create("InvitableUserEntry");
+    row->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({520, 80});
+    auto* entry = row->AddComponent<InvitationListEntry>();
+    auto addText = [row](const char* name, glm::vec2 position, glm::vec2 size) {
+        platform::Entity* object = platform::Entity::Create(name, row);
+        auto* rect = object->AddComponent<platform::ui::RectTransform>();
+        rect->SetAnchoredPosition(position);
+        rect->SetSizeDelta(size);
+        return platform::Ref<platform::ui::Text>(object->AddComponent<platform::ui::Text>());
+    };
+    entry->playerName = addText("Name", {-60, 15}, {240, 40});
+    entry->playerActivityStatus = addText("Presence", {-60, -20}, {240, 30});
+    platform::Entity* picture = platform::Entity::Create("Picture", row);
+    picture->AddComponent<platform::ui::RectTransform>()->SetAnchoredPosition({-220, 0});
+    auto* shape = picture->AddComponent<platform::ui::RectangleShape>();
+    shape->cornerRadius = 32;
+    shape->SetMaterial(std::make_shared<platform::Material>("UI/RoundedPicture"));
+    entry->playerProfileImage = platform::Ref<platform::ui::RectangleShape>(shape);
+    // The picture of a friend without one of their own, shared by every row.
+    static const auto defaultPicture = std::make_shared<platform::Texture>(1, 1);
+    entry->defaultAvatarImage = defaultPicture;
+    platform::Entity* button = platform::Entity::Create("InviteButton", row);
+    button->AddComponent<platform::ui::RectTransform>()->SetAnchoredPosition({180, 0});
+    entry->invitePlayerButton =
+        platform::Ref<platform::ui::Button>(button->AddComponent<platform::ui::Button>());
+    platform::Entity::Create("Label", button)
+        ->AddComponent<platform::ui::Text>()
+        ->SetText(InvitationListEntry::PlayerReadyForInvite);
+    return row;
+}
+
+// The invitation list's controller, which the room controller finds among its children.
+void BuildInvitations(platform::Entity* rooms) {
+    auto* invitations =
+        platform::Entity::Create("Invitations", rooms)->AddComponent<TesselInvitationsController>();
+    invitations->m_InvitableUserPrefab = kInvitableUserEntryTemplate;
+    invitations->m_InvitableUsersContentTransform =
+        platform::Ref<platform::Entity>(platform::Entity::Create("InvitableUsers", rooms));
+}
+
 // A mouth that opens and closes twice a second while someone speaks.
 std::shared_ptr<const platform::headsetplatform::CannedLipSyncSequence> SpeakingSequence() {
     auto sequence = std::make_shared<platform::headsetplatform::CannedLipSyncSequence>();
@@ -151,12 +199,13 @@ AvatarTemplateSettings AvatarSettings() {
     return settings;
 }
 
-// Rooms and multiplayer: the room controller (with its room-full panel and the avatar templates) and
-// the experience host.
+// Rooms and multiplayer: the room controller (with its room-full panel, invitations and the avatar
+// templates) and the experience host.
 void BuildRooms() {
     AvatarTemplateSettings avatars = AvatarSettings();
     RegisterAvatarTemplates(avatars);
     platform::Entity* rooms = platform::Entity::Create("MultiplayerController");
+    BuildInvitations(rooms);
     auto* controller = rooms->AddComponent<MultiplayerPhotonOculusController>();
     controller->m_LocalAvatarPrefab = avatars.localAvatar;
     controller->m_RemoteAvatarPrefab = avatars.remoteAvatar;
@@ -194,6 +243,10 @@ platform::NavAgentSettings RabbitAgentSettings() {
     rabbit.voxelSize = rabbit.agentRadius / 3.0f;
     rabbit.minRegionArea = 0.05f;  // keeps stool tops and small shelves the rabbit can jump onto
     return rabbit;
+}
+
+void RegisterHomeTemplates() {
+    platform::TemplateRegistry::Register(kInvitableUserEntryTemplate, &BuildInvitableUserEntry);
 }
 
 void BuildHomeScene() {

@@ -13,4 +13,8 @@ platform::NavAgentSettings RabbitAgentSettings();
 // The home room. One section per subsystem; each adds its objects as it is written.
 void BuildHomeScene();
 
+inline constexpr const char* kInvitableUserEntryTemplate = "Prefabs/InvitableUserEntry";
+// The templates the home scene's objects create at run time.
+void RegisterHomeTemplates();
+
 }  // namespace tessel::scenes

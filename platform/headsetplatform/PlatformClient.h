@@ -96,6 +96,10 @@ public:
     // Other applications and system state.
     void LaunchOtherApp(uint64_t appId, const std::string& deeplinkMessage, Callback<std::string> callback);
     VoipStatus SystemVoipStatus() const;
+    // Runs the platform's pending callbacks. Answers already arrive on this device's frame, so this
+    // delivers nothing early; it is counted for tests.
+    void RunCallbacks() { ++m_RunCallbacksCalls; }
+    int RunCallbacksCalls() const { return m_RunCallbacksCalls; }
 
     // Used by the service.
     void DeliverRoomUpdate(const PlatformRoom& room);
@@ -116,6 +120,7 @@ private:
     uint64_t m_UserId = 0;
     LaunchDetails m_Launch;
     std::vector<uint64_t> m_InviteFlows;
+    int m_RunCallbacksCalls = 0;
     Callback<RoomInviteNotification> m_InviteReceived;
     Callback<std::string> m_InviteAccepted;
     Callback<PlatformRoom> m_RoomUpdate;

@@ -38,16 +38,7 @@ PhotonChatInvitationsController& Chat(RoomsFixture& people, size_t index) {
 
 // Everyone waits in a relay room and is connected to the chat as their user name.
 void StartChats(RoomsFixture& people) {
-    ASSERT_TRUE(people.StepUntil(
-        [&] {
-            for (size_t i = 0; i < people.Size(); ++i) {
-                if (people.RelayRoomName(i).empty()) {
-                    return false;
-                }
-            }
-            return true;
-        },
-        3.0));
+    ASSERT_TRUE(people.StepUntilEveryoneIsInARelayRoom());
     for (size_t i = 0; i < people.Size(); ++i) {
         people.Run(i, [&] { Chat(people, i).Init(people[i].userName); });
     }

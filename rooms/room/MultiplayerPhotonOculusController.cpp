@@ -29,6 +29,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/text/CaseMapping.h"
 #include "platform/text/NumberParse.h"
+#include "rooms/people/TesselInvitationsController.h"
 #include "rooms/room/MirtRoomManager.h"
 #include "rooms/room/OVRLipSyncContextCanned.h"
 #include "rooms/room/RoomStateController.h"
@@ -57,22 +58,6 @@ void WriteAnalytics(const char* eventName, const std::optional<std::string>& det
 bool IsEditor() {
     platform::Device* device = platform::Device::Current();
     return device && device->Application().isEditor;
-}
-
-std::vector<std::string> SplitUserList(const std::string& list) {
-    std::vector<std::string> names;
-    if (list.empty()) {
-        return names;
-    }
-    std::string::size_type start = 0;
-    while (true) {
-        std::string::size_type bar = list.find('|', start);
-        names.push_back(list.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) {
-            return names;
-        }
-        start = bar + 1;
-    }
 }
 
 std::string JoinUserList(const std::vector<std::string>& names) {
@@ -168,11 +153,16 @@ std::optional<uint64_t> MultiplayerPhotonOculusController::TakeInviteRoomIdAtLau
 
 void MultiplayerPhotonOculusController::Awake() {
     gInstance = platform::Ref<MultiplayerPhotonOculusController>(this);
+    m_InvitationsController = platform::Ref<TesselInvitationsController>(
+        entity()->GetComponentInChildren<TesselInvitationsController>());
     SubscribeToRelay();
     auto& platformClient = platform::headsetplatform::PlatformClient::Current();
     if (!*IsOculusPlatformInitialized) {
         platformClient.Initialize(AppIdFromConfig());
         IsOculusPlatformInitialized = true;
+    }
+    if (m_InvitationsController) {
+        m_InvitationsController->Init();
     }
     auto& relay = platform::relay::RelayClient::Current();
     relay.SetLocalPlayerProperties(
@@ -475,6 +465,22 @@ void MultiplayerPhotonOculusController::OnPlayerLeftRoom(const platform::relay::
     UpdateUserList(player.nickName, true);
     if (const platform::relay::Room* room = platform::relay::RelayClient::Current().CurrentRoom()) {
         WriteAnalytics("OtherUserLeftMultiplayerSession", std::to_string(room->PlayerCount()));
+    }
+}
+
+std::vector<std::string> MultiplayerPhotonOculusController::SplitUserList(const std::string& list) {
+    std::vector<std::string> names;
+    if (list.empty()) {
+        return names;
+    }
+    std::string::size_type start = 0;
+    while (true) {
+        std::string::size_type bar = list.find('|', start);
+        names.push_back(list.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) {
+            return names;
+        }
+        start = bar + 1;
     }
 }
 

@@ -30,6 +30,7 @@ namespace tessel {
 
 class FadingUiPanel;
 class MirtRoomManager;
+class TesselInvitationsController;
 
 // The home scene's room controller: keeps the user in a shared room of up to four people, even
 // alone. A shared room is the user's private platform room paired with the relay room named by that
@@ -106,6 +107,8 @@ public:
     std::string m_LocalAvatarPrefab;
     std::string m_RemoteAvatarPrefab;
     platform::Ref<FadingUiPanel> m_RoomFullPanel;
+    // Found among the controller's children when it wakes.
+    platform::Ref<TesselInvitationsController> m_InvitationsController;
     std::string m_CrossPlatformAvatarId;
     // Names of the networked templates of the indicators over a user in a VR video or a 360 photo.
     std::string m_ContentIndicatorPrefab;
@@ -148,6 +151,8 @@ public:
     // The master's bookkeeping of "UserList" (relay names joined by "|").
     void UpdateUserList(const std::string& playerName, bool remove);
     // The new "UserList" for an arrival (or a departure); none when the property is missing or not text.
+    // The relay names of a "UserList" text, in order.
+    static std::vector<std::string> SplitUserList(const std::string& list);
     static std::optional<std::string> ChangedUserList(const platform::relay::Value& current,
                                                       const std::string& playerName, bool remove);
     void CreateOrJoinPhotonRoom();

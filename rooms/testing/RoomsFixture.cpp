@@ -245,6 +245,19 @@ bool RoomsFixture::StepUntil(const std::function<bool()>& done, double maxSecond
     return done();
 }
 
+bool RoomsFixture::StepUntilEveryoneIsInARelayRoom(double maxSeconds) {
+    return StepUntil(
+        [this] {
+            for (size_t i = 0; i < Size(); ++i) {
+                if (RelayRoomName(i).empty()) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        maxSeconds);
+}
+
 double RoomsFixture::ElapsedSeconds() {
     return DeviceOf(0).GetClock().unscaledTime;
 }

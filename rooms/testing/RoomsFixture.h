@@ -102,6 +102,8 @@ public:
     void StepFrames(int frames);
     void Advance(double seconds);
     bool StepUntil(const std::function<bool()>& done, double maxSeconds = 2.0);
+    // Steps until every person is in a relay room.
+    bool StepUntilEveryoneIsInARelayRoom(double maxSeconds = 3.0);
     double ElapsedSeconds();
 
     // Runs `work` under the person's device.
