@@ -94,6 +94,12 @@ void BM_CarouselOpenFrame(benchmark::State& state) {
     device.Advance(1.0);
     auto& runtime = platform::HeadsetRuntime::Of(device);
     glm::vec3 centre = carousel->entity()->Position();
+    // A press makes the laser the pointer; over the carousel's title it neither closes the carousel
+    // nor runs a panel.
+    runtime.Aim(platform::ControllerKind::RightTouch, centre + glm::vec3(0.0f, 0.24f, 0.0f));
+    device.Step(kFrame);
+    runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 2);
+    device.Advance(0.2);
     std::vector<double> milliseconds;
     int frame = 0;
     for (auto _ : state) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/ButtonPanel.h"
+#include "bench/FrameTimes.h"
 #include "bench/HomeRoom.h"
 #include "platform/core/Device.h"
 #include "platform/events/EventSystem.h"
@@ -22,12 +23,6 @@ namespace {
 constexpr double kFrame = 1.0 / 72;
 constexpr int kFrames = 2400;
 constexpr glm::vec3 kPanelCentre{0.0f, 1.2f, 2.5f};
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    size_t index = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
-    return values[std::min(index, values.size() - 1)];
-}
 
 // Across the panel's third row of buttons and back, once every two seconds.
 glm::vec3 SweepPoint(int frame) {
@@ -68,8 +63,8 @@ void BM_HomeFrame(benchmark::State& state) {
     if (!overButton) {
         state.SkipWithError("the pointer never reached the panel");
     }
-    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
     state.SetLabel(std::to_string(milliseconds.size()) + " home frames");
 }
 BENCHMARK(BM_HomeFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/vrplayer/VrPlayerSection.h"
 #include "home/TesselPositionController.h"
 #include "platform/core/Entity.h"
 #include "platform/physics/BoxCollider.h"
@@ -127,6 +128,9 @@ void AddHomeRoomSection(platform::Entity* playerRig, platform::Entity* parent) {
     platform::Entity* root = platform::Entity::Create("Positions", parent);
     auto* controller = root->AddComponent<Position::TesselPositionController>();
     controller->playerObject = playerRig;
+    RegisterVrPlayerTemplates();
+    controller->m_VrVideoPlayerPrefab = kVrVideoPlayerTemplate;
+    controller->m_PhotoSpherePrefab = kPhotoSphereTemplate;
     for (const PlaceLayout& layout : kPlaces) {
         if (layout.roomName) {
             auto major = BuildPlace<MajorPositionData>(layout, root);

@@ -6,11 +6,23 @@
 #include "app/BuildManager.h"
 #include "app/fades/Fader.h"
 #include "app/rig/CameraController.h"
+#include "app/rig/PlatformController.h"
+#include "app/seams/ContentViews.h"
 #include "app/seams/FoundationViews.h"
+#include "app/seams/HomeViews.h"
+#include "content/images/ImageLoading.h"
+#include "content/vrplayer/SphericalPhotoController.h"
+#include "content/vrplayer/VideoPlayerController.h"
 #include "platform/core/Device.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
+#include "platform/media/VideoPlayer.h"
 #include "platform/relay/RelayClient.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Text.h"
@@ -396,6 +408,286 @@ void TesselPositionController::RelaunchIfLeftInLocalFiles() {
     deepLinks.DeepLinkToApplication(deepLinks.GetAppIDFromConfig(),
                                     platform::Device::Current()->Application().packageId, std::nullopt,
                                     std::nullopt);
+}
+
+// Entering and leaving the VR video player and the photo sphere: the only doors into and out of
+// them. Each fades every fader out and does the rest when the screen is black.
+
+namespace {
+
+constexpr glm::vec3 kImmersivePlace{1000.0f, 1000.0f, 1000.0f};
+constexpr const char* kBusTourMarker = "VR Bus";
+
+bool IsImmersed(UserPosition position) {
+    return position == UserPosition::MediaPlayer || position == UserPosition::SphericalPhoto;
+}
+
+void WriteEvent(AnalyticsController::EventType type, const std::optional<std::string>& details,
+                const std::optional<std::string>& token = std::nullopt) {
+    Seam<AnalyticsView>::Get().WriteEvent(platform::EnumToString(type), details, token);
+}
+
+void ShowControllers(bool visible) {
+    if (PlatformController* headset = PlatformController::Instance()) {
+        headset->ToggleMotionControllers(visible);
+        headset->ToggleReticle(visible);
+    }
+}
+
+}  // namespace
+
+void TesselPositionController::ConfigureWorldObjects(bool active) {
+    for (const platform::Ref<platform::Entity>& object : worldObjects) {
+        if (object) {
+            object->SetActive(active);
+        }
+    }
+}
+
+void TesselPositionController::CloseInterfaceForImmersion() {
+    Seam<QuickMenuView>::Get().ForceClose();
+    Seam<HelpCanvasView>::Get().ClickClose();
+    Seam<ContentBrowserView>::Get().Hide();
+}
+
+// Stops the TV and forgets its video (remembered to play it again on the way out); true when the TV
+// was playing or paused.
+bool TesselPositionController::StopTvForImmersion() {
+    EntertainmentCenterView& tv = Seam<EntertainmentCenterView>::Get();
+    bool wasPlaying = false;
+    if (platform::media::VideoPlayer* player = tv.m_MediaPlayer()) {
+        const platform::media::VideoPlayback& playback = player->Playback();
+        wasPlaying = playback.IsOpen() && !playback.IsFinished();
+        if (auto* control = player->Control()) {
+            control->Stop();
+        }
+    }
+    // A second entry from inside keeps what the first one remembered.
+    if (!IsImmersed(*CurrentUserPosition)) {
+        m_CurrentTvVideo = tv.m_CurrentVideo();
+    }
+    tv.ClearCurrentVideo();
+    return wasPlaying;
+}
+
+void TesselPositionController::StartVrVideo(const std::string& videoJson, bool following) {
+    std::shared_ptr<ApiVideo> video;
+    if (!videoJson.empty()) {
+        if (auto json = platform::json::Parse(videoJson); json && json->is_object()) {
+            video = std::make_shared<ApiVideo>(ApiVideo::FromJson(*json));
+        } else {
+            platform::Log::Error("StartVrVideo: the video is not a video record");
+        }
+    }
+    StartVrVideo(std::move(video), following);
+}
+
+void TesselPositionController::StartVrVideo(std::shared_ptr<ApiVideo> video, bool followingOtherUser) {
+    CloseInterfaceForImmersion();
+    bool tvWasPlaying = StopTvForImmersion();
+    if (video && video->Description().find(kBusTourMarker) != std::string::npos) {
+        video->SetStereoPacking(StereoPacking::TopBottom);
+    }
+    VideoPlayerController::VideoToLoad = video;
+    if (CairnView& cairn = Seam<CairnView>::Get(); cairn.NaviState()) {
+        cairn.SetNaviState(false, false);
+    }
+    VideoPlayerController::CurrentlyPlayingVideo = true;
+    platform::Ref<TesselPositionController> self(this);
+    Fader::FadeOutAll(
+        [self, video, followingOtherUser] {
+            if (TesselPositionController* controller = self.Get()) {
+                controller->EnterVrPlayer(video, followingOtherUser);
+            }
+        },
+        false);
+    if (tvWasPlaying) {
+        WriteEvent(AnalyticsController::EventType::StopFlatVideo, std::nullopt);
+    }
+}
+
+void TesselPositionController::EnterVrPlayer(const std::shared_ptr<ApiVideo>& video,
+                                             bool followingOtherUser) {
+    VrVideoSyncView& sync = Seam<VrVideoSyncView>::Get();
+    if (!followingOtherUser) {
+        sync.StopSync();
+    }
+    ConfigureWorldObjects(false);
+    ShowControllers(false);
+    RemoveImmersiveObjects();
+    m_VrVideoPlayerObj = platform::Instantiate(m_VrVideoPlayerPrefab, kImmersivePlace, glm::quat(1, 0, 0, 0));
+    if (playerObject) {
+        playerObject->SetPositionAndRotation(kImmersivePlace, glm::quat(1, 0, 0, 0));
+    }
+    EnterPseudoPosition(UserPosition::MediaPlayer);
+    Fader::FadeInAll({}, false);
+    if (!video) {
+        return;
+    }
+    VideoPlayerController* player =
+        m_VrVideoPlayerObj ? m_VrVideoPlayerObj->GetComponentInChildren<VideoPlayerController>(true)
+                           : nullptr;
+    sync.SetVrVideoForSelf(video->ToJsonText(), player);
+    Seam<MultiplayerControllerView>::Get().ShowVrVideoIndicator(*video);
+    WriteEvent(AnalyticsController::EventType::PlayVrVideo, video->Name(), video->PublicToken());
+}
+
+void TesselPositionController::Start360Photo(const std::string& photoJson) {
+    auto json = platform::json::Parse(photoJson);
+    if (!json || !json->is_object()) {
+        platform::Log::Error("Start360Photo: the photo is not a photo record");
+        return;
+    }
+    Start360Photo(FamilyPhotoData::FromJson(*json));
+}
+
+void TesselPositionController::Start360Photo(const FamilyPhotoData& photo) {
+    CloseInterfaceForImmersion();
+    bool tvWasPlaying = StopTvForImmersion();
+    if (CairnView& cairn = Seam<CairnView>::Get(); cairn.NaviState()) {
+        cairn.SetNaviState(false, false);
+    }
+    SphericalPhotoController::CurrentPhoto = photo;
+    platform::Ref<TesselPositionController> self(this);
+    Fader::FadeOutAll(
+        [self, photo] {
+            if (TesselPositionController* controller = self.Get()) {
+                controller->EnterPhotoSphere(photo);
+            }
+        },
+        false);
+    if (tvWasPlaying) {
+        WriteEvent(AnalyticsController::EventType::StopFlatVideo, std::nullopt);
+    }
+}
+
+void TesselPositionController::EnterPhotoSphere(const FamilyPhotoData& photo) {
+    Seam<VrVideoSyncView>::Get().StopSync();
+    ConfigureWorldObjects(false);
+    RemoveImmersiveObjects();
+    m_PhotoSphereObj = platform::Instantiate(m_PhotoSpherePrefab, kImmersivePlace, glm::quat(1, 0, 0, 0));
+    LoadPhotoIntoSphere(photo);
+    if (playerObject) {
+        playerObject->SetPositionAndRotation(kImmersivePlace, glm::quat(1, 0, 0, 0));
+    }
+    VideoPlayerController::SetStereoMode(photo.StereoMode);
+    ShowControllers(false);
+    EnterPseudoPosition(UserPosition::SphericalPhoto);
+    MultiplayerControllerView& room = Seam<MultiplayerControllerView>::Get();
+    room.SetLocalPlayerPosition();
+    Fader::FadeInAll({}, false);
+    room.Show360PhotoIndicator(photo);
+    room.SetVrPhotoVideoForSelf(&photo);
+    WriteEvent(AnalyticsController::EventType::Show360Photo, photo.Title);
+}
+
+// The photo lands on the sphere's first mesh renderer; only a texture that load made is freed later.
+void TesselPositionController::LoadPhotoIntoSphere(const FamilyPhotoData& photo) {
+    m_PhotoTexture.reset();
+    auto* renderer =
+        m_PhotoSphereObj ? m_PhotoSphereObj->GetComponentInChildren<platform::MeshRenderer>(true) : nullptr;
+    if (!renderer) {
+        return;
+    }
+    platform::Ref<TesselPositionController> self(this);
+    platform::Ref<platform::Renderer> surface(renderer);
+    ImageLoading::LoadImageIntoRenderer(
+        photo.PhotoUrl, surface, 1.0f, nullptr,
+        [self, surface] {
+            TesselPositionController* controller = self.Get();
+            platform::Renderer* shown = surface.Get();
+            if (!controller || !shown || !shown->GetMaterial()) {
+                return;  // the sphere went before its photo came
+            }
+            controller->m_PhotoTexture = shown->GetMaterial()->MainTexture();
+            Fader::FadeInAll({}, false);
+        },
+        false);
+}
+
+void TesselPositionController::EnterPseudoPosition(UserPosition position) {
+    // From inside (a leader's next video) the way out still leads to the room position held before.
+    if (!IsImmersed(*CurrentUserPosition)) {
+        _UserPositionBeforeEnteringSphere = *CurrentUserPosition;
+    }
+    CurrentUserPosition = position;
+    m_OnPositionChanged.Invoke(*CurrentUserPosition, *CurrentUserPositionIndex);
+}
+
+// A player or sphere still there when another entry arrives goes first, as its exit would take it.
+void TesselPositionController::RemoveImmersiveObjects() {
+    if (m_VrVideoPlayerObj) {
+        platform::Device::Current()->DestroyImmediate(m_VrVideoPlayerObj.Get());
+    }
+    m_VrVideoPlayerObj = platform::Ref<platform::Entity>();
+    if (m_PhotoSphereObj) {
+        if (m_PhotoTexture) {
+            m_PhotoTexture->Destroy();
+        }
+        platform::Device::Current()->DestroyImmediate(m_PhotoSphereObj.Get());
+    }
+    m_PhotoSphereObj = platform::Ref<platform::Entity>();
+    m_PhotoTexture.reset();
+}
+
+void TesselPositionController::StopVideoPlayer(UserPosition positionToMoveTo) {
+    Leave(positionToMoveTo, false);
+}
+
+void TesselPositionController::Exit360Photo(UserPosition positionToMoveTo) {
+    Leave(positionToMoveTo, true);
+}
+
+// None goes back to where the user stood before entering. The indicator goes at once.
+void TesselPositionController::Leave(UserPosition positionToMoveTo, bool fromPhoto) {
+    UserPosition target =
+        positionToMoveTo == UserPosition::None ? _UserPositionBeforeEnteringSphere : positionToMoveTo;
+    platform::Ref<TesselPositionController> self(this);
+    Fader::FadeOutAll(
+        [self, target, fromPhoto] {
+            if (TesselPositionController* controller = self.Get()) {
+                controller->LeaveImmersion(target, fromPhoto);
+            }
+        },
+        false);
+    Seam<MultiplayerControllerView>::Get().DestroyVrContentIndicator();
+    WriteEvent(fromPhoto ? AnalyticsController::EventType::Exit360Photo
+                         : AnalyticsController::EventType::StopVrVideo,
+               std::nullopt);
+}
+
+void TesselPositionController::LeaveImmersion(UserPosition target, bool fromPhoto) {
+    ShowControllers(true);
+    ConfigureWorldObjects(true);
+    RemoveImmersiveObjects();
+    ReplayTvVideo();
+    if (!fromPhoto) {
+        Seam<VrVideoSyncView>::Get().ClearVrVideoForSelf();
+    }
+    SetUserPosition(target);
+    if (fromPhoto) {
+        VideoPlayerController::SetStereoMode(StereoPacking::None);
+        Seam<MultiplayerControllerView>::Get().ClearVrPhotoForSelf();
+    }
+    Fader::FadeInAll({}, false);
+}
+
+// The main-TV video from before the player or sphere plays again, paused at its start.
+void TesselPositionController::ReplayTvVideo() {
+    if (!m_CurrentTvVideo) {
+        return;
+    }
+    std::string videoJson = *m_CurrentTvVideo;
+    m_CurrentTvVideo.reset();
+    auto json = platform::json::Parse(videoJson);
+    if (!json || !json->is_object()) {
+        return;
+    }
+    ApiVideo::VideoType type = ApiVideo::FromJson(*json).ContentType();
+    if (type == ApiVideo::VideoType::vrvideo || type == ApiVideo::VideoType::uservrvideo) {
+        return;
+    }
+    Seam<EntertainmentCenterView>::Get().PlayVideo(videoJson, false, true, false, 0.0f);
 }
 
 }  // namespace tessel::Position

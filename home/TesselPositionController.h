@@ -3,16 +3,24 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/SerializedSceneSingleton.h"
 #include "app/position/UserPosition.h"
 #include "app/seams/AppSeams.h"
+#include "content/catalogue/ApiVideo.h"
 #include "content/catalogue/ThirdPartyExperienceType.h"
+#include "content/portal/FamilyPhotoData.h"
 #include "home/PositionData.h"
 #include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
+
+namespace platform {
+class Texture;
+}
 
 namespace platform::ui {
 class EllipseShape;
@@ -47,6 +55,12 @@ public:
     platform::Ref<platform::Entity> minorTeleportationContainer;
     // The teleport arc; absent until the arc teleport is built.
     platform::Ref<platform::Entity> m_Bezier;
+    // The templates of the VR video player and the photo sphere, by name.
+    std::string m_VrVideoPlayerPrefab;
+    std::string m_PhotoSpherePrefab;
+    // The player and the sphere while they exist.
+    platform::Ref<platform::Entity> m_VrVideoPlayerObj;
+    platform::Ref<platform::Entity> m_PhotoSphereObj;
 
     const std::map<UserPosition, IPositionData*>& PositionDict() const { return m_PositionDict; }
     void SetPositionDict(std::map<UserPosition, IPositionData*> dict) { m_PositionDict = std::move(dict); }
@@ -70,6 +84,19 @@ public:
     UserPosition CurrentPosition() const override { return *CurrentUserPosition; }
     int32_t CurrentPositionIndex() const override { return *CurrentUserPositionIndex; }
     void SetThirdPartySpawnPoints(const SeatPoints& seats, ThirdPartyExperienceType type) override;
+
+    // The doors into and out of the VR video player and the photo sphere, far outside the room. Each
+    // fades out and finishes when the view is black. A video or photo crossing a view is its JSON
+    // text; an empty video text enters the player without a video.
+    void StartVrVideo(const std::string& videoJson, bool following) override;
+    void StartVrVideo(std::shared_ptr<ApiVideo> video, bool followingOtherUser);
+    void Start360Photo(const std::string& photoJson) override;
+    void Start360Photo(const FamilyPhotoData& photo);
+    // None goes back to where the user stood before entering.
+    void StopVideoPlayer(UserPosition positionToMoveTo) override;
+    void Exit360Photo(UserPosition positionToMoveTo) override;
+    void ConfigureWorldObjects(bool active);
+    UserPosition UserPositionBeforeEnteringSphere() const { return _UserPositionBeforeEnteringSphere; }
     void ResetThirdPartySpawnPoints(ThirdPartyExperienceType type) override;
 
 protected:
@@ -87,6 +114,16 @@ private:
     void KeepRigAtFloorHeight();
     void FindMarkerParts();
     void RelaunchIfLeftInLocalFiles();
+    void CloseInterfaceForImmersion();
+    bool StopTvForImmersion();
+    void EnterVrPlayer(const std::shared_ptr<ApiVideo>& video, bool followingOtherUser);
+    void EnterPhotoSphere(const FamilyPhotoData& photo);
+    void LoadPhotoIntoSphere(const FamilyPhotoData& photo);
+    void EnterPseudoPosition(UserPosition position);
+    void RemoveImmersiveObjects();
+    void Leave(UserPosition positionToMoveTo, bool fromPhoto);
+    void LeaveImmersion(UserPosition target, bool fromPhoto);
+    void ReplayTvVideo();
 
     std::map<UserPosition, IPositionData*> m_PositionDict;
     SeatList _originalThirdPartyTableSpawnPoints;
@@ -95,6 +132,10 @@ private:
     platform::Ref<platform::ui::Image> _majorTeleportationIcon;
     platform::Ref<platform::ui::Text> _majorTeleportationName;
     UserPosition _UserPositionBeforeEnteringSphere = UserPosition::None;
+    // The main-TV video from before entering, played again on the way out.
+    std::optional<std::string> m_CurrentTvVideo;
+    // The photo the sphere shows: the only texture its exit frees.
+    std::shared_ptr<platform::Texture> m_PhotoTexture;
     bool _FirstPause = true;
 };
 

@@ -5,14 +5,23 @@
 
 #include "app/fades/Fader.h"
 #include "app/seams/FoundationViews.h"
+#include "content/testing/CarouselFakes.h"
+#include "content/vrplayer/VideoPlayerController.h"
+#include "content/vrplayer/VrPlayerSection.h"
 #include "platform/core/Device.h"
 #include "platform/core/Simulation.h"
+#include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/RelayPeers.h"
 #include "platform/testing/TempDir.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Sprite.h"
@@ -582,6 +591,147 @@ TEST(SeatChoiceOutsideARoom, IsSeatZeroAndNobodyIsAnywhere) {
         EXPECT_EQ(controller->GetPositionIndex(UserPosition::Family), 0);
         EXPECT_FALSE(TesselPositionController::IsAnyPlayerAtPosition(UserPosition::Entertainment));
     });
+}
+
+// The doors into and out of the VR video player and the photo sphere.
+
+class DoorsTest : public ::testing::Test {
+protected:
+    DoorsTest() : scope(&device) {
+        fakes.Install();
+        RegisterVrPlayerTemplates();
+        for (const char* name : {"FaderA", "FaderB"}) {
+            Entity* object = Entity::Create(name);
+            object->AddComponent<platform::ui::CanvasGroup>();
+            object->AddComponent<Fader>()->m_Duration = 0.2f;
+        }
+        room.Build();
+        room.controller->m_VrVideoPlayerPrefab = kVrVideoPlayerTemplate;
+        room.controller->m_PhotoSpherePrefab = kPhotoSphereTemplate;
+        room.controller->m_OnPositionChanged.Add([this](UserPosition position, int32_t seat) {
+            moves.push_back(platform::EnumToString(position) + std::to_string(seat));
+        });
+        device.StepFrames(1);
+        room.controller->SetUserPosition(UserPosition::Family, 2);
+        moves.clear();
+    }
+    static std::shared_ptr<ApiVideo> Video(const std::string& description = "A reef") {
+        auto video = std::make_shared<ApiVideo>();
+        video->SetName("Reef");
+        video->SetPublicToken("tok");
+        video->SetDescription(description);
+        return video;
+    }
+    size_t Players() { return platform::FindAll<VideoPlayerController>(true).size(); }
+    void Fade() { device.Advance(0.6); }
+
+    platform::Device device;
+    platform::DeviceScope scope;
+    testing::CarouselFakes fakes;
+    Room room;
+    std::vector<std::string> moves;
+};
+
+TEST_F(DoorsTest, StartVrVideo_DoesTheFirstStepsAtOnceAndTheRestBehindTheFade_AndStopReturns) {
+    ApiVideo flat;
+    flat.SetName("Gardening");
+    flat.SetContentType(ApiVideo::VideoType::video);
+    fakes.tv->current = flat.ToJsonText();
+    room.controller->StartVrVideo(Video(), false);
+    EXPECT_TRUE(*VideoPlayerController::CurrentlyPlayingVideo);
+    EXPECT_EQ(VideoPlayerController::VideoToLoad->get()->Name(), "Reef");
+    EXPECT_EQ(fakes.tv->calls, std::vector<std::string>{"ClearCurrentVideo"});
+    EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::Family) << "until the fade ends";
+    EXPECT_EQ(Players(), 0u);
+
+    Fade();
+    ASSERT_EQ(Players(), 1u);
+    EXPECT_EQ(room.controller->m_VrVideoPlayerObj->Position(), glm::vec3(1000.0f));
+    EXPECT_EQ(room.rig->Position(), glm::vec3(1000.0f));
+    EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::MediaPlayer);
+    EXPECT_THAT(moves, ElementsAre("MediaPlayer2"));
+    EXPECT_THAT(fakes.sync->calls, ElementsAre("StopSync", "SetVrVideoForSelf", "SetPlayer"));
+    EXPECT_EQ(fakes.sync->lastPlayer, platform::FindFirst<VideoPlayerController>());
+    EXPECT_THAT(fakes.room->calls, ElementsAre("ShowVrVideoIndicator(Reef)"));
+    EXPECT_EQ(fakes.analytics->calls.back(), "PlayVrVideo(Reef,tok)");
+
+    fakes.sync->calls.clear();
+    room.controller->StopVideoPlayer(UserPosition::None);
+    EXPECT_EQ(fakes.room->calls.back(), "DestroyVrContentIndicator");
+    EXPECT_EQ(fakes.analytics->calls.back(), "StopVrVideo(-,-)");
+    Fade();
+    EXPECT_EQ(Players(), 0u);
+    EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::Family);
+    EXPECT_EQ(*TesselPositionController::CurrentUserPositionIndex, 0) << "a fresh seat";
+    EXPECT_EQ(fakes.tv->calls.back(), "PlayVideo(false,true,main,0)");
+    EXPECT_NE(fakes.tv->lastJson.find("Gardening"), std::string::npos);
+    EXPECT_THAT(fakes.sync->calls, ElementsAre("ClearVrVideoForSelf"));
+}
+
+TEST_F(DoorsTest, VrBusInTheDescription_ForcesTopBottom_OnlyWithThatCase) {
+    for (const char* description : {"The VR Bus tour", "the vr bus tour"}) {
+        SCOPED_TRACE(description);
+        auto video = Video(description);
+        room.controller->StartVrVideo(video, false);
+        EXPECT_EQ(video->StereoPacking() == StereoPacking::TopBottom,
+                  std::string(description).find("VR Bus") != std::string::npos);
+        Fade();
+        room.controller->StopVideoPlayer(UserPosition::None);
+        Fade();
+    }
+}
+
+TEST_F(DoorsTest, NoVideo_StillEntersWithoutSyncIndicatorOrEvent_AndFollowingKeepsTheLeader) {
+    room.controller->StartVrVideo(std::shared_ptr<ApiVideo>(), true);
+    Fade();
+    EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::MediaPlayer);
+    EXPECT_THAT(fakes.sync->calls, ElementsAre("SetPlayer"))
+        << "no StopSync while following, no video published";
+    EXPECT_TRUE(fakes.room->calls.empty());
+    for (const std::string& call : fakes.analytics->calls) {
+        EXPECT_EQ(call.find("PlayVrVideo"), std::string::npos);
+    }
+}
+
+TEST_F(DoorsTest, SecondEntryFromInside_LeavesOnePlayerAndTheWayBackToTheRoom) {
+    room.controller->StartVrVideo(Video(), false);
+    Fade();
+    room.controller->StartVrVideo(Video(), true);  // a leader's next video
+    Fade();
+    EXPECT_EQ(Players(), 1u);
+    EXPECT_EQ(room.controller->UserPositionBeforeEnteringSphere(), UserPosition::Family);
+    room.controller->StopVideoPlayer(UserPosition::None);
+    Fade();
+    EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::Family);
+    EXPECT_EQ(Players(), 0u);
+}
+
+TEST_F(DoorsTest, Photo_EntersTheSphereAndExitLandsWhereAsked_FreeingOnlyItsOwnPicture) {
+    FamilyPhotoData photo;
+    photo.Title = "Lake";
+    photo.PhotoUrl = "http://127.0.0.1:9/lake.jpg";
+    photo.StereoMode = StereoPacking::TopBottom;
+    room.controller->Start360Photo(photo);
+    Fade();
+    EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::SphericalPhoto);
+    EXPECT_THAT(fakes.room->calls, ElementsAre("SetLocalPlayerPosition", "Show360PhotoIndicator(Lake)",
+                                               "SetVrPhotoVideoForSelf(Lake)"));
+    EXPECT_EQ(fakes.analytics->calls.back(), "Show360Photo(Lake,-)");
+    EXPECT_TRUE(platform::Shader::IsKeywordEnabled(VideoPlayerController::kTopBottomKeyword));
+
+    // The photo has not arrived: the sphere shows its own texture, which is not the photo's to free.
+    auto own = std::make_shared<platform::Texture>(4, 4);
+    room.controller->m_PhotoSphereObj->GetComponentInChildren<platform::MeshRenderer>()
+        ->GetMaterial()
+        ->SetMainTexture(own);
+    room.controller->Exit360Photo(UserPosition::Entertainment);
+    EXPECT_EQ(fakes.analytics->calls.back(), "Exit360Photo(-,-)");
+    Fade();
+    EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::Entertainment);
+    EXPECT_FALSE(room.controller->m_PhotoSphereObj);
+    EXPECT_FALSE(own->IsDestroyed());
+    EXPECT_EQ(fakes.room->calls.back(), "ClearVrPhotoForSelf");
+    EXPECT_FALSE(platform::Shader::IsKeywordEnabled(VideoPlayerController::kTopBottomKeyword));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "scenes/AppScenes.h"
 
+#include "games/checkers/board/CheckersTableTemplate.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "scenes/CheckersTableScene.h"
 #include "scenes/ChessRoomScene.h"
 #include "scenes/ChessTableScene.h"
 #include "scenes/HomeScene.h"
@@ -18,6 +20,9 @@ void RegisterAppScenes() {
                                       scenes::BuildHomeScene);
     platform::SceneRegistry::Register(scenes::kToolkitTestSceneName, scenes::kToolkitTestSceneIndex,
                                       scenes::BuildToolkitTestScene);
+    platform::SceneRegistry::Register(scenes::kCheckersTableSceneName, scenes::kCheckersTableSceneIndex,
+                                      scenes::BuildCheckersTableScene);
+    CheckersTableTemplate::Register();
     platform::SceneRegistry::Register(scenes::kTrainingChartsSceneName, scenes::kTrainingChartsSceneIndex,
                                       scenes::BuildTrainingChartsScene);
     platform::SceneRegistry::Register(scenes::kChessTableSceneName, scenes::kChessTableSceneIndex,

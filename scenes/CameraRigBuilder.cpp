@@ -15,7 +15,9 @@
 #include "platform/headset/HeadsetRig.h"
 #include "platform/pointerkit/KitInputModule.h"
 #include "platform/pointerkit/KitPointer.h"
+#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -135,6 +137,17 @@ platform::Entity* BuildPointerEventSystem(platform::Entity* parent) {
     system->AddComponent<RaycastHelper>();
     system->AddComponent<UserInputController>();
     return system;
+}
+
+platform::Entity* BuildTableSeat() {
+    platform::Entity* rig = BuildCameraRig();
+    rig->FindChild("TrackingSpace/CenterEyeAnchor")
+        ->AddComponent<platform::pointerkit::KitPhysicsRaycaster>();
+    BuildPointerEventSystem();
+    platform::Entity* light = platform::Entity::Create("Directional Light");
+    light->SetEulerAngles({50, -30, 0});
+    light->AddComponent<platform::Light>();
+    return rig;
 }
 
 }  // namespace tessel::scenes

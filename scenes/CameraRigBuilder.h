@@ -14,4 +14,9 @@ platform::Entity* BuildCameraRig(platform::Entity* parent = nullptr);
 // The event system with the pointer kit's module, the raycast helper and the input flags.
 platform::Entity* BuildPointerEventSystem(platform::Entity* parent = nullptr);
 
+// A seat at a game table of its own scene: the camera rig, whose pointer also reaches colliders
+// through a physics raycaster on the eye's camera, the pointer's event system and a directional
+// light. Returns the rig root.
+platform::Entity* BuildTableSeat();
+
 }  // namespace tessel::scenes

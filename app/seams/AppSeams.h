@@ -86,6 +86,13 @@ struct MediaPlayerControlsView {
     virtual ~MediaPlayerControlsView() = default;
     platform::Event<> m_OnPlayClicked;
     platform::Event<> m_OnPauseClicked;
+    platform::Event<> m_OnExitClicked;
+    // The volume chosen on the panel, 0 to 1.
+    platform::Event<float> m_OnVolumeChanged;
+    virtual void OnVolumeChange(float volume) { (void)volume; }
+    // Whether the panel is shown.
+    virtual bool IsActive() const { return false; }
+    virtual void ShowInterface() {}
     virtual void HideInterface() {}
     // Blocks showing the interface while the user follows a leader.
     virtual bool m_PreventShowInterfaceForMultiplayer() const { return false; }
@@ -212,6 +219,30 @@ struct VrVideoSyncView {
         (void)actorNumber;
         (void)videoJson;
     }
+    // False while the room has no synchronisation.
+    virtual bool Exists() const { return false; }
+    // The VR player's plug-in player and its controller component.
+    virtual void SetPlayer(platform::media::VideoPlayer* mediaPlayer,
+                           platform::Component* videoPlayerController) {
+        (void)mediaPlayer;
+        (void)videoPlayerController;
+    }
+    // Publishes the video the user watches (its JSON text) with the player's times.
+    virtual void SetVrVideoForSelf(const std::string& videoJson, platform::Component* videoPlayerController) {
+        (void)videoJson;
+        (void)videoPlayerController;
+    }
+    virtual void ClearVrVideoForSelf() {}
+    virtual void SeekToLeader() {}
+    // Stops following a leader's video.
+    virtual void StopSync() {}
+};
+
+// The guided tour: the clip its bus ride plays in the VR player.
+struct GuidedTourView {
+    virtual ~GuidedTourView() = default;
+    // Relative to the streaming-assets folder; empty while there is no tour.
+    virtual std::string BusTourClipPath() const { return ""; }
 };
 
 // The shared room's controller, as the home room and the content reach it.
@@ -226,6 +257,8 @@ struct MultiplayerControllerView {
     virtual void ShowVrVideoIndicator(const ApiVideo& video) { (void)video; }
     virtual void Show360PhotoIndicator(const FamilyPhotoData& photo) { (void)photo; }
     virtual void DestroyVrContentIndicator() {}
+    // Places the local avatar for the local player's position properties.
+    virtual void SetLocalPlayerPosition() {}
 };
 
 // The content indicators that float over the room (VR videos, then photos).

@@ -99,6 +99,8 @@ struct EntertainmentCenterView {
         (void)raiseEvent;
     }
     virtual void SetCategory(const std::string& categoryKey) { (void)categoryKey; }
+    // Forgets the video on the TV (the VR player and the photo sphere take over the screen).
+    virtual void ClearCurrentVideo() {}
 
     // True when no video is on either screen, or the one on is a porch video.
     virtual bool CurrentVideoIsAbsentOrPorchVideo() const { return true; }
@@ -161,6 +163,8 @@ struct CairnView {
     virtual ~CairnView() = default;
     // Guided breathing on.
     platform::Event<bool> m_NaviStateChange;
+    // Guided breathing is on.
+    virtual bool NaviState() const { return false; }
     virtual void SetNaviState(bool on, bool raiseEvent) {
         (void)on;
         (void)raiseEvent;

@@ -204,7 +204,7 @@ TEST_F(CarouselTest, GalleriesWithoutPhotos_GetNoPanel) {
     FamilyPortalApiGallery full;
     full.Title = "Summer";
     FamilyPortalPhoto photo;
-    photo.PhotoUrl = "https://portal.example/p.jpg";
+    photo.PhotoUrl = "http://127.0.0.1:9/p.jpg";
     full.Photos = std::vector<FamilyPortalPhoto>{photo};
     carousel->GenerateContentButtons(std::vector<FamilyPortalApiGallery>{empty, full, none},
                                      ContentType::Gallery, "Galleries", "");
@@ -274,7 +274,7 @@ TEST_F(CarouselTest, Gallery_OpensItsPhotos_AndAPhotoGoesToTheWallAndCloses) {
     gallery.Title = "Summer";
     FamilyPortalPhoto photo;
     photo.Title = "Beach";
-    photo.PhotoUrl = "https://portal.example/beach.jpg";
+    photo.PhotoUrl = "http://127.0.0.1:9/beach.jpg";
     gallery.Photos = std::vector<FamilyPortalPhoto>{photo, photo};
     carousel->GenerateContentButtons(std::vector<FamilyPortalApiGallery>{gallery}, ContentType::Gallery,
                                      "Galleries", "");
@@ -286,7 +286,7 @@ TEST_F(CarouselTest, Gallery_OpensItsPhotos_AndAPhotoGoesToTheWallAndCloses) {
     EXPECT_EQ(Panels()[0]->m_GenericActionButtonText->GetText(), "Set Photo");
     Click(Panels()[0]);
     EXPECT_EQ(fakes.wall->calls, std::vector<std::string>{"SetNewPhotoForCurrentlySelected"});
-    EXPECT_NE(fakes.wall->lastJson.find("https://portal.example/beach.jpg"), std::string::npos);
+    EXPECT_NE(fakes.wall->lastJson.find("http://127.0.0.1:9/beach.jpg"), std::string::npos);
     EXPECT_FALSE(carousel->IsActive());
 }
 

@@ -40,7 +40,7 @@ protected:
     }
     static void SetVideos() {
         auto video = std::make_shared<ApiVideo>();
-        video->SetThumbnailPath("https://static.example/thumbs/reef.png");
+        video->SetThumbnailPath("http://127.0.0.1:9/thumbs/reef.png");
         auto table = std::make_shared<VideoTable>();
         table->Add("Nature", {video});
         PlatformContentController::VrVideos = table;
@@ -62,7 +62,7 @@ TEST_F(ContentPhotoTest, WaitsForTheCatalogueThenTakesTheThumbnailOfItsEntry) {
     EXPECT_TRUE(photo->m_CurrentPhotoUrl.empty());
     SetVideos();
     device.Advance(0.2);
-    EXPECT_EQ(photo->m_CurrentPhotoUrl, "https://static.example/thumbs/reef.png");
+    EXPECT_EQ(photo->m_CurrentPhotoUrl, "http://127.0.0.1:9/thumbs/reef.png");
 }
 
 TEST_F(ContentPhotoTest, MissingKeyOrIndex_IsLoggedOnceAndNeverRetried) {

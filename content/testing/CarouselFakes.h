@@ -13,6 +13,7 @@
 #include "content/catalogue/ApiVideo.h"
 #include "content/catalogue/AppContent.h"
 #include "content/catalogue/ThirdPartyExperienceData.h"
+#include "content/portal/FamilyPhotoData.h"
 
 namespace tessel::testing {
 
@@ -50,6 +51,12 @@ struct FakePosition : PositionControllerView, CallLog {
 };
 
 struct FakeTv : EntertainmentCenterView, CallLog {
+    std::optional<std::string> current;
+    std::optional<std::string> m_CurrentVideo() const override { return current; }
+    void ClearCurrentVideo() override {
+        current.reset();
+        Record("ClearCurrentVideo");
+    }
     void PlayVideo(const std::string& videoJson, bool autoplay, bool raiseEvent, bool porch,
                    float startTimeSeconds) override {
         lastJson = videoJson;
@@ -75,6 +82,30 @@ struct FakeInterstitial : InterstitialView, CallLog {
 };
 
 struct FakeHost : ThirdPartyExperienceView, CallLog {
+    // A running experience when set.
+    std::optional<ThirdPartyExperienceData> running;
+    platform::Component* runningComponent = nullptr;
+    bool reinstantiate = false;
+    std::optional<ThirdPartyExperienceData> last;
+    platform::Component* CurrentThirdPartyExperience() const override {
+        return running ? runningComponent : nullptr;
+    }
+    const ThirdPartyExperienceData* CurrentThirdPartyExperienceData() const override {
+        return running ? &*running : nullptr;
+    }
+    void ExitExperience() override {
+        running.reset();
+        Record("ExitExperience");
+    }
+    bool ShouldReinstantiateAfterVideo() const override { return reinstantiate; }
+    void SetShouldReinstantiateAfterVideo(bool value) override { reinstantiate = value; }
+    const ThirdPartyExperienceData* LastThirdPartyExperienceData() const override {
+        return last ? &*last : nullptr;
+    }
+    void SetLastThirdPartyExperienceData(const ThirdPartyExperienceData& data) override { last = data; }
+    void InstantiateThirdPartyExperience(const ThirdPartyExperienceData& data) override {
+        Record("Instantiate(" + data.ExperienceName + ")");
+    }
     void StartThirdPartyExperience(const ThirdPartyExperienceData& data) override {
         started.push_back(data);
         Record("Start(" + data.ExperienceName + ")");
@@ -112,7 +143,9 @@ struct FakeHelpCanvas : HelpCanvasView, CallLog {
 
 struct FakeTutorial : TutorialView {
     bool playing = false;
+    int32_t index = -1;
     bool IsTutorialPlaying() const override { return playing; }
+    int32_t ActiveTutorialIndex() const override { return playing ? index : -1; }
 };
 
 struct FakeFollowMode : FollowModeView {
@@ -121,11 +154,47 @@ struct FakeFollowMode : FollowModeView {
 };
 
 struct FakeVideoSync : VrVideoSyncView, CallLog {
+    int32_t leader = -1;
+    platform::Component* lastPlayer = nullptr;
+    int32_t LeaderId() const override { return leader; }
+    bool Exists() const override { return true; }
     void JoinUserInVideo(int32_t actorNumber, const std::string& videoJson) override {
         lastJson = videoJson;
         Record("JoinUserInVideo(" + std::to_string(actorNumber) + ")");
     }
+    void SetPlayer(platform::media::VideoPlayer*, platform::Component* player) override {
+        lastPlayer = player;
+        Record("SetPlayer");
+    }
+    void SetVrVideoForSelf(const std::string& videoJson, platform::Component* player) override {
+        lastJson = videoJson;
+        lastPlayer = player;
+        Record("SetVrVideoForSelf");
+    }
+    void ClearVrVideoForSelf() override { Record("ClearVrVideoForSelf"); }
+    void SeekToLeader() override { Record("SeekToLeader"); }
+    void StopSync() override { Record("StopSync"); }
     std::string lastJson;
+};
+
+struct FakeRoomController : MultiplayerControllerView, CallLog {
+    void SetVrPhotoVideoForSelf(const FamilyPhotoData* photo) override {
+        Record("SetVrPhotoVideoForSelf(" + (photo ? photo->Title : std::string("-")) + ")");
+    }
+    void ClearVrPhotoForSelf() override { Record("ClearVrPhotoForSelf"); }
+    void ShowVrVideoIndicator(const ApiVideo& video) override {
+        Record("ShowVrVideoIndicator(" + video.Name() + ")");
+    }
+    void Show360PhotoIndicator(const FamilyPhotoData& photo) override {
+        Record("Show360PhotoIndicator(" + photo.Title + ")");
+    }
+    void DestroyVrContentIndicator() override { Record("DestroyVrContentIndicator"); }
+    void SetLocalPlayerPosition() override { Record("SetLocalPlayerPosition"); }
+};
+
+struct FakeGuidedTour : GuidedTourView {
+    std::string clip = "Tour/BusRide.mp4";
+    std::string BusTourClipPath() const override { return clip; }
 };
 
 struct FakeDownloads : DownloadHelperView, CallLog {
@@ -168,6 +237,8 @@ struct CarouselFakes {
     std::shared_ptr<FakeVideoSync> sync = std::make_shared<FakeVideoSync>();
     std::shared_ptr<FakeDownloads> downloads = std::make_shared<FakeDownloads>();
     std::shared_ptr<FakeNotifications> notifications = std::make_shared<FakeNotifications>();
+    std::shared_ptr<FakeRoomController> room = std::make_shared<FakeRoomController>();
+    std::shared_ptr<FakeGuidedTour> tour = std::make_shared<FakeGuidedTour>();
 
     void Install() const {
         Seam<AnalyticsView>::Set(analytics);
@@ -183,6 +254,8 @@ struct CarouselFakes {
         Seam<VrVideoSyncView>::Set(sync);
         Seam<DownloadHelperView>::Set(downloads);
         Seam<NotificationPanelView>::Set(notifications);
+        Seam<MultiplayerControllerView>::Set(room);
+        Seam<GuidedTourView>::Set(tour);
     }
 };
 

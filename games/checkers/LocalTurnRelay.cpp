@@ -16,13 +16,17 @@ bool LocalTurnRelay::MayAct(UserColor userColor) const {
 }
 
 void LocalTurnRelay::ClickChecker(int32_t checkerId, UserColor userColor) {
-    if (MayAct(userColor)) {
+    if (m_Receiver) {
+        m_Receiver->OnCheckerClicked(checkerId, userColor);
+    } else if (MayAct(userColor)) {
         m_Controller.CoreInstance->FindAvailableSquares(checkerId, userColor);
     }
 }
 
 void LocalTurnRelay::ClickSquare(int32_t squareId, UserColor userColor) {
-    if (MayAct(userColor)) {
+    if (m_Receiver) {
+        m_Receiver->OnSquareClicked(squareId, userColor);
+    } else if (MayAct(userColor)) {
         m_Controller.CoreInstance->TryToMoveChecker(squareId, userColor);
     }
 }

@@ -24,6 +24,16 @@ bool IsBuiltIn(int32_t layer) {
     return layer <= 5 && layer != 3;
 }
 
+// The layer of a name in a locked table, or -1.
+int32_t FindLayer(const LayerTable& table, const std::string& name) {
+    for (int32_t i = 0; i < LayerMask::kLayerCount; ++i) {
+        if (table.names[i] == name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 int32_t LayerMask::NameToLayer(const std::string& name) {
@@ -32,12 +42,7 @@ int32_t LayerMask::NameToLayer(const std::string& name) {
     }
     auto& table = Table();
     std::lock_guard lock(table.mutex);
-    for (int32_t i = 0; i < kLayerCount; ++i) {
-        if (table.names[i] == name) {
-            return i;
-        }
-    }
-    return -1;
+    return FindLayer(table, name);
 }
 
 std::string LayerMask::LayerToName(int32_t layer) {
@@ -69,6 +74,25 @@ bool LayerMask::SetLayerName(int32_t layer, const std::string& name) {
     std::lock_guard lock(table.mutex);
     table.names[layer] = name;
     return true;
+}
+
+int32_t LayerMask::NamedLayer(const std::string& name) {
+    if (name.empty()) {
+        return -1;
+    }
+    auto& table = Table();
+    std::lock_guard lock(table.mutex);
+    if (int32_t found = FindLayer(table, name); found >= 0) {
+        return found;
+    }
+    for (int32_t i = 8; i < kLayerCount; ++i) {
+        if (table.names[i].empty()) {
+            table.names[i] = name;
+            return i;
+        }
+    }
+    Log::Warning("No free layer is left for \"" + name + "\"");
+    return -1;
 }
 
 }  // namespace platform

@@ -29,6 +29,9 @@ struct LayerMask {
     static int32_t GetMask(std::initializer_list<std::string> names);
     // Names a layer of the project. Built-in layers keep their names; out-of-range indices are refused.
     static bool SetLayerName(int32_t layer, const std::string& name);
+    // The layer of a name, naming the first unnamed layer from 8 up after it when no layer has the
+    // name yet (a feature's own layer); -1 when the name is empty or every layer is taken.
+    static int32_t NamedLayer(const std::string& name);
 };
 
 }  // namespace platform

@@ -95,6 +95,17 @@ TEST_F(PhysicsTest, Raycast_HitsNearestBox_AndLayerMasksSelect) {
     EXPECT_EQ(hit.entity(), near);
 }
 
+TEST_F(PhysicsTest, NamedLayer_NamesTheFirstFreeLayerOnce_AndSkipsTakenOnes) {
+    LayerMask::SetLayerName(8, "Props");
+    const int32_t layer = LayerMask::NamedLayer("Pickable");
+    EXPECT_GT(layer, 8);
+    EXPECT_EQ(LayerMask::LayerToName(layer), "Pickable");
+    EXPECT_EQ(LayerMask::NamedLayer("Pickable"), layer) << "asked again, the same layer";
+    EXPECT_EQ(LayerMask::NamedLayer("Props"), 8);
+    EXPECT_EQ(LayerMask::NamedLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NamedLayer(""), -1);
+}
+
 TEST_F(PhysicsTest, RaycastAll_SortsByDistance_AndNonAllocKeepsTheNearestWithinItsLimit) {
     Entity* c = MakeBox("C", {0, 0, 9});
     Entity* a = MakeBox("A", {0, 0, 3});

@@ -49,6 +49,16 @@ void Material::SetTexture(int32_t propertyId, std::shared_ptr<Texture> texture) 
     }
 }
 
+float Material::GetFloat(int32_t propertyId) const {
+    return propertyId == 0 ? 0.0f : GetFloat(Shader::PropertyName(propertyId));
+}
+
+void Material::SetFloat(int32_t propertyId, float value) {
+    if (propertyId != 0) {
+        SetFloat(Shader::PropertyName(propertyId), value);
+    }
+}
+
 std::shared_ptr<Texture> Material::GetTexture(const std::string& property) const {
     auto found = m_Textures.find(property);
     return found == m_Textures.end() ? nullptr : found->second;

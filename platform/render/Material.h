@@ -41,6 +41,8 @@ public:
     bool HasProperty(int32_t propertyId) const;
     std::shared_ptr<Texture> GetTexture(int32_t propertyId) const;
     void SetTexture(int32_t propertyId, std::shared_ptr<Texture> texture);
+    float GetFloat(int32_t propertyId) const;
+    void SetFloat(int32_t propertyId, float value);
 
     std::shared_ptr<Texture> GetTexture(const std::string& property = "_MainTex") const;
     void SetTexture(const std::string& property, std::shared_ptr<Texture> texture);

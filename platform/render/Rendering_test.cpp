@@ -276,6 +276,13 @@ TEST_F(RenderingTest, FilterStateAndPropertyIds_AreKeptAsGiven) {
     EXPECT_TRUE(material.HasProperty(id));
     EXPECT_EQ(material.GetTexture("_Texture"), shown);
     EXPECT_FALSE(material.HasProperty(0));
+
+    const int32_t white = Shader::PropertyToID("_White");
+    material.SetFloat(white, 1.0f);
+    EXPECT_EQ(material.GetFloat("_White"), 1.0f);
+    EXPECT_EQ(material.GetFloat(white), 1.0f);
+    material.SetFloat(0, 5.0f);
+    EXPECT_EQ(material.GetFloat(0), 0.0f) << "id 0 names no property";
 }
 
 TEST_F(RenderingTest, ScreenRectangle_IsReadAtTheEndOfTheFrame) {

@@ -840,6 +840,13 @@ void MultiplayerPhotonOculusController::SetPlayerPosition(const platform::relay:
     }
 }
 
+void MultiplayerPhotonOculusController::SetLocalPlayerPosition() {
+    platform::relay::RelayClient& client = platform::relay::RelayClient::Current();
+    if (const platform::relay::Room* room = client.CurrentRoom()) {
+        SetPlayerPosition(room->GetPlayer(client.LocalActorNumber()));
+    }
+}
+
 bool MultiplayerPhotonOculusController::IsAnyUserAtPosition(UserPosition position) {
     if (position == *TesselPositionController::CurrentUserPosition) {
         return true;

@@ -171,6 +171,8 @@ public:
     void DestroyVrContentIndicator() override;
     // Places the player's avatar at the seat the player published.
     void SetPlayerPosition(const platform::relay::Player* player);
+    // The same for the local player (the room's copy of it; nothing outside a room).
+    void SetLocalPlayerPosition() override;
     // True for the user's own position (even outside a room), or when another player is there.
     static bool IsAnyUserAtPosition(UserPosition position);
 

@@ -477,6 +477,27 @@ TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
     EXPECT_THAT(badFont.output, HasSubstr("not a readable TrueType font: /nonexistent.ttf"));
 }
 
+TEST(TesselRunner, TheCheckersSampleDealsCapturesOntoThePileAndCrowns) {
+    platform::testing::TempDir dir("runner-checkers");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/checkers-table.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* line :
+         {"Pointer click WhiteToggle",
+          "checkers: pieces 1@1 3@3 5@5 7@7 8@8 10@10 12@12 14@14 17@17 19@19 21@21 23@23 62@62 60@60 58@58 "
+          "56@56 "
+          "55@55 53@53 51@51 49@49 46@46 44@44 42@42 40@40",
+          "checkers: captured Black pieces on the White pile: 9, captured White pieces on the Black pile: 10",
+          "Pointer click Checker40", "Pointer click Square1", "checkers: pieces 40@1k 42@35 3@12 5@5",
+          "checkers: crowns shown: 40",
+          "checkers: captured Black pieces on the White pile: 10, captured White pieces on the Black pile: "
+          "10"}) {
+        EXPECT_THAT(run.output, HasSubstr(line));
+    }
+    EXPECT_TRUE(dir.Exists("checkers-deal.png"));
+    EXPECT_TRUE(dir.Exists("checkers-capture.png"));
+}
+
 TEST(TesselRunner, TheToolkitSampleLogsTheCounterSwipesTapsAndTheProfilerTable) {
     platform::testing::TempDir dir("runner-toolkit");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/toolkit-tools.txt";

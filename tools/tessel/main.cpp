@@ -21,6 +21,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/AppScenes.h"
 #include "tools/tessel/BrainScoreCommands.h"
+#include "tools/tessel/CheckersCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
 #include "tools/tessel/RoomCommands.h"
@@ -51,9 +52,9 @@ constexpr const char* kUsage = R"(usage: tessel [options]
                         /usr/share/fonts/truetype/dejavu)
   --help                show this text
 Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a registered scene in
-  place of the open ones: Loader, Home, ToolkitTest, TrainingCharts, ChessTable, ChessRoom), pause,
-  resume, focus, unfocus, quit, chess ... (the shared chess table: seat N, start together|computer,
-  pick SQUARE, drop SQUARE, concede, state),
+  place of the open ones: Loader, Home, ToolkitTest, TrainingCharts, ChessTable, CheckersTable,
+  ChessRoom), pause, resume, focus, unfocus, quit, chess ... (the shared chess table: seat N,
+  start together|computer, pick SQUARE, drop SQUARE, concede, state),
   screenshot FILE.png (the view at the end of the next frame; relative to the working folder),
   peer add NAME [SHARED-STORAGE] (another person's device, a friend of the sample user, with its
   own data folder; local-files mode when the storage holds the marker), peer NAME COMMAND... (any
@@ -74,6 +75,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   scene: the lobby's rooms and the relay-first pairing).
   and the home room's content carousel: carousel open [CATEGORY]|categories|apps|click INDEX|hide|state
   (each logs what the carousel shows).
+  and the checkers table's (scene CheckersTable): checkers seat N | board white|black ID@SQUARE[k]... |
+  state (logs turn, deal, pieces and piles).
 )";
 
 struct RunnerOptions {
@@ -319,6 +322,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTrainingUICommands(runner);
     tessel::runner::RegisterRoomCommands(runner);
     tessel::runner::RegisterContentCommands(runner);
+    tessel::runner::RegisterCheckersCommands(runner);
     tessel::runner::RegisterChessCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,

@@ -186,15 +186,7 @@ Entity* Ring() {
 // The spider chart's polygon is drawn on the layer of its own name; the first free layer after the
 // built-in ones takes the name when the project has not named one yet.
 void NameShapeLayer() {
-    if (platform::LayerMask::NameToLayer(ShapeCreator::kLayerName) >= 0) {
-        return;
-    }
-    for (int32_t layer = 8; layer < platform::LayerMask::kLayerCount; ++layer) {
-        if (platform::LayerMask::LayerToName(layer).empty()) {
-            platform::LayerMask::SetLayerName(layer, ShapeCreator::kLayerName);
-            return;
-        }
-    }
+    platform::LayerMask::NamedLayer(ShapeCreator::kLayerName);
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+#include "content/vrplayer/VideoPlayerController.h"
+
+#include <gtest/gtest.h>
+
+#include "content/testing/CarouselFakes.h"
+#include "content/vrplayer/VrPlayerSection.h"
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Shader.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/storage/FileRoots.h"
+#include "platform/testing/LogCapture.h"
+
+namespace tessel {
+namespace {
+
+using DownloadStatus = DownloadHelperView::DownloadStatus;
+
+std::shared_ptr<ApiVideo> Video(const std::string& path = "http://127.0.0.1:9/reef.mp4") {
+    auto video = std::make_shared<ApiVideo>();
+    video->SetName("Reef");
+    video->SetVideoPath(path);
+    return video;
+}
+
+class VrPlayerTest : public ::testing::Test {
+protected:
+    VrPlayerTest() : scope(&device) {
+        fakes.Install();
+        RegisterVrPlayerTemplates();
+    }
+    ~VrPlayerTest() override { VideoPlayerController::SetStereoMode(StereoPacking::None); }
+
+    // Creates the player for `video` and lets it start.
+    VideoPlayerController* Enter(std::shared_ptr<ApiVideo> video) {
+        VideoPlayerController::VideoToLoad = std::move(video);
+        object = platform::Instantiate(kVrVideoPlayerTemplate, {1000, 1000, 1000}, {1, 0, 0, 0});
+        device.StepFrames(1);
+        return object->GetComponent<VideoPlayerController>();
+    }
+    void Leave() {
+        device.DestroyImmediate(object);
+        object = nullptr;
+    }
+
+    platform::Device device;
+    platform::DeviceScope scope;
+    testing::CarouselFakes fakes;
+    platform::Entity* object = nullptr;
+};
+
+TEST_F(VrPlayerTest, OpensTheDownloadedCopyByItsBarePathAndStreamsEverythingElse) {
+    struct Case {
+        DownloadStatus status;
+        const char* localPath;
+        const char* opened;
+        bool local;
+    } cases[] = {
+        {DownloadStatus::Successful, "file:///storage/emulated/0/MIRT/downloads/reef.mp4",
+         "/storage/emulated/0/MIRT/downloads/reef.mp4", true},
+        {DownloadStatus::Pending, "file:///storage/emulated/0/MIRT/downloads/reef.mp4",
+         "http://127.0.0.1:9/reef.mp4", false},
+        {DownloadStatus::Running, "", "http://127.0.0.1:9/reef.mp4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opened);
+        platform::testing::LogCapture log;
+        auto video = Video();
+        video->SetLocalPath(c.localPath);
+        fakes.downloads->statuses["Reef"] = c.status;
+        VideoPlayerController* player = Enter(video);
+        EXPECT_EQ(player->OpenedPath(), c.opened);
+        EXPECT_EQ(log.Contains(std::string("VideoToLoad is local and destination path is ") + c.opened),
+                  c.local);
+        EXPECT_TRUE(log.Contains(std::string("VideoToLoad path is ") + c.opened));
+        EXPECT_TRUE(*VideoPlayerController::CurrentlyPlayingVideo);
+        Leave();
+        EXPECT_FALSE(*VideoPlayerController::CurrentlyPlayingVideo);
+    }
+}
+
+TEST_F(VrPlayerTest, NoVideoPath_OpensNothing) {
+    platform::testing::LogCapture log;
+    VideoPlayerController* player = Enter(Video(""));
+    EXPECT_TRUE(player->OpenedPath().empty());
+    EXPECT_FALSE(log.ContainsPrefix("VideoToLoad path is "));
+}
+
+TEST_F(VrPlayerTest, ScreenAndStereo_FollowTheVideoAndTheKeywordsGoOffWhenItCloses) {
+    struct Case {
+        ApiVideo::VrScreenType screen;
+        StereoPacking packing;
+        bool background;
+        bool topBottom;
+        bool leftRight;
+    } cases[] = {
+        {ApiVideo::VrScreenType::hemispherical, StereoPacking::TopBottom, true, true, false},
+        {ApiVideo::VrScreenType::spherical, StereoPacking::LeftRight, false, false, true},
+        {ApiVideo::VrScreenType::spherical, StereoPacking::None, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(platform::EnumToString(c.packing));
+        auto video = Video();
+        video->SetScreenType(c.screen);
+        video->SetStereoPacking(c.packing);
+        VideoPlayerController* player = Enter(video);
+        EXPECT_EQ(player->m_BackgroundSphere->ActiveSelf(), c.background);
+        EXPECT_EQ(player->m_ScreenMesh->SharedMesh(),
+                  c.background ? player->m_HemisphereMesh : player->m_SphereMesh);
+        EXPECT_EQ(platform::Shader::IsKeywordEnabled(VideoPlayerController::kTopBottomKeyword), c.topBottom);
+        EXPECT_EQ(platform::Shader::IsKeywordEnabled(VideoPlayerController::kLeftRightKeyword), c.leftRight);
+        Leave();
+        EXPECT_FALSE(platform::Shader::IsKeywordEnabled(VideoPlayerController::kTopBottomKeyword));
+        EXPECT_FALSE(platform::Shader::IsKeywordEnabled(VideoPlayerController::kLeftRightKeyword));
+    }
+}
+
+TEST_F(VrPlayerTest, BusRideOfTheTour_PlaysTheTourClipMutedInTopBottomWhateverTheVideo) {
+    fakes.tutorial->playing = true;
+    fakes.tutorial->index = 1;
+    VideoPlayerController* player = Enter(Video());
+    std::string clip = (platform::FileRoots::Current().StreamingAssetsPath() / "Tour/BusRide.mp4").string();
+    EXPECT_EQ(player->OpenedPath(), clip);
+    EXPECT_TRUE(player->m_MediaPlayer->Playback().IsMuted());
+    EXPECT_TRUE(platform::Shader::IsKeywordEnabled(VideoPlayerController::kTopBottomKeyword));
+}
+
+TEST_F(VrPlayerTest, PetExperience_EndsForTheVideoAndComesBackWithTheSameRecord) {
+    ThirdPartyExperienceData rabbit;
+    rabbit.ExperienceName = "MurmelHop";
+    rabbit.PrefabReference = "Rabbit";
+    fakes.host->running = rabbit;
+    platform::Entity* experience = platform::Entity::Create("Rabbit");
+    fakes.host->runningComponent = experience->AddComponent<platform::MeshFilter>();
+    Enter(Video());
+    EXPECT_EQ(fakes.host->calls, std::vector<std::string>{"ExitExperience"});
+    ASSERT_TRUE(fakes.host->last);
+    EXPECT_EQ(fakes.host->last->PrefabReference, "Rabbit");
+    Leave();
+    EXPECT_EQ(fakes.host->calls.back(), "Instantiate(MurmelHop)");
+}
+
+TEST_F(VrPlayerTest, MetadataReady_SeeksToTheLeaderWhenFollowing) {
+    VideoPlayerController* player = Enter(Video());
+    EXPECT_EQ(fakes.sync->calls.front(), "SetPlayer");
+    EXPECT_EQ(fakes.sync->lastPlayer, player);
+    platform::media::VideoPlayer* media = player->m_MediaPlayer.Get();
+    media->OnEvent.Invoke(media, platform::media::VideoEvent::MetadataReady, 0);
+    EXPECT_TRUE(fakes.sync->calls.size() == 1) << "not following: no seek to a leader";
+    fakes.sync->leader = 4;
+    VideoPlayerController::StartTime = 5000.0f;
+    media->OnEvent.Invoke(media, platform::media::VideoEvent::MetadataReady, 0);
+    EXPECT_EQ(fakes.sync->calls.back(), "SeekToLeader");
+    VideoPlayerController::StartTime = 0.0f;
+}
+
+}  // namespace
+}  // namespace tessel
