@@ -1,17 +1,28 @@
 // Navigation meshes of a small animal over furnished floors: builds on the worker (a 3 m chunk
 // within a tenth of the 0.4 s a chunk rebuild may take, a 10 m room), the path and link queries a
 // new goal of the rabbit needs, the point queries, swapping a finished build in, and the cached
-// triangulation of a large mesh.
+// triangulation of a large mesh. The chunk grid on top: a link pass over 8 relinked chunks, an idle
+// coordinator's frame, and closing a gap with a run-time link.
 #include <benchmark/benchmark.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <vector>
 
+#include "navmesh/NavMeshBuildCoordinator.h"
+#include "navmesh/NavMeshChunkBuilder.h"
+#include "navmesh/NavMeshSourceProvider.h"
+#include "navmesh/RealTimeNavMesh.h"
 #include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/log/Log.h"
 #include "platform/navigation/NavigationData.h"
+#include "platform/navigation/NavigationSurface.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scenes/SceneRegistry.h"
 #include "scenes/HomeScene.h"
 
 namespace {
@@ -71,6 +82,13 @@ struct Room {
         nav.SetBuildCompletion(NavBuildCompletion::Inline);
         nav.UpdateNavMeshDataAsync(data, SmallAnimal(tileSize), sources, bounds);
         nav.AddNavMeshData(data);
+    }
+    // Another piece of data, joined to the others only by links.
+    static void AddData(NavigationSystem& nav, const std::vector<NavBuildSource>& sources,
+                        const Bounds& bounds) {
+        auto more = std::make_shared<NavigationData>();
+        nav.UpdateNavMeshDataAsync(more, SmallAnimal(32), sources, bounds);
+        nav.AddNavMeshData(more);
     }
 };
 
@@ -166,28 +184,35 @@ void BM_SwapInAFinishedBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_SwapInAFinishedBuild)->Unit(benchmark::kMicrosecond);
 
-void BM_CachedTriangulationOfALargeMesh(benchmark::State& state) {
-    // Stepping stones every 0.6 m over a 96 m square: each top is a polygon of its own, so the
-    // mesh has over 100k vertices.
-    constexpr float kHalf = 48.0f;
+// Stepping stones every 0.6 m over a square of 2 * half metres around `center`: each top is a
+// polygon of its own, so the mesh has about 11 vertices a square metre (over 100k at half = 48).
+std::shared_ptr<NavigationData> AddSteppingStones(NavigationSystem& nav, const glm::vec3& center,
+                                                  float half) {
     std::vector<NavBuildSource> sources;
-    for (float x = -kHalf + 0.3f; x < kHalf; x += 0.6f) {
-        for (float z = -kHalf + 0.3f; z < kHalf; z += 0.6f) {
-            sources.push_back(Box({x, 0.05f, z}, {0.4f, 0.1f, 0.4f}));
+    for (float x = -half + 0.3f; x < half; x += 0.6f) {
+        for (float z = -half + 0.3f; z < half; z += 0.6f) {
+            sources.push_back(Box(center + glm::vec3(x, 0.05f, z), {0.4f, 0.1f, 0.4f}));
         }
     }
     NavAgentSettings settings = SmallAnimal(64);
     settings.voxelSize = 0.05f;
     settings.minRegionArea = 0.0f;
-    Device device;
-    DeviceScope scope(&device);
-    NavigationSystem& nav = NavigationSystem::Of(device);
+    const NavBuildCompletion before = nav.GetBuildCompletion();
     nav.SetBuildCompletion(NavBuildCompletion::Inline);
     auto data = std::make_shared<NavigationData>();
     nav.UpdateNavMeshDataAsync(
         data, settings, sources,
-        Bounds(glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(2.0f * kHalf, 2.0f, 2.0f * kHalf)));
+        Bounds(center + glm::vec3(0.0f, 0.5f, 0.0f), glm::vec3(2.0f * half, 2.0f, 2.0f * half)));
+    nav.SetBuildCompletion(before);
     nav.AddNavMeshData(data);
+    return data;
+}
+
+void BM_CachedTriangulationOfALargeMesh(benchmark::State& state) {
+    Device device;
+    DeviceScope scope(&device);
+    NavigationSystem& nav = NavigationSystem::Of(device);
+    AddSteppingStones(nav, glm::vec3(0.0f), 48.0f);
     const size_t vertices = nav.CalculateTriangulation().vertices.size();
     for (auto _ : state) {
         benchmark::DoNotOptimize(&nav.CalculateTriangulation());
@@ -195,6 +220,114 @@ void BM_CachedTriangulationOfALargeMesh(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(vertices);
 }
 BENCHMARK(BM_CachedTriangulationOfALargeMesh)->Unit(benchmark::kNanosecond);
+
+// ---- the chunk grid and run-time links ----
+
+constexpr const char* kBenchChunk = "BenchNavMeshChunk";
+
+// Scene objects for build sources made by Box: a mesh and a renderer placed by the source's matrix.
+void AddAsSceneObjects(const std::vector<NavBuildSource>& sources) {
+    for (const NavBuildSource& source : sources) {
+        Entity* object = Entity::Create("Furniture");
+        object->SetPosition(glm::vec3(source.transform[3]));
+        object->SetLocalScale({source.transform[0][0], source.transform[1][1], source.transform[2][2]});
+        object->AddComponent<MeshFilter>(Mesh::CreateCube());
+        object->AddComponent<MeshRenderer>();
+    }
+}
+
+// A coordinator over a furnished floor of chunksX x chunksZ chunks of 3 m with its top at y = 0.5,
+// each chunk announced by a small provider of its own and built once.
+struct ChunkGrid {
+    Device device;
+    DeviceScope scope{&device};
+    NavigationSystem& nav = NavigationSystem::Of(device);
+    Brightwarp::Navigation::NavMeshBuildCoordinator* coordinator = nullptr;
+
+    ChunkGrid(int chunksX, int chunksZ) {
+        Log::SetStderrEnabled(false);
+        if (!TemplateRegistry::Has(kBenchChunk)) {
+            TemplateRegistry::Register(kBenchChunk, [] {
+                Entity* chunk = Entity::Create("Chunk");
+                chunk->AddComponent<NavigationSurface>();
+                chunk->AddComponent<Brightwarp::Navigation::NavMeshChunkBuilder>();
+                return chunk;
+            });
+        }
+        nav.SetSettings(tessel::scenes::RabbitAgentSettings());
+        nav.SetBuildCompletion(NavBuildCompletion::Inline);
+        coordinator =
+            Entity::Create("Coordinator")->AddComponent<Brightwarp::Navigation::NavMeshBuildCoordinator>();
+        coordinator->BuilderPrefab = kBenchChunk;
+        std::vector<NavBuildSource> floor = FurnishedFloor(0, 0, 3.0f * chunksX, 3.0f * chunksZ);
+        for (NavBuildSource& source : floor) {
+            source.transform[3].y += 0.5f;
+        }
+        AddAsSceneObjects(floor);
+        for (int x = 0; x < chunksX; ++x) {
+            for (int z = 0; z < chunksZ; ++z) {
+                Entity* marker = Entity::Create("Piece");
+                marker->SetPosition({3.0f * x + 1.5f, 0.45f, 3.0f * z + 1.5f});
+                marker->SetLocalScale({2.0f, 0.1f, 2.0f});
+                marker->AddComponent<MeshRenderer>();
+                marker->AddComponent<Brightwarp::Navigation::NavMeshSourceProvider>()->SetVersion(1);
+            }
+        }
+        device.Advance(0.5);
+        coordinator->RunLinkPass();
+    }
+    ~ChunkGrid() { Log::SetStderrEnabled(true); }
+};
+
+void BM_LinkPass_EightRelinkedChunks(benchmark::State& state) {
+    ChunkGrid grid(4, 2);
+    // Other navigation data far off makes up the rest of the whole mesh's vertices.
+    AddSteppingStones(grid.nav, {200.0f, 0.0f, 0.0f}, static_cast<float>(state.range(0)));
+    const size_t vertices = grid.nav.CalculateTriangulation().vertices.size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& [id, builder] : grid.coordinator->Builders()) {
+            builder->linkVersion = -1;
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(grid.coordinator->RunLinkPass());
+    }
+    state.counters["vertices"] = static_cast<double>(vertices);
+    state.counters["links"] = static_cast<double>(grid.nav.LinkCount());
+}
+// Half sizes of the stones' square: a whole mesh of about 10k and 100k vertices.
+BENCHMARK(BM_LinkPass_EightRelinkedChunks)->Arg(14)->Arg(48)->Unit(benchmark::kMillisecond);
+
+void BM_IdleCoordinatorFrame_ThirtyChunks(benchmark::State& state) {
+    ChunkGrid grid(6, 5);
+    for (auto _ : state) {
+        grid.device.Step(1.0 / 72.0);
+    }
+    state.counters["chunks"] = static_cast<double>(grid.coordinator->Builders().Count());
+}
+BENCHMARK(BM_IdleCoordinatorFrame_ThirtyChunks)->Unit(benchmark::kMicrosecond);
+
+void BM_CreatePathAndLinks_AcrossALevelGap(benchmark::State& state) {
+    Log::SetStderrEnabled(false);
+    Room room(FurnishedFloor(-5, -5, 0, 5), kTenMetreRoom, 32);
+    Room::AddData(room.nav, FurnishedFloor(0.1f, -5, 5, 5), kTenMetreRoom);
+    auto* links = Entity::Create("RealTimeNavMesh")->AddComponent<Brightwarp::Navigation::RealTimeNavMesh>();
+    NavLinkHandle made;
+    Brightwarp::Navigation::RealTimeNavMesh::OnNavmeshLinkCreated->Add(
+        [&made](glm::vec3, glm::vec3, int32_t, NavLinkHandle link) { made = link; });
+    for (auto _ : state) {
+        links->CreatePathAndLinks({-4.6f, 0.0f, -4.4f}, {4.4f, 0.0f, 4.6f});
+        state.PauseTiming();
+        made.Remove();
+        state.ResumeTiming();
+    }
+    NavMeshPath path;
+    links->CreatePathAndLinks({-4.6f, 0.0f, -4.4f}, {4.4f, 0.0f, 4.6f});
+    room.nav.CalculatePath({-4.6f, 0.0f, -4.4f}, {4.4f, 0.0f, 4.6f}, kNavAllAreas, path);
+    state.counters["complete"] = path.status == NavPathStatus::PathComplete ? 1 : 0;
+    Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_CreatePathAndLinks_AcrossALevelGap)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -16,7 +16,7 @@ set(platform_layers
     # engine models
     render physics audio animation tween events ui pointerkit navigation
     # devices and stand-ins
-    headset headsetplatform relay services
+    headset headsetplatform relay services ar
     # test support
     testing)
 

@@ -11,6 +11,8 @@ find_package(fmt REQUIRED)
 
 if(TESSEL_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The mesh export tests read the OBJ files they write back with another reader.
+  find_package(tinyobjloader REQUIRED)
 endif()
 if(TESSEL_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -9,10 +9,18 @@
 #include "content/ContentSceneSection.h"
 #include "content/browser/ContentBrowserSection.h"
 #include "home/HomeRoomSection.h"
+#include "navmesh/NavMeshBuildCoordinator.h"
+#include "navmesh/NavMeshChunkBuilder.h"
+#include "navmesh/NavMeshSourceProvider.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
+#include "platform/navigation/NavigationSurface.h"
 #include "platform/navigation/NavigationSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
@@ -29,6 +37,7 @@
 #include "rooms/room/AvatarTemplates.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
 #include "scenes/CameraRigBuilder.h"
+#include "scenes/NavMeshSourceAnnouncer.h"
 
 namespace tessel::scenes {
 namespace {
@@ -230,6 +239,52 @@ void BuildContent() {
     AddContentBrowserSection(content);
 }
 
+constexpr const char* kChunkTemplate = "NavMeshChunk";
+
+// One chunk of the navigation mesh: its builder and the surface that builds it from the render
+// meshes of the default layer inside its volume, for the rabbit (agent type 0).
+platform::Entity* BuildNavMeshChunk() {
+    platform::Entity* chunk = platform::Entity::Create("NavMeshChunk");
+    auto* surface = chunk->AddComponent<platform::NavigationSurface>();
+    surface->m_AgentTypeID = 0;
+    surface->m_CollectObjects = platform::NavCollectObjects::Volume;
+    surface->m_UseGeometry = platform::NavCollectGeometry::RenderMeshes;
+    surface->m_LayerMask = 1 << 0;
+    chunk->AddComponent<Brightwarp::Navigation::NavMeshChunkBuilder>();
+    return chunk;
+}
+
+// The walkable ground the rabbit's mesh is built over: a 6 x 6 m floor at y = 0 stands in for the
+// room's own geometry. Its top lies 2 cm below 0, inside the chunks of layer -1: y = 0 is those
+// chunks' top face, and a mesh built there comes out a rounding error above it, outside every chunk,
+// so its chunks would never be linked.
+void BuildWalkableFloor() {
+    platform::Entity* floor = platform::Entity::Create("Floor");
+    floor->SetPosition({0.0f, -0.07f, 0.0f});
+    floor->SetLocalScale({6.0f, 0.1f, 6.0f});
+    floor->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+    floor->AddComponent<platform::MeshRenderer>();
+    floor->AddComponent<platform::BoxCollider>(glm::vec3(1.0f));
+    floor->AddComponent<Brightwarp::Navigation::NavMeshSourceProvider>();
+}
+
+// The run-time navigation mesh: the chunk grid's coordinator, the walkable geometry, and the
+// component that announces that geometry once the scene runs.
+void BuildNavigation() {
+    if (!platform::TemplateRegistry::Has(kChunkTemplate)) {
+        platform::TemplateRegistry::Register(kChunkTemplate, BuildNavMeshChunk);
+    }
+    platform::Entity* navigation = platform::Entity::Create("NavMeshBuildCoordinator");
+    auto* coordinator = navigation->AddComponent<Brightwarp::Navigation::NavMeshBuildCoordinator>();
+    coordinator->BuilderPrefab = kChunkTemplate;
+    // Only the chunks that hold a provider's corners get a builder: 4 m chunks put the 6 m floor's
+    // corners in four neighbouring chunks that cover all of it (3 m chunks would leave its middle
+    // without a mesh).
+    coordinator->ChunkSize = {4.0f, 3.0f, 4.0f};
+    BuildWalkableFloor();
+    navigation->AddComponent<NavMeshSourceAnnouncer>();
+}
+
 }  // namespace
 
 platform::NavAgentSettings RabbitAgentSettings() {
@@ -255,6 +310,7 @@ void BuildHomeScene() {
     BuildContent();
     BuildHomeRoom(rig);
     BuildRooms();
+    BuildNavigation();
 }
 
 }  // namespace tessel::scenes

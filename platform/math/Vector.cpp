@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/math/Scalar.h"
 
@@ -96,6 +97,17 @@ glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& currentVelo
         currentVelocity = glm::vec3(0);
     }
     return result;
+}
+
+std::string ToText(const glm::vec3& v) {
+    char text[96];
+    // Adding 0 turns a negative zero into "0.00".
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", v.x + 0.0f, v.y + 0.0f, v.z + 0.0f);
+    return text;
+}
+
+std::string ToText(const glm::ivec3& v) {
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
 }  // namespace platform::math

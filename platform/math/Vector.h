@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <string>
 
 namespace platform::math {
 
@@ -31,5 +32,10 @@ glm::vec2 MoveTowards(glm::vec2 current, glm::vec2 target, float maxDistanceDelt
 // SmoothDamp (Scalar.h) on the whole vector: the change is limited in length by maxSpeed * smoothTime.
 glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& currentVelocity, float smoothTime,
                      float maxSpeed, float deltaTime);
+
+// The text form of log lines and object names: "(1.50, 0.00, -3.00)" with two decimals, and
+// "(1, 0, -2)" for an integer triple.
+std::string ToText(const glm::vec3& v);
+std::string ToText(const glm::ivec3& v);
 
 }  // namespace platform::math

@@ -101,6 +101,23 @@ private:
     int m_IntentsLogged = 0;
 };
 
+// How the device reaches the internet, as the system reports it.
+enum class NetworkReachability : int32_t {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
+
+// The simulated headset's network: on the local network unless a test or the runner says otherwise.
+class InternetReachability : public DeviceService<InternetReachability> {
+public:
+    NetworkReachability Reachability() const { return m_Reachability; }
+    void SetReachability(NetworkReachability reachability) { m_Reachability = reachability; }
+
+private:
+    NetworkReachability m_Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+};
+
 // System pages and actions the app can ask for; recorded, and quitting ends the device's run.
 class SystemActions : public DeviceService<SystemActions> {
 public:

@@ -13,6 +13,8 @@
 #include <thread>
 
 #include "app/rig/RigScript.h"
+#include "navmesh/NavMeshBuildCoordinator.h"
+#include "navmesh/NavMeshChunkBuilder.h"
 #include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -21,6 +23,7 @@
 #include "platform/headset/InputScript.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
+#include "platform/math/Vector.h"
 #include "platform/navigation/NavigationData.h"
 #include "platform/navigation/NavigationSurface.h"
 #include "platform/navigation/NavigationSystem.h"
@@ -76,7 +79,8 @@ bool EndsWithPng(const std::string& file) {
 }
 
 std::optional<std::string> CheckNavmesh(const ScriptLine& line) {
-    if (line.args.empty() || (line.args[0] == "build" && line.args.size() == 1)) {
+    if (line.args.empty() ||
+        ((line.args[0] == "build" || line.args[0] == "chunks") && line.args.size() == 1)) {
         return std::nullopt;
     }
     if (line.args[0] == "path" && line.args.size() == 7) {
@@ -87,7 +91,25 @@ std::optional<std::string> CheckNavmesh(const ScriptLine& line) {
         }
         return std::nullopt;
     }
-    return std::string("usage: navmesh [build | path X Y Z X Y Z]");
+    return std::string("usage: navmesh [build | chunks | path X Y Z X Y Z]");
+}
+
+// One line per chunk of the scene's chunk grid: its id, finished rebuilds and links to neighbours.
+void LogNavmeshChunks() {
+    using Brightwarp::Navigation::NavMeshBuildCoordinator;
+    auto* coordinator = platform::FindFirst<NavMeshBuildCoordinator>();
+    const size_t count = coordinator ? coordinator->Builders().Count() : 0;
+    platform::Log::Info("navmesh chunks " + std::to_string(count));
+    if (!coordinator) {
+        return;
+    }
+    for (const auto& [id, builder] : coordinator->Builders()) {
+        if (builder) {
+            platform::Log::Info("navmesh chunk " + platform::math::ToText(id) + " builds " +
+                                std::to_string(builder->buildVersion + 1) + " links " +
+                                std::to_string(builder->currentLinks.size()));
+        }
+    }
 }
 
 // Builds navigation data over every shown mesh of the device's scenes, inline, into the data the
@@ -131,6 +153,10 @@ std::optional<std::string> RunNavmesh(platform::Device& device, const ScriptLine
     platform::NavigationSystem& nav = platform::NavigationSystem::Of(device);
     if (!line.args.empty() && line.args[0] == "build") {
         BuildRunnerNavmesh(device);
+    }
+    if (!line.args.empty() && line.args[0] == "chunks") {
+        LogNavmeshChunks();
+        return std::nullopt;
     }
     if (!line.args.empty() && line.args[0] == "path") {
         float v[6];
@@ -204,7 +230,7 @@ void ScriptRunner::RegisterBuiltins() {
                   });
                   return std::optional<std::string>();
               }});
-    Register("navmesh", {0, 7, "navmesh [build | path X Y Z X Y Z]",
+    Register("navmesh", {0, 7, "navmesh [build | chunks | path X Y Z X Y Z]",
                          [](platform::Device& device, const ScriptLine& line) {
                              std::optional<std::string> error;
                              device.Run([&] { error = RunNavmesh(device, line); });

@@ -226,14 +226,31 @@ TEST(ScriptRunner, NavmeshCountsBuildsOverShownMeshesAndLogsPaths) {
     EXPECT_THAT(*error, HasSubstr("usage: navmesh"));
 }
 
-TEST(TesselRunner, TheNavmeshSampleCountsBuildsAndAsksForAPath) {
+TEST(TesselRunner, TheNavmeshSampleShowsTheHomeRoomsChunksJoinedByLinks) {
     platform::testing::TempDir data("runner-navmesh");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/navmesh.txt";
     Exit run = RunTessel("--script " + script + " --data-dir " + data.Path().string());
     EXPECT_EQ(run.code, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("navmesh data 0 vertices 0 triangles 0 links 0"));
-    EXPECT_THAT(run.output, HasSubstr("navmesh data 1 vertices "));
-    EXPECT_THAT(run.output, HasSubstr("navmesh path "));
+    // The floor's four corner chunks, under the coordinator, each built once and joined by links.
+    for (const char* chunk : {"(-1, -1, -1)", "(0, -1, -1)", "(-1, -1, 0)", "(0, -1, 0)"}) {
+        EXPECT_THAT(run.output, HasSubstr(std::string("    Builder:") + chunk)) << chunk;
+        EXPECT_THAT(run.output, HasSubstr(std::string("navmesh chunk ") + chunk + " builds 1 links "))
+            << chunk;
+    }
+    EXPECT_THAT(run.output, HasSubstr("navmesh chunk (-1, -1, -1) builds 1 links 3"));
+    EXPECT_THAT(run.output,
+                ::testing::ContainsRegex("navmesh data 4 vertices [0-9]+ triangles [0-9]+ links [1-9]"));
+    EXPECT_THAT(run.output, HasSubstr("navmesh path complete "));
+}
+
+TEST(ScriptRunner, NavmeshChunksListsNoneWithoutACoordinator) {
+    platform::Device device;
+    platform::testing::LogCapture capture;
+    std::ostringstream out;
+    ScriptRunner runner(device, out);
+    ASSERT_FALSE(runner.Load("navmesh chunks\n", "n.txt"));
+    EXPECT_FALSE(runner.Run());
+    EXPECT_TRUE(capture.Contains("navmesh chunks 0"));
 }
 
 TEST(TesselRunner, TheBrainScoresSampleSendsAScoreAndReadsTheLeaderboardsBack) {

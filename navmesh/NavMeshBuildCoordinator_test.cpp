@@ -1,0 +1,157 @@
+#include "navmesh/NavMeshBuildCoordinator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "navmesh/NavMeshChunkBuilder.h"
+#include "navmesh/NavMeshSourceProvider.h"
+#include "navmesh/testing/ChunkGridFixture.h"
+#include "platform/math/Vector.h"
+#include "platform/testing/LogCapture.h"
+
+namespace Brightwarp::Navigation {
+namespace {
+
+using platform::NavPathStatus;
+
+class NavMeshBuildCoordinatorTest : public testing::ChunkGridFixture {};
+
+TEST_F(NavMeshBuildCoordinatorTest, ChunkOfACoordinateTruncatesAndCountsZeroAsNegative) {
+    NavMeshBuildCoordinator* coordinator = Coordinator();
+    struct Case {
+        float v;
+        int32_t id;
+        float center;
+    };
+    const Case cases[] = {
+        {0.0f, -1, -1.5f}, {1.2f, 0, 1.5f}, {3.0f, 1, 4.5f}, {-0.5f, -1, -1.5f}, {-3.0f, -2, -4.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v);
+        const glm::vec3 center = coordinator->MakeCenter(glm::vec3(c.v));
+        EXPECT_EQ(center, glm::vec3(c.center));
+        EXPECT_EQ(coordinator->BuilderCoordToId(center), glm::ivec3(c.id));
+        const float low = static_cast<float>(c.id) * 3.0f;
+        EXPECT_TRUE(c.v >= low && c.v <= low + 3.0f) << "the chunk's box holds the point";
+    }
+}
+
+TEST_F(NavMeshBuildCoordinatorTest, ProvidersGetBuildersOnlyWhereTheirCornersLie) {
+    nav.SetBuildCompletion(platform::NavBuildCompletion::Held);
+    struct Case {
+        const char* name;
+        glm::vec3 center;
+        glm::vec3 size;
+        std::vector<glm::ivec3> builders;
+    };
+    const Case cases[] = {
+        {"inside one chunk", {1.5f, 1.5f, 1.5f}, {1.0f, 0.2f, 1.0f}, {{0, 0, 0}}},
+        {"across x = 3", {3.0f, 1.5f, 1.5f}, {1.0f, 0.2f, 1.0f}, {{1, 0, 0}, {0, 0, 0}}},
+        // 7 m along x from 0.5: corners in chunks 0 and 2 only; chunk 1 in between gets none.
+        {"longer than a chunk", {4.0f, 1.5f, 1.5f}, {7.0f, 0.2f, 1.0f}, {{2, 0, 0}, {0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Device local;
+        platform::DeviceScope localScope(&local);
+        platform::NavigationSystem::Of(local).SetBuildCompletion(platform::NavBuildCompletion::Held);
+        platform::Entity* object = platform::Entity::Create("Coordinator");
+        auto* coordinator = object->AddComponent<NavMeshBuildCoordinator>();
+        coordinator->BuilderPrefab = testing::kChunkTemplate;
+        auto* provider = Slab("Provider", c.center, c.size)->GetComponent<NavMeshSourceProvider>();
+        provider->SetVersion(1);
+        EXPECT_EQ(BuilderIds(*coordinator), c.builders);
+        for (const auto& [id, builder] : coordinator->Builders()) {
+            EXPECT_EQ(builder->entity()->Name(), "Builder:" + platform::math::ToText(id));
+            EXPECT_EQ(builder->entity()->Parent(), object);
+            EXPECT_EQ(builder->BuiltVersionOf(provider), -1);
+            ASSERT_EQ(provider->Clients().size(), c.builders.size());
+        }
+
+        // An update of the same bounds, or a move without a new version, places nothing new.
+        coordinator->HandleProviderUpdated(provider);
+        provider->entity()->SetPosition(c.center + glm::vec3(0.0f, 0.0f, 3.0f));
+        local.StepFrames(3);
+        EXPECT_EQ(BuilderIds(*coordinator), c.builders);
+        EXPECT_EQ(provider->Clients().size(), c.builders.size());
+    }
+}
+
+TEST_F(NavMeshBuildCoordinatorTest, ACornerInAChunkWhoseBuilderMissesItEndsThePlacement) {
+    nav.SetBuildCompletion(platform::NavBuildCompletion::Held);
+    NavMeshBuildCoordinator* coordinator = Coordinator();
+    Slab("First", {1.5f, 1.5f, 1.5f}, glm::vec3(0.5f))->GetComponent<NavMeshSourceProvider>()->SetVersion(1);
+    // With a larger grid, (4, 1, 1) lies in chunk (0, 0, 0), whose builder covers only [0, 3].
+    coordinator->ChunkSize = glm::vec3(6.0f);
+    platform::testing::LogCapture log;
+    Slab("Second", {4.0f, 1.0f, 1.0f}, glm::vec3(0.2f))->GetComponent<NavMeshSourceProvider>()->SetVersion(1);
+    EXPECT_TRUE(
+        log.Contains("Adding a builder at a center that is already occupied. This is only possible if "
+                     "builder size is too small..."));
+    EXPECT_EQ(coordinator->Builders().Count(), 1u);
+}
+
+TEST_F(NavMeshBuildCoordinatorTest, LinkPassRelinksRebuiltChunksAndTheirIdleNegativeNeighbours) {
+    nav.SetBuildCompletion(platform::NavBuildCompletion::Inline);
+    NavMeshBuildCoordinator* coordinator = Coordinator();
+    EXPECT_TRUE(coordinator->RunLinkPass().empty()) << "no builders";
+
+    // One small provider in each of four chunks of the y = 0 layer.
+    std::vector<NavMeshSourceProvider*> providers;
+    for (const glm::ivec3 id :
+         {glm::ivec3(0, 0, 0), glm::ivec3(1, 0, 0), glm::ivec3(0, 0, 1), glm::ivec3(1, 0, 1)}) {
+        const glm::vec3 center = (glm::vec3(id) + 0.5f) * 3.0f;
+        providers.push_back(
+            Floor("Piece", center.x - 1.0f, center.z - 1.0f, center.x + 1.0f, center.z + 1.0f));
+        providers.back()->SetVersion(1);
+    }
+    ASSERT_EQ(coordinator->Builders().Count(), 4u);
+    device.Advance(0.5);  // every chunk is built once; the wake's pass came before
+    for (const auto& [id, builder] : coordinator->Builders()) {
+        ASSERT_EQ(builder->buildVersion, 0);
+    }
+    EXPECT_EQ(coordinator->RunLinkPass().size(), 4u);
+    EXPECT_TRUE(coordinator->RunLinkPass().empty()) << "all links up to date";
+
+    device.Advance(1.6);  // past the routine's pass at 2 s
+    providers[3]->SetVersion(2);
+    device.Advance(0.5);
+    ASSERT_EQ(BuilderAt(*coordinator, {1, 0, 1})->buildVersion, 1);
+    const std::vector<glm::ivec3> expected{{1, 0, 1}, {0, 0, 1}, {1, 0, 0}};
+    EXPECT_EQ(coordinator->RunLinkPass(), expected);
+}
+
+TEST_F(NavMeshBuildCoordinatorTest, AFloorAcrossAChunkFaceIsJoinedByTheLinkPassAndRelinkedAfterANewVersion) {
+    nav.SetBuildCompletion(platform::NavBuildCompletion::Inline);
+    NavMeshBuildCoordinator* coordinator = Coordinator();
+    NavMeshSourceProvider* floor = Floor("Floor", 0.5f, 0.5f, 5.5f, 2.5f);
+    int rebuilt = 0;
+    NavMeshChunkBuilder::OnChunkRebuilt->Add([&rebuilt](NavMeshChunkBuilder*, int32_t) { ++rebuilt; });
+    floor->SetVersion(1);
+    const std::vector<glm::ivec3> chunks{{1, 0, 0}, {0, 0, 0}};
+    ASSERT_EQ(BuilderIds(*coordinator), chunks);
+    device.Advance(0.5);
+    EXPECT_EQ(rebuilt, 2);
+
+    const glm::vec3 left(1.5f, 0.5f, 1.5f);
+    const glm::vec3 right(4.5f, 0.5f, 1.5f);
+    EXPECT_EQ(PathStatus(left, right), NavPathStatus::PathPartial) << "chunks are joined only by links";
+    device.Advance(1.6);  // the pass at 2 s
+    EXPECT_EQ(PathStatus(left, right), NavPathStatus::PathComplete);
+    EXPECT_EQ(PathStatus(right, left), NavPathStatus::PathComplete);
+    NavMeshChunkBuilder* leftChunk = BuilderAt(*coordinator, {0, 0, 0});
+    ASSERT_FALSE(leftChunk->currentLinks.empty());
+    EXPECT_TRUE(BuilderAt(*coordinator, {1, 0, 0})->currentLinks.empty())
+        << "nothing lies on its +X or +Z side";
+
+    const platform::NavLinkHandle oldLink = leftChunk->currentLinks.front();
+    floor->SetVersion(2);
+    device.Advance(0.5);
+    EXPECT_EQ(rebuilt, 4) << "both chunks rebuild once";
+    EXPECT_EQ(coordinator->RunLinkPass(), chunks);
+    EXPECT_FALSE(oldLink.Valid());
+    EXPECT_EQ(PathStatus(left, right), NavPathStatus::PathComplete);
+}
+
+}  // namespace
+}  // namespace Brightwarp::Navigation
