@@ -3,6 +3,7 @@
 #include "games/checkers/board/CheckersTableTemplate.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/CheckersTableScene.h"
+#include "scenes/ChessRoomScene.h"
 #include "scenes/ChessTableScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
@@ -26,6 +27,8 @@ void RegisterAppScenes() {
                                       scenes::BuildTrainingChartsScene);
     platform::SceneRegistry::Register(scenes::kChessTableSceneName, scenes::kChessTableSceneIndex,
                                       scenes::BuildChessTableScene);
+    platform::SceneRegistry::Register(scenes::kChessRoomSceneName, scenes::kChessRoomSceneIndex,
+                                      scenes::BuildChessRoomScene);
     scenes::RegisterTrainingPlayerTemplates();
     scenes::RegisterHomeTemplates();
 }

@@ -452,6 +452,30 @@ TEST(TesselRunner, TheChessTableSamplePlaysByPointerAndTheEngineAnswersEachMove)
     EXPECT_TRUE(dir.Exists("chess-table.png"));
 }
 
+TEST(TesselRunner, TheChessTwoSampleSendsEachMoveToTheOtherTableAndEndsByConcession) {
+    platform::testing::TempDir dir("runner-chess-two");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/chess-two.txt";
+    // The script names the friend's storage from the repository root; the picture lands in the run's folder.
+    std::filesystem::create_directories(dir.Path() / "samples");
+    std::filesystem::create_directory_symlink(
+        std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device-friend",
+        dir.Path() / "samples/device-friend");
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const std::string line : {
+             "[friend] [Chess] Black seat, PlayerVsPlayer, game \"1. e4 \", panel -1",
+             "[tessel] [Chess] White seat, PlayerVsPlayer, game \"1. e4 e5 \", panel -1",
+             "[tessel] [Chess] White seat, PlayerVsPlayer, game \"1. e4 e5 \", panel 1: You win! Your "
+             "opponent "
+             "conceded!",
+             "[friend] [Chess] Black seat, PlayerVsPlayer, game \"1. e4 e5 \", panel 1: You lose! You "
+             "Conceded!",
+         }) {
+        EXPECT_THAT(run.output, HasSubstr(line));
+    }
+    EXPECT_TRUE(dir.Exists("chess-two.png"));
+}
+
 TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
     platform::testing::TempDir dir("runner-home-shot");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/home-screenshot.txt";

@@ -22,6 +22,7 @@
 #include "scenes/AppScenes.h"
 #include "tools/tessel/BrainScoreCommands.h"
 #include "tools/tessel/CheckersCommands.h"
+#include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
@@ -51,8 +52,9 @@ constexpr const char* kUsage = R"(usage: tessel [options]
                         /usr/share/fonts/truetype/dejavu)
   --help                show this text
 Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a registered scene in
-  place of the open ones: Loader, Home, ToolkitTest, TrainingCharts, ChessTable, CheckersTable), pause,
-  resume, focus, unfocus, quit,
+  place of the open ones: Loader, Home, ToolkitTest, TrainingCharts, ChessTable, CheckersTable,
+  ChessRoom), pause, resume, focus, unfocus, quit, chess ... (the shared chess table: seat N,
+  start together|computer, pick SQUARE, drop SQUARE, concede, state),
   screenshot FILE.png (the view at the end of the next frame; relative to the working folder),
   peer add NAME [SHARED-STORAGE] (another person's device, a friend of the sample user, with its
   own data folder; local-files mode when the storage holds the marker), peer NAME COMMAND... (any
@@ -321,6 +323,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterRoomCommands(runner);
     tessel::runner::RegisterContentCommands(runner);
     tessel::runner::RegisterCheckersCommands(runner);
+    tessel::runner::RegisterChessCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {

@@ -155,6 +155,10 @@ Entity* buildTable() {
 
 }  // namespace
 
+platform::Entity* ChessTableTemplate::BuildTable() {
+    return buildTable();
+}
+
 glm::vec3 ChessTableTemplate::TilePosition(int index) {
     const int row = index / 8;  // 0 is rank 8
     const int file = index % 8;

@@ -22,6 +22,8 @@ public:
     // The board's tiles are one unit wide in the board's own space; the board is scaled to the table.
     static constexpr float kBoardScale = 0.06f;
 
+    // The table's objects, for templates that build on them (registering nothing).
+    static platform::Entity* BuildTable();
     // Registers both templates (once per process).
     static void Register();
     // A table placed at a world position, its board model set so it starts a standard game when it wakes.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace tessel {
+
+// Puts a chess scene run on its own into the relay room "Chess": connects with game version "0.1",
+// joins the lobby once connected, then joins the room or creates it (open, a leaver's cached events
+// cleaned up).
+class AutconnectToPhoton : public platform::Behaviour {
+public:
+    static constexpr const char* kGameVersion = "0.1";
+    static constexpr const char* kRoomName = "Chess";
+
+    void OnConnectedToMaster();
+    void OnJoinedLobby();
+    void OnJoinedRoom();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+};
+
+}  // namespace tessel
