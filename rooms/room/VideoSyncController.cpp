@@ -33,6 +33,7 @@ constexpr VideoSyncController::ScreenKeys kPorchTvKeys{
 
 constexpr int32_t kPlaying = static_cast<int32_t>(MEDIAPLAYER_STATE::PLAYING);
 constexpr int32_t kPaused = static_cast<int32_t>(MEDIAPLAYER_STATE::PAUSED);
+constexpr int32_t kNoState = -1;
 
 int64_t Milliseconds(float seconds) {
     return static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1000.0));
@@ -263,14 +264,18 @@ void VideoSyncController::OnRoomPropertiesChanged(const Value& changes) {
 
 void VideoSyncController::ApplyPlayerState(const Value& changes, const ScreenKeys& keys) {
     const Value* value = Find(changes, keys.playerState);
-    std::optional<int32_t> state = value ? StateOf(*value, keys.playerState) : std::nullopt;
-    platform::media::VideoControl* player = m_MediaPlayer();
-    if (!state || !player) {
+    if (!value) {
         return;
     }
-    if (*state == kPlaying) {
+    // Read as a plain value: an optional here trips a false "maybe uninitialized" at -O3.
+    int32_t state = StateOf(*value, keys.playerState).value_or(kNoState);
+    platform::media::VideoControl* player = m_MediaPlayer();
+    if (!player) {
+        return;
+    }
+    if (state == kPlaying) {
         player->Play();
-    } else if (*state == kPaused) {
+    } else if (state == kPaused) {
         player->Pause();
     }
 }
