@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "bench/HomeRoom.h"
 #include "content/browser/ContentBrowserController.h"
 #include "content/browser/ContentPanelBehaviour.h"
@@ -24,12 +25,6 @@ using tessel::ApiVideoPtr;
 using tessel::ContentBrowserController;
 
 constexpr double kFrame = 1.0 / 72;
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    size_t index = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
-    return values[std::min(index, values.size() - 1)];
-}
 
 // Videos whose thumbnails come from a port nothing answers on quickly enough to matter.
 std::vector<ApiVideoPtr> Videos(int count) {
@@ -71,13 +66,14 @@ void BM_FillTwoHundredVrVideos(benchmark::State& state) {
         device.Run([&] {
             auto start = std::chrono::steady_clock::now();
             carousel->GenerateContentButtons(videos, tessel::ContentType::VrVideo, "Travel", "");
-            took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            took =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         });
         milliseconds.push_back(took);
         device.Step(kFrame);
     }
-    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
 }
 BENCHMARK(BM_FillTwoHundredVrVideos)->Iterations(40)->Unit(benchmark::kMillisecond);
 
@@ -121,8 +117,8 @@ void BM_CarouselOpenFrame(benchmark::State& state) {
     if (!hovered) {
         state.SkipWithError("the pointer never rested on a panel");
     }
-    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
 }
 BENCHMARK(BM_CarouselOpenFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
 

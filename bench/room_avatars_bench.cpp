@@ -7,6 +7,8 @@
 // recording rate.
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameTimes.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -30,12 +32,6 @@ using platform::relay::RelayClient;
 constexpr double kFrame = 1.0 / 72;
 constexpr int kDevices = 4;
 constexpr int kFrames = 720;
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    size_t index = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
-    return values[std::min(index, values.size() - 1)];
-}
 
 // Counts the messages and bytes a remote copy reads, ahead of its packet view.
 class TrafficCounter : public platform::Behaviour, public platform::relay::StreamObserver {
@@ -150,8 +146,8 @@ void BM_RoomAvatars(benchmark::State& state) {
         }
     }
     double seconds = static_cast<double>(milliseconds.size()) * kFrame;
-    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
     state.counters["messages_per_s_per_avatar"] = (counter->messages - messagesBefore) / seconds;
     state.counters["bytes_per_s_per_avatar"] = static_cast<double>(counter->bytes - bytesBefore) / seconds;
     state.SetLabel(std::to_string(milliseconds.size()) + " frames of 4 devices");
