@@ -90,9 +90,9 @@ platform::TextMesh* ResultText(const char* name, Entity* parent, glm::vec3 posit
 // The results panel's curve: a marker and one route of six points rising left to right.
 varnesse::Bezier* ResultCurve(Entity* panel) {
     Entity* route = Entity::Create("Route", panel);
-    const std::array<glm::vec3, 6> points = {
-        glm::vec3{-150, -60, 0}, glm::vec3{-90, -55, 0}, glm::vec3{-30, -20, 0},
-        glm::vec3{30, 20, 0},    glm::vec3{90, 55, 0},   glm::vec3{150, 60, 0}};
+    const std::array<glm::vec3, 6> points = {glm::vec3{-150, -60, 0}, glm::vec3{-90, -55, 0},
+                                             glm::vec3{-30, -20, 0},  glm::vec3{30, 20, 0},
+                                             glm::vec3{90, 55, 0},    glm::vec3{150, 60, 0}};
     for (size_t i = 0; i < points.size(); ++i) {
         Entity::Create("P" + std::to_string(i), route)->SetLocalPosition(points[i]);
     }
@@ -142,7 +142,8 @@ Entity* BuildGame(const BrainGameEntry& game, bool timed) {
     menu->GameModePanel = UiObject("GameModePanel", canvas, {800, 500}, {0, 0}, false);
     Entity* modes = menu->GameModePanel.Get();
     ColliderButtonTo("Beginner", modes, {-250, 0}, menu, &UIManager::BeginnerMode);
-    Entity* intermediate = ColliderButtonTo("Intermediate", modes, {0, 0}, menu, &UIManager::IntermediateMode);
+    Entity* intermediate =
+        ColliderButtonTo("Intermediate", modes, {0, 0}, menu, &UIManager::IntermediateMode);
     Entity* advanced = ColliderButtonTo("Advanced", modes, {250, 0}, menu, &UIManager::AdvancedMode);
     ButtonTo("Back", modes, {0, -150}, menu, &UIManager::GameModePanelBackBtn);
 

@@ -133,8 +133,10 @@ void BuildCategoryButtons(Entity* canvas, GameSelectionCanvas* selection) {
         handler->associatedColor = category.color;
         handler->normalOutline = Color::White();
         handler->hoverOutline = Color(1.0f, 0.9f, 0.3f, 1);
-        Label(button, category.title, {160, 40}, 24)->entity()->GetComponent<platform::ui::RectTransform>()->SetAnchoredPosition(
-            {0, -80});
+        Label(button, category.title, {160, 40}, 24)
+            ->entity()
+            ->GetComponent<platform::ui::RectTransform>()
+            ->SetAnchoredPosition({0, -80});
     }
 }
 
@@ -152,7 +154,8 @@ void BuildTileLists(Entity* canvas, GameSelectionCanvas& selection) {
         const int index = tilesInList[list]++;
         const glm::vec2 position{-270.0f + 180.0f * static_cast<float>(index % 4),
                                  100.0f - 170.0f * static_cast<float>(index / 4)};
-        Entity* tile = UiObject(game.title + "Tile", selection.gameContainers[list].Get(), {150, 150}, position);
+        Entity* tile =
+            UiObject(game.title + "Tile", selection.gameContainers[list].Get(), {150, 150}, position);
         tile->AddComponent<platform::ui::Image>()->SetColor(Color(0.93f, 0.94f, 0.97f, 1));
         tile->AddComponent<platform::BoxCollider>(glm::vec3(150, 150, 10));
         tile->AddComponent<GameLogoObject>()->gameReference = game.templateName;

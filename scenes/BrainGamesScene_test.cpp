@@ -60,7 +60,8 @@ protected:
         Step(2);
     }
     void Click() {
-        platform::HeadsetRuntime::Current().Press(ControllerKind::RightTouch, ControllerButton::IndexTrigger, 1);
+        platform::HeadsetRuntime::Current().Press(ControllerKind::RightTouch, ControllerButton::IndexTrigger,
+                                                  1);
         Step(2);
     }
     void ClickOn(const std::string& name) {
@@ -109,9 +110,8 @@ TEST_F(BrainGamesSceneTest, TheMemoryButtonShowsListTwoOnlyInItsColourUnderItsNa
     StepSeconds(VarnesseHandler::kCanvasFadeSeconds);
 
     EXPECT_EQ(ShownLists(), (std::vector<bool>{false, false, true, false, false, false}));
-    const platform::Color memory = platform::FindEntity("Memory")
-                                       ->GetComponent<varnesse::dlc::CategoryButtonHandler>()
-                                       ->associatedColor;
+    const platform::Color memory =
+        platform::FindEntity("Memory")->GetComponent<varnesse::dlc::CategoryButtonHandler>()->associatedColor;
     EXPECT_EQ(selection->_rectangle->BuiltFillColor().ToColor32(), memory.ToColor32());
     EXPECT_EQ(selection->titleName->GetText(), "Memory");
     EXPECT_FLOAT_EQ(hub->categorySelection->Alpha(), 0.0f);

@@ -24,7 +24,7 @@ protected:
             sounds->musicClips.push_back(std::make_shared<platform::AudioClip>(name, 60.0f));
         }
         device.ResumeWake();
-        return sounds->bgAudio->clip ? sounds->bgAudio->clip->name() : "";
+        return sounds->bgAudio->clip ? sounds->bgAudio->clip->Name() : "";
     }
 
     platform::Device device;

@@ -50,6 +50,7 @@ void VarnesseHandler::MoveToHub() {
 }
 
 void VarnesseHandler::BeginGame(const std::string& gamePrefab) {
+    platform::Log::Info("[BrainGames] Beginning " + gamePrefab);
     lastGameReference = gamePrefab;
     currentGame = platform::Ref<platform::Entity>();
     ShowCanvas(gameSelection.Get(), false);
@@ -77,6 +78,9 @@ void VarnesseHandler::InstantiateAndSwitchEnvironment() {
         const auto& environment = tovanicEnvironments[static_cast<size_t>(platform::Random::Range(0, count))];
         if (environment) {
             environment->SetActive(true);
+            platform::Log::Info("[BrainGames] " +
+                                (currentGame ? currentGame->Name() : std::string("No game")) + " in " +
+                                environment->Name());
         }
     }
     if (brainEnvironment) {
@@ -86,6 +90,7 @@ void VarnesseHandler::InstantiateAndSwitchEnvironment() {
 }
 
 void VarnesseHandler::ReturnToHub() {
+    platform::Log::Info("[BrainGames] Back to the hub");
     FadeMusic(kHubMusicVolume);
     CloseSphereThen(&VarnesseHandler::DestoryAndSwitchHub);
 }
@@ -114,6 +119,7 @@ void VarnesseHandler::ReloadGame() {
 void VarnesseHandler::ReturnToTessel() {
     // The sphere's tween runs on game time, which the pause panel holds at 0.
     platform::Time::SetTimeScale(1.0);
+    platform::Log::Info("[BrainGames] Leaving the brain games");
     FadeMusic(kHubMusicVolume);
     CloseSphereThen(&VarnesseHandler::EndExperience);
 }

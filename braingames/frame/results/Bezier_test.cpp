@@ -18,8 +18,8 @@ namespace {
 using platform::Entity;
 
 constexpr double kFrame = 1.0 / 72;
-const std::array<glm::vec3, 6> kPoints = {glm::vec3{0, 0, 0},  glm::vec3{1, 2, 0},  glm::vec3{2, -1, 1},
-                                          glm::vec3{3, 3, -1}, glm::vec3{4, 0, 2},  glm::vec3{5, 1, 0}};
+const std::array<glm::vec3, 6> kPoints = {glm::vec3{0, 0, 0},  glm::vec3{1, 2, 0}, glm::vec3{2, -1, 1},
+                                          glm::vec3{3, 3, -1}, glm::vec3{4, 0, 2}, glm::vec3{5, 1, 0}};
 
 // The curve by repeated linear interpolation, independent of the Bernstein form under test.
 glm::vec3 DeCasteljau(std::array<glm::vec3, 6> p, float t) {

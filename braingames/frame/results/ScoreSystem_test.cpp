@@ -54,7 +54,8 @@ MemberCase Member(const ScoreSystemMember& member) {
                 auto* manager = root->GetComponent<Manager>();
                 manager->correct = counts.correct;
                 manager->score = counts.score;
-                manager->totalNumberClicked = static_cast<decltype(manager->totalNumberClicked)>(counts.clicks);
+                manager->totalNumberClicked =
+                    static_cast<decltype(manager->totalNumberClicked)>(counts.clicks);
                 if constexpr (requires { manager->outOf; }) {
                     manager->outOf = counts.outOf;
                 }
@@ -161,7 +162,8 @@ protected:
         s.bestScoreText = Entity::Create("Best", copy.root)->AddComponent<platform::TextMesh>();
         copy.route = Entity::Create("Route", copy.root);
         for (int i = 0; i < 6; ++i) {
-            Entity::Create("P", copy.route)->SetLocalPosition({0.2f * static_cast<float>(i), 0.1f * (i % 2), 0});
+            Entity::Create("P", copy.route)
+                ->SetLocalPosition({0.2f * static_cast<float>(i), 0.1f * (i % 2), 0});
         }
         Entity* marker = Entity::Create("Marker", copy.root);
         s.bezier = marker->AddComponent<varnesse::Bezier>();
@@ -232,9 +234,9 @@ TEST_F(ScoreSystemTest, TheModesOpenAtTheirThresholdsWhileLoggedIn) {
         };
         const int32_t t1 = member.member->intermediateUnlock;
         const int32_t t2 = member.member->advancedUnlock;
-        for (const Case& c : {Case{t1 - 1, true, false, false}, Case{t1, true, true, false},
-                              Case{t2 - 1, true, true, false}, Case{t2, true, true, true},
-                              Case{t2, false, false, false}}) {
+        for (const Case& c :
+             {Case{t1 - 1, true, false, false}, Case{t1, true, true, false}, Case{t2 - 1, true, true, false},
+              Case{t2, true, true, true}, Case{t2, false, false, false}}) {
             SCOPED_TRACE(c.best);
             web->login = c.login;
             sender->userHighScore = c.best;
@@ -324,7 +326,8 @@ TEST_F(ScoreSystemTest, AScoreAboveTheMaximumFillsTheImageAndTheMarkerEndsAtTheL
     EXPECT_FLOAT_EQ(copy.scores->curveScore, 1.2f);
     EXPECT_EQ(copy.scores->bezier->scoreText->Text(), "3000");
     Step(160);
-    EXPECT_LT(glm::distance(copy.scores->bezier->entity()->Position(), copy.route->GetChild(5)->Position()), 0.01f);
+    EXPECT_LT(glm::distance(copy.scores->bezier->entity()->Position(), copy.route->GetChild(5)->Position()),
+              0.01f);
 }
 
 TEST_F(ScoreSystemTest, ANewBestAboveTheAdvancedThresholdOpensBothModesAtOnce) {

@@ -11,7 +11,9 @@ public:
     static constexpr float kEyeTextureScale = 2.0f;
 
 protected:
-    void Awake() override { platform::HeadsetRuntime::Current().GetDisplay().eyeTextureScale = kEyeTextureScale; }
+    void Awake() override {
+        platform::HeadsetRuntime::Current().GetDisplay().eyeTextureScale = kEyeTextureScale;
+    }
 };
 
 }  // namespace tessel

@@ -109,7 +109,9 @@ protected:
         device.ResumeWake();
         Step();
     }
-    std::shared_ptr<platform::Material> Look(int tab) const { return tabs[tab]->backgroundMat->SharedMaterial(); }
+    std::shared_ptr<platform::Material> Look(int tab) const {
+        return tabs[tab]->backgroundMat->SharedMaterial();
+    }
     std::vector<bool> Pages() const {
         std::vector<bool> shown;
         for (const auto& page : group->objectToSwap) {
