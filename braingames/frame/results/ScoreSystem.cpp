@@ -1,6 +1,7 @@
 #include "braingames/frame/results/ScoreSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "braingames/frame/Timer.h"
 #include "braingames/frame/UIManager.h"

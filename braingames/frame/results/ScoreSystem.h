@@ -139,7 +139,7 @@ protected:
             counters.wholeClicks = manager->totalNumberClicked;
             counters.clicks = static_cast<float>(manager->totalNumberClicked);
         }
-        if constexpr (requires { manager->outOf; }) {
+        if constexpr (requires(const Manager& m) { m.outOf; }) {
             counters.outOf = manager->outOf;
         }
         return counters;

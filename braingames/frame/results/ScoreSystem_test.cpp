@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <glm/geometric.hpp>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ MemberCase Member(const ScoreSystemMember& member) {
                 manager->score = counts.score;
                 manager->totalNumberClicked =
                     static_cast<decltype(manager->totalNumberClicked)>(counts.clicks);
-                if constexpr (requires { manager->outOf; }) {
+                if constexpr (requires(const Manager& m) { m.outOf; }) {
                     manager->outOf = counts.outOf;
                 }
             }};
