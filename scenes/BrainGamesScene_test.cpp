@@ -172,8 +172,8 @@ TEST_F(BrainGamesSceneTest, BeginningAGameMakesItOnlyBehindTheClosedSphereWithOn
 TEST_F(BrainGamesSceneTest, RestartingFromThePausePanelKeepsTheEnvironmentAndRunsOnAtOnce) {
     BeginCircleCount();
     StepSeconds(4.5);
-    Entity* first = hub->currentGame.Get();
-    ASSERT_NE(first, nullptr);
+    platform::Ref<Entity> first = hub->currentGame;
+    ASSERT_TRUE(first);
     std::vector<bool> environments;
     for (const auto& environment : hub->tovanicEnvironments) {
         environments.push_back(environment->ActiveSelf());
@@ -183,7 +183,7 @@ TEST_F(BrainGamesSceneTest, RestartingFromThePausePanelKeepsTheEnvironmentAndRun
     first->GetComponent<Delete>()->ReloadGame();
     EXPECT_DOUBLE_EQ(platform::Time::TimeScale(), 1.0);
     Step();
-    EXPECT_FALSE(platform::Ref<Entity>(first)) << "the old copy went at the end of the frame";
+    EXPECT_FALSE(first) << "the old copy went at the end of the frame";
     ASSERT_TRUE(hub->currentGame);
     EXPECT_EQ(Copies("CircleCount"), 1u);
     EXPECT_FLOAT_EQ(SphereAmount(), 1.0f) << "no sphere transition";
@@ -199,7 +199,7 @@ TEST_F(BrainGamesSceneTest, BackToTheHubRemovesTheGameAndBringsBackTheBrainEnvir
     hub->currentGame->GetComponent<Delete>()->delete_();
     EXPECT_FALSE(Main::Instance()->Web->gameSelected);
     EXPECT_FALSE(*UIManager::nonTimerGameOver);
-    StepSeconds(DissolveSphere::kFadeSeconds + 0.1);
+    StepSeconds(DissolveSphere::kFadeSeconds + VarnesseHandler::kCanvasFadeSeconds + 0.1);
     EXPECT_EQ(Copies("CircleCount"), 0u);
     EXPECT_EQ(ShownEnvironments(), 0);
     EXPECT_TRUE(hub->brainEnvironment->ActiveSelf());

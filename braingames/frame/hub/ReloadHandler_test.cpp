@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(ReloadHandlerTest, TheOldInstanceGoesAtOnceAndANewOneComesAFifthOfASecondLater) {
-    for (bool withAnalytics : {true, false}) {
+    for (bool withAnalytics : {false, true}) {
         SCOPED_TRACE(withAnalytics);
         ReloadHandler* handler = Build(withAnalytics);
         EXPECT_EQ(AnalyticsController::Instance() != nullptr, withAnalytics);

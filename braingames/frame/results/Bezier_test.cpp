@@ -103,7 +103,9 @@ TEST_F(BezierTest, AFullScoreRunsAlongTheCurveForTwoSecondsAndEndsAtItsLastPoint
     EXPECT_NEAR(frames * kFrame, 2.0, 2 * kFrame);
     EXPECT_GE(last, 1.0f);
     EXPECT_LE(last, 1.0f + 0.5f * kFrame + 1e-5f) << "at most one step beyond the end";
-    EXPECT_LT(glm::distance(marker.entity->Position(), worldPoints[5]), 0.05f);
+    // One step past the end at most: the curve's speed there is 5 (P5 - P4) per unit of t.
+    const float oneStep = glm::length(5.0f * (worldPoints[5] - worldPoints[4])) * 0.5f * static_cast<float>(kFrame);
+    EXPECT_LT(glm::distance(marker.entity->Position(), worldPoints[5]), oneStep * 1.1f);
     EXPECT_FALSE(bezier->runAllowed) << "a marker runs once";
 }
 
@@ -138,7 +140,7 @@ TEST_F(BezierTest, TheEndTriggerIsTheTimersOneTimeFlagWhenThereIsATimer) {
         bool oneTimeAfter;
     };
     for (const Case& c : {Case{true, true, false}, Case{true, false, false}, Case{false, true, true}}) {
-        SCOPED_TRACE(testing::Message() << c.timeUp << c.oneTime);
+        SCOPED_TRACE(::testing::Message() << c.timeUp << c.oneTime);
         Build(1, true);
         timer->timeUp = c.timeUp;
         timer->oneTimeActivation = c.oneTime;

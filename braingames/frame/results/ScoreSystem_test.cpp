@@ -264,10 +264,11 @@ TEST_F(ScoreSystemTest, TheResultTextsOfEachWayOfCountingAnswers) {
         {"MB", {2, 300, 3.0f}, "66% 2/3 20s 300"},
         {"GW", {2, 300, 3.0f}, "66.67% 2/3 20s 300"},
         {"WP", {5, 700, 7.0f}, "71.43% 5/7 8.57s 700"},
-        {"WP", {0, 0, 0.0f}, "0% 0/0 60s 0"},
+        // The headset platform keeps the best of the play before.
+        {"WP", {0, 0, 0.0f}, "0% 0/0 60s 700"},
         {"BL", {5, 900, 4.0f}, "50% 5/10 15s 900"},
         {"CRY", {5, 1200, 2.625f, 7}, "71% 5/7 2.62s 1200"},
-        {"CRY", {0, 0, 0.0f, 0}, "0% 0/0 60s 0"},
+        {"CRY", {0, 0, 0.0f, 0}, "0% 0/0 60s 1200"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefix);
@@ -348,7 +349,7 @@ TEST_F(ScoreSystemTest, ANewBestAboveTheAdvancedThresholdOpensBothModesAtOnce) {
 TEST_F(ScoreSystemTest, APlayIsHandedOverExactlyOnceWithTheRealMenuInEitherOrder) {
     for (const char* prefix : {"SC", "GW"}) {
         for (bool scoresFirst : {true, false}) {
-            SCOPED_TRACE(testing::Message() << prefix << (scoresFirst ? " scores first" : " menu first"));
+            SCOPED_TRACE(::testing::Message() << prefix << (scoresFirst ? " scores first" : " menu first"));
             Restart();
             const MemberCase& member = Find(prefix);
             UIManager* menu = nullptr;

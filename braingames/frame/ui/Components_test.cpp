@@ -75,7 +75,7 @@ TEST_F(ComponentsTest, LoopingAndBackAndForthSetTheirLoopCounts) {
     };
     for (const Case& c : {Case{false, false, 1}, Case{true, false, InitialObjectTweening::kLoopCount},
                           Case{true, true, InitialObjectTweening::kLoopCount}, Case{false, true, -1}}) {
-        SCOPED_TRACE(testing::Message() << c.loop << c.pingpong);
+        SCOPED_TRACE(::testing::Message() << c.loop << c.pingpong);
         device.SuspendWake();
         auto* entrance = Entity::Create("Letter")->AddComponent<InitialObjectTweening>();
         entrance->loop = c.loop;
