@@ -31,7 +31,7 @@ namespace {
 using platform::Entity;
 
 // Where a game stands: 1.8 m ahead of the seat, at eye height; one canvas unit is 2.5 mm.
-constexpr glm::vec3 kGamePosition{0.0f, 1.3f, 1.8f};
+constexpr glm::vec3 kGamePosition{0.0f, 1.45f, 1.8f};
 constexpr float kCanvasScale = 0.0025f;
 
 Entity* UiObject(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position, bool shown = true) {
@@ -130,6 +130,9 @@ Entity* BuildGame(const BrainGameEntry& game, bool timed) {
     canvas->SetLocalScale(glm::vec3(kCanvasScale));
     canvas->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
     canvas->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    auto* backdrop = UiObject("Backdrop", canvas, {800, 500}, {0, 0})->AddComponent<platform::ui::Image>();
+    backdrop->SetColor(platform::Color(0.12f, 0.14f, 0.22f, 0.92f));
+    backdrop->SetRaycastTarget(false);
 
     auto* menu = root->AddComponent<UIManager>();
     menu->_GameId = game.gameId;

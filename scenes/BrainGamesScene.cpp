@@ -41,7 +41,7 @@ using platform::Color;
 using platform::Entity;
 
 // The canvases stand 2 m ahead of the seat at eye height; one canvas unit is 2.5 mm.
-constexpr glm::vec3 kCanvasPosition{0.0f, 1.3f, 2.0f};
+constexpr glm::vec3 kCanvasPosition{0.0f, 1.45f, 2.0f};
 constexpr float kCanvasScale = 0.0025f;
 constexpr glm::vec2 kCanvasSize{900, 560};
 
@@ -101,6 +101,9 @@ platform::ui::CanvasGroup* WorldCanvas(const char* name, bool shown) {
     object->SetLocalScale(glm::vec3(kCanvasScale));
     object->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
     object->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    auto* backdrop = UiObject("Backdrop", object, kCanvasSize, {0, 0})->AddComponent<platform::ui::Image>();
+    backdrop->SetColor(Color(0.12f, 0.14f, 0.22f, 0.92f));
+    backdrop->SetRaycastTarget(false);
     auto* group = object->AddComponent<platform::ui::CanvasGroup>();
     group->SetAlpha(shown ? 1.0f : 0.0f);
     group->SetInteractable(shown);
@@ -111,7 +114,7 @@ platform::ui::CanvasGroup* WorldCanvas(const char* name, bool shown) {
 template <typename C>
 void TextButton(const char* name, Entity* parent, glm::vec2 position, C* handler, void (C::*member)()) {
     Entity* object = UiObject(name, parent, {180, 60}, position);
-    object->AddComponent<platform::ui::Image>()->SetColor(Color(0.2f, 0.22f, 0.3f, 1));
+    object->AddComponent<platform::ui::Image>()->SetColor(Color(0.22f, 0.45f, 0.75f, 1));
     object->AddComponent<platform::ui::Button>()->onClick.Add(handler, member);
     Label(object, name, {180, 60}, 26);
 }

@@ -158,7 +158,7 @@ TEST_F(BrainGamesSceneTest, BeginningAGameMakesItOnlyBehindTheClosedSphereWithOn
     StepSeconds(0.3);
     EXPECT_EQ(Copies("CircleCount"), 1u);
     ASSERT_TRUE(hub->currentGame);
-    EXPECT_EQ(hub->currentGame->Position(), glm::vec3(0.0f, 1.3f, 1.8f)) << "where the template stands";
+    EXPECT_EQ(hub->currentGame->Position(), glm::vec3(0.0f, 1.45f, 1.8f)) << "where the template stands";
     EXPECT_EQ(ShownEnvironments(), 1);
     EXPECT_FALSE(hub->brainEnvironment->ActiveSelf());
     EXPECT_EQ(platform::RenderSettings::Current().skybox, nullptr);
