@@ -200,6 +200,8 @@ LandingScreen* BuildLanding(Entity* parent, Onboarding::LoadingScreen* loading) 
     auto* column = list->AddComponent<ui::VerticalLayoutGroup>();
     column->spacing = 8;
     column->childForceExpandHeight = false;
+    column->childControlWidth = false;  // the items keep their own size
+    column->childControlHeight = false;
     auto* selector = list->AddComponent<Mindloft::UI::LanguageSelector>();
     selector->_layout = platform::Ref<Entity>(list);
     selector->_prefab = kLanguageItemTemplate;

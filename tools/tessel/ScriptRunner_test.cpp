@@ -308,6 +308,45 @@ TEST(TesselRunner, TheTrainingUISampleRestylesAFloatingPanelByThemeAndLocale) {
     EXPECT_TRUE(dir.Exists("training-ui.png"));
 }
 
+TEST(TesselRunner, TheTrainingSignInSampleLeadsTheSampleUserFromTheLanguagesToTheWelcome) {
+    platform::testing::TempDir dir("runner-training-sign-in");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-sign-in.txt";
+    Exit run =
+        RunTessel("--training-backend --script " + script + " --data-dir " + (dir.Path() / "data").string(),
+                  dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "sign-in: screens built",
+        "sign-in: landing shown",
+        "sign-in: landing with languages none; loading screen ''",
+        "sign-in: landing with languages English (chosen), ",
+        "sign-in: login form e-mail '', no password, error 'Please enter your e-mail address.'",
+        "loading screen 'LOGGING IN'",
+        "a password, error 'The e-mail address or password is not correct.'",
+        "sign-in: login: user logged in as Tessel Trainee",
+        "sign-in: mood question sleep 2, mood -1, continue not usable",
+        "sign-in: mood question sleep 2, mood 0, continue usable",
+        "sign-in: mood submitted: sleep 2, mood 0",
+        "sign-in: mood posted: stored",
+        "sign-in: welcome 'Welcome back, Tessel!'",
+        "sign-in: welcome: Logout (screen still shown)",
+        "sign-in: nothing shown",
+        "sign-in: dialog 'Something went wrong. Please try again.' [RETRY] [CANCEL]",
+        "sign-in: dialog: retry pressed",
+        "sign-in: nothing shown",
+    };
+    size_t at = 0;
+    for (const char* line : expected) {
+        size_t found = run.output.find(line, at);
+        EXPECT_NE(found, std::string::npos) << "missing in order: " << line << "\n" << run.output;
+        at = found == std::string::npos ? at : found;
+    }
+    EXPECT_THAT(run.output, Not(HasSubstr("not-the-password")));
+    EXPECT_TRUE(dir.Exists("training-sign-in-landing.png"));
+    EXPECT_TRUE(dir.Exists("training-sign-in-login.png"));
+    EXPECT_TRUE(dir.Exists("training-sign-in-welcome.png"));
+}
+
 TEST(TesselRunner, StartsRunsAndStopsWithExitZero) {
     platform::testing::TempDir data("runner");
     Exit run = RunTessel("--seconds 0.5 --data-dir " + data.Path().string());

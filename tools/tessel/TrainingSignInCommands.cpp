@@ -1,5 +1,6 @@
 #include "tools/tessel/TrainingSignInCommands.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,12 +101,10 @@ void ShowOnly(const SignInScreens& screens, const std::string& which) {
     Say(which + " shown");
 }
 
-std::string Visible(const std::string& text) {
-    std::string shown = text;
-    for (size_t at = shown.find("\\n"); at != std::string::npos; at = shown.find("\\n", at)) {
-        shown.replace(at, 2, " ");
-    }
-    return "'" + shown + "'";
+// A text on one line, quoted.
+std::string Visible(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return "'" + text + "'";
 }
 
 void Status(const SignInScreens& screens) {
@@ -121,8 +120,8 @@ void Status(const SignInScreens& screens) {
         parts.push_back("landing with languages " + (languages.empty() ? std::string("none") : languages));
     }
     if (Shown(screens.login)) {
-        std::string login = "login form e-mail '" + screens.login->Username() + "', password of " +
-                            std::to_string(screens.login->Password().size()) + " characters";
+        std::string login = "login form e-mail '" + screens.login->Username() + "', " +
+                            (screens.login->Password().empty() ? "no password" : "a password");
         if (Shown(screens.login->_labelError.Get())) {
             login += ", error " + Visible(screens.login->_labelError->Text());
         }

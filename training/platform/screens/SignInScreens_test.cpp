@@ -157,7 +157,9 @@ TEST_F(LoginScreenTest, AWrongPasswordShowsTheAuthErrorAndKeepsTheEmail) {
 }
 
 TEST_F(LoginScreenTest, AFailedUserRecordShowsTheDefaultErrorAndKeepsTheTokens) {
-    backend.FailNext("/api/users/me", 1, 500);
+    // The login reads the user once itself (and answers with its token whatever that gave), then the
+    // screen asks for the record.
+    backend.FailNext("/api/users/me", 2, 500);
     Submit(kAnn.email, kAnn.password);
     EXPECT_EQ(Error().Text(), Localized(Keys::ERROR_DEFAULT));
     EXPECT_THAT(SoundsPlayed(), Contains("UI-InputError"));
