@@ -199,6 +199,18 @@ Exit RunTessel(const std::string& args, const std::filesystem::path& workingDir 
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+// Expects each line in the output after the one before; returns where the last one found begins.
+template <size_t N>
+size_t ExpectInOrder(const std::string& output, const char* const (&lines)[N]) {
+    size_t at = 0;
+    for (const char* line : lines) {
+        size_t found = output.find(line, at);
+        EXPECT_NE(found, std::string::npos) << "missing in order: " << line << "\n" << output;
+        at = found == std::string::npos ? at : found;
+    }
+    return at;
+}
+
 TEST(ScriptRunner, NavmeshCountsBuildsOverShownMeshesAndLogsPaths) {
     platform::Device device;
     platform::testing::LogCapture capture;
@@ -335,12 +347,7 @@ TEST(TesselRunner, TheTrainingSignInSampleLeadsTheSampleUserFromTheLanguagesToTh
         "sign-in: dialog: retry pressed",
         "sign-in: nothing shown",
     };
-    size_t at = 0;
-    for (const char* line : expected) {
-        size_t found = run.output.find(line, at);
-        EXPECT_NE(found, std::string::npos) << "missing in order: " << line << "\n" << run.output;
-        at = found == std::string::npos ? at : found;
-    }
+    ExpectInOrder(run.output, expected);
     EXPECT_THAT(run.output, Not(HasSubstr("not-the-password")));
     EXPECT_TRUE(dir.Exists("training-sign-in-landing.png"));
     EXPECT_TRUE(dir.Exists("training-sign-in-login.png"));
@@ -389,12 +396,7 @@ TEST(TesselRunner, TrainingSessionRoundTripAgainstTheLoopbackBackend) {
         "training: signed in (session refreshed)",
         "training: session ended",
     };
-    size_t at = 0;
-    for (const char* line : expected) {
-        size_t found = run.output.find(line, at);
-        EXPECT_NE(found, std::string::npos) << "missing in order: " << line << "\n" << run.output;
-        at = found == std::string::npos ? at : found;
-    }
+    size_t at = ExpectInOrder(run.output, expected);
     // After the sign-out the next check asks for a client token again.
     EXPECT_NE(run.output.find("training: signed out; the client token is stored", at), std::string::npos);
     // The sample user's password and the tokens never reach the log.
