@@ -13,6 +13,7 @@
 #include "platform/json/Json.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/relay/RelayClient.h"
+#include "platform/scenes/SceneManager.h"
 #include "rooms/room/VideoSyncController.h"
 #include "rooms/testing/VideoSyncPeople.h"
 
@@ -263,10 +264,11 @@ TEST(VrVideoSyncTest, TheRealVrPlayerAndIndicatorReachTheControllerThroughItsVie
         VideoPlayerController::VideoToLoad = std::make_shared<ApiVideo>(VideoOf(kReef));
         playerObject = platform::Instantiate(kVrVideoPlayerTemplate, {1000, 1000, 1000}, {1, 0, 0, 0});
     });
-    people.StepFrames(1);
+    people.StepFrames(platform::media::VideoPlayer::kFramesUntilControl + 1);  // the player sets itself up
     people.Run(1, [&] {
         media = playerObject->GetComponent<VideoPlayerController>()->m_MediaPlayer.Get();
         ASSERT_NE(media, nullptr);
+        ASSERT_NE(media->Control(), nullptr);
         EXPECT_EQ(sync.m_MediaPlayer.Get(), media);
         media->Playback().Open(people.VideoFile(), true);
     });
