@@ -194,7 +194,8 @@ void StartWatchingTogether(platform::Simulation& sim, std::vector<std::shared_pt
     for (int i = 0; i < kDevices; ++i) {
         sim[i].Run([&] {
             auto* tvPlayer = platform::Entity::Create("TV")->AddComponent<platform::media::VideoPlayer>();
-            auto* vrPlayer = platform::Entity::Create("VrVideoPlayer")->AddComponent<platform::media::VideoPlayer>();
+            auto* vrPlayer =
+                platform::Entity::Create("VrVideoPlayer")->AddComponent<platform::media::VideoPlayer>();
             auto tv = std::make_shared<BenchTv>(tvPlayer);
             auto vr = std::make_shared<BenchVrPlayer>(vrPlayer);
             tessel::Seam<tessel::EntertainmentCenterView>::Set(tv);
@@ -208,7 +209,10 @@ void StartWatchingTogether(platform::Simulation& sim, std::vector<std::shared_pt
     }
     views.insert(views.end(), vrPlayers.begin(), vrPlayers.end());
     sim.StepFrames(5, kFrame);  // the controllers start, the players get their controls
-    sim[0].Run([] { tessel::Seam<tessel::EntertainmentCenterView>::Get().PlayVideo(BenchVideo(1).ToJsonText(), true, true, false, 0.0f); });
+    sim[0].Run([] {
+        tessel::Seam<tessel::EntertainmentCenterView>::Get().PlayVideo(BenchVideo(1).ToJsonText(), true, true,
+                                                                       false, 0.0f);
+    });
     int leader = 0;
     sim[0].Run([&] { leader = RelayClient::Current().LocalActorNumber(); });
     for (int i = 0; i < kDevices; ++i) {

@@ -40,7 +40,8 @@ public:
     bool Exists() const override { return m_Controller.Get() != nullptr; }
 
     void JoinUserInVideo(int32_t actorNumber, const std::string& videoJson) override {
-        std::optional<ApiVideo> video = PeerValues::VideoOf(videoJson, VrVideoSyncController::CurrentVrVideoJsonKey);
+        std::optional<ApiVideo> video =
+            PeerValues::VideoOf(videoJson, VrVideoSyncController::CurrentVrVideoJsonKey);
         if (m_Controller && video) {
             m_Controller->JoinUserInVideo(actorNumber, *video);
         }
@@ -52,7 +53,8 @@ public:
         }
     }
     // An empty text is a VR video without a record.
-    void SetVrVideoForSelf(const std::string& videoJson, platform::Component* videoPlayerController) override {
+    void SetVrVideoForSelf(const std::string& videoJson,
+                           platform::Component* videoPlayerController) override {
         if (!m_Controller) {
             return;
         }
