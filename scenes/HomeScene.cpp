@@ -8,6 +8,7 @@
 #include "app/feedback/TesselHapticsController.h"
 #include "content/ContentSceneSection.h"
 #include "content/browser/ContentBrowserSection.h"
+#include "home/HomeNoticesSection.h"
 #include "home/HomeRoomSection.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
@@ -87,7 +88,9 @@ platform::Entity* BuildFoundation() {
 
 // Home room: the named places and their seats; the position controller moves the rig to one.
 void BuildHomeRoom(platform::Entity* rig) {
-    AddHomeRoomSection(rig, platform::Entity::Create("HomeRoom"));
+    platform::Entity* home = platform::Entity::Create("HomeRoom");
+    AddHomeRoomSection(rig, home);
+    AddHomeNoticesSection(home);
 }
 
 // The button over the experience table that opens the carousel of experiences.

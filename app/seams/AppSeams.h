@@ -87,6 +87,8 @@ struct MediaPlayerControlsView {
     platform::Event<> m_OnPlayClicked;
     platform::Event<> m_OnPauseClicked;
     platform::Event<> m_OnExitClicked;
+    // A click on the seek bar, as the fraction of the video's length.
+    platform::Event<float> m_OnSeekClicked;
     // The volume chosen on the panel, 0 to 1.
     platform::Event<float> m_OnVolumeChanged;
     virtual void OnVolumeChange(float volume) { (void)volume; }
@@ -207,6 +209,9 @@ struct FollowModeView {
     // The relay actor number of the leader; -1 while the user follows nobody.
     virtual int32_t LeaderId() const { return -1; }
     bool IsFollower() const { return LeaderId() != -1; }
+    // The event mask physics raycasters have while the user follows nobody; none: each keeps the
+    // mask it had.
+    virtual std::optional<int32_t> m_StandardLayerMask() const { return std::nullopt; }
 };
 
 // The synchronisation of each person's VR video in a shared room.
@@ -259,6 +264,8 @@ struct MultiplayerControllerView {
     virtual void DestroyVrContentIndicator() {}
     // Places the local avatar for the local player's position properties.
     virtual void SetLocalPlayerPosition() {}
+    // Leaves the current room and opens a fresh one for the user.
+    virtual void CreateNewRoom() {}
 };
 
 // The content indicators that float over the room (VR videos, then photos).

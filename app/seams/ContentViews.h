@@ -48,6 +48,8 @@ struct FamilyPhotosView {
     platform::Event<std::string> m_OnVideoDataLoaded;
 
     virtual void LoadWallPhotos() {}
+    // Downloads the user's photos again and refills the wall.
+    virtual void ReloadContent() {}
     virtual void LoadWallPhotosFromAssignments() {}
     virtual void SetCurrentPhotoWithIndex(int32_t index, bool raiseEvent) {
         (void)index;

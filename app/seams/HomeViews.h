@@ -43,6 +43,15 @@ struct NotificationPanelView {
     virtual ~NotificationPanelView() = default;
     virtual void ShowNotification(NotificationData data) { (void)data; }
     virtual bool IsVisible() const { return false; }
+    // Closes the panel through its cancel path (as hiding all the interface does).
+    virtual void ClickCancel() {}
+};
+
+// The home room's interface controller.
+struct TesselUiView {
+    virtual ~TesselUiView() = default;
+    // Closes every panel of the home room's interface.
+    virtual void HideAllUi() {}
 };
 
 }  // namespace tessel

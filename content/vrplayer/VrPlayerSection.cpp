@@ -3,9 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "content/media/MPController.h"
+#include "content/media/MediaControlsPanel.h"
+#include "content/media/MediaPlayerControls.h"
 #include "content/media/VRPluginMediaPlayer.h"
 #include "content/vrplayer/SphericalPhotoController.h"
 #include "content/vrplayer/VideoPlayerController.h"
+#include "content/vrplayer/VrPlayerUiController.h"
 #include "platform/core/Entity.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/render/Material.h"
@@ -69,6 +73,14 @@ platform::Entity* BuildVrVideoPlayer() {
     controller->m_HemisphereMesh = HalfDome();
     controller->m_BackgroundSphere = background;
     controller->m_ScreenMesh = filter;
+
+    MediaPlayerControls* controls = AddMediaControlsPanel(root, player);
+    controller->m_MediaPlayerControls = controls->View();
+    auto* glue = root->AddComponent<MPController>();
+    glue->SetMediaPlayer(plugin);
+    glue->m_MediaPlayerControls.push_back(platform::Ref<MediaPlayerControls>(controls));
+    plugin->m_MediaPlayer.push_back(platform::Ref<MediaPlayerIconPanel>(controls));
+    root->AddComponent<VrPlayerUiController>()->m_Controls = controls->View();
     return root;
 }
 

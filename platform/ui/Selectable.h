@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Sprite.h"
 
 namespace platform::ui {
 
@@ -20,6 +21,14 @@ struct ColorBlock {
     Color disabledColor{0.7843f, 0.7843f, 0.7843f, 0.502f};
     float colorMultiplier = 1;
     float fadeDuration = 0.1f;
+};
+
+// The sprites a selectable's states show in place of the target graphic's own (none: its own).
+struct SpriteState {
+    SpritePtr highlightedSprite;
+    SpritePtr pressedSprite;
+    SpritePtr selectedSprite;
+    SpritePtr disabledSprite;
 };
 
 enum class SelectionState : int32_t { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
@@ -44,6 +53,8 @@ public:
     void SetColors(const ColorBlock& colors);
     Transition GetTransition() const { return m_Transition; }
     void SetTransition(Transition transition);
+    const SpriteState& Sprites() const { return m_SpriteState; }
+    void SetSprites(SpriteState sprites) { m_SpriteState = std::move(sprites); }
     SelectionState CurrentSelectionState() const;
     bool IsPointerInside() const { return m_PointerInside; }
     bool IsPointerDown() const { return m_PointerDown; }
@@ -76,6 +87,7 @@ private:
     Ref<Graphic> m_TargetGraphic;
     ColorBlock m_Colors;
     Transition m_Transition = Transition::ColorTint;
+    SpriteState m_SpriteState;
     bool m_PointerInside = false;
     bool m_PointerDown = false;
     bool m_HasSelection = false;

@@ -724,5 +724,25 @@ TEST(TesselRunner, TheFirstRunSampleStartsOnSeatZeroOfEntertainmentAndFadesInOnl
     EXPECT_EQ(run.output.find("Resumed: fading in from black", fade + 1), std::string::npos);
 }
 
+TEST(TesselRunner, TheOfflineSampleShowsTheNoticeAfterTheLossAndRecoversOnceBackWhileAPlainRunStaysOnline) {
+    platform::testing::TempDir dir("runner-offline");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/offline.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    ASSERT_EQ(run.code, 0) << run.output;
+    const char* const expected[] = {
+        "network: the internet probe stopped answering",
+        "Offline notice: no internet connection, the pointer reaches only the notice",
+        "network: the internet probe answers again",
+        "Offline notice: connection back, reloading the session, the photos and the room",
+        "Offline notice: hidden, the pointer works again",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "offline.png"));
+
+    Exit plain = RunTessel("--seconds 12 --data-dir " + (dir.Path() / "plain").string(), dir.Path());
+    ASSERT_EQ(plain.code, 0) << plain.output;
+    EXPECT_THAT(plain.output, ::testing::Not(HasSubstr("Offline notice"))) << "the sample device is online";
+}
+
 }  // namespace
 }  // namespace tessel::runner

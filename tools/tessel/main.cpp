@@ -24,6 +24,7 @@
 #include "tools/tessel/CheckersCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
+#include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
@@ -76,6 +77,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   scene: the lobby's rooms and the relay-first pairing).
   and the home room's content carousel: carousel open [CATEGORY]|categories|apps|click INDEX|hide|state
   (each logs what the carousel shows).
+  and the internet connection's: network off|on (the loopback address the app checks its connection
+  against stops or starts answering; the offline notice follows 5 to 10 seconds later).
   and the checkers table's (scene CheckersTable): checkers seat N | board white|black ID@SQUARE[k]... |
   state (logs turn, deal, pieces and piles).
 )";
@@ -306,6 +309,8 @@ int main(int argc, char** argv) {
     if (options.trainingBackend) {
         trainingBackend = StartTrainingBackend(options.overrides, sampleTrainee);
     }
+    tessel::runner::ReachabilityProbe reachabilityProbe;
+    reachabilityProbe.Configure(options.overrides);
     tessel::AppConfig::SetProcessOverrides(options.overrides);
     platform::Device::Options deviceOptions;
     deviceOptions.name = "tessel";
@@ -326,6 +331,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterContentCommands(runner);
     tessel::runner::RegisterCheckersCommands(runner);
     tessel::runner::RegisterChessCommands(runner);
+    tessel::runner::RegisterNetworkCommands(runner, reachabilityProbe);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {

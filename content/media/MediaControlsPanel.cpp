@@ -1,0 +1,132 @@
+#include "content/media/MediaControlsPanel.h"
+
+#include <memory>
+#include <string>
+
+#include "content/media/MediaPlayerControls.h"
+#include "platform/core/Entity.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/pointerkit/KitRaycasters.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace tessel {
+namespace {
+
+namespace ui = platform::ui;
+
+constexpr glm::vec2 kPanelSize{600, 220};
+constexpr glm::vec2 kSliderSize{500, 16};
+
+// A small flat icon of one colour (the panel's sprites are ours, drawn in code).
+platform::SpritePtr Icon(const char* name, const platform::Color& color) {
+    auto texture = std::make_shared<platform::Texture>(8, 8);
+    texture->Fill(color);
+    return platform::Sprite::FromTexture(std::move(texture), name);
+}
+
+platform::Entity* Element(const char* name, platform::Entity* parent, glm::vec2 position, glm::vec2 size) {
+    platform::Entity* object = platform::Entity::Create(name, parent);
+    auto* rect = object->AddComponent<ui::RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return object;
+}
+
+ui::Text* TextAt(const char* name, platform::Entity* parent, glm::vec2 position,
+                 const std::string& text = "") {
+    auto* label = Element(name, parent, position, {120, 30})->AddComponent<ui::Text>();
+    label->SetText(text);
+    return label;
+}
+
+ui::Button* ButtonAt(const char* name, platform::Entity* parent, glm::vec2 position,
+                     const std::string& text) {
+    platform::Entity* object = Element(name, parent, position, {90, 50});
+    object->AddComponent<ui::Image>();
+    TextAt("Label", object, {0, 0}, text);
+    return object->AddComponent<ui::Button>();
+}
+
+// The time slider with a quad collider over its rectangle: the hit's texture x is the fraction.
+ui::Slider* TimeSlider(platform::Entity* parent) {
+    platform::Entity* object = Element("TimeSlider", parent, {0, 20}, kSliderSize);
+    object->AddComponent<ui::Image>();
+    auto* slider = object->AddComponent<ui::Slider>();
+    platform::Entity* collider = platform::Entity::Create("SeekCollider", object);
+    collider->SetLocalScale({kSliderSize.x, kSliderSize.y, 1});
+    collider->SetLayer(platform::LayerMask::NamedLayer(kMediaSliderLayer));
+    collider->AddComponent<platform::MeshCollider>(platform::Mesh::CreateQuad());
+    return slider;
+}
+
+}  // namespace
+
+MediaPlayerControls* AddMediaControlsPanel(platform::Entity* parent, platform::media::VideoPlayer* player) {
+    platform::Entity* root = platform::Entity::Create("MediaPlayerControls", parent);
+    root->SetLocalScale(glm::vec3(0.001f));
+    root->AddComponent<ui::RectTransform>()->SetSizeDelta(kPanelSize);
+    root->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    root->AddComponent<ui::Image>();
+    root->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+
+    ui::Slider* timeSlider = TimeSlider(root);
+    platform::Entity* buffered = Element("Buffered", timeSlider->entity(), {0, 0}, {0, 5});
+    buffered->AddComponent<ui::Image>();
+    platform::Entity* bubble = Element("SeekBubble", root, {0, 50}, {100, 30});
+    ui::Text* seekText = TextAt("SeekTime", bubble, {0, 0});
+    bubble->SetActive(false);
+    ui::Text* timeText = TextAt("CurrentTime", root, {-240, -10}, "00:00");
+    ui::Text* durationText = TextAt("Duration", root, {240, -10}, "00:00");
+    ui::Button* playPause = ButtonAt("PlayPause", root, {0, -60}, "");
+    ui::Button* back = ButtonAt("Back", root, {-120, -60}, "Back");
+    ui::Button* exitButton = ButtonAt("Exit", root, {-240, -60}, "Exit");
+    platform::Entity* volumeObject = Element("Volume", root, {200, -60}, {140, 16});
+    auto* volume = volumeObject->AddComponent<ui::Slider>();
+    auto* volumeIcon = Element("VolumeIcon", root, {100, -60}, {32, 32})->AddComponent<ui::Image>();
+
+    auto* controls = root->AddComponent<MediaPlayerControls>();
+    controls->mediaPlayer = platform::Ref<platform::media::VideoPlayer>(player);
+    controls->currentTimeSlider = platform::Ref<ui::Slider>(timeSlider);
+    controls->currentTimeText = platform::Ref<ui::Text>(timeText);
+    controls->durationText = platform::Ref<ui::Text>(durationText);
+    controls->seekTimeText = platform::Ref<ui::Text>(seekText);
+    controls->mSeekTimeContainer = platform::Ref<platform::Entity>(bubble);
+    controls->mSliderLayer = platform::LayerMask::GetMask({kMediaSliderLayer});
+    controls->bufferedImageRect =
+        platform::Ref<ui::RectTransform>(buffered->GetComponent<ui::RectTransform>());
+    controls->mPlayPauseImage = platform::Ref<ui::Image>(playPause->GetComponent<ui::Image>());
+    controls->mPlayPauseBtn = platform::Ref<ui::Button>(playPause);
+    controls->mPlaySprite = Icon("Play", platform::Color::White());
+    controls->mPlayHoverSprite = Icon("PlayHover", {0.8f, 0.8f, 1, 1});
+    controls->mPauseSprite = Icon("Pause", {0.9f, 0.9f, 0.9f, 1});
+    controls->mPauseHoverSprite = Icon("PauseHover", {0.7f, 0.7f, 1, 1});
+    controls->localSlider = platform::Ref<ui::Slider>(volume);
+    controls->volumeIcon = platform::Ref<ui::Image>(volumeIcon);
+    controls->volumeMax = Icon("VolumeMax", platform::Color::White());
+    controls->volumeMin = Icon("VolumeMin", {0.7f, 0.7f, 0.7f, 1});
+    controls->volumeOff = Icon("VolumeOff", {0.4f, 0.4f, 0.4f, 1});
+    // The panel may wake before its fields are set: take the slider's width here too.
+    if (auto* rect = timeSlider->GetComponent<ui::RectTransform>()) {
+        controls->_SliderWidth = rect->Size().x;
+    }
+
+    playPause->onClick.Add([controls] { controls->ClickPlayPauseBtn(); }, controls);
+    back->onClick.Add([controls] { controls->ClickBackButton(); }, controls);
+    exitButton->onClick.Add([controls] { controls->ClickExitButton(); }, controls);
+    volume->onValueChanged.Add([controls](float value) { controls->OnVolumeChange(value); }, controls);
+    controls->SetPauseIcon();
+    root->SetActive(false);
+    return controls;
+}
+
+}  // namespace tessel

@@ -1,0 +1,110 @@
+#include "home/HomeNoticesSection.h"
+
+#include <functional>
+#include <string>
+
+#include "app/fades/FadingUiPanel.h"
+#include "home/NoInternetDetectedNotification.h"
+#include "home/NotificationPanel.h"
+#include "platform/core/Entity.h"
+#include "platform/pointerkit/KitRaycasters.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace tessel {
+namespace {
+
+namespace ui = platform::ui;
+
+platform::Entity* WorldPanel(const char* name, platform::Entity* parent, glm::vec2 size) {
+    platform::Entity* object = platform::Entity::Create(name, parent);
+    object->SetPosition({0, 1.5f, 1.2f});
+    object->SetLocalScale(glm::vec3(0.001f));
+    object->AddComponent<ui::RectTransform>()->SetSizeDelta(size);
+    object->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    object->AddComponent<ui::Image>();
+    return object;
+}
+
+ui::Text* Label(const char* name, platform::Entity* parent, glm::vec2 position, glm::vec2 size,
+                const std::string& text = "") {
+    platform::Entity* object = platform::Entity::Create(name, parent);
+    auto* rect = object->AddComponent<ui::RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    auto* label = object->AddComponent<ui::Text>();
+    label->SetText(text);
+    return label;
+}
+
+platform::Entity* ButtonWithLabel(const char* name, platform::Entity* parent, glm::vec2 position,
+                                  const std::string& text, std::function<void()> click,
+                                  const platform::Object* owner, ui::Text** labelOut = nullptr) {
+    platform::Entity* object = platform::Entity::Create(name, parent);
+    auto* rect = object->AddComponent<ui::RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta({220, 70});
+    object->AddComponent<ui::Image>();
+    object->AddComponent<ui::Button>()->onClick.Add(std::move(click), owner);
+    ui::Text* label = Label("Label", object, {0, 0}, {220, 70}, text);
+    if (labelOut) {
+        *labelOut = label;
+    }
+    return object;
+}
+
+void BuildNotificationPanel(platform::Entity* parent) {
+    platform::Entity* object = WorldPanel("NotificationPanel", parent, {700, 360});
+    object->AddComponent<ui::CanvasGroup>();
+    object->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    auto* fading = object->AddComponent<FadingUiPanel>();
+    fading->m_DisableOnHide = true;
+    ui::Text* header = Label("Header", object, {0, 130}, {640, 60});
+    ui::Text* message = Label("Message", object, {0, 30}, {640, 140});
+    // The panel's object wakes last so that its buttons can be bound to it.
+    auto* panel = object->AddComponent<NotificationPanel>();
+    ui::Text* cancelLabel = nullptr;
+    ui::Text* acceptLabel = nullptr;
+    platform::Entity* cancel = ButtonWithLabel(
+        "CancelButton", object, {-150, -120}, "Cancel", [panel] { panel->ClickCancel(); }, panel,
+        &cancelLabel);
+    ButtonWithLabel(
+        "AcceptButton", object, {150, -120}, "Accept", [panel] { panel->ClickAccept(); }, panel,
+        &acceptLabel);
+    panel->m_HeaderText = platform::Ref<ui::Text>(header);
+    panel->m_MessageText = platform::Ref<ui::Text>(message);
+    panel->m_CancelButtonText = platform::Ref<ui::Text>(cancelLabel);
+    panel->m_AcceptButtonText = platform::Ref<ui::Text>(acceptLabel);
+    panel->m_CancelButton = platform::Ref<platform::Entity>(cancel);
+}
+
+void BuildNoInternetNotice(platform::Entity* parent) {
+    platform::Entity* notice = WorldPanel("NoInternetPanel", parent, {700, 360});
+    auto* raycaster = notice->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    Label("Header", notice, {0, 130}, {640, 60}, "No internet connection");
+    Label("Message", notice, {0, 30}, {640, 140},
+          "Tessel needs the internet. Check your Wi-Fi; this notice goes away by itself once the "
+          "connection is back.");
+    auto* watcher = platform::Entity::Create("NoInternetDetectedNotification", parent)
+                        ->AddComponent<NoInternetDetectedNotification>();
+    ButtonWithLabel(
+        "WifiButton", notice, {-150, -120}, "Wi-Fi settings", [watcher] { watcher->OpenWifiSettings(); },
+        watcher);
+    ButtonWithLabel(
+        "CloseButton", notice, {150, -120}, "Close Tessel", [watcher] { watcher->CloseTessel(); }, watcher);
+    watcher->m_NoInternetPanel = platform::Ref<platform::Entity>(notice);
+    watcher->m_NotificationRaycaster = platform::Ref<platform::ui::GraphicRaycaster>(raycaster);
+}
+
+}  // namespace
+
+void AddHomeNoticesSection(platform::Entity* parent) {
+    BuildNotificationPanel(parent);
+    BuildNoInternetNotice(parent);
+}
+
+}  // namespace tessel
