@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppConfig.h"
@@ -130,6 +133,16 @@ struct OfflineNoticeTest : testing::CatalogueServerTest {
         }));
     }
 
+    // One frame; a probe in flight is answered first, without simulated time passing, so that the
+    // verifier's clock runs as if the loopback server answered at once.
+    void Frame() {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (verifier->IsVerifying() && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            device->Step(0);
+        }
+        device->Step(1.0 / 72);
+    }
     // Takes the probe away and steps until the verifier notices.
     void GoOffline() {
         online = false;
@@ -139,7 +152,7 @@ struct OfflineNoticeTest : testing::CatalogueServerTest {
     // Steps until the notice shows (or `limit` seconds pass); the seconds since the loss.
     double SecondsUntilShown(double limit) {
         while (!panel->ActiveSelf() && platform::Time::UnscaledTime() - lostAt < limit) {
-            device->Step(1.0 / 72);
+            Frame();
         }
         return platform::Time::UnscaledTime() - lostAt;
     }
@@ -152,9 +165,17 @@ struct OfflineNoticeTest : testing::CatalogueServerTest {
 TEST_F(OfflineNoticeTest, ABriefLossShowsNothing) {
     EXPECT_FALSE(panel->ActiveSelf());
     GoOffline();
-    device->Advance(4.9 - (platform::Time::UnscaledTime() - lostAt));
-    online = true;
-    device->Advance(12);
+    // Back a little before the limit: the verifier needs its next probe to notice.
+    double longest = 0;
+    for (int frame = 0; frame < 72 * 12; ++frame) {
+        if (verifier->TimeWithoutConnection() >= 4.3) {
+            online = true;
+        }
+        longest = std::max(longest, verifier->TimeWithoutConnection());
+        Frame();
+    }
+    ASSERT_GE(longest, 4.3);
+    ASSERT_LT(longest, NoInternetDetectedNotification::NoInternetCountLimit);
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_EQ(ui->hidden, 0);
     EXPECT_TRUE(recovery.calls.empty());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/media/MediaPlayerControls.h"
+#include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/physics/LayerMask.h"
@@ -72,6 +73,9 @@ ui::Slider* TimeSlider(platform::Entity* parent) {
 }  // namespace
 
 MediaPlayerControls* AddMediaControlsPanel(platform::Entity* parent, platform::media::VideoPlayer* player) {
+    // The panel wakes once its fields are set (it measures its time slider then).
+    platform::Device* device = platform::Device::Current();
+    device->SuspendWake();
     platform::Entity* root = platform::Entity::Create("MediaPlayerControls", parent);
     root->SetLocalScale(glm::vec3(0.001f));
     root->AddComponent<ui::RectTransform>()->SetSizeDelta(kPanelSize);
@@ -115,16 +119,13 @@ MediaPlayerControls* AddMediaControlsPanel(platform::Entity* parent, platform::m
     controls->volumeMax = Icon("VolumeMax", platform::Color::White());
     controls->volumeMin = Icon("VolumeMin", {0.7f, 0.7f, 0.7f, 1});
     controls->volumeOff = Icon("VolumeOff", {0.4f, 0.4f, 0.4f, 1});
-    // The panel may wake before its fields are set: take the slider's width here too.
-    if (auto* rect = timeSlider->GetComponent<ui::RectTransform>()) {
-        controls->_SliderWidth = rect->Size().x;
-    }
 
     playPause->onClick.Add([controls] { controls->ClickPlayPauseBtn(); }, controls);
     back->onClick.Add([controls] { controls->ClickBackButton(); }, controls);
     exitButton->onClick.Add([controls] { controls->ClickExitButton(); }, controls);
     volume->onValueChanged.Add([controls](float value) { controls->OnVolumeChange(value); }, controls);
     controls->SetPauseIcon();
+    device->ResumeWake();
     root->SetActive(false);
     return controls;
 }

@@ -112,6 +112,8 @@ struct PanelRig {
         camera->SetTag("MainCamera");
         camera->AddComponent<platform::Camera>();
 
+        // As a scene builds it: the panel wakes with its fields set.
+        platform::Device::Current()->SuspendWake();
         platform::Entity* object = platform::Entity::Create("Controls");
         platform::Entity* sliderObject = platform::Entity::Create("TimeSlider", object);
         sliderObject->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({400, 20});
@@ -146,6 +148,7 @@ struct PanelRig {
         panel->mPlayPauseImage = platform::Ref<platform::ui::Image>(playPause);
         panel->mPlaySprite = play;
         panel->mPauseSprite = pause;
+        platform::Device::Current()->ResumeWake();
 
         controller = platform::Entity::Create("MPController")->AddComponent<MPController>();
         controller->SetMediaPlayer(player);
