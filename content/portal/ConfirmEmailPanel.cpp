@@ -5,7 +5,8 @@
 
 namespace tessel {
 
-void ConfirmEmailPanel::SetupForEmail(const std::string& email, std::function<void(const std::string&)> onConfirm) {
+void ConfirmEmailPanel::SetupForEmail(const std::string& email,
+                                      std::function<void(const std::string&)> onConfirm) {
     if (m_Text) {
         m_Text->SetText(email);
     }

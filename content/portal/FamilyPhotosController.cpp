@@ -166,7 +166,8 @@ std::optional<FamilyPhotosController::AssignmentTable> FamilyPhotosController::R
     return table;
 }
 
-std::optional<FamilyPhotosController::RotationTable> FamilyPhotosController::ReadRotations(const std::string& json) {
+std::optional<FamilyPhotosController::RotationTable> FamilyPhotosController::ReadRotations(
+    const std::string& json) {
     if (json.empty()) {
         return RotationTable{};
     }
@@ -311,10 +312,11 @@ void FamilyPhotosController::RefreshAssignments() {
     }
     for (const std::string& frameId : frameIds) {
         FamilyPortalPhoto& assigned = table.at(frameId);
-        auto match = std::find_if(MyPhotos->get()->begin(), MyPhotos->get()->end(), [&](const FamilyPhotoData& photo) {
-            return assigned.PublicToken && photo.UserPhotoType == PhotoType::flat &&
-                   platform::text::EqualsIgnoreCase(photo.PublicToken, *assigned.PublicToken);
-        });
+        auto match =
+            std::find_if(MyPhotos->get()->begin(), MyPhotos->get()->end(), [&](const FamilyPhotoData& photo) {
+                return assigned.PublicToken && photo.UserPhotoType == PhotoType::flat &&
+                       platform::text::EqualsIgnoreCase(photo.PublicToken, *assigned.PublicToken);
+            });
         if (match == MyPhotos->get()->end()) {
             table.erase(frameId);
             continue;
@@ -359,8 +361,9 @@ bool FamilyPhotosController::FindAndAssignUnassignedPhotoForFrame(const std::str
             continue;
         }
         for (const FamilyPortalPhoto& photo : *gallery.Photos) {
-            bool assigned = std::any_of(table.begin(), table.end(),
-                                        [&](const auto& entry) { return entry.second.PublicToken == photo.PublicToken; });
+            bool assigned = std::any_of(table.begin(), table.end(), [&](const auto& entry) {
+                return entry.second.PublicToken == photo.PublicToken;
+            });
             if (!assigned) {
                 table[frameId] = photo;
                 return true;
@@ -390,7 +393,8 @@ void FamilyPhotosController::RaiseAssignmentsChanged() {
 void FamilyPhotosController::OnVerificationNeeded(const std::vector<std::string>& addresses) {
     SetShown(m_FamilyPortalPanel, true);
     SetShown(m_SignUpPanel, false);
-    platform::Ref<platform::Entity> confirmPanel(m_ConfirmEmailPanel ? m_ConfirmEmailPanel->entity() : nullptr);
+    platform::Ref<platform::Entity> confirmPanel(m_ConfirmEmailPanel ? m_ConfirmEmailPanel->entity()
+                                                                     : nullptr);
     if (addresses.size() == 1) {
         SetShown(confirmPanel, true);
         SetShown(m_VerifyMultipleEmailsPanel, false);
@@ -407,7 +411,8 @@ void FamilyPhotosController::OnRegistrationNeeded() {
     SetShown(m_FamilyPortalPanel, true);
     SetShown(m_SignUpPanel, true);
     SetShown(m_VerifyMultipleEmailsPanel, false);
-    SetShown(platform::Ref<platform::Entity>(m_ConfirmEmailPanel ? m_ConfirmEmailPanel->entity() : nullptr), false);
+    SetShown(platform::Ref<platform::Entity>(m_ConfirmEmailPanel ? m_ConfirmEmailPanel->entity() : nullptr),
+             false);
     _SignupNeeded = true;
     HidePortalPanelAwayFromTheWall();
 }
@@ -433,8 +438,8 @@ void FamilyPhotosController::ShowConfirmPanelFor(const std::string& email) {
         if (!self) {
             return;
         }
-        self->SetShown(platform::Ref<platform::Entity>(self->m_ConfirmEmailPanel ? self->m_ConfirmEmailPanel->entity()
-                                                                                 : nullptr),
+        self->SetShown(platform::Ref<platform::Entity>(
+                           self->m_ConfirmEmailPanel ? self->m_ConfirmEmailPanel->entity() : nullptr),
                        false);
         self->SetShown(self->m_FamilyPortalPanel, false);
         Portal::VerifyUser(self->_UserId, self->_UserName, confirmed);
@@ -466,8 +471,9 @@ void FamilyPhotosController::BuildEmailRows(const std::vector<std::string>& addr
                         return;
                     }
                     self->SetShown(self->m_VerifyMultipleEmailsPanel, false);
-                    self->SetShown(platform::Ref<platform::Entity>(
-                                       self->m_ConfirmEmailPanel ? self->m_ConfirmEmailPanel->entity() : nullptr),
+                    self->SetShown(platform::Ref<platform::Entity>(self->m_ConfirmEmailPanel
+                                                                       ? self->m_ConfirmEmailPanel->entity()
+                                                                       : nullptr),
                                    true);
                     self->ShowConfirmPanelFor(address);
                 },
@@ -498,7 +504,8 @@ void FamilyPhotosController::OnPositionChanged(UserPosition position, int32_t se
 
 // --- drawing ---
 
-void FamilyPhotosController::DrawFrame(WallPhotoFrame& frame, const FamilyPortalPhoto& photo, float rotation) {
+void FamilyPhotosController::DrawFrame(WallPhotoFrame& frame, const FamilyPortalPhoto& photo,
+                                       float rotation) {
     FamilyPhotoData record = Portal::FamilyPhotoDataFromFamilyPortalPhoto(photo);
     platform::Ref<FamilyPhotosController> self(this);
     frame.SetupForPhoto(
@@ -511,6 +518,22 @@ void FamilyPhotosController::DrawFrame(WallPhotoFrame& frame, const FamilyPortal
         rotation);
 }
 
+const FamilyPortalPhoto* FamilyPhotosController::CurrentAssignment(const std::string& frameId) const {
+    if (!_CurrentPhotoAssignmentDict) {
+        return nullptr;
+    }
+    auto assigned = _CurrentPhotoAssignmentDict->find(frameId);
+    return assigned != _CurrentPhotoAssignmentDict->end() ? &assigned->second : nullptr;
+}
+
+float FamilyPhotosController::CurrentRotation(const std::string& frameId) const {
+    if (!_CurrentPhotoRotationsDict) {
+        return 0.0f;
+    }
+    auto turned = _CurrentPhotoRotationsDict->find(frameId);
+    return turned != _CurrentPhotoRotationsDict->end() ? turned->second : 0.0f;
+}
+
 void FamilyPhotosController::LoadWallPhotos() {
     std::vector<platform::Ref<WallPhotoFrame>> frames = m_WallPhotos;
     for (const auto& frameRef : frames) {
@@ -519,15 +542,8 @@ void FamilyPhotosController::LoadWallPhotos() {
             continue;
         }
         try {
-            auto assigned = _CurrentPhotoAssignmentDict ? _CurrentPhotoAssignmentDict->find(frame->m_FrameId)
-                                                        : AssignmentTable::iterator{};
-            if (_CurrentPhotoAssignmentDict && assigned != _CurrentPhotoAssignmentDict->end()) {
-                float rotation = 0.0f;
-                if (_CurrentPhotoRotationsDict) {
-                    auto turned = _CurrentPhotoRotationsDict->find(frame->m_FrameId);
-                    rotation = turned != _CurrentPhotoRotationsDict->end() ? turned->second : 0.0f;
-                }
-                DrawFrame(*frame, assigned->second, rotation);
+            if (const FamilyPortalPhoto* assigned = CurrentAssignment(frame->m_FrameId)) {
+                DrawFrame(*frame, *assigned, CurrentRotation(frame->m_FrameId));
             } else {
                 frame->SetOriginalTexture();
             }
@@ -538,21 +554,15 @@ void FamilyPhotosController::LoadWallPhotos() {
 }
 
 void FamilyPhotosController::LoadWallPhotosFromAssignments() {
-    if (!_CurrentPhotoAssignmentDict) {
-        return;
-    }
     std::vector<platform::Ref<WallPhotoFrame>> frames = m_WallPhotos;
     for (const auto& frameRef : frames) {
         WallPhotoFrame* frame = frameRef.Get();
-        if (!frame) {
-            continue;
-        }
-        auto assigned = _CurrentPhotoAssignmentDict->find(frame->m_FrameId);
-        if (assigned == _CurrentPhotoAssignmentDict->end()) {
+        const FamilyPortalPhoto* assigned = frame ? CurrentAssignment(frame->m_FrameId) : nullptr;
+        if (!assigned) {
             continue;
         }
         try {
-            DrawFrame(*frame, assigned->second, 0.0f);
+            DrawFrame(*frame, *assigned, 0.0f);
         } catch (const std::exception& error) {
             Log::Error("Could not draw the photo frame \"" + frame->m_FrameId + "\": " + error.what());
         }
@@ -595,7 +605,8 @@ void FamilyPhotosController::SetPhotosFromUrlArray(const std::optional<std::vect
     SetPhotosFromFamilyPhotoDataList(photos);
 }
 
-void FamilyPhotosController::SetPhotosFromFamilyPhotoDataList(const std::optional<std::vector<FamilyPhotoData>>& photos) {
+void FamilyPhotosController::SetPhotosFromFamilyPhotoDataList(
+    const std::optional<std::vector<FamilyPhotoData>>& photos) {
     if (!photos) {
         return;
     }
@@ -636,23 +647,22 @@ void FamilyPhotosController::SetNewPhotoForCurrentlySelected(const std::string& 
 }
 
 void FamilyPhotosController::RotateLeft() {
-    WallPhotoFrame* frame = m_CurrentWallPhoto.Get();
-    if (!frame) {
-        return;
-    }
-    const RotationTable& table = **PhotoRotationsDictionary;
-    auto stored = table.find(frame->m_FrameId);
-    SetRotation(stored != table.end() ? stored->second - 90.0f : -90.0f);
+    TurnCurrentFrame(-90.0f);
 }
 
 void FamilyPhotosController::RotateRight() {
+    TurnCurrentFrame(90.0f);
+}
+
+// From the frame's own stored rotation, or from none.
+void FamilyPhotosController::TurnCurrentFrame(float degrees) {
     WallPhotoFrame* frame = m_CurrentWallPhoto.Get();
     if (!frame) {
         return;
     }
     const RotationTable& table = **PhotoRotationsDictionary;
     auto stored = table.find(frame->m_FrameId);
-    SetRotation(stored != table.end() ? stored->second + 90.0f : 90.0f);
+    SetRotation(stored != table.end() ? stored->second + degrees : degrees);
 }
 
 void FamilyPhotosController::SetRotation(float rotation) {
@@ -815,8 +825,9 @@ void FamilyPhotosController::ShowPhotoSelectionForCurrentFrame() {
         const Portal::Galleries& galleries = **Portal::ApiResponseFlatPhotosOnly;
         if (ContentBrowserController* carousel = m_ContentBrowserController.Get()) {
             if (galleries.size() == 1) {
-                carousel->GenerateContentButtons(galleries.front().Photos.value_or(std::vector<FamilyPortalPhoto>{}),
-                                                 ContentType::GalleryPhoto, "Photos", "");
+                carousel->GenerateContentButtons(
+                    galleries.front().Photos.value_or(std::vector<FamilyPortalPhoto>{}),
+                    ContentType::GalleryPhoto, "Photos", "");
             } else {
                 carousel->GenerateContentButtons(galleries, ContentType::Gallery, "Galleries", "");
             }

@@ -182,10 +182,14 @@ private:
     void FillEmptyFrames();
     void RaiseAssignmentsChanged();
     void SaveOwnTables();
+    void TurnCurrentFrame(float degrees);
     void SetCurrentPhoto(WallPhotoFrame& frame, bool triggerCallback);
     void ShowDynamicCopy(WallPhotoFrame& frame);
     void PlaceSelectButtonOn(platform::Entity& copy, WallPhotoFrame& frame);
     void DrawFrame(WallPhotoFrame& frame, const FamilyPortalPhoto& photo, float rotation);
+    // The current tables' entry for a frame: none, and 0 degrees, when it has none.
+    const FamilyPortalPhoto* CurrentAssignment(const std::string& frameId) const;
+    float CurrentRotation(const std::string& frameId) const;
     void LoadTestAssignments(const std::string& path);
     void LoadTestPhotoData(const std::string& path);
     void SetShown(const platform::Ref<platform::Entity>& object, bool shown);

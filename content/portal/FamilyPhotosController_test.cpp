@@ -78,7 +78,8 @@ struct RecordingPanel : UiEffect {
 Entity* EmailRow() {
     Entity* row = Entity::Create("EmailRow");
     auto* component = row->AddComponent<VerifyEmailRow>();
-    component->m_EmailText = platform::Ref<platform::ui::Text>(Entity::Create("Text", row)->AddComponent<platform::ui::Text>());
+    component->m_EmailText =
+        platform::Ref<platform::ui::Text>(Entity::Create("Text", row)->AddComponent<platform::ui::Text>());
     component->m_RowButton = platform::Ref<platform::ui::Button>(row->AddComponent<platform::ui::Button>());
     return row;
 }
@@ -99,7 +100,8 @@ struct WallTest : ::testing::Test {
     std::string lastRotations;
 
     WallTest() {
-        server.Route("POST", Portal::GET_GALLERIES_API_ENDPOINT, CannedAnswer{200, kGalleries, "application/json"});
+        server.Route("POST", Portal::GET_GALLERIES_API_ENDPOINT,
+                     CannedAnswer{200, kGalleries, "application/json"});
         server.Route("POST", Portal::GET_VIDEOS_API_ENDPOINT, CannedAnswer{200, "[]", "application/json"});
         server.Route("POST", Portal::VERIFY_USER_ENDPOINT, CannedAnswer{200, "", "text/plain"});
     }
@@ -156,7 +158,8 @@ struct WallTest : ::testing::Test {
         wall->m_PhotoFader = platform::Ref<UiEffect>(fader);
         Entity* image = Entity::Create("PhotoImage", fader->entity());
         image->AddComponent<platform::ui::RectTransform>();
-        wall->m_PhotoUiImage = platform::Ref<platform::ui::RawImage>(image->AddComponent<platform::ui::RawImage>());
+        wall->m_PhotoUiImage =
+            platform::Ref<platform::ui::RawImage>(image->AddComponent<platform::ui::RawImage>());
         wall->m_PhotoUiImageBorder = Object("Border", fader->entity());
         wall->m_PhotoLabel = platform::Ref<platform::ui::Text>(
             Entity::Create("Label", fader->entity())->AddComponent<platform::ui::Text>());
@@ -177,7 +180,8 @@ struct WallTest : ::testing::Test {
         wall->m_VerifyEmailListContent = Object("Rows", wall->m_VerifyMultipleEmailsPanel.Get());
         Entity* confirm = Entity::Create("Confirm", object);
         auto* confirmPanel = confirm->AddComponent<ConfirmEmailPanel>();
-        confirmPanel->m_ConfirmButton = platform::Ref<platform::ui::Button>(confirm->AddComponent<platform::ui::Button>());
+        confirmPanel->m_ConfirmButton =
+            platform::Ref<platform::ui::Button>(confirm->AddComponent<platform::ui::Button>());
         confirmPanel->m_Text = platform::Ref<platform::ui::Text>(confirm->AddComponent<platform::ui::Text>());
         wall->m_ConfirmEmailPanel = platform::Ref<ConfirmEmailPanel>(confirmPanel);
         wall->m_EmailRowPrefab = kEmailRowTemplate;
@@ -197,7 +201,8 @@ struct WallTest : ::testing::Test {
             lastAssignments = assignments;
             lastRotations = rotations;
         });
-        wall->m_OnSetPhotoIndex.Add([this](int32_t index) { events.push_back("index " + std::to_string(index)); });
+        wall->m_OnSetPhotoIndex.Add(
+            [this](int32_t index) { events.push_back("index " + std::to_string(index)); });
         wall->m_OnShowPhoto.Add([this] { events.push_back("show"); });
         wall->m_OnVideoDataLoaded.Add([this](std::string) { events.push_back("videos"); });
         device->GetWorld().ResumeWake();
@@ -249,9 +254,10 @@ TEST_F(WallTest, ALoadFillsEmptyFramesInFrameOrderGalleryByGallery) {
 
 TEST_F(WallTest, TheRefreshFollowsTokensIgnoringCaseWhileTheFillComparesThemExactly) {
     StartDevice();
-    Store(Wall::PHOTO_ASSIGNMENTS_KEY, "{\"frame-0\": " + StoredPhoto("PA", "https://img.example/a1.jpg") +
-                                           ", \"frame-1\": " + StoredPhoto("gone", "https://img.example/g.jpg") +
-                                           ", \"frame-5\": " + StoredPhoto("pc", "https://img.example/c-old.jpg") + "}");
+    Store(Wall::PHOTO_ASSIGNMENTS_KEY,
+          "{\"frame-0\": " + StoredPhoto("PA", "https://img.example/a1.jpg") +
+              ", \"frame-1\": " + StoredPhoto("gone", "https://img.example/g.jpg") +
+              ", \"frame-5\": " + StoredPhoto("pc", "https://img.example/c-old.jpg") + "}");
     BuildWall();
     WaitForLoad();
     const auto& table = **Wall::PhotoAssignmentDictionary;
@@ -265,15 +271,19 @@ TEST_F(WallTest, TheRefreshFollowsTokensIgnoringCaseWhileTheFillComparesThemExac
 }
 
 TEST_F(WallTest, AMatchingPhotoWithoutAUriLeavesItsFrameAndTheLoadGoesOn) {
-    server.Route("POST", Portal::GET_GALLERIES_API_ENDPOINT, CannedAnswer{200, R"([{"photos": [
+    server.Route("POST", Portal::GET_GALLERIES_API_ENDPOINT,
+                 CannedAnswer{200, R"([{"photos": [
         {"photo_url": "not an address", "public_token": "pa"},
-        {"photo_url": "https://img.example/b.jpg", "public_token": "pb"}]}])", "application/json"});
+        {"photo_url": "https://img.example/b.jpg", "public_token": "pb"}]}])",
+                              "application/json"});
     StartDevice();
-    Store(Wall::PHOTO_ASSIGNMENTS_KEY, "{\"frame-0\": " + StoredPhoto("pa", "https://img.example/a1.jpg") + "}");
+    Store(Wall::PHOTO_ASSIGNMENTS_KEY,
+          "{\"frame-0\": " + StoredPhoto("pa", "https://img.example/a1.jpg") + "}");
     LogCapture log;
     BuildWall();
     WaitForLoad();
-    EXPECT_TRUE(log.ContainsPrefix("The portal photo for frame \"frame-0\" has an address that is not a URI"));
+    EXPECT_TRUE(
+        log.ContainsPrefix("The portal photo for frame \"frame-0\" has an address that is not a URI"));
     EXPECT_EQ((**Wall::PhotoAssignmentDictionary).at("frame-0").PhotoUrl, "https://img.example/a1.jpg");
     EXPECT_EQ(Tokens(), (std::map<std::string, std::string>{{"frame-0", "pa"}, {"frame-1", "pb"}}));
     EXPECT_EQ(std::count(events.begin(), events.end(), "assignments"), 1);
@@ -295,7 +305,8 @@ TEST_F(WallTest, RotationsTurnInQuarterTurnsAndAChoiceResetsThemAndSurvivesARest
         turns.push_back((**Wall::PhotoRotationsDictionary).at("frame-2"));
     }
     EXPECT_EQ(turns, (std::vector<float>{90, 180, 270, 0}));
-    EXPECT_EQ(Stored(Wall::PHOTO_ROTATIONS_KEY), platform::json::Json::parse(R"({"frame-1": 270.0, "frame-2": 0.0})"));
+    EXPECT_EQ(Stored(Wall::PHOTO_ROTATIONS_KEY),
+              platform::json::Json::parse(R"({"frame-1": 270.0, "frame-2": 0.0})"));
     EXPECT_EQ(wall->CurrentPhotoRotationsDict(), lastRotations);
 
     frames[1]->Click();
@@ -405,8 +416,10 @@ TEST_F(WallTest, TheSelectButtonOpensTheCarouselForTheOwnerAndTheOwnersMessageFo
 }
 
 TEST_F(WallTest, OneFlatGalleryOpensItsPhotosAndNoneShowsTheNoPhotosMessage) {
-    server.Route("POST", Portal::GET_GALLERIES_API_ENDPOINT, CannedAnswer{200, R"([{"title": "Only", "photos": [
-        {"photo_url": "https://img.example/o.jpg", "title": "One", "public_token": "po"}]}])", "application/json"});
+    server.Route("POST", Portal::GET_GALLERIES_API_ENDPOINT,
+                 CannedAnswer{200, R"([{"title": "Only", "photos": [
+        {"photo_url": "https://img.example/o.jpg", "title": "One", "public_token": "po"}]}])",
+                              "application/json"});
     StartDevice();
     BuildWall(2, true);
     WaitForLoad();
@@ -438,8 +451,10 @@ TEST_F(WallTest, AStoredTableThatDoesNotReadStartsEmptyAndStaysStoredUntilTheNex
     BuildWall(2);
     EXPECT_TRUE((**Wall::PhotoAssignmentDictionary).empty());
     EXPECT_TRUE((**Wall::PhotoRotationsDictionary).empty());
-    EXPECT_TRUE(log.Contains("The stored \"PhotoAssignments\" is not a table of frames; the wall starts without it"));
-    EXPECT_TRUE(log.Contains("The stored \"PhotoRotations\" is not a table of frames; the wall starts without it"));
+    EXPECT_TRUE(
+        log.Contains("The stored \"PhotoAssignments\" is not a table of frames; the wall starts without it"));
+    EXPECT_TRUE(
+        log.Contains("The stored \"PhotoRotations\" is not a table of frames; the wall starts without it"));
     EXPECT_EQ(platform::SettingsStore::Current().GetString(Wall::PHOTO_ASSIGNMENTS_KEY, ""), "{not json");
     WaitForLoad();
     frames[0]->Click();
@@ -482,7 +497,8 @@ TEST_F(WallTest, ThePortalPanelsFollowTheAnswerAndThePlaceOfTheUser) {
     EXPECT_EQ(rows[1]->GetComponent<VerifyEmailRow>()->m_AssociatedEmailAddress, "b@example.org");
     wall->OnVerificationNeeded({});
     device->Step(0.02);
-    EXPECT_TRUE(wall->m_VerifyMultipleEmailsPanel->ActiveSelf()) << "an empty list still shows the list panel";
+    EXPECT_TRUE(wall->m_VerifyMultipleEmailsPanel->ActiveSelf())
+        << "an empty list still shows the list panel";
     EXPECT_TRUE(wall->m_VerifyEmailListContent->Children().empty());
 
     // Following a leader or a tutorial keeps it away at the wall too.
@@ -521,7 +537,8 @@ TEST_F(WallTest, ConfirmingOneAddressVerifiesItAndReloadsTheWall) {
 TEST_F(WallTest, LocalFilesModeAsksThePortalNothing) {
     StartDevice(true);
     BuildWall(2);
-    StepUntil(*device, [] { return false; }, 0.5);
+    StepUntil(
+        *device, [] { return false; }, 0.5);
     EXPECT_EQ(server.RequestCount(), 0u);
     frames[0]->Click();
     EXPECT_TRUE(wall->m_PhotoUiImage->entity()->ActiveSelf()) << "the scene picture shows in the viewer";
@@ -532,7 +549,8 @@ TEST_F(WallTest, TheRoomsTablesReplaceTheCurrentOnesAndMyVideosGoBackToTheTv) {
     BuildWall(3);
     WaitForLoad();
     FamilyPhotosView& view = Seam<FamilyPhotosView>::Get();
-    view.SetCurrentPhotoAssignmentDict("{\"frame-2\": " + StoredPhoto("pz", "https://img.example/z.jpg") + "}");
+    view.SetCurrentPhotoAssignmentDict("{\"frame-2\": " + StoredPhoto("pz", "https://img.example/z.jpg") +
+                                       "}");
     view.SetCurrentPhotoRotationsDict(R"({"frame-2": 180})");
     view.LoadWallPhotosFromAssignments();
     EXPECT_EQ(frames[2]->calls.back(), "SetupForPhoto(https://img.example/z.jpg,0)");

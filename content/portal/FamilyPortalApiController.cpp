@@ -25,7 +25,8 @@ namespace hp = platform::headsetplatform;
 namespace {
 
 bool IsPortalSuccess(const platform::HttpResponse& response) {
-    return response.hasResponse && (response.status == 200 || response.status == 204 || response.status == 304);
+    return response.hasResponse &&
+           (response.status == 200 || response.status == 204 || response.status == 304);
 }
 
 bool IsEditor() {
@@ -35,22 +36,24 @@ bool IsEditor() {
 
 // Asks the platform for a proof for one request; a refusal is logged and ends the road.
 void WithUserProof(std::function<void(const std::string& proof)> then) {
-    hp::PlatformClient::Current().GetUserProof([then = std::move(then)](const hp::Message<hp::UserProof>& message) {
-        if (message.IsError()) {
-            // Once for the answer and once for its error, as the platform reports both.
-            const std::string& text = message.GetError().message;
-            Log::Error("Error in GetUserProof: " + text);
-            Log::Error("Error in GetUserProof: " + text);
-            return;
-        }
-        then(message.Data().value);
-    });
+    hp::PlatformClient::Current().GetUserProof(
+        [then = std::move(then)](const hp::Message<hp::UserProof>& message) {
+            if (message.IsError()) {
+                // Once for the answer and once for its error, as the platform reports both.
+                const std::string& text = message.GetError().message;
+                Log::Error("Error in GetUserProof: " + text);
+                Log::Error("Error in GetUserProof: " + text);
+                return;
+            }
+            then(message.Data().value);
+        });
 }
 
 void PostToPortal(const std::string& path, const platform::HttpFields& fields,
                   std::function<void(const platform::HttpResponse&)> onAnswer) {
-    platform::HttpClient::Current().Send(platform::HttpRequest::PostForm(FamilyPortalApiController::Host() + path, fields),
-                                         {.onComplete = std::move(onAnswer)});
+    platform::HttpClient::Current().Send(
+        platform::HttpRequest::PostForm(FamilyPortalApiController::Host() + path, fields),
+        {.onComplete = std::move(onAnswer)});
 }
 
 // A status for the failure lines; 0 when no answer came.
@@ -105,8 +108,9 @@ ApiVideoPtr VideoFromPortal(const FamilyPortalVideosResponse& item) {
     } else {
         video->SetStereoPacking(StereoPacking::None);
     }
-    video->SetScreenType(EqualsIgnoreCase(item.ScreenType, "hemispherical") ? ApiVideo::VrScreenType::hemispherical
-                                                                            : ApiVideo::VrScreenType::spherical);
+    video->SetScreenType(EqualsIgnoreCase(item.ScreenType, "hemispherical")
+                             ? ApiVideo::VrScreenType::hemispherical
+                             : ApiVideo::VrScreenType::spherical);
     return video;
 }
 
@@ -131,9 +135,7 @@ void OnGalleriesAnswer(const platform::HttpResponse& response, const std::string
         }
         return;
     }
-    if (IsEditor()) {
-        PlatformContentController::WriteEditorCopy(FamilyPortalApiController::USER_PHOTOS_COPY, text);
-    }
+    PlatformContentController::WriteEditorCopy(FamilyPortalApiController::USER_PHOTOS_COPY, text);
     if (std::optional<std::vector<std::string>> addresses = PendingAddresses(body)) {
         if (onVerification) {
             onVerification(*addresses);
@@ -149,7 +151,8 @@ void OnGalleriesAnswer(const platform::HttpResponse& response, const std::string
     }
 }
 
-void OnVideosAnswer(const platform::HttpResponse& response, const FamilyPortalApiController::VideosLoaded& onVideos) {
+void OnVideosAnswer(const platform::HttpResponse& response,
+                    const FamilyPortalApiController::VideosLoaded& onVideos) {
     if (!IsPortalSuccess(response)) {
         Log::Error("Failed to retrieve user videos from endpoint: " + StatusText(response));
         return;
@@ -161,9 +164,7 @@ void OnVideosAnswer(const platform::HttpResponse& response, const FamilyPortalAp
             Log::Error("Failed to parse video uploads, may need registration or verification: " + failure);
             return;
         }
-        if (IsEditor()) {
-            PlatformContentController::WriteEditorCopy(FamilyPortalApiController::USER_VIDEOS_COPY, text);
-        }
+        PlatformContentController::WriteEditorCopy(FamilyPortalApiController::USER_VIDEOS_COPY, text);
         if (onVideos) {
             onVideos(text);
         }
@@ -210,7 +211,8 @@ platform::HttpFields FamilyPortalApiController::RequestFields(const std::string&
     return fields;
 }
 
-void FamilyPortalApiController::LoadFamilyPortalDataFromApi(const std::string& userId, const std::string& userName,
+void FamilyPortalApiController::LoadFamilyPortalDataFromApi(const std::string& userId,
+                                                            const std::string& userName,
                                                             PhotosLoaded onFamilyPortalPhotosLoaded,
                                                             VerificationNeeded onVerificationNeeded,
                                                             RegistrationNeeded onRegistrationNeeded,
@@ -220,7 +222,8 @@ void FamilyPortalApiController::LoadFamilyPortalDataFromApi(const std::string& u
         PostToPortal(GET_GALLERIES_API_ENDPOINT, RequestFields(userId, userName, proof),
                      [=](const platform::HttpResponse& response) {
                          OnGalleriesAnswer(response, userId, userName, onFamilyPortalPhotosLoaded,
-                                           onVerificationNeeded, onRegistrationNeeded, onFamilyPortalVideosLoaded);
+                                           onVerificationNeeded, onRegistrationNeeded,
+                                           onFamilyPortalVideosLoaded);
                      });
     });
 }
@@ -230,7 +233,9 @@ void FamilyPortalApiController::GetUserVideos(const std::string& userId, const s
     Log::Info("Getting videos for " + userName);
     WithUserProof([=](const std::string& proof) {
         PostToPortal(GET_VIDEOS_API_ENDPOINT, RequestFields(userId, userName, proof),
-                     [=](const platform::HttpResponse& response) { OnVideosAnswer(response, onFamilyPortalVideosLoaded); });
+                     [=](const platform::HttpResponse& response) {
+                         OnVideosAnswer(response, onFamilyPortalVideosLoaded);
+                     });
     });
 }
 
@@ -255,7 +260,8 @@ void FamilyPortalApiController::VerifyUser(const std::string& userId, const std:
     });
 }
 
-FamilyPhotoData FamilyPortalApiController::FamilyPhotoDataFromFamilyPortalPhoto(const FamilyPortalPhoto& photo) {
+FamilyPhotoData FamilyPortalApiController::FamilyPhotoDataFromFamilyPortalPhoto(
+    const FamilyPortalPhoto& photo) {
     FamilyPhotoData record;
     std::string message = photo.Message.value_or("");
     std::string title = photo.Title.value_or("");
@@ -271,9 +277,9 @@ FamilyPhotoData FamilyPortalApiController::FamilyPhotoDataFromFamilyPortalPhoto(
 std::optional<std::vector<FamilyPhotoData>> FamilyPortalApiController::PhotosDataFromJson(
     const std::string& galleriesJson) {
     std::string error;
-    std::optional<platform::json::Json> json =
-        galleriesJson.find_first_not_of(" \t\r\n") == std::string::npos ? platform::json::Json()
-                                                                         : platform::json::Parse(galleriesJson, &error);
+    std::optional<platform::json::Json> json = galleriesJson.find_first_not_of(" \t\r\n") == std::string::npos
+                                                   ? platform::json::Json()
+                                                   : platform::json::Parse(galleriesJson, &error);
     if (!json || (!json->is_null() && !json->is_array())) {
         Log::Error("Could not read the family portal's galleries: " + (json ? "not a list" : error));
         return std::nullopt;
@@ -316,7 +322,8 @@ std::optional<std::vector<FamilyPhotoData>> FamilyPortalApiController::PhotosDat
         FamilyPhotoData vrPhoto = photo;
         if (vrPhoto.ThumbnailUrl.empty()) {
             vrPhoto.ThumbnailUrl = vrPhoto.PhotoUrl;
-            ReplaceAll(vrPhoto.ThumbnailUrl, VR_PHOTO_URL_SECTION_TO_REPLACE(), VR_PHOTO_THUMBNAIL_URL_INSERT());
+            ReplaceAll(vrPhoto.ThumbnailUrl, VR_PHOTO_URL_SECTION_TO_REPLACE(),
+                       VR_PHOTO_THUMBNAIL_URL_INSERT());
         }
         vrPhotos.push_back(std::move(vrPhoto));
     }
@@ -343,7 +350,8 @@ bool FamilyPortalApiController::SetupVideosDataFromVideosApiResponse(const std::
         }
         for (const FamilyPortalVideosResponse& item : reading->items) {
             ApiVideoPtr video = VideoFromPortal(item);
-            (video->ContentType() == ApiVideo::VideoType::uservrvideo ? vr : flat).push_back(std::move(video));
+            (video->ContentType() == ApiVideo::VideoType::uservrvideo ? vr : flat)
+                .push_back(std::move(video));
         }
     }
     CurrentUserVideos = std::move(flat);

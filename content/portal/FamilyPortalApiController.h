@@ -80,7 +80,8 @@ public:
     // The form of one request: "oculus_id", "oculus_username", "nonce", the extra fields, then
     // "app_name" when this build sends one.
     static platform::HttpFields RequestFields(const std::string& userId, const std::string& userName,
-                                              const std::string& proof, const platform::HttpFields& extra = {});
+                                              const std::string& proof,
+                                              const platform::HttpFields& extra = {});
     // "editor_" in the editor, "quest_" on headset types 8 and 9, none otherwise.
     static std::optional<std::string> AppName();
 };

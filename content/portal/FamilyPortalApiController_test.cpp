@@ -96,11 +96,14 @@ struct PortalTest : testing::CatalogueServerTest {
     // or `videosExpected` is false (then a short while more, to see nothing else comes).
     void RunLoad(bool videosExpected) {
         Load();
-        ASSERT_TRUE(StepUntil(*device, [&] { return !server.RequestsTo(Portal::GET_GALLERIES_API_ENDPOINT).empty(); }));
+        ASSERT_TRUE(StepUntil(
+            *device, [&] { return !server.RequestsTo(Portal::GET_GALLERIES_API_ENDPOINT).empty(); }));
         if (videosExpected) {
-            ASSERT_TRUE(StepUntil(*device, [&] { return !server.RequestsTo(Portal::GET_VIDEOS_API_ENDPOINT).empty(); }));
+            ASSERT_TRUE(StepUntil(
+                *device, [&] { return !server.RequestsTo(Portal::GET_VIDEOS_API_ENDPOINT).empty(); }));
         }
-        StepUntil(*device, [] { return false; }, 0.5);
+        StepUntil(
+            *device, [] { return false; }, 0.5);
     }
 };
 
@@ -140,7 +143,8 @@ TEST_F(PortalTest, RequestsCarryTheFieldsInOrderWithAFreshProofAndTheAppNameByHe
         server.Route("POST", Portal::VERIFY_USER_ENDPOINT, CannedAnswer{200, "", "text/plain"});
         RunLoad(true);
         Portal::VerifyUser(std::to_string(kUserId), kUserName, "grete.\xC3\xB6lund@example.org");
-        ASSERT_TRUE(StepUntil(*device, [&] { return !server.RequestsTo(Portal::VERIFY_USER_ENDPOINT).empty(); }));
+        ASSERT_TRUE(
+            StepUntil(*device, [&] { return !server.RequestsTo(Portal::VERIFY_USER_ENDPOINT).empty(); }));
 
         std::vector<std::string> expected{"oculus_id", "oculus_username", "nonce"};
         std::vector<std::string> expectedVerify{"oculus_id", "oculus_username", "nonce", "email"};
@@ -151,11 +155,15 @@ TEST_F(PortalTest, RequestsCarryTheFieldsInOrderWithAFreshProofAndTheAppNameByHe
         std::set<std::string> proofs;
         for (const auto& request : server.Requests()) {
             SCOPED_TRACE(request.path);
-            EXPECT_EQ(request.Header("Content-Type").value_or("").rfind("application/x-www-form-urlencoded", 0), 0u);
-            EXPECT_EQ(FieldNames(request), request.path == Portal::VERIFY_USER_ENDPOINT ? expectedVerify : expected);
+            EXPECT_EQ(
+                request.Header("Content-Type").value_or("").rfind("application/x-www-form-urlencoded", 0),
+                0u);
+            EXPECT_EQ(FieldNames(request),
+                      request.path == Portal::VERIFY_USER_ENDPOINT ? expectedVerify : expected);
             EXPECT_EQ(Field(request, "oculus_id"), "9876543210123");
             EXPECT_EQ(Field(request, "oculus_username"), kUserName);
-            EXPECT_NE(request.body.find("oculus_username=Grete+%C3%96lund"), std::string::npos) << request.body;
+            EXPECT_NE(request.body.find("oculus_username=Grete+%C3%96lund"), std::string::npos)
+                << request.body;
             if (c.appName) {
                 EXPECT_EQ(Field(request, "app_name"), c.appName);
             }
@@ -185,11 +193,17 @@ TEST_F(PortalTest, TheGalleriesAnswerDecidesBetweenRegistrationVerificationAndPh
     const Case cases[] = {
         {"server error", {500, "oops", "text/plain"}, false, {}},
         {"204 without body", {204, "", "text/plain"}, true, {"photos(0)", "videos"}},
-        {"error member, null", {200, R"({"error": null})", "application/json"}, true,
+        {"error member, null",
+         {200, R"({"error": null})", "application/json"},
+         true,
          {"registration", "photos(0)", "videos"}},
-        {"error member, text", {200, R"({"error": "not linked", "other": 1})", "application/json"}, true,
+        {"error member, text",
+         {200, R"({"error": "not linked", "other": 1})", "application/json"},
+         true,
          {"registration", "photos(0)", "videos"}},
-        {"two addresses", {200, R"(["a@example.org", "b@example.org"])", "application/json"}, true,
+        {"two addresses",
+         {200, R"(["a@example.org", "b@example.org"])", "application/json"},
+         true,
          {"verification(2)", "photos(0)", "videos"}},
         {"galleries", {200, kGalleries, "application/json"}, true, {"photos(4)", "videos"}},
         {"an object without error", {200, R"({"galleries": []})", "application/json"}, true, {"videos"}},
@@ -230,7 +244,8 @@ TEST_F(PortalTest, ARefusedProofIsLoggedTwiceAndSendsNothing) {
     Serve({200, kGalleries, "application/json"});
     platform::headsetplatform::PlatformService::Shared().FailNext("GetUserProof", "no entitlement");
     Load();
-    StepUntil(*device, [] { return false; }, 0.5);
+    StepUntil(
+        *device, [] { return false; }, 0.5);
     EXPECT_EQ(log.Count("Error in GetUserProof: no entitlement"), 2);
     EXPECT_EQ(server.RequestCount(), 0u);
     EXPECT_TRUE(calls.empty());
@@ -319,8 +334,9 @@ TEST_F(PortalTest, UserVideosAreSortedByScreenTypeWithTheirPathsDecoded) {
         EXPECT_TRUE(Portal::CurrentUserVideos->empty());
         EXPECT_TRUE(Portal::CurrentUserVrVideos->empty());
         EXPECT_TRUE(fakes.analytics->calls.empty());
-        EXPECT_EQ(fakes.tv->calls, (std::vector<std::string>{"RemoveMyVideosCategory", "RemoveMyVrVideosCategory",
-                                                             "RemoveMy360PhotosCategory"}));
+        EXPECT_EQ(fakes.tv->calls,
+                  (std::vector<std::string>{"RemoveMyVideosCategory", "RemoveMyVrVideosCategory",
+                                            "RemoveMy360PhotosCategory"}));
     }
 }
 

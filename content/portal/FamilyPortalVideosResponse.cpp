@@ -13,7 +13,7 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 std::optional<FamilyPortalVideosResponse> FamilyPortalVideosResponse::Read(const platform::json::Json& json,
-                                                                          std::string& error) {
+                                                                           std::string& error) {
     if (!json.is_object()) {
         error = "a video is not an object";
         return std::nullopt;

@@ -27,10 +27,10 @@ struct FamilyPortalVideosResponse {
     std::string ThumbnailUrl;                        // "thumbnail_url"
 
     // One item; none (and the reason in `error`) when a member has the wrong shape.
-    static std::optional<FamilyPortalVideosResponse> Read(const platform::json::Json& json, std::string& error);
-    // The whole answer: a JSON array of items. None for text that is not JSON, a value that is neither
-    // an array nor null, or an item that does not read; an empty vector inside for the JSON null (or
-    // no text at all) is not given: `isNull` tells that case apart.
+    static std::optional<FamilyPortalVideosResponse> Read(const platform::json::Json& json,
+                                                          std::string& error);
+    // The whole answer, a JSON array of items; `isNull` for no text or the JSON null. None for text
+    // that is not JSON, a value that is neither an array nor null, or an item that does not read.
     struct ListReading {
         bool isNull = false;
         std::vector<FamilyPortalVideosResponse> items;

@@ -42,7 +42,8 @@ Entity* Element(const char* name, Entity* parent, glm::vec2 size, glm::vec2 posi
     return element;
 }
 
-ui::Text* Label(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position, const std::string& text) {
+ui::Text* Label(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position,
+                const std::string& text) {
     auto* label = Element(name, parent, size, position)->AddComponent<ui::Text>();
     label->SetText(text);
     label->SetFontSize(28);
@@ -51,7 +52,8 @@ ui::Text* Label(const char* name, Entity* parent, glm::vec2 size, glm::vec2 posi
     return label;
 }
 
-ui::Button* TextButton(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position, const std::string& text) {
+ui::Button* TextButton(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position,
+                       const std::string& text) {
     Entity* object = Element(name, parent, size, position);
     object->AddComponent<ui::Image>()->SetColor(Color(0.25f, 0.35f, 0.55f, 1.0f));
     Label("Label", object, size, {0, 0}, text);
@@ -169,7 +171,8 @@ void BuildPortalPanels(FamilyPhotosController& wall, Entity* parent) {
     Label("Title", confirm, {580, 60}, {0, 180}, "Is this your address?");
     auto* panel = confirm->AddComponent<ConfirmEmailPanel>();
     panel->m_Text = platform::Ref<ui::Text>(Label("Address", confirm, {580, 80}, {0, 60}, ""));
-    panel->m_ConfirmButton = platform::Ref<ui::Button>(TextButton("ConfirmButton", confirm, {240, 70}, {0, -120}, "Confirm"));
+    panel->m_ConfirmButton =
+        platform::Ref<ui::Button>(TextButton("ConfirmButton", confirm, {240, 70}, {0, -120}, "Confirm"));
     confirm->SetActive(false);
     wall.m_ConfirmEmailPanel = platform::Ref<ConfirmEmailPanel>(panel);
 }

@@ -16,6 +16,7 @@ inline constexpr const char* kEmailRowTemplate = "VerifyEmailRow";
 // tagged "ScriptsContainer" (where the frames find it), its photo viewer (hidden until a frame is
 // clicked) and the family portal's panels (hidden until the portal asks for a sign-up or a
 // confirmation). Photos are chosen in `carousel`. Registers the e-mail row template.
-FamilyPhotosController* AddPhotoWallSection(ContentBrowserController* carousel, platform::Entity* parent = nullptr);
+FamilyPhotosController* AddPhotoWallSection(ContentBrowserController* carousel,
+                                            platform::Entity* parent = nullptr);
 
 }  // namespace tessel

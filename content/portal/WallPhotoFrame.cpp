@@ -12,7 +12,8 @@ namespace tessel {
 
 void WallPhotoFrame::Awake() {
     if (platform::Entity* container = platform::FindWithTag(kScriptsContainerTag)) {
-        _PhotosController = platform::Ref<FamilyPhotosController>(container->GetComponent<FamilyPhotosController>());
+        _PhotosController =
+            platform::Ref<FamilyPhotosController>(container->GetComponent<FamilyPhotosController>());
     }
     if (_PhotosController) {
         _PhotosController->m_WallPhotos.emplace_back(this);
@@ -24,8 +25,9 @@ void WallPhotoFrame::Awake() {
 
 void WallPhotoFrame::OnDestroy() {
     if (_PhotosController) {
-        std::erase_if(_PhotosController->m_WallPhotos,
-                      [this](const platform::Ref<WallPhotoFrame>& frame) { return !frame || frame.Get() == this; });
+        std::erase_if(_PhotosController->m_WallPhotos, [this](const platform::Ref<WallPhotoFrame>& frame) {
+            return !frame || frame.Get() == this;
+        });
     }
 }
 

@@ -26,7 +26,8 @@ public:
         m_AssociatedPhoto = *photo;
         m_OnClick = std::move(onClick);
         shown = std::make_shared<platform::Texture>(photoSize.x, photoSize.y);
-        calls.push_back("SetupForPhoto(" + photo->PhotoUrl + "," + std::to_string(static_cast<int>(rotation)) + ")");
+        calls.push_back("SetupForPhoto(" + photo->PhotoUrl + "," +
+                        std::to_string(static_cast<int>(rotation)) + ")");
     }
     void SetOriginalTexture() override {
         m_Rotation = 0.0f;
@@ -38,7 +39,9 @@ public:
         m_Rotation = rotation;
         calls.push_back("ChangeRotation(" + std::to_string(static_cast<int>(rotation)) + ")");
     }
-    std::shared_ptr<platform::Texture> CurrentTexture() const override { return shown ? shown : sceneTexture; }
+    std::shared_ptr<platform::Texture> CurrentTexture() const override {
+        return shown ? shown : sceneTexture;
+    }
 
     // What a pointer click on the frame does.
     void Click() {

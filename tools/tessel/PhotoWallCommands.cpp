@@ -25,23 +25,25 @@ void Say(const std::string& text) {
 // "6 frames, 4 flat photos in 2 galleries, viewer closed, portal panel hidden"
 void Report(const FamilyPhotosController& wall) {
     const auto& galleries = *Portal::ApiResponseFlatPhotosOnly;
-    std::string viewer = wall.m_CurrentPhotoIndex() == -1 ? std::string("viewer closed")
-                                                          : "viewer open on frame " +
-                                                                std::to_string(wall.m_CurrentPhotoIndex());
+    std::string viewer = wall.m_CurrentPhotoIndex() == -1
+                             ? std::string("viewer closed")
+                             : "viewer open on frame " + std::to_string(wall.m_CurrentPhotoIndex());
     bool portalShown = wall.m_FamilyPortalPanel && wall.m_FamilyPortalPanel->ActiveSelf();
-    Say(std::to_string(wall.m_WallPhotos.size()) + " frames, " + std::to_string(wall.GetNumberOfFlatPhotos()) +
-        " flat photos in " + std::to_string(galleries ? galleries->size() : 0) + " galleries, " + viewer +
-        ", portal panel " + (portalShown ? "shown" : "hidden"));
+    Say(std::to_string(wall.m_WallPhotos.size()) + " frames, " +
+        std::to_string(wall.GetNumberOfFlatPhotos()) + " flat photos in " +
+        std::to_string(galleries ? galleries->size() : 0) + " galleries, " + viewer + ", portal panel " +
+        (portalShown ? "shown" : "hidden"));
     Say("assignments " + wall.CurrentPhotoAssignmentDict());
     Say("rotations " + wall.CurrentPhotoRotationsDict());
 }
 
 std::optional<std::string> Check(const ScriptLine& line) {
     const std::string& verb = line.args[0];
-    bool fits = (verb == "galleries" && line.args.size() == 2) ||
-                (verb == "open" && line.args.size() == 2 && platform::text::TryParseInt32(line.args[1])) ||
-                (verb == "rotate" && line.args.size() == 2 && (line.args[1] == "left" || line.args[1] == "right")) ||
-                ((verb == "select" || verb == "close" || verb == "state") && line.args.size() == 1);
+    bool fits =
+        (verb == "galleries" && line.args.size() == 2) ||
+        (verb == "open" && line.args.size() == 2 && platform::text::TryParseInt32(line.args[1])) ||
+        (verb == "rotate" && line.args.size() == 2 && (line.args[1] == "left" || line.args[1] == "right")) ||
+        ((verb == "select" || verb == "close" || verb == "state") && line.args.size() == 1);
     if (fits) {
         return std::nullopt;
     }
