@@ -15,6 +15,7 @@
 #include "content/portal/VerifyEmailRow.h"
 #include "content/testing/CarouselFakes.h"
 #include "content/testing/RecordingWallPhoto.h"
+#include "content/testing/SignedInUser.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/headsetplatform/PlatformClient.h"
@@ -125,14 +126,7 @@ struct WallTest : ::testing::Test {
         device = std::make_unique<platform::Device>(options);
         scope = std::make_unique<platform::DeviceScope>(device.get());
         AppConfig::Current().Set("portal.host", server.BaseUrl());
-        auto& service = platform::headsetplatform::PlatformService::Shared();
-        service.Reset();
-        platform::headsetplatform::PlatformUser user;
-        user.id = kUserId;
-        user.userName = "grete";
-        service.AddUser(user);
-        platform::headsetplatform::PlatformClient::Current().Initialize("app");
-        platform::headsetplatform::PlatformClient::Current().SignIn(kUserId);
+        testing::SignInPlatformUser(kUserId, "grete");
         fakes.Install();
         if (!platform::TemplateRegistry::Has(kEmailRowTemplate)) {
             platform::TemplateRegistry::Register(kEmailRowTemplate, &EmailRow);
@@ -518,6 +512,8 @@ TEST_F(WallTest, ConfirmingOneAddressVerifiesItAndReloadsTheWall) {
     StartDevice();
     BuildWall(2);
     WaitForLoad();
+    // A second set-up replaces the first one's listener.
+    wall->OnVerificationNeeded({"first@example.org"});
     wall->OnVerificationNeeded({"only@example.org"});
     EXPECT_TRUE(wall->m_ConfirmEmailPanel->entity()->ActiveSelf());
     EXPECT_FALSE(wall->m_VerifyMultipleEmailsPanel->ActiveSelf());

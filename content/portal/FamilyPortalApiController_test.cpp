@@ -9,6 +9,7 @@
 #include "app/AppConfig.h"
 #include "content/testing/CarouselFakes.h"
 #include "content/testing/CatalogueServerTest.h"
+#include "content/testing/SignedInUser.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
@@ -62,14 +63,7 @@ struct PortalTest : testing::CatalogueServerTest {
         StartCatalogueDevice(false, editor, "/backup");
         AppConfig::Current().Set("portal.host", server.BaseUrl());
         AppConfig::Current().Set("portal.imageDomain", "img.example");
-        auto& service = platform::headsetplatform::PlatformService::Shared();
-        service.Reset();
-        platform::headsetplatform::PlatformUser user;
-        user.id = kUserId;
-        user.userName = kUserName;
-        service.AddUser(user);
-        platform::headsetplatform::PlatformClient::Current().Initialize("app");
-        platform::headsetplatform::PlatformClient::Current().SignIn(kUserId);
+        testing::SignInPlatformUser(kUserId, kUserName);
         platform::HeadsetRuntime::Current().MutableIdentity().headsetType = headsetType;
         fakes.Install();
         calls.clear();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/fades/FadingUiPanel.h"
+#include "content/SectionElements.h"
 #include "content/browser/ContentBrowserController.h"
 #include "content/portal/ConfirmEmailPanel.h"
 #include "content/portal/FamilyPhotosController.h"
@@ -34,22 +35,13 @@ constexpr glm::vec3 kViewerPosition{-5.2f, 1.5f, 2.0f};
 constexpr glm::vec3 kPortalPanelPosition{-5.2f, 1.5f, 3.2f};
 constexpr float kFacingYaw = 270.0f;
 
-Entity* Element(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position = {0, 0}) {
-    Entity* element = Entity::Create(name, parent);
-    auto* rect = element->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return element;
-}
+using section::Element;
+
+constexpr int32_t kFontSize = 28;
 
 ui::Text* Label(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position,
                 const std::string& text) {
-    auto* label = Element(name, parent, size, position)->AddComponent<ui::Text>();
-    label->SetText(text);
-    label->SetFontSize(28);
-    label->SetRaycastTarget(false);
-    label->SetAlignment(ui::TextAnchor::MiddleCenter);
-    return label;
+    return section::Label(name, parent, size, position, kFontSize, text);
 }
 
 ui::Button* TextButton(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position,
