@@ -139,7 +139,7 @@ public:
     static std::optional<uint64_t> TakeInviteRoomIdAtLaunch();
 
     void JoinExistingRoom(uint64_t roomId);
-    void CreateNewRoom();
+    void CreateNewRoom() override;
     // True outside a relay room, in one without an owner, or when the owner's name is ours (any case).
     bool IsRoomOwner() const override;
     // Keeps the room's properties, stops every timer and leaves the relay service for an
