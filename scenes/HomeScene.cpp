@@ -11,6 +11,7 @@
 #include "content/portal/PhotoWallSection.h"
 #include "home/HomeNoticesSection.h"
 #include "home/HomeRoomSection.h"
+#include "home/tutorials/TutorialSection.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
 #include "navmesh/NavMeshSourceProvider.h"
@@ -87,11 +88,13 @@ platform::Entity* BuildFoundation() {
     return rig;
 }
 
-// Home room: the named places and their seats; the position controller moves the rig to one.
+// Home room: the named places and their seats (the position controller moves the rig to one), the
+// tutorials, the two-button dialog and the offline notice.
 void BuildHomeRoom(platform::Entity* rig) {
-    platform::Entity* home = platform::Entity::Create("HomeRoom");
-    AddHomeRoomSection(rig, home);
-    AddHomeNoticesSection(home);
+    platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
+    AddHomeRoomSection(rig, homeRoom);
+    AddTutorialSection(homeRoom);
+    AddHomeNoticesSection(homeRoom);
 }
 
 // The button over the experience table that opens the carousel of experiences.
