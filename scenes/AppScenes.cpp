@@ -2,6 +2,7 @@
 
 #include "games/checkers/board/CheckersTableTemplate.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "scenes/CheckersRoomScene.h"
 #include "scenes/CheckersTableScene.h"
 #include "scenes/ChessRoomScene.h"
 #include "scenes/ChessTableScene.h"
@@ -29,6 +30,8 @@ void RegisterAppScenes() {
                                       scenes::BuildChessTableScene);
     platform::SceneRegistry::Register(scenes::kChessRoomSceneName, scenes::kChessRoomSceneIndex,
                                       scenes::BuildChessRoomScene);
+    platform::SceneRegistry::Register(scenes::kCheckersRoomSceneName, scenes::kCheckersRoomSceneIndex,
+                                      scenes::BuildCheckersRoomScene);
     scenes::RegisterTrainingPlayerTemplates();
     scenes::RegisterHomeTemplates();
 }

@@ -476,6 +476,31 @@ TEST(TesselRunner, TheChessTwoSampleSendsEachMoveToTheOtherTableAndEndsByConcess
     EXPECT_TRUE(dir.Exists("chess-two.png"));
 }
 
+TEST(TesselRunner, TheCheckersTwoSampleSendsEveryClickToTheOtherTableAndEndsByConcession) {
+    platform::testing::TempDir dir("runner-checkers-two");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/checkers-two.txt";
+    std::filesystem::create_directories(dir.Path() / "samples");
+    std::filesystem::create_directory_symlink(
+        std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device-friend",
+        dir.Path() / "samples/device-friend");
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const std::string line : {
+             "[friend] checkers: seat Black, game state 1, turn Black, panel -1",
+             "[tessel] checkers: seat White, game state 1, turn White, panel -1",
+             "[tessel] checkers: seat White, game state 1, turn White, panel 1: You win! Your opponent "
+             "conceded!",
+             "[friend] checkers: seat Black, game state 1, turn White, panel 1: You lose! Now's the time to "
+             "take revenge!",
+         }) {
+        EXPECT_THAT(run.output, HasSubstr(line));
+    }
+    // Both tables hold the same pieces after the two moves.
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("\\[tessel\\] checkers: pieces[^\n]* 42@35"));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("\\[friend\\] checkers: pieces[^\n]* 17@26"));
+    EXPECT_TRUE(dir.Exists("checkers-two.png"));
+}
+
 TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
     platform::testing::TempDir dir("runner-home-shot");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/home-screenshot.txt";
