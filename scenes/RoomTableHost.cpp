@@ -4,10 +4,8 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
-#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/relay/RelayClient.h"
-#include "platform/render/Light.h"
 #include "scenes/CameraRigBuilder.h"
 
 namespace tessel::scenes {
@@ -45,13 +43,7 @@ void RoomTableHost::MakeTable() {
 
 void BuildSharedTableScene(const std::string& roomName, const std::string& tableTemplate,
                            glm::vec3 position) {
-    platform::Entity* rig = BuildCameraRig();
-    rig->FindChild("TrackingSpace/CenterEyeAnchor")
-        ->AddComponent<platform::pointerkit::KitPhysicsRaycaster>();
-    BuildPointerEventSystem();
-    platform::Entity* light = platform::Entity::Create("Directional Light");
-    light->SetEulerAngles({50, -30, 0});
-    light->AddComponent<platform::Light>();
+    BuildTableSeat();
     platform::Entity* connector = platform::Entity::Create("TableConnection");
     connector->AddComponent<AutconnectToPhoton>()->m_RoomName = roomName;
     auto* host = connector->AddComponent<RoomTableHost>();

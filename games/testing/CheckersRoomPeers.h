@@ -9,8 +9,8 @@
 #include "games/checkers/room/CheckersNetworkController.h"
 #include "games/checkers/room/CheckersRoomTemplate.h"
 #include "games/checkers/room/UiViewController.h"
-#include "games/chess/testing/ChessRoomPeers.h"
 #include "games/testing/SoundRecorder.h"
+#include "games/testing/TableRoomPeers.h"
 #include "platform/core/Device.h"
 #include "platform/core/Simulation.h"
 #include "platform/relay/NetworkView.h"
@@ -20,57 +20,26 @@
 
 namespace tessel::checkerstesting {
 
-// Several people around the checkers table of one shared relay room, each on a device of their own.
-// Each person sits on a seat of the game table (publishing it as the room controller does) before the
-// table is made; the master client creates the networked table, and every device runs its own copy
-// with its own model, board, relay layer and panels. Time runs in frames of 1/72 s.
-struct CheckersRoomPeers {
+// Several people around the checkers table of one shared relay room (see TableRoomPeers), every
+// device with its own model, board, relay layer and panels, and its sounds recorded.
+struct CheckersRoomPeers : testing::TableRoomPeers {
     static constexpr const char* kRoom = "CheckersRoom";
     static constexpr int kSpectatorSeat = 2;
     // Long enough for a deal (24 pieces) to end.
     static constexpr int kDealFrames = 300;
 
-    platform::Simulation sim;
-    std::vector<platform::Device*> people;
     std::vector<std::unique_ptr<testing::SoundRecorder>> sounds;
 
-    CheckersRoomPeers() { CheckersRoomTemplate::Register(); }
+    CheckersRoomPeers() : TableRoomPeers(kRoom, CheckersRoomTemplate::kTemplate, glm::vec3(0, 0.75f, 0.45f)) {
+        CheckersRoomTemplate::Register();
+    }
     ~CheckersRoomPeers() { platform::relay::RelayService::Shared().SetLatencyFrames(0); }
 
-    // A person who joins the room and sits on a seat of the game table (a negative seat: away from it).
+    // A person who joins the room and sits on a seat (see TableRoomPeers), their sounds recorded.
     platform::Device& Join(int seat) {
-        platform::Device& device = sim.AddDevice();
-        people.push_back(&device);
+        platform::Device& device = TableRoomPeers::Join(seat);
         sounds.push_back(std::make_unique<testing::SoundRecorder>(device));
-        platform::testing::JoinRoom(sim, device, kRoom);
-        if (seat >= 0) {
-            chesstesting::ChessRoomPeers::Sit(device, seat);
-        }
-        sim.StepFrames(2);
         return device;
-    }
-
-    // The master client creates the table for everyone; each table starts on its device's next frame.
-    void CreateTable() {
-        people.front()->Run([] {
-            platform::relay::RelayClient::Current().InstantiateSceneObject(
-                CheckersRoomTemplate::kTemplate, glm::vec3(0, 0.75f, 0.45f), glm::quat(1, 0, 0, 0));
-        });
-        sim.StepFrames(3);
-    }
-
-    void Step(int frames = 3) { sim.StepFrames(frames); }
-
-    template <typename F>
-    auto On(size_t person, F work) {
-        using R = decltype(work());
-        if constexpr (std::is_void_v<R>) {
-            people.at(person)->Run(work);
-        } else {
-            R result{};
-            people.at(person)->Run([&] { result = work(); });
-            return result;
-        }
     }
 
     CheckersNetworkController* Network(size_t person) {
@@ -91,13 +60,6 @@ struct CheckersRoomPeers {
     Checkers::Core* Model(size_t person) {
         Checkers::GameController* game = Game(person);
         return game ? game->CoreInstance.get() : nullptr;
-    }
-    platform::relay::RelayClient& Relay(size_t person) {
-        return platform::testing::ClientOf(*people.at(person));
-    }
-    platform::relay::Value RoomProperties() {
-        return platform::relay::RelayService::Shared().RoomProperties(kRoom).value_or(
-            platform::relay::Value());
     }
     void SetRoomProperties(size_t person, const platform::relay::Value& changes) {
         On(person, [&] { Relay(person).SetRoomProperties(changes); });

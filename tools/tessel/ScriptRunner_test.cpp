@@ -452,15 +452,20 @@ TEST(TesselRunner, TheChessTableSamplePlaysByPointerAndTheEngineAnswersEachMove)
     EXPECT_TRUE(dir.Exists("chess-table.png"));
 }
 
-TEST(TesselRunner, TheChessTwoSampleSendsEachMoveToTheOtherTableAndEndsByConcession) {
-    platform::testing::TempDir dir("runner-chess-two");
-    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/chess-two.txt";
-    // The script names the friend's storage from the repository root; the picture lands in the run's folder.
+// Runs a sample script that brings in the friend's device: the script names the friend's storage from
+// the repository root, and the pictures land in the run's folder.
+Exit RunSampleWithFriend(const std::string& script, platform::testing::TempDir& dir) {
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/" + script;
     std::filesystem::create_directories(dir.Path() / "samples");
     std::filesystem::create_directory_symlink(
         std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device-friend",
         dir.Path() / "samples/device-friend");
-    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    return RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+}
+
+TEST(TesselRunner, TheChessTwoSampleSendsEachMoveToTheOtherTableAndEndsByConcession) {
+    platform::testing::TempDir dir("runner-chess-two");
+    Exit run = RunSampleWithFriend("chess-two.txt", dir);
     EXPECT_EQ(run.code, 0) << run.output;
     for (const std::string line : {
              "[friend] [Chess] Black seat, PlayerVsPlayer, game \"1. e4 \", panel -1",
@@ -478,12 +483,7 @@ TEST(TesselRunner, TheChessTwoSampleSendsEachMoveToTheOtherTableAndEndsByConcess
 
 TEST(TesselRunner, TheCheckersTwoSampleSendsEveryClickToTheOtherTableAndEndsByConcession) {
     platform::testing::TempDir dir("runner-checkers-two");
-    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/checkers-two.txt";
-    std::filesystem::create_directories(dir.Path() / "samples");
-    std::filesystem::create_directory_symlink(
-        std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device-friend",
-        dir.Path() / "samples/device-friend");
-    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    Exit run = RunSampleWithFriend("checkers-two.txt", dir);
     EXPECT_EQ(run.code, 0) << run.output;
     for (const std::string line : {
              "[friend] checkers: seat Black, game state 1, turn Black, panel -1",

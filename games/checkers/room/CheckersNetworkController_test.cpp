@@ -429,7 +429,7 @@ TEST(CheckersNetworkController, ALateJoinerRefusingTheStoredBoardStaysSilentUnti
         EXPECT_EQ(room.Pieces(3), kStart);
 
         // Seated on the White seat's side of the room's turn, it still sends nothing and stores nothing.
-        chesstesting::ChessRoomPeers::Sit(*room.people[3], 0);
+        testing::TableRoomPeers::Sit(*room.people[3], 0);
         room.On(3,
                 [&] { room.Network(3)->SetupWithNewLocation(Position::UserPosition::ThirdPartyTable, 0); });
         log.Clear();

@@ -8,6 +8,7 @@
 #include "games/boardgames/ConfettiInstantiator.h"
 #include "games/boardgames/ConfettiTemplates.h"
 #include "games/boardgames/TableCanvas.h"
+#include "games/boardgames/TablePanels.h"
 #include "games/boardgames/WinLossController.h"
 #include "games/checkers/GameController.h"
 #include "games/checkers/board/CheckersTableTemplate.h"
@@ -51,40 +52,9 @@ void BuildStartPanel(UiViewController* ui, Checkers::Initializer* initializer, E
     ui->StartGamePanel = platform::Ref<Entity>(start);
 }
 
-void BuildResultPanel(UiViewController* ui, Entity* canvas) {
-    Entity* result = HiddenPanel("WinLossPanel", canvas);
-    ui->WinLossHeaderText =
-        platform::Ref<platform::ui::Text>(Label("Header", result, "", {380, 60}, {0, 110, 0}));
-    ui->WinLossDescriptorText =
-        platform::Ref<platform::ui::Text>(Label("Descriptor", result, "", {380, 80}, {0, 40, 0}));
-    ui->m_WinLossImage = platform::Ref<platform::ui::Image>(
-        UiObject("Picture", result, {60, 60}, {0, -30, 0})->AddComponent<platform::ui::Image>());
-    Entity* row = UiObject("ButtonPanel", result, {380, 60}, {0, -110, 0});
-    PanelButton(
-        "NewGame", row, "New game", {-95, 0, 0}, [ui] { ui->DisplayUIPanel(CheckersUiPanel::Start); }, ui);
-    PanelButton(
-        "Exit", row, "Exit", {95, 0, 0}, [ui] { ui->ExitGame(); }, ui);
-    result->AddComponent<WinLossController>()->ButtonPanel = platform::Ref<Entity>(row);
-    ui->WinLossPanel = platform::Ref<Entity>(result);
-}
-
-void BuildConcedeAndRules(UiViewController* ui, Entity* canvas) {
-    Entity* concede = HiddenPanel("ConcedePanel", canvas);
-    Label("Question", concede, "Do you want to concede?", {380, 60}, {0, 80, 0});
-    PanelButton(
-        "Yes", concede, "Yes", {-95, -40, 0}, [ui] { ui->OnDecideConcede(true); }, ui);
-    PanelButton(
-        "No", concede, "No", {95, -40, 0}, [ui] { ui->OnDecideConcede(false); }, ui);
-    ui->ConcedePanel = platform::Ref<Entity>(concede);
-    Entity* rules = HiddenPanel("RulesPanel", canvas);
-    Label("Text", rules,
-          "Point at one of your checkers, then at a marked square. A capture must be taken, and a "
-          "checker that reaches the far row is crowned. Take all your opponent's checkers to win.",
-          {380, 200}, {0, 30, 0});
-    PanelButton(
-        "Back", rules, "Back", {0, -110, 0}, [ui] { ui->DisplayUIPanel(CheckersUiPanel::Start); }, ui);
-    ui->RulesPanel = platform::Ref<Entity>(rules);
-}
+constexpr const char* kCheckersRules =
+    "Point at one of your checkers, then at a marked square. A capture must be taken, and a "
+    "checker that reaches the far row is crowned. Take all your opponent's checkers to win.";
 
 platform::ui::Canvas* BuildPrompt(const std::string& name, Entity* table, glm::vec3 position) {
     Entity* canvas = WorldCanvas(name, table, {400, 60}, position);
@@ -122,8 +92,8 @@ Entity* BuildRoomTable() {
     Entity* canvas = WorldCanvas("UICanvas", root, {400, 300}, {0, 0.35f, 0.34f});
     ui->UICanvas = platform::Ref<platform::ui::Canvas>(canvas->GetComponent<platform::ui::Canvas>());
     BuildStartPanel(ui, initializer, canvas);
-    BuildResultPanel(ui, canvas);
-    BuildConcedeAndRules(ui, canvas);
+    boardgames::BuildResultPanel<WinLossController>(ui, canvas);
+    boardgames::BuildConcedeAndRulesPanels(ui, canvas, kCheckersRules);
     ui->WhiteMoveHelpCanvas =
         platform::Ref<platform::ui::Canvas>(BuildPrompt("WhiteMoveHelpCanvas", root, {0, 0.12f, -0.3f}));
     ui->BlackMoveHelpCanvas =

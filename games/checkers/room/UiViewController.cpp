@@ -197,7 +197,7 @@ void UiViewController::FaceCurrentUserPosition() {
     if (along == glm::vec3(0)) {
         return;
     }
-    canvas->SetRotation(platform::LookRotation(along));
+    canvas->SetRotation(platform::math::LookRotation(along));
     canvas->SetLocalEulerAngles({0.0f, canvas->LocalEulerAngles().y, 0.0f});
 }
 

@@ -10,6 +10,7 @@
 #include "games/boardgames/ConfettiInstantiator.h"
 #include "games/boardgames/ConfettiTemplates.h"
 #include "games/boardgames/TableCanvas.h"
+#include "games/boardgames/TablePanels.h"
 #include "games/chess/room/ChessNetworkController.h"
 #include "games/chess/room/ChessUiViewController.h"
 #include "games/chess/room/ChessWinLossController.h"
@@ -55,40 +56,9 @@ void buildStartPanel(ChessUiViewController* ui, ChessNetworkController* network,
     ui->restartButtons.emplace_back(controls);
 }
 
-void buildResultPanel(ChessUiViewController* ui, Entity* canvas) {
-    Entity* result = HiddenPanel("WinLossPanel", canvas);
-    ui->WinLossHeaderText =
-        platform::Ref<platform::ui::Text>(Label("Header", result, "", {380, 60}, {0, 110, 0}));
-    ui->WinLossDescriptorText =
-        platform::Ref<platform::ui::Text>(Label("Descriptor", result, "", {380, 80}, {0, 40, 0}));
-    ui->m_WinLossImage = platform::Ref<platform::ui::Image>(
-        UiObject("Picture", result, {60, 60}, {0, -30, 0})->AddComponent<platform::ui::Image>());
-    Entity* row = UiObject("ButtonPanel", result, {380, 60}, {0, -110, 0});
-    PanelButton(
-        "NewGame", row, "New game", {-95, 0, 0}, [ui] { ui->DisplayUIPanel(Panel::Start); }, ui);
-    PanelButton(
-        "Exit", row, "Exit", {95, 0, 0}, [ui] { ui->ExitGame(); }, ui);
-    result->AddComponent<ChessWinLossController>()->ButtonPanel = platform::Ref<Entity>(row);
-    ui->WinLossPanel = platform::Ref<Entity>(result);
-}
-
-void buildConcedeAndRules(ChessUiViewController* ui, Entity* canvas) {
-    Entity* concede = HiddenPanel("ConcedePanel", canvas);
-    Label("Question", concede, "Do you want to concede?", {380, 60}, {0, 80, 0});
-    PanelButton(
-        "Yes", concede, "Yes", {-95, -40, 0}, [ui] { ui->OnDecideConcede(true); }, ui);
-    PanelButton(
-        "No", concede, "No", {95, -40, 0}, [ui] { ui->OnDecideConcede(false); }, ui);
-    ui->ConcedePanel = platform::Ref<Entity>(concede);
-    Entity* rules = HiddenPanel("RulesPanel", canvas);
-    Label("Text", rules,
-          "Move a piece by pointing at it and then at its square. White moves first; checkmate the other "
-          "king to win.",
-          {380, 200}, {0, 30, 0});
-    PanelButton(
-        "Back", rules, "Back", {0, -110, 0}, [ui] { ui->DisplayUIPanel(Panel::Start); }, ui);
-    ui->RulesPanel = platform::Ref<Entity>(rules);
-}
+constexpr const char* kChessRules =
+    "Move a piece by pointing at it and then at its square. White moves first; checkmate the other "
+    "king to win.";
 
 // A prompt beside one side of the board: a background and a row that sizes itself to the text.
 platform::ui::Canvas* buildPrompt(const std::string& name, Entity* table, glm::vec3 position,
@@ -117,8 +87,8 @@ Entity* buildRoomTable() {
     Entity* canvas = WorldCanvas("UICanvas", root, {400, 300}, {0, 0.35f, 0.3f});
     ui->UICanvas = platform::Ref<platform::ui::Canvas>(canvas->GetComponent<platform::ui::Canvas>());
     buildStartPanel(ui, network, canvas);
-    buildResultPanel(ui, canvas);
-    buildConcedeAndRules(ui, canvas);
+    boardgames::BuildResultPanel<ChessWinLossController>(ui, canvas);
+    boardgames::BuildConcedeAndRulesPanels(ui, canvas, kChessRules);
     ui->WhiteMoveHelpCanvas = platform::Ref<platform::ui::Canvas>(
         buildPrompt("WhiteMoveHelpCanvas", root, {0, 0.12f, -0.32f}, ui->m_WhiteMoveText));
     ui->BlackMoveHelpCanvas = platform::Ref<platform::ui::Canvas>(
