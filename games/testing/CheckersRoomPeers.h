@@ -26,7 +26,7 @@ struct CheckersRoomPeers : testing::TableRoomPeers {
     static constexpr const char* kRoom = "CheckersRoom";
     static constexpr int kSpectatorSeat = 2;
     // Long enough for a deal (24 pieces) to end.
-    static constexpr int kDealFrames = 300;
+    static constexpr int kDealFrames = 240;
 
     std::vector<std::unique_ptr<testing::SoundRecorder>> sounds;
 

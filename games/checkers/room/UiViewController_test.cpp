@@ -290,18 +290,16 @@ TEST(CheckersUiViewController, ThePanelsTurnTowardTheUsersSeat) {
     device.StepFrames(1);
     auto* ui = root->GetComponent<UiViewController>();
     platform::Entity* canvas = ui->UICanvas->entity();
-    const struct {
-        int seat;
-        float yaw;
-    } cases[] = {{0, 0}, {1, 180}, {2, 90}, {3, -90}};
-    for (const auto& each : cases) {
-        TableFixture::MoveTo(each.seat);
+    for (int seat = 0; seat < 4; ++seat) {
+        TableFixture::MoveTo(seat);
         ui->FaceCurrentUserPosition();
         const glm::vec3 euler = canvas->LocalEulerAngles();
-        EXPECT_NEAR(euler.x, 0.0f, 1e-3) << each.seat;
-        EXPECT_NEAR(euler.z, 0.0f, 1e-3) << each.seat;
-        const glm::vec3 forward = canvas->Forward();
-        EXPECT_NEAR(std::atan2(forward.x, forward.z), glm::radians(each.yaw), 0.05) << each.seat;
+        EXPECT_NEAR(euler.x, 0.0f, 1e-3) << seat;
+        EXPECT_NEAR(euler.z, 0.0f, 1e-3) << seat;
+        // Level, looking from the seat across to the canvas.
+        glm::vec3 along = canvas->Position() - table.spawnPoints[static_cast<size_t>(seat)]->Position();
+        along.y = 0;
+        EXPECT_GT(glm::dot(canvas->Forward(), glm::normalize(along)), 0.999f) << seat;
     }
     (void)positions;
 }
