@@ -526,16 +526,14 @@ TEST(TesselRunner, TheCheckersTwoSampleSendsEveryClickToTheOtherTableAndEndsByCo
     platform::testing::TempDir dir("runner-checkers-two");
     Exit run = RunSampleWithFriend("checkers-two.txt", dir);
     EXPECT_EQ(run.code, 0) << run.output;
-    for (const std::string line : {
-             "[friend] checkers: seat Black, game state 1, turn Black, panel -1",
-             "[tessel] checkers: seat White, game state 1, turn White, panel -1",
-             "[tessel] checkers: seat White, game state 1, turn White, panel 1: You win! Your opponent "
-             "conceded!",
-             "[friend] checkers: seat Black, game state 1, turn White, panel 1: You lose! Now's the time to "
-             "take revenge!",
-         }) {
-        EXPECT_THAT(run.output, HasSubstr(line));
-    }
+    const char* const expected[] = {
+        "[friend] checkers: seat Black, game state 1, turn Black, panel -1",
+        "[tessel] checkers: seat White, game state 1, turn White, panel -1",
+        "[tessel] checkers: seat White, game state 1, turn White, panel 1: You win! Your opponent conceded!",
+        "[friend] checkers: seat Black, game state 1, turn White, panel 1: You lose! Now's the time to take "
+        "revenge!",
+    };
+    ExpectInOrder(run.output, expected);
     // Both tables hold the same pieces after the two moves.
     EXPECT_THAT(run.output, ::testing::ContainsRegex("\\[tessel\\] checkers: pieces[^\n]* 42@35"));
     EXPECT_THAT(run.output, ::testing::ContainsRegex("\\[friend\\] checkers: pieces[^\n]* 17@26"));
