@@ -2,6 +2,8 @@
 
 #include "games/checkers/board/CheckersTableTemplate.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "scenes/BrainGameTemplates.h"
+#include "scenes/BrainGamesScene.h"
 #include "scenes/CheckersRoomScene.h"
 #include "scenes/CheckersTableScene.h"
 #include "scenes/ChessRoomScene.h"
@@ -32,6 +34,9 @@ void RegisterAppScenes() {
                                       scenes::BuildChessRoomScene);
     platform::SceneRegistry::Register(scenes::kCheckersRoomSceneName, scenes::kCheckersRoomSceneIndex,
                                       scenes::BuildCheckersRoomScene);
+    platform::SceneRegistry::Register(scenes::kBrainGamesSceneName, scenes::kBrainGamesSceneIndex,
+                                      scenes::BuildBrainGamesScene);
+    scenes::RegisterBrainGameTemplates();
     scenes::RegisterTrainingPlayerTemplates();
     scenes::RegisterHomeTemplates();
 }
