@@ -8,6 +8,7 @@
 #include "app/feedback/TesselHapticsController.h"
 #include "content/ContentSceneSection.h"
 #include "content/browser/ContentBrowserSection.h"
+#include "content/tv/TvSection.h"
 #include "home/HomeRoomSection.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
@@ -231,12 +232,16 @@ void BuildRooms() {
     BuildExperiences();
 }
 
-// Content: the backend session (which loads the catalogue), the usage analytics writer and the
-// content carousel (closed until something opens it).
+// The TV's category entries: the categories of the catalogue bundled with the sample device.
+const std::vector<std::string> kTvCategories = {"Music", "Gardening"};
+
+// Content: the backend session (which loads the catalogue), the usage analytics writer, the content
+// carousel (closed until something opens it) and the TVs.
 void BuildContent() {
     platform::Entity* content = platform::Entity::Create("Content");
     AddContentSection(content);
     AddContentBrowserSection(content);
+    AddTvSection(kTvCategories, content);
 }
 
 constexpr const char* kChunkTemplate = "NavMeshChunk";

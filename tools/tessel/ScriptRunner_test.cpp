@@ -476,6 +476,31 @@ TEST(TesselRunner, TheChessTwoSampleSendsEachMoveToTheOtherTableAndEndsByConcess
     EXPECT_TRUE(dir.Exists("chess-two.png"));
 }
 
+TEST(TesselRunner, TheTvSampleOpensACategoryByPointerAndPlaysTheNextVideoWhenOneEnds) {
+    platform::testing::TempDir dir("runner-tv");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/tv.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const std::vector<std::string> lines{
+        "tv: category Music, on now \"Brass Band Concert\" paused at 0.0 s, list: Brass Band Concert",
+        "Pointer click Gardening",
+        "tv: category Gardening, on now \"Brass Band Concert\" paused at 0.0 s, list: Roses in June | Brass "
+        "Band "
+        "Concert",
+        "The TV opens \"Roses in June\"",
+        "tv: category Gardening, on now \"Roses in June\" playing",
+        "The TV opens \"Brass Band Concert\"",
+        "tv: category Gardening, on now \"Brass Band Concert\" playing",
+    };
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        size_t found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << run.output;
+        at = found + line.size();
+    }
+    EXPECT_TRUE(dir.Exists("tv-list.png"));
+}
+
 TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {
     platform::testing::TempDir dir("runner-home-shot");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/home-screenshot.txt";

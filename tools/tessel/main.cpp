@@ -24,6 +24,7 @@
 #include "tools/tessel/CheckersCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
+#include "tools/tessel/TvCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
@@ -322,6 +323,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTrainingUICommands(runner);
     tessel::runner::RegisterRoomCommands(runner);
     tessel::runner::RegisterContentCommands(runner);
+    tessel::runner::RegisterTvCommands(runner);
     tessel::runner::RegisterCheckersCommands(runner);
     tessel::runner::RegisterChessCommands(runner);
     runner.SetRealtime(options.realtime);
