@@ -522,23 +522,17 @@ TEST(TesselRunner, TheTvSampleOpensACategoryByPointerAndPlaysTheNextVideoWhenOne
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/tv.txt";
     Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
     EXPECT_EQ(run.code, 0) << run.output;
-    const std::vector<std::string> lines{
+    const char* const lines[] = {
         "tv: category Music, on now \"Brass Band Concert\" paused at 0.0 s, list: Brass Band Concert",
         "Pointer click Gardening",
-        "tv: category Gardening, on now \"Brass Band Concert\" paused at 0.0 s, list: Roses in June | Brass "
-        "Band "
+        "tv: category Gardening, on now \"Brass Band Concert\" paused at 0.0 s, list: Roses in June | Brass Band "
         "Concert",
         "The TV opens \"Roses in June\"",
         "tv: category Gardening, on now \"Roses in June\" playing",
         "The TV opens \"Brass Band Concert\"",
         "tv: category Gardening, on now \"Brass Band Concert\" playing",
     };
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        size_t found = run.output.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << run.output;
-        at = found + line.size();
-    }
+    ExpectInOrder(run.output, lines);
     EXPECT_TRUE(dir.Exists("tv-list.png"));
 }
 
