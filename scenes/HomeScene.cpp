@@ -37,6 +37,7 @@
 #include "rooms/people/TesselInvitationsController.h"
 #include "rooms/room/AvatarTemplates.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
+#include "rooms/room/VideoSyncController.h"
 #include "rooms/room/VrVideoSyncController.h"
 #include "scenes/CameraRigBuilder.h"
 #include "scenes/NavMeshSourceAnnouncer.h"
@@ -231,6 +232,8 @@ void BuildRooms() {
     // indicator of what they watch.
     controller->m_ShowAvatarsInVideo = false;
     platform::Entity::Create("VrVideoSync", rooms)->AddComponent<VrVideoSyncController>();
+    // The TV and the porch TV in step for everyone in the room (the TV is built before it).
+    platform::Entity::Create("VideoSync", rooms)->AddComponent<VideoSyncController>();
     BuildExperiences();
 }
 
