@@ -8,6 +8,7 @@
 #include "app/feedback/TesselHapticsController.h"
 #include "content/ContentSceneSection.h"
 #include "content/browser/ContentBrowserSection.h"
+#include "content/portal/PhotoWallSection.h"
 #include "content/tv/TvSection.h"
 #include "home/HomeRoomSection.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
@@ -240,12 +241,14 @@ void BuildRooms() {
 // The TV's category entries: the categories of the catalogue bundled with the sample device.
 const std::vector<std::string> kTvCategories = {"Music", "Gardening"};
 
-// Content: the backend session (which loads the catalogue), the usage analytics writer, the content
-// carousel (closed until something opens it) and the TVs.
+// Content: the backend session (which loads the catalogue), the usage analytics writer, the
+// content carousel (closed until something opens it), the family photo wall, which the room
+// controller listens to when it wakes, and the TVs.
 void BuildContent() {
     platform::Entity* content = platform::Entity::Create("Content");
     AddContentSection(content);
-    AddContentBrowserSection(content);
+    ContentBrowserController* carousel = AddContentBrowserSection(content);
+    AddPhotoWallSection(carousel, content);
     AddTvSection(kTvCategories, content);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "content/SceneWidgets.h"
+#include "content/SectionElements.h"
 #include "content/browser/ContentBrowserController.h"
 #include "content/browser/ContentIndicator.h"
 #include "content/browser/ContentIndicatorPhotoUi.h"
@@ -46,9 +46,9 @@ constexpr glm::vec2 kCarouselSize{1400, 560};
 constexpr glm::vec2 kPanelSize{300, 400};
 constexpr float kPanelSpacing = 40;
 
-using widgets::Element;
-using widgets::Label;
-using widgets::Panel;
+using section::Element;
+using section::Label;
+using section::Panel;
 
 // A small square icon of one colour.
 ui::SpritePtr Icon(const std::string& name, Color color) {

@@ -1,6 +1,6 @@
 #include "content/tv/TvSection.h"
 
-#include "content/SceneWidgets.h"
+#include "content/SectionElements.h"
 #include "content/images/ButtonImage.h"
 #include "content/images/VideoButtonBase.h"
 #include "content/tv/CategoryListItem.h"
@@ -29,9 +29,9 @@ namespace {
 
 using platform::Color;
 using platform::Entity;
-using widgets::Element;
-using widgets::Label;
-using widgets::Panel;
+using section::Element;
+using section::Label;
+using section::Panel;
 namespace ui = platform::ui;
 
 // The side panels' canvas units are millimetres.

@@ -24,7 +24,7 @@
 #include "tools/tessel/CheckersCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
-#include "tools/tessel/TvCommands.h"
+#include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
@@ -33,6 +33,7 @@
 #include "tools/tessel/TrainingRigCommands.h"
 #include "tools/tessel/TrainingSignInCommands.h"
 #include "tools/tessel/TrainingUICommands.h"
+#include "tools/tessel/TvCommands.h"
 #include "tools/trainingbackend/TrainingBackend.h"
 #include "training/platform/backend/ServerRequestsConstants.h"
 #include "training/platform/shell/ServerConfig.h"
@@ -325,6 +326,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTrainingSignInCommands(runner, sampleTrainee);
     tessel::runner::RegisterRoomCommands(runner);
     tessel::runner::RegisterContentCommands(runner);
+    tessel::runner::RegisterPhotoWallCommands(runner);
     tessel::runner::RegisterTvCommands(runner);
     tessel::runner::RegisterCheckersCommands(runner);
     tessel::runner::RegisterChessCommands(runner);

@@ -15,16 +15,18 @@ class Text;
 }  // namespace ui
 }  // namespace platform
 
-namespace tessel::widgets {
+namespace tessel::section {
 
-// The small pieces the content sections build their canvases from, in canvas units.
+// Building blocks of the content sections' world-space interfaces.
+
+// An interface element: a rect transform of `size` at `position` under `parent`.
 platform::Entity* Element(const char* name, platform::Entity* parent, glm::vec2 size,
                           glm::vec2 position = {0, 0});
-// A centred label the pointer passes through.
+// A centred text element that the pointer passes through.
 platform::ui::Text* Label(const char* name, platform::Entity* parent, glm::vec2 size, glm::vec2 position,
                           int32_t fontSize, const std::string& text = "");
 // A plain coloured rectangle.
 platform::ui::Image* Panel(const char* name, platform::Entity* parent, glm::vec2 size, glm::vec2 position,
                            platform::Color color);
 
-}  // namespace tessel::widgets
+}  // namespace tessel::section
