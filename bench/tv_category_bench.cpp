@@ -3,7 +3,6 @@
 // is in flight); each switch rebuilds the list. Goal: 5 ms or less per switch.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -56,14 +55,10 @@ void BM_SetCategoryOverThreeHundredVideos(benchmark::State& state) {
     std::vector<double> milliseconds;
     int turn = 0;
     for (auto _ : state) {
-        double took = 0;
         device.Run([&] {
-            auto start = std::chrono::steady_clock::now();
-            tv->SetCategory(turn++ % 2 ? "Music" : "Gardening");
-            took =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            milliseconds.push_back(
+                tessel::bench::MillisecondsOf([&] { tv->SetCategory(turn++ % 2 ? "Music" : "Gardening"); }));
         });
-        milliseconds.push_back(took);
         device.Step(kFrame);
     }
     state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);

@@ -438,34 +438,24 @@ void EntertainmentCenterController::SetupListHeaderForCategory(const std::string
     }
 }
 
-void EntertainmentCenterController::ShowCategoryPanel() {
-    for (auto& [panel, shown] :
-         {std::pair{m_CategoriesPanel.Get(), true}, std::pair{m_InitialPanel.Get(), false},
-          std::pair{m_VideoListPanel.Get(), false}}) {
-        if (panel) {
-            panel->SetActive(shown);
+void EntertainmentCenterController::ShowOnlyPanel(const platform::Ref<Entity>& shown) {
+    for (const platform::Ref<Entity>* panel : {&m_CategoriesPanel, &m_InitialPanel, &m_VideoListPanel}) {
+        if (Entity* object = panel->Get()) {
+            object->SetActive(panel == &shown);
         }
     }
+}
+
+void EntertainmentCenterController::ShowCategoryPanel() {
+    ShowOnlyPanel(m_CategoriesPanel);
 }
 
 void EntertainmentCenterController::ShowInitialPanel() {
-    for (auto& [panel, shown] :
-         {std::pair{m_CategoriesPanel.Get(), false}, std::pair{m_InitialPanel.Get(), true},
-          std::pair{m_VideoListPanel.Get(), false}}) {
-        if (panel) {
-            panel->SetActive(shown);
-        }
-    }
+    ShowOnlyPanel(m_InitialPanel);
 }
 
 void EntertainmentCenterController::ShowVideosPanel() {
-    for (auto& [panel, shown] :
-         {std::pair{m_CategoriesPanel.Get(), false}, std::pair{m_InitialPanel.Get(), false},
-          std::pair{m_VideoListPanel.Get(), true}}) {
-        if (panel) {
-            panel->SetActive(shown);
-        }
-    }
+    ShowOnlyPanel(m_VideoListPanel);
 }
 
 // Playing.

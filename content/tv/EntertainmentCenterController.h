@@ -154,6 +154,8 @@ private:
     void ClearListButtons();
     VideoButtonBase* AddListButton(const std::string& name);
     void ShowUserEntry(platform::Entity* entry, bool shown);
+    // Shows exactly one of the categories, initial and list panels.
+    void ShowOnlyPanel(const platform::Ref<platform::Entity>& shown);
     void UpdateInstructions();
 
     std::shared_ptr<EntertainmentCenterView> m_View;
