@@ -250,6 +250,15 @@ struct GuidedTourView {
     virtual std::string BusTourClipPath() const { return ""; }
 };
 
+// The shared room's synchronisation of the TV and the porch TV.
+struct VideoSyncView {
+    virtual ~VideoSyncView() = default;
+    // False without a synchronisation in the scene.
+    virtual bool Exists() const { return false; }
+    // Forgets the porch video the room shares.
+    virtual void ClearPorchVideo() {}
+};
+
 // The shared room's controller, as the home room and the content reach it.
 struct MultiplayerControllerView {
     virtual ~MultiplayerControllerView() = default;
