@@ -33,6 +33,7 @@
 #include "rooms/experiences/TesselThirdPartyExperienceController.h"
 #include "rooms/experiences/ThirdPartyExperienceSelectButton.h"
 #include "rooms/people/InvitationListEntry.h"
+#include "rooms/people/PeopleSection.h"
 #include "rooms/people/TesselInvitationsController.h"
 #include "rooms/room/AvatarTemplates.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
@@ -210,7 +211,8 @@ AvatarTemplateSettings AvatarSettings() {
 }
 
 // Rooms and multiplayer: the room controller (with its room-full panel, invitations and the avatar
-// templates), the synchronisation of each person's VR video and the experience host.
+// templates), the synchronisation of each person's VR video, follow mode and the players panel, and
+// the experience host.
 void BuildRooms() {
     AvatarTemplateSettings avatars = AvatarSettings();
     RegisterAvatarTemplates(avatars);
@@ -230,6 +232,9 @@ void BuildRooms() {
     // indicator of what they watch.
     controller->m_ShowAvatarsInVideo = false;
     platform::Entity::Create("VrVideoSync", rooms)->AddComponent<VrVideoSyncController>();
+    // Without a leader the pointer's physics raycasters hit every layer, as the rig sets them.
+    AddFollowMode(rooms, -1);
+    AddPlayersPanel(rooms);
     BuildExperiences();
 }
 
