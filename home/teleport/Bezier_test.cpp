@@ -32,6 +32,13 @@ struct ArcTest : ::testing::Test {
         target->SetPosition({0, 0, 6});
     }
     void Frame() { device.StepFrames(1); }
+    // A wall across the arc's path, its near face 2.9 m ahead.
+    static Entity* AddWall() {
+        Entity* wall = Entity::Create("Wall");
+        wall->SetPosition({0, 1, 3});
+        wall->AddComponent<platform::BoxCollider>(glm::vec3(6, 4, 0.2f));
+        return wall;
+    }
     // The point of the curve at i / 50.
     glm::vec3 CurvePoint(int i) const {
         float t = static_cast<float>(i) / 50.0f;
@@ -64,9 +71,7 @@ TEST_F(ArcTest, InOpenSpaceTheArcRunsTwoUnitsPastItsSecondToLastCurvePoint) {
 }
 
 TEST_F(ArcTest, AWallAcrossThePathEndsTheArcOnTheWall) {
-    Entity* wall = Entity::Create("Wall");
-    wall->SetPosition({0, 1, 3});
-    wall->AddComponent<platform::BoxCollider>(glm::vec3(6, 4, 0.2f));
+    AddWall();
     arc->SetNewTarget(target);
     Frame();
     EXPECT_TRUE(arc->endPointDetected);
@@ -79,9 +84,7 @@ TEST_F(ArcTest, WithoutATargetOrWithItsLineOffTheArcDrawsNothingAndKeepsItsLastF
     Frame();
     EXPECT_EQ(line->PositionCount(), 2) << "the line as it was built";
 
-    Entity* wall = Entity::Create("Wall");
-    wall->SetPosition({0, 1, 3});
-    wall->AddComponent<platform::BoxCollider>(glm::vec3(6, 4, 0.2f));
+    Entity* wall = AddWall();
     arc->SetNewTarget(target);
     Frame();
     ASSERT_TRUE(arc->endPointDetected);
