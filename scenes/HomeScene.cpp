@@ -8,7 +8,9 @@
 #include "app/feedback/TesselHapticsController.h"
 #include "content/ContentSceneSection.h"
 #include "content/browser/ContentBrowserSection.h"
+#include "content/portal/PhotoWallSection.h"
 #include "home/HomeRoomSection.h"
+#include "home/tutorials/TutorialSection.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
 #include "navmesh/NavMeshSourceProvider.h"
@@ -89,9 +91,12 @@ platform::Entity* BuildFoundation() {
     return rig;
 }
 
-// Home room: the named places and their seats; the position controller moves the rig to one.
+// Home room: the named places and their seats (the position controller moves the rig to one) and the
+// tutorials.
 void BuildHomeRoom(platform::Entity* rig) {
-    AddHomeRoomSection(rig, platform::Entity::Create("HomeRoom"));
+    platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
+    AddHomeRoomSection(rig, homeRoom);
+    AddTutorialSection(homeRoom);
 }
 
 // The button over the experience table that opens the carousel of experiences.
@@ -237,12 +242,14 @@ void BuildRooms() {
     BuildExperiences();
 }
 
-// Content: the backend session (which loads the catalogue), the usage analytics writer and the
-// content carousel (closed until something opens it).
+// Content: the backend session (which loads the catalogue), the usage analytics writer, the
+// content carousel (closed until something opens it) and the family photo wall, which the room
+// controller listens to when it wakes.
 void BuildContent() {
     platform::Entity* content = platform::Entity::Create("Content");
     AddContentSection(content);
-    AddContentBrowserSection(content);
+    ContentBrowserController* carousel = AddContentBrowserSection(content);
+    AddPhotoWallSection(carousel, content);
 }
 
 constexpr const char* kChunkTemplate = "NavMeshChunk";
