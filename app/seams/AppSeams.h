@@ -172,9 +172,6 @@ struct TutorialView {
     virtual bool IsTutorialPlaying() const { return false; }
     // The index of the tutorial that plays (0 the controls tutorial, 1 the guided tour); -1 for none.
     virtual int32_t ActiveTutorialIndex() const { return -1; }
-    // Flashes the cannot-teleport notice on the panel of the tutorial that plays (the controls
-    // tutorial's panel or the tour's).
-    virtual void DisplayCannotTeleportMessage() {}
 };
 
 // The entertainment centre (the TV and the porch TV) is in ContentViews.h.

@@ -1,9 +1,11 @@
 #include "home/teleport/TesselTeleportPosition.h"
 
 #include "app/seams/AppSeams.h"
+#include "app/seams/TutorialStageView.h"
 #include "home/TesselPositionController.h"
 #include "home/teleport/HotspotActions.h"
 #include "home/teleport/TeleportTutorialHighlight.h"
+#include "home/tutorials/TutorialTourPanel.h"
 #include "platform/text/EnumNames.h"
 
 namespace tessel::Position {
@@ -44,7 +46,8 @@ void TesselTeleportPosition::OnPointerExit(platform::events::PointerEventData& e
 void TesselTeleportPosition::OnPointerClick(platform::events::PointerEventData& eventData) {
     (void)eventData;
     if (BlockedByTutorial()) {
-        Seam<TutorialView>::Get().DisplayCannotTeleportMessage();
+        // On the panel of the tutorial that plays.
+        Seam<TutorialStageView>::Get().FlashNotification(TutorialTourPanel::TutorialBlockNotification);
         return;
     }
     HotspotActions::TeleportTo(entity(), _positionController.Get(), associatedPosition);

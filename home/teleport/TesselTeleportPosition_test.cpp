@@ -6,6 +6,7 @@
 #include "app/feedback/TesselAudioManager.h"
 #include "app/seams/AppSeams.h"
 #include "app/seams/HomeViews.h"
+#include "app/seams/TutorialStageView.h"
 #include "app/testing/TestRig.h"
 #include "home/HomeRoomSection.h"
 #include "home/TesselPositionController.h"
@@ -59,8 +60,15 @@ struct FakeTutorial : TutorialView {
     int32_t playing = -1;
     bool IsTutorialPlaying() const override { return playing >= 0; }
     int32_t ActiveTutorialIndex() const override { return playing; }
-    void DisplayCannotTeleportMessage() override {
-        log->calls.push_back("cannot teleport on the panel of tutorial " + std::to_string(playing));
+};
+
+// Flashes on the panel of the fake tutorial that plays.
+struct FakeStageView : TutorialStageView {
+    std::shared_ptr<CallLog> log;
+    std::shared_ptr<FakeTutorial> tutorial;
+    void FlashNotification(const std::string& message) override {
+        log->calls.push_back("'" + message + "' on the panel of tutorial " +
+                             std::to_string(tutorial->playing));
     }
 };
 
@@ -89,6 +97,10 @@ struct HotspotTest : ::testing::Test {
         Seam<AnalyticsView>::Set(analytics);
         Seam<TutorialView>::Set(tutorial);
         Seam<HelpCanvasView>::Set(help);
+        auto stages = std::make_shared<FakeStageView>();
+        stages->log = log;
+        stages->tutorial = tutorial;
+        Seam<TutorialStageView>::Set(stages);
         TeleportTutorialHighlight::_currentGoal = std::nullopt;
         TesselPositionController::CurrentUserPosition = UserPosition::Entertainment;
 
@@ -236,7 +248,8 @@ TEST_F(HotspotTest, InTheControlsTutorialOnlyTheGoalReactsAndInTheTourNoneDoes) 
     EXPECT_FALSE(MajorMarker()->ActiveSelf());
     EXPECT_THAT(Playing(), IsEmpty());
     Click();
-    EXPECT_THAT(log->calls, ElementsAre("cannot teleport on the panel of tutorial 0"));
+    EXPECT_THAT(log->calls,
+                ElementsAre("'You cannot interact with this at this time.' on the panel of tutorial 0"));
     EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::Entertainment);
 
     log->calls.clear();
@@ -252,14 +265,16 @@ TEST_F(HotspotTest, InTheControlsTutorialOnlyTheGoalReactsAndInTheTourNoneDoes) 
     PointAt(UserPosition::Family);
     EXPECT_FALSE(MajorMarker()->ActiveSelf()) << "no goal: every hotspot waits for the next one";
     Click();
-    EXPECT_THAT(log->calls, ElementsAre("cannot teleport on the panel of tutorial 0"));
+    EXPECT_THAT(log->calls,
+                ElementsAre("'You cannot interact with this at this time.' on the panel of tutorial 0"));
 
     log->calls.clear();
     tutorial->playing = 1;
     PointAt(UserPosition::Entertainment);
     EXPECT_FALSE(MajorMarker()->ActiveSelf());
     Click();
-    EXPECT_THAT(log->calls, ElementsAre("cannot teleport on the panel of tutorial 1"));
+    EXPECT_THAT(log->calls,
+                ElementsAre("'You cannot interact with this at this time.' on the panel of tutorial 1"));
     EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::Travel);
 }
 

@@ -708,7 +708,7 @@ TEST(TesselRunner, ABadPeerLineStopsTheRunnerBeforeAnythingRunsAndNamesTheLine) 
     }
 }
 
-TEST(TesselRunner, TheWalkSamplePointsAtTheFamilyHotspotClicksItAndTheRigStandsThere) {
+TEST(TesselRunner, TheWalkSampleClicksTheFamilyHotspotAndThenAFrameOfTheWall) {
     platform::testing::TempDir dir("runner-walk");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/walk.txt";
     Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
@@ -719,6 +719,8 @@ TEST(TesselRunner, TheWalkSamplePointsAtTheFamilyHotspotClicksItAndTheRigStandsT
         // Seat 0 of the family wall, at floor height, facing the wall.
         "  CameraRig (platform.HeadsetRig, CameraController, PlatformController, Teleport) at "
         "(-4.00, 0.35, 0.80) yaw 270.0\n",
+        "Pointer click WallPhoto1",
+        "viewer open on frame 1",
     };
     ExpectInOrder(run.output, expected);
 }
