@@ -4,8 +4,14 @@
 
 #include "content/vrplayer/VrPlayerSection.h"
 #include "home/TesselPositionController.h"
+#include "home/settings/SettingsSection.h"
+#include "home/teleport/Bezier.h"
+#include "home/teleport/TeleportSection.h"
 #include "platform/core/Entity.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ReflectionProbe.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -99,13 +105,17 @@ Record BuildPlace(const PlaceLayout& layout, platform::Entity* parent) {
     return record;
 }
 
+// The major marker: its label (ring, icon and name on a small canvas standing over the seat) and, from
+// the teleport section, its pulsing point on the floor.
 platform::Entity* AddMajorMarker(platform::Entity* parent) {
     platform::Entity* marker = platform::Entity::Create("MajorTeleportationMarker", parent);
-    marker->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({200, 200});
-    marker->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
-    marker->SetLocalScale(glm::vec3(0.005f));
-    auto element = [marker](const char* name, glm::vec2 size) {
-        platform::Entity* e = platform::Entity::Create(name, marker);
+    platform::Entity* label = platform::Entity::Create("Label", marker);
+    label->SetLocalPosition({0.0f, 0.9f, 0.0f});
+    label->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({200, 200});
+    label->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
+    label->SetLocalScale(glm::vec3(0.005f));
+    auto element = [label](const char* name, glm::vec2 size) {
+        platform::Entity* e = platform::Entity::Create(name, label);
         e->AddComponent<platform::ui::RectTransform>()->SetSizeDelta(size);
         return e;
     };
@@ -114,6 +124,16 @@ platform::Entity* AddMajorMarker(platform::Entity* parent) {
     element("Name", {200, 40})->AddComponent<platform::ui::Text>();
     marker->SetActive(false);
     return marker;
+}
+
+// A stand-in figure on the major marker's seat: where the user would stand.
+platform::Entity* AddTeleporterAvatar(platform::Entity* marker) {
+    platform::Entity* avatar = platform::Entity::Create("TeleporterAvatar", marker);
+    avatar->SetLocalPosition({0.0f, 0.6f, 0.0f});
+    avatar->SetLocalScale({0.3f, 1.2f, 0.3f});
+    avatar->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+    avatar->AddComponent<platform::MeshRenderer>();
+    return avatar;
 }
 
 platform::Entity* AddMinorMarker(platform::Entity* parent) {
@@ -143,6 +163,9 @@ void AddHomeRoomSection(platform::Entity* playerRig, platform::Entity* parent) {
     }
     controller->majorTeleportationContainer = AddMajorMarker(root);
     controller->minorTeleportationContainer = AddMinorMarker(root);
+    AddTeleportSection(playerRig, controller);
+    AddSettingsSection(parent, AddTeleporterAvatar(controller->majorTeleportationContainer.Get()),
+                       controller->m_Bezier ? controller->m_Bezier->entity() : nullptr);
 }
 
 }  // namespace tessel

@@ -13,6 +13,7 @@
 #include "content/images/ImageLoading.h"
 #include "content/vrplayer/SphericalPhotoController.h"
 #include "content/vrplayer/VideoPlayerController.h"
+#include "home/teleport/Bezier.h"
 #include "platform/core/Device.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/json/Json.h"
@@ -325,9 +326,9 @@ void TesselPositionController::ShowTeleportationMarkerForPosition(UserPosition p
 }
 
 void TesselPositionController::ShowBezierForTarget(platform::Entity* target) {
-    (void)target;  // the arc aims itself once the arc teleport exists
-    if (m_Bezier) {
-        m_Bezier->SetActive(true);
+    if (Bezier* arc = m_Bezier.Get()) {
+        arc->entity()->SetActive(true);
+        arc->SetNewTarget(target);
     }
 }
 
@@ -337,8 +338,8 @@ void TesselPositionController::HideTeleportationMarkers() {
             marker->SetActive(false);
         }
     }
-    if (m_Bezier) {
-        m_Bezier->SetActive(false);
+    if (Bezier* arc = m_Bezier.Get()) {
+        arc->entity()->SetActive(false);
     }
 }
 

@@ -28,6 +28,10 @@ class Image;
 class Text;
 }  // namespace platform::ui
 
+namespace tessel {
+class Bezier;
+}
+
 namespace tessel::Position {
 
 // Where the user stands in the home room. Owns the named positions and their seats, moves the player
@@ -53,8 +57,8 @@ public:
     std::vector<MinorPositionData> minorPositions;
     platform::Ref<platform::Entity> majorTeleportationContainer;
     platform::Ref<platform::Entity> minorTeleportationContainer;
-    // The teleport arc; absent until the arc teleport is built.
-    platform::Ref<platform::Entity> m_Bezier;
+    // The teleport arc, shown while a target is pointed at.
+    platform::Ref<Bezier> m_Bezier;
     // The templates of the VR video player and the photo sphere, by name.
     std::string m_VrVideoPlayerPrefab;
     std::string m_PhotoSpherePrefab;

@@ -21,6 +21,7 @@
 #include "platform/navigation/NavigationSurface.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -82,6 +83,9 @@ void BuildInterfaceFeedback() {
 platform::Entity* BuildFoundation() {
     BuildPointerEventSystem();
     platform::Entity* rig = BuildCameraRig();
+    // The pointer hits the room's colliders (the teleport hotspots) as well as its canvases.
+    rig->FindChild("TrackingSpace/CenterEyeAnchor")
+        ->AddComponent<platform::pointerkit::KitPhysicsRaycaster>();
     // Rooms lines are what a shared room is followed by in the log.
     platform::Entity::Create("TesselLoggingController")
         ->AddComponent<TesselLoggingController>()

@@ -36,6 +36,8 @@ struct HelpCanvasView {
     virtual bool IsActive() const { return false; }
     // The close button's click.
     virtual void ClickClose() {}
+    // Closes the canvas without a usage event.
+    virtual void ForceClose() {}
 };
 
 // The home room's two-button dialog.

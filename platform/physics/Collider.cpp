@@ -1,6 +1,8 @@
 #include "platform/physics/Collider.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/core/Entity.h"
 #include "platform/physics/BulletMath.h"
@@ -75,6 +77,7 @@ const btCollisionShape* Collider::Shape() const {
             m_RetiredShapes.push_back(std::move(m_Shape));
         }
         m_Shape = BuildShape(scale);
+        ++m_ShapeGeneration;
         m_ShapeScale = scale;
         m_ShapeDirty = false;
     }
@@ -103,6 +106,50 @@ Bounds Collider::GetBounds() const {
     btVector3 low, high;
     Shape()->getAabb(ToBt(ShapePosition(), ShapeRotation()), low, high);
     return Bounds::FromMinMax(ToGlm(low), ToGlm(high));
+}
+
+bool Collider::MayBeHitBy(const Ray& ray, float length) const {
+    if (!entity()) {
+        return false;
+    }
+    uint64_t version = entity()->HierarchyVersion();
+    glm::vec3 center = LocalCenter();
+    CachedBounds& cache = m_CachedBounds;
+    if (!cache.valid || m_ShapeDirty || ShapeOutdated() || version != cache.placementVersion ||
+        cache.shapeGeneration != m_ShapeGeneration || center != cache.localCenter) {
+        cache.box = GetBounds();
+        cache.valid = true;
+        cache.placementVersion = version;
+        cache.shapeGeneration = m_ShapeGeneration;
+        cache.localCenter = center;
+    }
+    // The slab test against the box, a millimetre larger than it for rounding.
+    constexpr float kSlack = 1e-3f;
+    glm::vec3 low = cache.box.Min() - kSlack;
+    glm::vec3 high = cache.box.Max() + kSlack;
+    float enter = 0.0f;
+    float leave = std::min(length, PhysicsWorld::kMaxQueryDistance);
+    for (int axis = 0; axis < 3; ++axis) {
+        float origin = ray.origin[axis];
+        float direction = ray.direction[axis];
+        if (std::abs(direction) < 1e-12f) {
+            if (origin < low[axis] || origin > high[axis]) {
+                return false;
+            }
+            continue;
+        }
+        float entry = (low[axis] - origin) / direction;
+        float exit = (high[axis] - origin) / direction;
+        if (entry > exit) {
+            std::swap(entry, exit);
+        }
+        enter = std::max(enter, entry);
+        leave = std::min(leave, exit);
+        if (enter > leave) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {

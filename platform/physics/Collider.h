@@ -40,6 +40,10 @@ public:
     virtual glm::vec3 ClosestPoint(const glm::vec3& position) const = 0;
     // A ray against this collider only (also when it is disabled).
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+    // False when the first `length` of the ray surely misses the collider: it passes by its world
+    // box. The box is kept until the entity, a parent or the shape changes, so that a query over many
+    // colliders tests only those near the ray in full.
+    bool MayBeHitBy(const Ray& ray, float length) const;
 
     // The collision shape in world size, rebuilt when the parameters or the scale change, and its
     // world pose. Used by the physics world.
@@ -82,6 +86,16 @@ private:
     mutable bool m_ShapeDirty = true;
     mutable glm::vec3 m_ShapeScale{1.0f};
     mutable std::unique_ptr<btCollisionShape> m_Shape;
+    // Counts the shapes built, so that a box cached for one shape is not taken for the next.
+    mutable uint64_t m_ShapeGeneration = 0;
+    struct CachedBounds {
+        bool valid = false;
+        uint64_t placementVersion = 0;
+        uint64_t shapeGeneration = 0;
+        glm::vec3 localCenter{0.0f};
+        Bounds box;
+    };
+    mutable CachedBounds m_CachedBounds;
     mutable std::vector<std::unique_ptr<btCollisionShape>> m_RetiredShapes;
     std::unique_ptr<btCollisionObject> m_QueryObject;
 };

@@ -546,7 +546,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     std::vector<RaycastHit> hits;
     for (Collider* collider : Candidates(layerMask, triggers)) {
         RaycastHit hit;
-        if (collider->Raycast(ray, hit, maxDistance)) {
+        if (collider->MayBeHitBy(ray, maxDistance) && collider->Raycast(ray, hit, maxDistance)) {
             hits.push_back(hit);
         }
     }

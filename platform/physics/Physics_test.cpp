@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
@@ -93,6 +94,58 @@ TEST_F(PhysicsTest, Raycast_HitsNearestBox_AndLayerMasksSelect) {
     EXPECT_EQ(hit.entity(), far);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, &hit, Physics::Infinity, Physics::AllLayers));
     EXPECT_EQ(hit.entity(), near);
+}
+
+TEST_F(PhysicsTest, Raycast_SeesAColliderAtOnceAfterItsEntityItsParentOrItsShapeChanged) {
+    Entity* parent = Entity::Create("Parent");
+    Entity* box = MakeBox("Box", {0, 0, 3});
+    box->SetParent(parent);
+    auto* collider = box->GetComponent<BoxCollider>();
+    device.StepFrames(1);
+    const Ray sideways({0, 0, 0}, {1, 0, 0});
+    const Ray ahead({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(Physics::Raycast(ahead));
+    EXPECT_FALSE(Physics::Raycast(sideways));
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        bool ahead;
+        bool sideways;
+    } steps[] = {
+        {"the box moves",
+         [&] {
+             box->SetPosition({3, 0, 0});
+         },
+         false, true},
+        {"its parent moves",
+         [&] {
+             parent->SetPosition({0, 0, 3});
+         },
+         false, false},
+        {"the box grows",
+         [&] {
+             collider->SetSize({8, 1, 1});
+         },
+         true, false},
+        {"its centre shifts",
+         [&] {
+             collider->SetCenter({0, 0, 20});
+         },
+         false, false},
+        {"its parent shrinks", [&] { parent->SetLocalScale(glm::vec3(0.1f)); }, true, false},
+        {"its centre shifts again",
+         [&] {
+             collider->SetCenter({30, 0, -30});
+         },
+         false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(Physics::Raycast(ahead, nullptr, 10.0f), step.ahead);
+        EXPECT_EQ(Physics::Raycast(sideways, nullptr, 10.0f), step.sideways);
+    }
 }
 
 TEST_F(PhysicsTest, NamedLayer_NamesTheFirstFreeLayerOnce_AndSkipsTakenOnes) {

@@ -750,6 +750,23 @@ TEST(TesselRunner, ABadPeerLineStopsTheRunnerBeforeAnythingRunsAndNamesTheLine) 
     }
 }
 
+TEST(TesselRunner, TheWalkSampleClicksTheFamilyHotspotAndThenAFrameOfTheWall) {
+    platform::testing::TempDir dir("runner-walk");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/walk.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    ASSERT_EQ(run.code, 0) << run.output;
+    const char* const expected[] = {
+        "Pointer enter Family",
+        "Pointer click Family",
+        // Seat 0 of the family wall, at floor height, facing the wall.
+        "  CameraRig (platform.HeadsetRig, CameraController, PlatformController, Teleport) at "
+        "(-4.00, 0.35, 0.80) yaw 270.0\n",
+        "Pointer click WallPhoto1",
+        "viewer open on frame 1",
+    };
+    ExpectInOrder(run.output, expected);
+}
+
 TEST(TesselRunner, TheFirstRunSampleStartsOnSeatZeroOfEntertainmentAndFadesInOnlyAfterAResume) {
     platform::testing::TempDir dir("runner-first-run");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/first-run.txt";
@@ -757,7 +774,7 @@ TEST(TesselRunner, TheFirstRunSampleStartsOnSeatZeroOfEntertainmentAndFadesInOnl
     ASSERT_EQ(run.code, 0) << run.output;
     // Seat 0 of the entertainment corner, at floor height, facing the TV.
     size_t tree = run.output.find(
-        "  CameraRig (platform.HeadsetRig, CameraController, PlatformController) at "
+        "  CameraRig (platform.HeadsetRig, CameraController, PlatformController, Teleport) at "
         "(-1.20, 0.35, 0.00) yaw 0.0\n");
     ASSERT_NE(tree, std::string::npos) << run.output;
     size_t fade = run.output.find("Resumed: fading in from black");
