@@ -96,6 +96,7 @@ public:
         SceneLabelTemplate::Register();
         Mindloft::Localization::LocaleManager::SetDefaultLocale();
         platform::Entity* object = platform::Entity::Create(kObjectName);
+        platform::KeepAcrossLoads(object);  // the room's scene may still be loading
         auto* service = object->AddComponent<Mindloft::REST::LocalService>();
         object->AddComponent<Mindloft::DataManager>()->SetService(service);
         auto* driver = object->AddComponent<MiniGameDriver>();
@@ -120,6 +121,7 @@ protected:
 private:
     static GameController* MakeRoomGame() {
         platform::Entity* object = platform::Entity::Create("Room game");
+        platform::KeepAcrossLoads(object);
         auto* controller = object->AddComponent<GameController>();
         platform::Entity* countdownObject = platform::Entity::Create("Countdown", object);
         auto* countdown = countdownObject->AddComponent<Countdown>();
@@ -139,8 +141,7 @@ private:
         };
         session->SessionStarted = [](GameSessionController*, const Ptr& game,
                                      const Mindloft::REST::Data::Session& session) {
-            Say("session " + std::to_string(session.id) + " of '" + game->title + "' started at level " +
-                std::to_string(game->Level()));
+            Say("session of '" + game->title + "' opened at level " + std::to_string(session.start_level));
         };
         session->SessionStartFailed = [](GameSessionController*, const std::string& error) {
             Say("the game did not start: " + error);
@@ -153,8 +154,7 @@ private:
         };
         session->SessionEnded = [](GameSessionController*, const Ptr& game,
                                    const Mindloft::REST::Data::Session& session, const Result&) {
-            Say("session " + std::to_string(session.id) + " of '" + game->title + "' ended with score " +
-                std::to_string(session.score));
+            Say("session of '" + game->title + "' ended with score " + std::to_string(session.score));
         };
         session->SessionEndFailed = [](GameSessionController*, const Result&, const std::string& error) {
             Say("the session did not end: " + error);
