@@ -305,6 +305,24 @@ TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControlle
     EXPECT_EQ(recentres, 2u);
 }
 
+TEST(TesselRunner, TheMiniGameSamplePlaysAGameUnderASessionAndLeavesASecondOne) {
+    platform::testing::TempDir data("runner-minigame");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-minigame.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + data.Path().string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* line :
+         {"minigame: session of 'Hide and Seek' opened at level 0", "minigame: tutorial starts",
+          "minigame: game will start at 3.50 s", "minigame: game starts at level 0 at 8.50 s",
+          "minigame: game stopped", "minigame: game starts at level 0 at 14.50 s",
+          "minigame: stand FrontLeft: Time / 2:05", "minigame: stand FrontLeft: Round / 2",
+          "minigame: session ending: completed, score 1200, tutorial finished 1 time(s)",
+          "minigame: session of 'Hide and Seek' ended with score 1200",
+          "minigame: session of 'Hide and Seek' opened at level 3",
+          "minigame: session ending: left, score 0, tutorial finished 0 time(s)"}) {
+        EXPECT_THAT(run.output, HasSubstr(line));
+    }
+}
+
 TEST(TesselRunner, TheTrainingUISampleRestylesAFloatingPanelByThemeAndLocale) {
     platform::testing::TempDir dir("runner-training-ui");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-ui.txt";

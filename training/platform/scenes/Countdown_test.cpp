@@ -167,6 +167,19 @@ TEST_F(CountdownTest, ASecondCountdownReusesTheLabels) {
     device.Run([&] { EXPECT_EQ(static_cast<size_t>(countdown->_effectRoot->ChildCount()), created); });
 }
 
+TEST_F(CountdownTest, ACountdownCancelledWhileALabelPlaysRunsWholeWhenStartedAgain) {
+    Start();
+    StepFor(1.4);  // "2" is playing
+    device.Run([&] { countdown->Cancel(); });
+    StepFor(2.0);
+    shown.clear();
+    Start();
+    StepFor(4.1);
+    EXPECT_EQ(shown, (std::vector<Shown>{{0, "3"}, {1, "2"}, {2, "1"}, {3, "Start"}}));
+    ASSERT_EQ(calledBack.size(), 1u);
+    EXPECT_NEAR(calledBack[0], 4.0, 0.03);
+}
+
 TEST_F(CountdownTest, ItHaltsWhileTimeStandsStill) {
     Start();
     device.Run([] { platform::Time::SetTimeScale(0); });

@@ -18,6 +18,10 @@ void SceneLabelEffect::Start() {
 void SceneLabelEffect::Enable(bool enable) {
     if (!enable) {
         SetText(std::string(), false);
+        // Back to rest: a label hidden while it plays (a cancelled countdown) must not end a later play.
+        if (_animator) {
+            _animator->SetController(_animator->Controller());
+        }
     }
     if (_label) {
         _label->entity()->SetActive(enable);

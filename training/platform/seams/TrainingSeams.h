@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,8 +16,9 @@
 #include "training/platform/rig/DeviceFamily.h"
 
 namespace platform {
+class AnimatorController;
 class Entity;
-}
+}  // namespace platform
 
 namespace tessel {
 
@@ -118,6 +120,10 @@ public:
     virtual void MoveToLoadingPoint(OnPositionReached callback) = 0;
     // Loading animation off, then back to the idle point.
     virtual void MoveToIdlePoint(OnPositionReached callback) = 0;
+    // Switches the loading animation; while a game's animation controller is installed, off does nothing.
+    virtual void Loading(bool loading) = 0;
+    // Installs an animation controller on the robot's animator (a game's own, while the game runs).
+    virtual void SetAnimatorController(std::shared_ptr<const platform::AnimatorController> controller) = 0;
 };
 
 // A text widget that shows one text.

@@ -15,6 +15,8 @@ public:
     static DataManager* Instance() { return s_Instance.Get().Get(); }
 
     REST::RestService* Service();
+    // Uses this service from now on instead of choosing one (a host or test that brings its own).
+    void SetService(REST::RestService* service) { m_Service = platform::Ref<REST::RestService>(service); }
 
 protected:
     void Awake() override;

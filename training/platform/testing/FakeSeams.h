@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +91,11 @@ public:
         moves.push_back("idle");
         pending = std::move(callback);
     }
+    void Loading(bool loading) override { moves.push_back(loading ? "loading on" : "loading off"); }
+    void SetAnimatorController(std::shared_ptr<const platform::AnimatorController> controller) override {
+        animatorController = std::move(controller);
+        moves.push_back("animator controller");
+    }
     // The robot arrives: the callback runs once.
     void Arrive(glm::vec3 where) {
         auto callback = std::move(pending);
@@ -101,6 +107,7 @@ public:
 
     std::vector<std::string> moves;
     OnPositionReached pending;
+    std::shared_ptr<const platform::AnimatorController> animatorController;
 };
 
 class FakeTokens : public ITokenStore {
