@@ -7,6 +7,7 @@
 #include "scenes/ChessTableScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
+#include "scenes/PetTemplates.h"
 #include "scenes/ToolkitTestScene.h"
 #include "scenes/TrainingChartsScene.h"
 #include "scenes/TrainingPlayerRig.h"
@@ -31,6 +32,7 @@ void RegisterAppScenes() {
                                       scenes::BuildChessRoomScene);
     scenes::RegisterTrainingPlayerTemplates();
     scenes::RegisterHomeTemplates();
+    scenes::RegisterPetTemplates();
 }
 
 }  // namespace tessel

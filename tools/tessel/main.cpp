@@ -24,6 +24,7 @@
 #include "tools/tessel/CheckersCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
+#include "tools/tessel/ExperienceCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
@@ -77,6 +78,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   (each logs what the carousel shows).
   and the checkers table's (scene CheckersTable): checkers seat N | board white|black ID@SQUARE[k]... |
   state (logs turn, deal, pieces and piles).
+  and the experience table's: experience start NAME (starts an offered experience for the room, such
+  as Murmelhop, the pet rabbit) | experience exit | experience list.
 )";
 
 struct RunnerOptions {
@@ -324,6 +327,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterContentCommands(runner);
     tessel::runner::RegisterCheckersCommands(runner);
     tessel::runner::RegisterChessCommands(runner);
+    tessel::runner::RegisterExperienceCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {
