@@ -36,6 +36,7 @@
 #include "rooms/people/TesselInvitationsController.h"
 #include "rooms/room/AvatarTemplates.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
+#include "rooms/room/VrVideoSyncController.h"
 #include "scenes/CameraRigBuilder.h"
 #include "scenes/NavMeshSourceAnnouncer.h"
 #include "scenes/PetTemplates.h"
@@ -211,7 +212,7 @@ AvatarTemplateSettings AvatarSettings() {
 }
 
 // Rooms and multiplayer: the room controller (with its room-full panel, invitations and the avatar
-// templates) and the experience host.
+// templates), the synchronisation of each person's VR video and the experience host.
 void BuildRooms() {
     AvatarTemplateSettings avatars = AvatarSettings();
     RegisterAvatarTemplates(avatars);
@@ -230,6 +231,7 @@ void BuildRooms() {
     // Someone inside a VR video or a 360 photo stays in their seat for the others, under the
     // indicator of what they watch.
     controller->m_ShowAvatarsInVideo = false;
+    platform::Entity::Create("VrVideoSync", rooms)->AddComponent<VrVideoSyncController>();
     BuildExperiences();
 }
 
