@@ -8,6 +8,7 @@
 #include "app/feedback/TesselHapticsController.h"
 #include "content/ContentSceneSection.h"
 #include "content/browser/ContentBrowserSection.h"
+#include "content/portal/PhotoWallSection.h"
 #include "home/HomeRoomSection.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
@@ -235,12 +236,14 @@ void BuildRooms() {
     BuildExperiences();
 }
 
-// Content: the backend session (which loads the catalogue), the usage analytics writer and the
-// content carousel (closed until something opens it).
+// Content: the backend session (which loads the catalogue), the usage analytics writer, the
+// content carousel (closed until something opens it) and the family photo wall, which the room
+// controller listens to when it wakes.
 void BuildContent() {
     platform::Entity* content = platform::Entity::Create("Content");
     AddContentSection(content);
-    AddContentBrowserSection(content);
+    ContentBrowserController* carousel = AddContentBrowserSection(content);
+    AddPhotoWallSection(carousel, content);
 }
 
 constexpr const char* kChunkTemplate = "NavMeshChunk";
