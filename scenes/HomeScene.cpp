@@ -10,6 +10,7 @@
 #include "content/browser/ContentBrowserSection.h"
 #include "content/portal/PhotoWallSection.h"
 #include "home/HomeRoomSection.h"
+#include "home/tutorials/TutorialSection.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
 #include "navmesh/NavMeshSourceProvider.h"
@@ -87,9 +88,12 @@ platform::Entity* BuildFoundation() {
     return rig;
 }
 
-// Home room: the named places and their seats; the position controller moves the rig to one.
+// Home room: the named places and their seats (the position controller moves the rig to one) and the
+// tutorials.
 void BuildHomeRoom(platform::Entity* rig) {
-    AddHomeRoomSection(rig, platform::Entity::Create("HomeRoom"));
+    platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
+    AddHomeRoomSection(rig, homeRoom);
+    AddTutorialSection(homeRoom);
 }
 
 // The button over the experience table that opens the carousel of experiences.
