@@ -45,6 +45,9 @@ private:
     MainThreadQueuePtr m_Queue;
     FilePathResolver m_Resolver;
     std::vector<std::weak_ptr<HttpOperation>> m_Running;
+    // Finished entries are dropped once the list has doubled since the last sweep, so a burst of
+    // requests (a list of thumbnails) costs each one a constant share of the sweeping.
+    size_t m_SweepAt = 16;
 };
 
 }  // namespace platform

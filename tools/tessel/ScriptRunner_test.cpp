@@ -522,6 +522,25 @@ TEST(TesselRunner, TheChessTwoSampleSendsEachMoveToTheOtherTableAndEndsByConcess
     EXPECT_TRUE(dir.Exists("chess-two.png"));
 }
 
+TEST(TesselRunner, TheTvSampleOpensACategoryByPointerAndPlaysTheNextVideoWhenOneEnds) {
+    platform::testing::TempDir dir("runner-tv");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/tv.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "tv: category Music, on now \"Brass Band Concert\" paused at 0.0 s, list: Brass Band Concert",
+        "Pointer click Gardening",
+        "tv: category Gardening, on now \"Brass Band Concert\" paused at 0.0 s, list: Roses in June | Brass Band "
+        "Concert",
+        "The TV opens \"Roses in June\"",
+        "tv: category Gardening, on now \"Roses in June\" playing",
+        "The TV opens \"Brass Band Concert\"",
+        "tv: category Gardening, on now \"Brass Band Concert\" playing",
+    };
+    ExpectInOrder(run.output, lines);
+    EXPECT_TRUE(dir.Exists("tv-list.png"));
+}
+
 TEST(TesselRunner, TheCheckersTwoSampleSendsEveryClickToTheOtherTableAndEndsByConcession) {
     platform::testing::TempDir dir("runner-checkers-two");
     Exit run = RunSampleWithFriend("checkers-two.txt", dir);
