@@ -10,6 +10,7 @@
 #include "scenes/ChessTableScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
+#include "scenes/PetTemplates.h"
 #include "scenes/ToolkitTestScene.h"
 #include "scenes/TrainingChartsScene.h"
 #include "scenes/TrainingPlayerRig.h"
@@ -39,6 +40,7 @@ void RegisterAppScenes() {
     scenes::RegisterBrainGameTemplates();
     scenes::RegisterTrainingPlayerTemplates();
     scenes::RegisterHomeTemplates();
+    scenes::RegisterPetTemplates();
 }
 
 }  // namespace tessel

@@ -46,6 +46,7 @@
 #include "rooms/room/VrVideoSyncController.h"
 #include "scenes/CameraRigBuilder.h"
 #include "scenes/NavMeshSourceAnnouncer.h"
+#include "scenes/PetTemplates.h"
 
 namespace tessel::scenes {
 namespace {
@@ -125,7 +126,7 @@ ThirdPartyExperienceSelectButton* BuildSelectButton(platform::Entity* carouselLo
 }
 
 // The experience host: the anchors of the experience table (in front of its seats) and of the
-// experience room, the select button and the experiences on offer.
+// experience room, the select button and the experiences on offer (the pet rabbit).
 void BuildExperiences() {
     platform::Entity* table = platform::Entity::Create("ExperienceTableAnchor");
     table->SetPosition({8.0f, 0.75f, 2.2f});
@@ -136,6 +137,7 @@ void BuildExperiences() {
     auto* host = platform::Entity::Create("ThirdPartyExperienceController")
                      ->AddComponent<TesselThirdPartyExperienceController>();
     host->m_ThirdPartyData = std::make_shared<TesselThirdPartyData>();
+    host->m_ThirdPartyData->ThirdPartyExperiences.emplace_back(BuildOfferedPet());
     host->m_TableTransform = table;
     host->m_RoomTransform = room;
     host->m_InteractiveSelectButton = BuildSelectButton(carouselLocation);

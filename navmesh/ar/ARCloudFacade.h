@@ -29,15 +29,16 @@ public:
 
     std::optional<std::string> LocationID;
 
-    double TimeInCurrentState() const { return timeInCurrentState; }
+    // Virtual so that a test can stand in for a phone's localiser.
+    virtual double TimeInCurrentState() const { return timeInCurrentState; }
     void SetTimeInCurrentState(double seconds) { timeInCurrentState = seconds; }
-    LocalizationState LocalizeState() const { return LocalizationState::Unknown; }
+    virtual LocalizationState LocalizeState() const { return LocalizationState::Unknown; }
 
-    void Reset() {}
-    void SetLocalizationMode(LocalizerMode /*autoLocalizing*/) {}
-    void TryToReLocalize() {}
-    void TryToUpdateARCloud() {}
-    void Cancel() {}
+    virtual void Reset() {}
+    virtual void SetLocalizationMode(LocalizerMode /*autoLocalizing*/) {}
+    virtual void TryToReLocalize() {}
+    virtual void TryToUpdateARCloud() {}
+    virtual void Cancel() {}
 
 private:
     double timeInCurrentState = 0.0;

@@ -24,6 +24,7 @@
 #include "tools/tessel/CheckersCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
+#include "tools/tessel/ExperienceCommands.h"
 #include "tools/tessel/MiniGameCommands.h"
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PhotoWallCommands.h"
@@ -84,6 +85,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   against stops or starts answering; the offline notice follows 5 to 10 seconds later).
   and the checkers table's (scene CheckersTable): checkers seat N | board white|black ID@SQUARE[k]... |
   state (logs turn, deal, pieces and piles).
+  and the experience table's: experience start NAME (starts an offered experience for the room, such
+  as Murmelhop, the pet rabbit) | experience exit | experience list.
 )";
 
 struct RunnerOptions {
@@ -338,6 +341,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterCheckersCommands(runner);
     tessel::runner::RegisterChessCommands(runner);
     tessel::runner::RegisterNetworkCommands(runner, reachabilityProbe);
+    tessel::runner::RegisterExperienceCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {

@@ -1,0 +1,382 @@
+#include "pet/entry/PlayerFacade.h"
+
+#include "app/seams/AppSeams.h"
+#include "navmesh/ar/MeshAreaMonitor.h"
+#include "pet/entry/MurmelhopTags.h"
+#include "pet/entry/PetSeams.h"
+#include "pet/tools/LiteNetLibAutoNetworkManager.h"
+#include "platform/ar/ScannedMesh.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/log/Log.h"
+#include "platform/relay/NetworkView.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
+#include "toolkit/data/DebugText.h"
+#include "toolkit/util/InterfaceQueries.h"
+
+namespace tessel {
+namespace {
+
+using ArFacade = Brightwarp::ARCloudFacade;
+
+constexpr const char* kUploadTroubleMessage =
+    "We\u2019re having trouble setting up Multiplayer. You can keep waiting or switch to Single Player mode.";
+
+}  // namespace
+
+// --- lifecycle ---
+
+void PlayerFacade::Awake() {
+    platform::Tweens::SetCapacity(kTweenCapacity);
+    platform::Log::Warning(">>> PlayerFacade awake: starting single player");
+    SwitchMode(PlayMode::SINGLE_PLAYER);
+}
+
+void PlayerFacade::Start() {
+    ArFacade::OnLocalizationEvent->Add(this, &PlayerFacade::HandleLocalizationEvent);
+    if (platform::Entity* spawn = platform::FindWithTag(MurmelhopTags::THROWABLE_SPAWN)) {
+        throwableSpawnPosition = spawn;
+    }
+}
+
+void PlayerFacade::OnDestroy() {
+    ArFacade::OnLocalizationEvent->Remove(this, &PlayerFacade::HandleLocalizationEvent);
+    LiteNetLibAutoNetworkManager::OnLostConnectionToHost->Remove(this,
+                                                                 &PlayerFacade::HandleLostConnectionToHost);
+    TeardownPlayerMode();
+}
+
+// --- play modes ---
+
+IPlayerController* PlayerFacade::LocalPlayer() const {
+    if (currentPlayMode != PlayMode::SINGLE_PLAYER) {
+        return nullptr;
+    }
+    platform::Component* host = SinglePlayerInstance.Get();
+    if (!host || host->entity()->IsDestroyPending()) {
+        return nullptr;
+    }
+    return dynamic_cast<IPlayerController*>(host);
+}
+
+void PlayerFacade::SwitchMode(PlayMode mode) {
+    SetCurrentLocalizationPhase(LocalizationPhase::Unknown);
+    TeardownPlayerMode();
+    SetupPlayerMode(mode);
+    currentPlayMode = mode;
+}
+
+void PlayerFacade::SetPlayMode(PlayMode mode) {
+    if (mode == currentPlayMode) {
+        return;
+    }
+    SwitchMode(mode);
+    OnPlayModeChanged->Invoke(mode);
+}
+
+void PlayerFacade::SetSinglePlayerMode() {
+    SwitchMode(PlayMode::SINGLE_PLAYER);
+}
+
+void PlayerFacade::SetUnknownMode() {
+    SetPlayMode(PlayMode::UNKNOWN);
+}
+
+void PlayerFacade::SetMultiplayerMode() {
+    SetPlayMode(PlayMode::MULTI_PLAYER);
+}
+
+void PlayerFacade::TeardownPlayerMode() {
+    if (currentPlayMode == PlayMode::MULTI_PLAYER) {
+        ClearLaunchpad();
+        if (LiteNetLibAutoNetworkManager* manager = NetworkManagerInstance.Get()) {
+            if (manager->isHost) {
+                manager->StopHost();
+            } else {
+                manager->StopClient();
+            }
+            platform::Destroy(manager->gameObject());
+        }
+        NetworkManagerInstance = platform::Ref<LiteNetLibAutoNetworkManager>();
+    } else if (currentPlayMode == PlayMode::SINGLE_PLAYER) {
+        ClearLaunchpad();
+        if (platform::Entity* host = singlePlayerObject.Get()) {
+            platform::Destroy(host);
+        }
+        singlePlayerObject = platform::Ref<platform::Entity>();
+        SinglePlayerInstance = platform::Ref<platform::Component>();
+    }
+    currentPlayMode = PlayMode::UNKNOWN;
+}
+
+void PlayerFacade::SetupPlayerMode(PlayMode mode) {
+    if (mode == PlayMode::MULTI_PLAYER) {
+        platform::Entity* object = platform::Instantiate(NetworkManagerPrefab);
+        NetworkManagerInstance = object ? object->GetComponent<LiteNetLibAutoNetworkManager>() : nullptr;
+    } else if (mode == PlayMode::SINGLE_PLAYER) {
+        platform::Log::Warning(">>> Setting up single player");
+        platform::Entity* object = platform::Instantiate(SinglePlayerPrefab);
+        singlePlayerObject = object;
+        auto* host = Kettleforge::GetInterface<IPlayerController>(object);
+        SinglePlayerInstance = platform::Ref<platform::Component>(dynamic_cast<platform::Component*>(host));
+        if (object && !host) {
+            platform::Log::Error("The single-player template " + SinglePlayerPrefab +
+                                 " carries no player controller");
+        }
+    }
+    playerIsReady = false;
+}
+
+void PlayerFacade::HandleLostConnectionToHost() {
+    SwitchMode(PlayMode::UNKNOWN);
+    if (PlayModeSelectionDialog) {
+        PlayModeSelectionDialog->SetActive(true);
+    }
+}
+
+bool PlayerFacade::SPorMPHost() const {
+    if (currentPlayMode == PlayMode::SINGLE_PLAYER) {
+        return true;
+    }
+    return currentPlayMode == PlayMode::MULTI_PLAYER && NetworkManagerInstance &&
+           NetworkManagerInstance->isHost;
+}
+
+// --- objects and the saved player ---
+
+bool PlayerFacade::HasControlOfObject(const platform::Component* who) {
+    auto* view = who ? who->GetComponent<platform::relay::NetworkView>() : nullptr;
+    return view && view->IsMine();
+}
+
+int32_t PlayerFacade::RandomAppearanceSeed() const {
+    return 0;
+}
+
+std::string PlayerFacade::HatChoice() const {
+    return "0";
+}
+
+void PlayerFacade::SaveHatChoice(const std::string& hatId) {
+    (void)hatId;
+}
+
+void PlayerFacade::ResetRabbits() {
+    if (IPlayerController* player = LocalPlayer()) {
+        player->ResetRabbit();
+    }
+}
+
+void PlayerFacade::SetDebugVisibility(bool isVisible) {
+    if (Mesh) {
+        Mesh->SetActive(isVisible);
+    }
+    if (NavMeshVisualizer) {
+        NavMeshVisualizer->SetEnabled(isVisible);
+    }
+}
+
+bool PlayerFacade::PlayerEngagedInActivity() const {
+    return PlayerIsHoldingAThrowable() || Seam<SpeechListenerView>::Get().PlayerIsSpeaking();
+}
+
+void PlayerFacade::SetPlayerIsReady(bool ready) {
+    bool becameReady = ready && !playerIsReady;
+    playerIsReady = ready;
+    if (becameReady) {
+        OnPlayerReady->Invoke();
+    }
+}
+
+std::optional<std::string> PlayerFacade::TossMessageForType(ObjectType type) const {
+    for (const TypeTossMessage& toss : TossMessages) {
+        if (toss.type == type) {
+            return toss.message;
+        }
+    }
+    return std::nullopt;
+}
+
+glm::vec3 PlayerFacade::LaunchPosition() const {
+    return throwableSpawnPosition ? throwableSpawnPosition->Position() : glm::vec3(0.0f);
+}
+
+void PlayerFacade::ClearLaunchpad() {
+    IPlayerController* player = LocalPlayer();
+    if (!player) {
+        return;
+    }
+    player->QueueObjectToLaunchpad(ObjectType::Unknown, LaunchPosition());
+    ObjectType previous = objectInLaunchpad;
+    objectInLaunchpad = ObjectType::Unknown;
+    if (previous != ObjectType::Unknown) {
+        OnThrowableDequeued->Invoke(previous, 1);
+    }
+}
+
+// --- localisation phases ---
+
+bool PlayerFacade::IsEditor() const {
+    platform::Device* device = GetDevice();
+    return device && device->Application().isEditor;
+}
+
+Brightwarp::ARCloudFacade* PlayerFacade::CloudFacade() const {
+    if (!arCloudFacade) {
+        Brightwarp::ARCloudFacade* own = GetComponent<Brightwarp::ARCloudFacade>();
+        arCloudFacade = own ? own : Brightwarp::ARCloudFacade::Instance();
+    }
+    return arCloudFacade.Get();
+}
+
+ArFacade::LocalizationState PlayerFacade::LocalizeState() const {
+    Brightwarp::ARCloudFacade* facade = CloudFacade();
+    return facade ? facade->LocalizeState() : ArFacade::LocalizationState::Unknown;
+}
+
+std::optional<std::string> PlayerFacade::LocationID() const {
+    Brightwarp::ARCloudFacade* facade = CloudFacade();
+    return facade ? facade->LocationID : std::nullopt;
+}
+
+void PlayerFacade::SetCurrentLocalizationPhase(LocalizationPhase phase) {
+    if (phase == currentLocalizationPhase) {
+        return;
+    }
+    lastLocalizationPhaseChangeTime = platform::Time::Now();
+    currentLocalizationPhase = phase;
+    OnLocalizationPhaseChanged->Invoke(phase);
+}
+
+void PlayerFacade::StartLocalizing(bool automatic) {
+    Brightwarp::ARCloudFacade* facade = CloudFacade();
+    if (!IsEditor() && facade) {
+        facade->Reset();
+        if (automatic) {
+            facade->SetLocalizationMode(ArFacade::LocalizerMode::AutoLocalizing);
+        } else {
+            facade->TryToReLocalize();
+        }
+    }
+    SetCurrentLocalizationPhase(LocalizationPhase::Localizing);
+}
+
+void PlayerFacade::StartUploadingToARCloud(bool automatic) {
+    Brightwarp::ARCloudFacade* facade = CloudFacade();
+    if (IsEditor() || !facade) {
+        return;
+    }
+    if (automatic) {
+        facade->SetLocalizationMode(ArFacade::LocalizerMode::AutoSaving);
+    } else {
+        facade->TryToUpdateARCloud();
+    }
+}
+
+bool PlayerFacade::HaveMeshedEnough() const {
+    auto* scanned = Mesh ? Mesh->GetComponent<platform::ar::ScannedMesh>() : nullptr;
+    float area = scanned ? Brightwarp::MeshAreaMonitor::AreaOf(*scanned) : 0.0f;
+    return area > SizeOfNavMeshToStartLocalization &&
+           platform::Time::Now() - lastLocalizationPhaseChangeTime > MinimumTimeForMeshing;
+}
+
+bool PlayerFacade::IsHostSide() const {
+    return currentPlayMode == PlayMode::SINGLE_PLAYER ||
+           (currentPlayMode == PlayMode::MULTI_PLAYER && NetworkManagerInstance &&
+            NetworkManagerInstance->isHost);
+}
+
+void PlayerFacade::ReportPhaseChange() {
+    if (currentLocalizationPhase != lastReported) {
+        platform::Log::Warning("PF>>>>>Moved into phase: " +
+                               platform::EnumToString(currentLocalizationPhase));
+        lastReported = currentLocalizationPhase;
+    }
+}
+
+void PlayerFacade::Update() {
+    if (currentLocalizationPhase == LocalizationPhase::Unknown) {
+        return;
+    }
+    if (IsEditor()) {
+        SetCurrentLocalizationPhase(LocalizationPhase::Ready);
+    } else {
+        ReportPhaseChange();
+        LocalizationPhase phase = currentLocalizationPhase;
+        Brightwarp::ARCloudFacade* facade = CloudFacade();
+        if (IsHostSide() &&
+            (phase == LocalizationPhase::ScanningForMesh || phase == LocalizationPhase::Localized) &&
+            HaveMeshedEnough()) {
+            StartUploadingToARCloud(true);
+            SetCurrentLocalizationPhase(phase == LocalizationPhase::Localized ? LocalizationPhase::Ready
+                                                                              : LocalizationPhase::Uploading);
+        } else if (IsHostSide() && phase == LocalizationPhase::Localizing && facade &&
+                   facade->LocalizeState() == ArFacade::LocalizationState::ReLocalizing &&
+                   facade->TimeInCurrentState() > MaximumInitialLocalizationAttemptSeconds) {
+            platform::Log::Warning(
+                "PF >>> Cancelling after " +
+                platform::text::FormatNumber(MaximumInitialLocalizationAttemptSeconds, "0.00"));
+            facade->Cancel();
+            SetCurrentLocalizationPhase(LocalizationPhase::ScanningForMesh);
+        }
+    }
+    bool readyPhase = currentLocalizationPhase == LocalizationPhase::Ready ||
+                      (currentLocalizationPhase == LocalizationPhase::Uploading &&
+                       currentPlayMode == PlayMode::SINGLE_PLAYER);
+    if (!playerIsReady && readyPhase) {
+        SetPlayerIsReady(true);
+    }
+}
+
+void PlayerFacade::HandleLocalizationEvent(ArFacade::LocalizationEvent e) {
+    using Event = ArFacade::LocalizationEvent;
+    const LocalizationPhase phase = currentLocalizationPhase;
+    if (phase == LocalizationPhase::Unknown) {
+        if (StateDebugText) {
+            StateDebugText->SetText(StateDebugText->GetText() + "\n" + kUnknownPhaseWarning);
+        }
+        Kettleforge::DebugText::Debug(kUnknownPhaseWarning);
+        return;
+    }
+    switch (e) {
+        case Event::Localized:
+            if (phase != LocalizationPhase::Localizing) {
+                break;
+            }
+            if (currentPlayMode == PlayMode::SINGLE_PLAYER) {
+                SetCurrentLocalizationPhase(LocalizationPhase::Localized);
+            } else if (currentPlayMode == PlayMode::MULTI_PLAYER) {
+                SetCurrentLocalizationPhase(IsHostSide() ? LocalizationPhase::Localized
+                                                         : LocalizationPhase::Ready);
+            } else {
+                SetCurrentLocalizationPhase(LocalizationPhase::Ready);
+            }
+            break;
+        case Event::Uploaded:
+            if (phase == LocalizationPhase::Uploading) {
+                SetCurrentLocalizationPhase(LocalizationPhase::Ready);
+            }
+            break;
+        case Event::UploadingFailed:
+            if (phase == LocalizationPhase::Uploading && currentPlayMode == PlayMode::MULTI_PLAYER &&
+                platform::Time::Now() - lastLocalizationPhaseChangeTime >
+                    MaximumTimeToWaitForUploadingToSucceed) {
+                Seam<MessageBannerView>::Get().ShowMessage({kUploadTroubleMessage, true, true, false});
+            }
+            break;
+        case Event::ConnectivityProblem:
+        case Event::ReLocalizationFailed:
+        case Event::RelocalizationUnavailable:
+            if (phase == LocalizationPhase::Localizing && IsHostSide()) {
+                SetCurrentLocalizationPhase(LocalizationPhase::ScanningForMesh);
+            }
+            break;
+    }
+}
+
+}  // namespace tessel

@@ -1,0 +1,313 @@
+#include "pet/entry/PlayerFacade.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pet/testing/TestPlayerHost.h"
+#include "pet/tools/LiteNetLibAutoNetworkManager.h"
+#include "platform/ar/ScannedMesh.h"
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/relay/NetworkView.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Text.h"
+
+namespace tessel {
+namespace {
+
+using Brightwarp::ARCloudFacade;
+using pettesting::TestPlayerHost;
+using Mode = PlayerFacade::PlayMode;
+using Phase = PlayerFacade::LocalizationPhase;
+using LocEvent = ARCloudFacade::LocalizationEvent;
+
+constexpr const char* kNetworkManagerTemplate = "PetTest/NetworkManager";
+
+// A phone's localiser as the facade drives it: a state the test sets and the calls it received.
+class FakeArCloud : public ARCloudFacade {
+public:
+    LocalizationState state = LocalizationState::Unknown;
+    double timeInState = 0.0;
+    std::vector<std::string> calls;
+
+    double TimeInCurrentState() const override { return timeInState; }
+    LocalizationState LocalizeState() const override { return state; }
+    void Reset() override { calls.push_back("Reset"); }
+    void SetLocalizationMode(LocalizerMode mode) override {
+        calls.push_back(mode == LocalizerMode::AutoSaving ? "AutoSaving" : "AutoLocalizing");
+    }
+    void TryToReLocalize() override { calls.push_back("TryToReLocalize"); }
+    void TryToUpdateARCloud() override { calls.push_back("TryToUpdateARCloud"); }
+    void Cancel() override { calls.push_back("Cancel"); }
+};
+
+void RegisterTemplates() {
+    TestPlayerHost::RegisterTemplate();
+    if (!platform::TemplateRegistry::Has(kNetworkManagerTemplate)) {
+        platform::TemplateRegistry::Register(kNetworkManagerTemplate, [] {
+            platform::Entity* manager = platform::Entity::Create("NetworkManager");
+            manager->AddComponent<LiteNetLibAutoNetworkManager>();
+            return manager;
+        });
+    }
+}
+
+class PlayerFacadeTest : public ::testing::Test {
+protected:
+    PlayerFacadeTest() {
+        RegisterTemplates();
+        device.Application().isEditor = false;
+        platform::Entity* object = platform::Entity::Create("PlayerFacade");
+        object->SetActive(false);
+        cloud = object->AddComponent<FakeArCloud>();
+        facade = object->AddComponent<PlayerFacade>();
+        facade->SinglePlayerPrefab = TestPlayerHost::kTemplate;
+        facade->NetworkManagerPrefab = kNetworkManagerTemplate;
+        platform::Entity* mesh = platform::Entity::Create("ScannedMesh");
+        scanned = mesh->AddComponent<platform::ar::ScannedMesh>();
+        facade->Mesh = mesh;
+        facade->StateDebugText =
+            platform::Entity::Create("StateDebugText")->AddComponent<platform::ui::Text>();
+        PlayerFacade::OnPlayModeChanged->Add([this](Mode mode) { modeEvents.push_back(mode); });
+        PlayerFacade::OnPlayerReady->Add([this] { ++readyEvents; });
+        object->SetActive(true);
+        device.Advance(1.0 / 72.0);
+    }
+
+    TestPlayerHost* Host() const { return dynamic_cast<TestPlayerHost*>(facade->LocalPlayer()); }
+    int LiveHosts() {
+        int live = 0;
+        for (auto* host : platform::FindAll<TestPlayerHost>()) {
+            live += !host->entity()->IsDestroyPending();
+        }
+        return live;
+    }
+    void Frame() { device.Advance(1.0 / 72.0); }
+    // A scan of `squareMetres` on the floor.
+    void Meshed(float squareMetres) {
+        float side = std::sqrt(squareMetres);
+        scanned->pieces = {platform::Bounds({0, 0, 0}, {side, 0.1f, side})};
+    }
+
+    platform::testing::LogCapture log;
+    platform::Device device;
+    platform::DeviceScope scope{&device};
+    FakeArCloud* cloud = nullptr;
+    PlayerFacade* facade = nullptr;
+    platform::ar::ScannedMesh* scanned = nullptr;
+    std::vector<Mode> modeEvents;
+    int readyEvents = 0;
+};
+
+TEST_F(PlayerFacadeTest, WakingStartsSinglePlayerWithAHostAndRoomForTheExperiencesTweens) {
+    EXPECT_EQ(facade->CurrentPlayMode(), Mode::SINGLE_PLAYER);
+    ASSERT_NE(Host(), nullptr);
+    EXPECT_EQ(LiveHosts(), 1);
+    EXPECT_EQ(platform::detail::TweenManager::Current().Capacity(), 1200u);
+    EXPECT_TRUE(modeEvents.empty()) << "waking switches without an event";
+    EXPECT_FALSE(facade->PlayerIsReady());
+    EXPECT_EQ(facade->CurrentLocalizationPhase(), Phase::Unknown);
+}
+
+TEST_F(PlayerFacadeTest, ModeChangesRemakeOrRemoveTheHostAndOnlySetPlayModeAnnouncesThem) {
+    TestPlayerHost* first = Host();
+    facade->SetPlayMode(Mode::SINGLE_PLAYER);
+    EXPECT_EQ(Host(), first) << "the current mode changes nothing";
+    EXPECT_TRUE(modeEvents.empty());
+
+    facade->SetSinglePlayerMode();
+    ASSERT_NE(Host(), nullptr);
+    EXPECT_NE(Host(), first) << "switching to the same mode makes a new host";
+    EXPECT_EQ(first->calls, std::vector<std::string>{"Queue Unknown"}) << "the launch pad was cleared first";
+    Frame();
+    EXPECT_EQ(LiveHosts(), 1);
+    EXPECT_TRUE(modeEvents.empty());
+
+    facade->SetMultiplayerMode();
+    EXPECT_EQ(facade->CurrentPlayMode(), Mode::MULTI_PLAYER);
+    EXPECT_EQ(facade->LocalPlayer(), nullptr);
+    ASSERT_TRUE(facade->NetworkManagerInstance);
+    EXPECT_FALSE(facade->SPorMPHost());
+    facade->NetworkManagerInstance->isHost = true;
+    EXPECT_TRUE(facade->SPorMPHost());
+    platform::Entity* manager = facade->NetworkManagerInstance->gameObject();
+
+    facade->SetUnknownMode();
+    EXPECT_TRUE(manager->IsDestroyPending());
+    EXPECT_FALSE(facade->SPorMPHost());
+    EXPECT_EQ(modeEvents, (std::vector<Mode>{Mode::MULTI_PLAYER, Mode::UNKNOWN}));
+    Frame();
+    EXPECT_EQ(LiveHosts(), 0);
+}
+
+TEST_F(PlayerFacadeTest, WithoutALocalPlayerTheSavedChoicesReadAsTheirDefaults) {
+    EXPECT_EQ(facade->HatChoice(), "0");
+    EXPECT_EQ(facade->RandomAppearanceSeed(), 0);
+    facade->SetUnknownMode();
+    EXPECT_EQ(facade->LocalPlayer(), nullptr);
+    EXPECT_EQ(facade->HatChoice(), "0");
+    EXPECT_EQ(facade->RandomAppearanceSeed(), 0);
+    facade->SaveHatChoice("3");
+    facade->ResetRabbits();  // nobody to ask
+}
+
+TEST_F(PlayerFacadeTest, AHostDestroyedFromOutsideCountsAsAbsentAndTheFacadesEndTakesItsHost) {
+    platform::Destroy(Host()->entity());
+    EXPECT_EQ(facade->LocalPlayer(), nullptr) << "a pending destroy already counts";
+    Frame();
+    EXPECT_EQ(facade->LocalPlayer(), nullptr);
+
+    facade->SetSinglePlayerMode();
+    ASSERT_NE(Host(), nullptr);
+    platform::Destroy(facade->entity());
+    Frame();
+    EXPECT_EQ(LiveHosts(), 0);
+}
+
+TEST_F(PlayerFacadeTest, OnlyAnObjectWithAViewOfThisDeviceIsControlled) {
+    platform::Entity* plain = platform::Entity::Create("Plain");
+    auto* text = plain->AddComponent<platform::ui::Text>();
+    EXPECT_FALSE(PlayerFacade::HasControlOfObject(text));
+    EXPECT_FALSE(PlayerFacade::HasControlOfObject(nullptr));
+    plain->AddComponent<platform::relay::NetworkView>();
+    EXPECT_TRUE(PlayerFacade::HasControlOfObject(text)) << "a local view is always ours";
+}
+
+TEST_F(PlayerFacadeTest, TheQuestionsAboutThePlayerAnswerFromTheirFields) {
+    facade->TossMessages = {{"Carrots fly", ObjectType::Carrot},
+                            {"Second", ObjectType::Carrot},
+                            {"Fetch!", ObjectType::FetchToy}};
+    EXPECT_EQ(facade->TossMessageForType(ObjectType::Carrot), "Carrots fly");
+    EXPECT_EQ(facade->TossMessageForType(ObjectType::MagicFood), std::nullopt);
+    EXPECT_FALSE(facade->PlayerHasDialogOpen());
+    EXPECT_FALSE(facade->PlayerEngagedInActivity());
+    facade->objectInLaunchpad = ObjectType::Carrot;
+    EXPECT_TRUE(facade->PlayerEngagedInActivity());
+    facade->SetAllowMultipleRabbits(true);
+    EXPECT_TRUE(facade->AllowMultipleRabbits);
+
+    auto* visualizer = platform::Entity::Create("Wireframe")->AddComponent<LiteNetLibAutoNetworkManager>();
+    facade->NavMeshVisualizer = visualizer;
+    facade->SetDebugVisibility(false);
+    EXPECT_FALSE(facade->Mesh->ActiveSelf());
+    EXPECT_FALSE(visualizer->Enabled());
+    facade->SetDebugVisibility(true);
+    EXPECT_TRUE(facade->Mesh->ActiveSelf());
+    EXPECT_TRUE(visualizer->Enabled());
+}
+
+TEST_F(PlayerFacadeTest, ReadinessIsAnnouncedOnlyWhenItTurnsOn) {
+    facade->SetPlayerIsReady(true);
+    facade->SetPlayerIsReady(true);
+    facade->SetPlayerIsReady(false);
+    EXPECT_EQ(readyEvents, 1);
+    facade->SetPlayerIsReady(true);
+    EXPECT_EQ(readyEvents, 2);
+}
+
+// The phone's road: localising is given up after 7 s of re-localising, the scan counts once it is
+// large and old enough, the upload makes the single player ready.
+TEST_F(PlayerFacadeTest, TheLocalisationPhasesRunFromLocalisingThroughTheCancelToAnUploadingReadyPlayer) {
+    std::vector<Phase> phases;
+    PlayerFacade::OnLocalizationPhaseChanged->Add([&phases](Phase phase) { phases.push_back(phase); });
+    facade->StartLocalizing(false);
+    EXPECT_EQ(cloud->calls, (std::vector<std::string>{"Reset", "TryToReLocalize"}));
+    Frame();
+    Frame();
+    EXPECT_EQ(log.Count("PF>>>>>Moved into phase: Localizing"), 1);
+
+    cloud->state = ARCloudFacade::LocalizationState::ReLocalizing;
+    cloud->timeInState = 7.0;
+    Frame();
+    EXPECT_EQ(facade->CurrentLocalizationPhase(), Phase::Localizing) << "7 s is not longer than 7 s";
+    cloud->timeInState = 7.01;
+    Frame();
+    EXPECT_TRUE(log.Contains("PF >>> Cancelling after 7.00"));
+    EXPECT_EQ(cloud->calls.back(), "Cancel");
+    EXPECT_EQ(facade->CurrentLocalizationPhase(), Phase::ScanningForMesh);
+
+    Meshed(3.5f);
+    device.Advance(9.0);
+    EXPECT_EQ(facade->CurrentLocalizationPhase(), Phase::ScanningForMesh) << "not scanned long enough";
+    Meshed(2.9f);
+    device.Advance(2.0);
+    EXPECT_EQ(facade->CurrentLocalizationPhase(), Phase::ScanningForMesh) << "not large enough";
+    Meshed(3.5f);
+    Frame();
+    EXPECT_EQ(facade->CurrentLocalizationPhase(), Phase::Uploading);
+    EXPECT_EQ(cloud->calls.back(), "AutoSaving");
+    EXPECT_TRUE(facade->PlayerIsReady()) << "a single player is ready while uploading";
+    EXPECT_EQ(readyEvents, 1);
+    EXPECT_EQ(phases, (std::vector<Phase>{Phase::Localizing, Phase::ScanningForMesh, Phase::Uploading}));
+
+    facade->HandleLocalizationEvent(LocEvent::Uploaded);
+    EXPECT_EQ(facade->CurrentLocalizationPhase(), Phase::Ready);
+    Frame();
+    EXPECT_EQ(readyEvents, 1);
+    EXPECT_EQ(log.Count("PF>>>>>Moved into phase: Ready"), 1);
+}
+
+TEST_F(PlayerFacadeTest, EachLocalisationEventMovesOnlyFromItsOwnPhase) {
+    struct Case {
+        const char* label;
+        Phase from;
+        Mode mode;
+        LocEvent event;
+        Phase to;
+    };
+    const Case cases[] = {
+        {"localised, single", Phase::Localizing, Mode::SINGLE_PLAYER, LocEvent::Localized, Phase::Localized},
+        {"localised, unknown mode", Phase::Localizing, Mode::UNKNOWN, LocEvent::Localized, Phase::Ready},
+        {"localised, LAN client", Phase::Localizing, Mode::MULTI_PLAYER, LocEvent::Localized, Phase::Ready},
+        {"localised too late", Phase::ScanningForMesh, Mode::SINGLE_PLAYER, LocEvent::Localized,
+         Phase::ScanningForMesh},
+        {"uploaded", Phase::Uploading, Mode::SINGLE_PLAYER, LocEvent::Uploaded, Phase::Ready},
+        {"uploaded, not uploading", Phase::Localized, Mode::SINGLE_PLAYER, LocEvent::Uploaded,
+         Phase::Localized},
+        {"upload failed", Phase::Uploading, Mode::SINGLE_PLAYER, LocEvent::UploadingFailed, Phase::Uploading},
+        {"connectivity", Phase::Localizing, Mode::SINGLE_PLAYER, LocEvent::ConnectivityProblem,
+         Phase::ScanningForMesh},
+        {"relocalisation failed", Phase::Localizing, Mode::SINGLE_PLAYER, LocEvent::ReLocalizationFailed,
+         Phase::ScanningForMesh},
+        {"unavailable", Phase::Localizing, Mode::SINGLE_PLAYER, LocEvent::RelocalizationUnavailable,
+         Phase::ScanningForMesh},
+        {"unavailable, LAN client", Phase::Localizing, Mode::MULTI_PLAYER,
+         LocEvent::RelocalizationUnavailable, Phase::Localizing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        facade->SwitchMode(c.mode);
+        facade->SetCurrentLocalizationPhase(c.from);
+        ARCloudFacade::OnLocalizationEvent->Invoke(c.event);
+        EXPECT_EQ(facade->CurrentLocalizationPhase(), c.to);
+    }
+}
+
+TEST_F(PlayerFacadeTest, AnEventWhileTheHeadsetsPhaseIsUnknownOnlyWritesTheWarning) {
+    facade->StateDebugText->SetText("Started");
+    ARCloudFacade::OnLocalizationEvent->Invoke(LocEvent::Localized);
+    EXPECT_EQ(facade->CurrentLocalizationPhase(), Phase::Unknown);
+    EXPECT_EQ(facade->StateDebugText->GetText(),
+              "Started\nWe received a localization event while in an Unknown localization state!");
+    EXPECT_TRUE(log.Contains("We received a localization event while in an Unknown localization state!"));
+    device.Advance(20.0);
+    EXPECT_EQ(facade->CurrentLocalizationPhase(), Phase::Unknown) << "nothing in the headset localises";
+    EXPECT_FALSE(log.ContainsPrefix("PF>>>>>"));
+}
+
+TEST_F(PlayerFacadeTest, InTheEditorAStartedPhaseIsReadyAtOnce) {
+    device.Application().isEditor = true;
+    facade->StartLocalizing(true);
+    EXPECT_TRUE(cloud->calls.empty()) << "the editor leaves the localiser alone";
+    Frame();
+    EXPECT_EQ(facade->CurrentLocalizationPhase(), Phase::Ready);
+    EXPECT_TRUE(facade->PlayerIsReady());
+}
+
+}  // namespace
+}  // namespace tessel

@@ -1,0 +1,108 @@
+#include "scenes/PetTemplates.h"
+
+#include "navmesh/ar/ARCloudFacade.h"
+#include "pet/entry/MurmelhopTesselController.h"
+#include "pet/entry/PlayerFacade.h"
+#include "pet/entry/RabbitInstantiator.h"
+#include "pet/tools/LiteNetLibAutoNetworkManager.h"
+#include "pet/ui/MainUiController.h"
+#include "platform/core/Entity.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/relay/NetworkView.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "rooms/experiences/TesselThirdPartyExperience.h"
+
+namespace tessel::scenes {
+namespace {
+
+// On the walkable floor in front of the experience table, where the navigation mesh is built.
+const glm::vec3 kRabbitSpawn{0.0f, 0.0f, 1.0f};
+
+ThirdPartyExperienceData PetData() {
+    ThirdPartyExperienceData data;
+    data.PrefabReference = kPetRootTemplate;
+    data.ExperienceType = ThirdPartyExperienceType::Tabletop;
+    // The VR player knows the pet by this name.
+    data.ExperienceName = "Murmelhop";
+    data.ExperienceDescription = "A pet rabbit of your own that listens when you talk to it.";
+    data.PlatformFlags = PlatformFlags::MultiplayerSupported;
+    data.MinimumPlayers = 1;
+    data.MaximumPlayers = 4;
+    return data;
+}
+
+platform::Entity* BuildPetRoot() {
+    platform::Entity* root = platform::Entity::Create(kPetRootTemplate);
+    root->AddComponent<platform::relay::NetworkView>();
+    root->AddComponent<TesselThirdPartyExperience>()->m_Data = PetData();
+    root->AddComponent<RabbitInstantiator>()->m_MurmelhopPrefab = kPetExperienceTemplate;
+    return root;
+}
+
+// The experience's main panel: a small world-space card with its title and a hint.
+void BuildMainPanel(platform::Entity* parent) {
+    platform::Entity* panel = platform::Entity::Create("MurmelhopMainUi", parent);
+    auto* controller = panel->AddComponent<MainUiController>();
+    platform::Entity* container = platform::Entity::Create("MainUiContainer", panel);
+    container->SetLocalScale(glm::vec3(0.001f));
+    container->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({500, 160});
+    container->AddComponent<platform::ui::Canvas>()->SetRenderMode(
+        platform::ui::Canvas::RenderMode::WorldSpace);
+    container->AddComponent<platform::ui::Image>();
+    platform::Entity* title = platform::Entity::Create("Title", container);
+    title->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({460, 60});
+    title->AddComponent<platform::ui::Text>()->SetText("Murmelhop");
+    platform::Entity* hint = platform::Entity::Create("Hint", container);
+    auto* hintRect = hint->AddComponent<platform::ui::RectTransform>();
+    hintRect->SetSizeDelta({460, 60});
+    hintRect->SetAnchoredPosition({0, -50});
+    hint->AddComponent<platform::ui::Text>()->SetText("Talk to your rabbit");
+    controller->mainUiContainer = container;
+}
+
+platform::Entity* BuildPetExperience() {
+    platform::Entity* experience = platform::Entity::Create(kPetExperienceTemplate);
+    experience->AddComponent<platform::relay::NetworkView>();
+    // The facade finds the AR-cloud facade on its own object.
+    experience->AddComponent<Brightwarp::ARCloudFacade>();
+    auto* facade = experience->AddComponent<PlayerFacade>();
+    facade->SinglePlayerPrefab = kPetSinglePlayerTemplate;
+    facade->NetworkManagerPrefab = kPetNetworkManagerTemplate;
+    experience->AddComponent<MurmelhopTesselController>()->spawnLocation = kRabbitSpawn;
+    BuildMainPanel(experience);
+    return experience;
+}
+
+platform::Entity* BuildSinglePlayer() {
+    return platform::Entity::Create(kPetSinglePlayerTemplate);
+}
+
+platform::Entity* BuildNetworkManager() {
+    platform::Entity* manager = platform::Entity::Create(kPetNetworkManagerTemplate);
+    manager->AddComponent<LiteNetLibAutoNetworkManager>();
+    return manager;
+}
+
+}  // namespace
+
+void RegisterPetTemplates() {
+    for (const char* layer : {"AR Mesh", "Poly", "Magnet"}) {
+        platform::LayerMask::NamedLayer(layer);
+    }
+    platform::TemplateRegistry::Register(kPetRootTemplate, BuildPetRoot);
+    platform::TemplateRegistry::Register(kPetExperienceTemplate, BuildPetExperience);
+    platform::TemplateRegistry::Register(kPetSinglePlayerTemplate, BuildSinglePlayer);
+    platform::TemplateRegistry::Register(kPetNetworkManagerTemplate, BuildNetworkManager);
+}
+
+platform::Entity* BuildOfferedPet() {
+    platform::Entity* root = BuildPetRoot();
+    root->SetActive(false);
+    return root;
+}
+
+}  // namespace tessel::scenes

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace platform {
+class Entity;
+}
+
+namespace tessel::scenes {
+
+// The pet rabbit's object templates, registered under these names on every device so that the
+// relay service makes the same objects everywhere.
+inline constexpr const char* kPetRootTemplate = "Murmelhop";
+inline constexpr const char* kPetExperienceTemplate = "MurmelhopExperience";
+inline constexpr const char* kPetSinglePlayerTemplate = "MurmelhopSinglePlayer";
+inline constexpr const char* kPetNetworkManagerTemplate = "MurmelhopNetworkManager";
+
+// Registers the templates and names the pet's physics layers.
+void RegisterPetTemplates();
+
+// The pet as the experience host offers it: an inactive, never woken root named "Murmelhop".
+platform::Entity* BuildOfferedPet();
+
+}  // namespace tessel::scenes
