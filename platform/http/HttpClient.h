@@ -45,6 +45,9 @@ private:
     MainThreadQueuePtr m_Queue;
     FilePathResolver m_Resolver;
     std::vector<std::weak_ptr<HttpOperation>> m_Running;
+    // Finished operations leave m_Running once it has grown to this size, so that sending many
+    // requests at once does not scan the whole list for each one.
+    size_t m_PruneAt = 16;
 };
 
 }  // namespace platform
