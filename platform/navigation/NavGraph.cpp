@@ -195,11 +195,44 @@ bool NavGraph::PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile
     return false;
 }
 
+static size_t SlotOf(uint64_t poly, uint32_t state, size_t mask) {
+    uint64_t h = (poly ^ (static_cast<uint64_t>(state) << 56)) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 32;
+    h *= 0xC2B2AE3D27D4EB4Full;
+    return static_cast<size_t>(h >> 40) & mask;
+}
+
+void NavGraph::ClearNodes() {
+    m_Nodes.clear();
+    if (m_NodeIndex.empty()) {
+        m_NodeIndex.resize(256);
+    } else {
+        std::fill(m_NodeIndex.begin(), m_NodeIndex.end(), NodeSlot{});
+    }
+}
+
+void NavGraph::GrowNodeIndex() {
+    m_NodeIndex.assign(m_NodeIndex.size() * 2, NodeSlot{});
+    const size_t mask = m_NodeIndex.size() - 1;
+    for (size_t i = 0; i < m_Nodes.size(); ++i) {
+        const uint64_t poly = m_Nodes[i].poly.Key();
+        size_t slot = SlotOf(poly, m_Nodes[i].state, mask);
+        while (m_NodeIndex[slot].node >= 0) {
+            slot = (slot + 1) & mask;
+        }
+        m_NodeIndex[slot] = {poly, m_Nodes[i].state, static_cast<int32_t>(i)};
+    }
+}
+
 int32_t NavGraph::GetNode(const NavPolyRef& poly, uint32_t state) {
-    const NodeKey key{poly.Key(), state};
-    auto found = m_NodeIndex.find(key);
-    if (found != m_NodeIndex.end()) {
-        return found->second;
+    const uint64_t key = poly.Key();
+    const size_t mask = m_NodeIndex.size() - 1;
+    size_t slot = SlotOf(key, state, mask);
+    while (m_NodeIndex[slot].node >= 0) {
+        if (m_NodeIndex[slot].poly == key && m_NodeIndex[slot].state == state) {
+            return m_NodeIndex[slot].node;
+        }
+        slot = (slot + 1) & mask;
     }
     if (m_Nodes.size() >= kMaxNodes) {
         return -1;
@@ -209,49 +242,50 @@ int32_t NavGraph::GetNode(const NavPolyRef& poly, uint32_t state) {
     node.poly = poly;
     node.state = state;
     m_Nodes.push_back(node);
-    m_NodeIndex.emplace(key, index);
+    m_NodeIndex[slot] = {key, state, index};
+    if (m_Nodes.size() * 2 > m_NodeIndex.size()) {
+        GrowNodeIndex();
+    }
     return index;
 }
 
 // The open list is a binary heap ordered like Detour's, so equal searches pop nodes in the same order.
-void NavGraph::HeapBubbleUp(int32_t index, int32_t node) {
+void NavGraph::HeapBubbleUp(int32_t index, HeapEntry entry) {
     int32_t parent = (index - 1) / 2;
-    while (index > 0 && m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(parent)])].total >
-                            m_Nodes[static_cast<size_t>(node)].total) {
+    while (index > 0 && m_Heap[static_cast<size_t>(parent)].total > entry.total) {
         m_Heap[static_cast<size_t>(index)] = m_Heap[static_cast<size_t>(parent)];
-        m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(index)])].heapIndex = index;
+        m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(index)].node)].heapIndex = index;
         index = parent;
         parent = (index - 1) / 2;
     }
-    m_Heap[static_cast<size_t>(index)] = node;
-    m_Nodes[static_cast<size_t>(node)].heapIndex = index;
+    m_Heap[static_cast<size_t>(index)] = entry;
+    m_Nodes[static_cast<size_t>(entry.node)].heapIndex = index;
 }
 
-void NavGraph::HeapTrickleDown(int32_t index, int32_t node) {
+void NavGraph::HeapTrickleDown(int32_t index, HeapEntry entry) {
     const int32_t size = static_cast<int32_t>(m_Heap.size());
     int32_t child = index * 2 + 1;
     while (child < size) {
         if (child + 1 < size &&
-            m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(child)])].total >
-                m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(child + 1)])].total) {
+            m_Heap[static_cast<size_t>(child)].total > m_Heap[static_cast<size_t>(child + 1)].total) {
             ++child;
         }
         m_Heap[static_cast<size_t>(index)] = m_Heap[static_cast<size_t>(child)];
-        m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(index)])].heapIndex = index;
+        m_Nodes[static_cast<size_t>(m_Heap[static_cast<size_t>(index)].node)].heapIndex = index;
         index = child;
         child = index * 2 + 1;
     }
-    HeapBubbleUp(index, node);
+    HeapBubbleUp(index, entry);
 }
 
 void NavGraph::HeapPush(int32_t node) {
-    m_Heap.push_back(node);
-    HeapBubbleUp(static_cast<int32_t>(m_Heap.size()) - 1, node);
+    m_Heap.push_back({m_Nodes[static_cast<size_t>(node)].total, node});
+    HeapBubbleUp(static_cast<int32_t>(m_Heap.size()) - 1, m_Heap.back());
 }
 
 int32_t NavGraph::HeapPop() {
-    const int32_t top = m_Heap.front();
-    const int32_t last = m_Heap.back();
+    const int32_t top = m_Heap.front().node;
+    const HeapEntry last = m_Heap.back();
     m_Heap.pop_back();
     if (!m_Heap.empty()) {
         HeapTrickleDown(0, last);
@@ -264,8 +298,7 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
                         const glm::vec3& goalPoint, int32_t areaMask, const AreaCosts& costs,
                         NavMeshPath& path) {
     path.Clear();
-    m_Nodes.clear();
-    m_NodeIndex.clear();
+    ClearNodes();
     m_Heap.clear();
     const glm::vec3 endPos = goal ? goal->point : goalPoint;
     const NavPolyRef endRef = goal ? goal->poly : NavPolyRef{};
@@ -338,7 +371,7 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             next.cost = cost;
             next.total = total;
             if (next.flags & kNodeOpen) {
-                HeapBubbleUp(next.heapIndex, neighbour);
+                HeapBubbleUp(next.heapIndex, {total, neighbour});
             } else {
                 next.flags |= kNodeOpen;
                 HeapPush(neighbour);
@@ -408,24 +441,48 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
     glm::vec3 endPoint = endPos;
     int32_t last = reached;
     if (last < 0) {
-        // Out of reach: end at the reachable point nearest to the goal.
-        float bestDistance = FLT_MAX;
-        for (size_t i = 0; i < m_Nodes.size(); ++i) {
-            if (m_Nodes[i].flags == 0) {
-                continue;
-            }
-            const glm::vec3 closest = ClosestPointOnPolygon(m_Nodes[i].poly, goalPoint);
-            const float d = glm::dot(closest - goalPoint, closest - goalPoint);
-            if (d < bestDistance) {
-                bestDistance = d;
-                last = static_cast<int32_t>(i);
-                endPoint = closest;
-            }
-        }
+        last = FindNearestReachedNode(goalPoint, endPoint);
     }
     (void)outOfNodes;
     BuildCorners(last, start.point, endPoint, path);
     path.status = reached >= 0 ? NavPathStatus::PathComplete : NavPathStatus::PathPartial;
+}
+
+// Out of reach: the reached polygon whose point is nearest to the goal, the first of equals. A
+// polygon's closest point lies inside its outline across the ground, so the distance to the outline's
+// box there bounds it from below and most polygons are passed over without the exact query.
+int32_t NavGraph::FindNearestReachedNode(const glm::vec3& goalPoint, glm::vec3& nearest) const {
+    int32_t last = -1;
+    float bestDistance = FLT_MAX;
+    for (size_t i = 0; i < m_Nodes.size(); ++i) {
+        if (m_Nodes[i].flags == 0 || PolygonDistanceBoundSqr(m_Nodes[i].poly, goalPoint) >= bestDistance) {
+            continue;
+        }
+        const glm::vec3 closest = ClosestPointOnPolygon(m_Nodes[i].poly, goalPoint);
+        const float d = glm::dot(closest - goalPoint, closest - goalPoint);
+        if (d < bestDistance) {
+            bestDistance = d;
+            last = static_cast<int32_t>(i);
+            nearest = closest;
+        }
+    }
+    return last;
+}
+
+float NavGraph::PolygonDistanceBoundSqr(const NavPolyRef& ref, const glm::vec3& point) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    m_Meshes[static_cast<size_t>(ref.mesh)]->Mesh()->getTileAndPolyByRefUnsafe(ref.ref, &tile, &poly);
+    glm::vec2 low(FLT_MAX);
+    glm::vec2 high(-FLT_MAX);
+    for (int v = 0; v < poly->vertCount; ++v) {
+        const float* vertex = &tile->verts[poly->verts[v] * 3];
+        low = glm::min(low, glm::vec2(vertex[0], vertex[2]));
+        high = glm::max(high, glm::vec2(vertex[0], vertex[2]));
+    }
+    const glm::vec2 across(point.x, point.z);
+    const glm::vec2 outside = glm::max(glm::max(low - across, across - high), glm::vec2(0.0f));
+    return glm::dot(outside, outside);
 }
 
 void NavGraph::BuildCorners(int32_t lastNode, const glm::vec3& startPoint, const glm::vec3& endPoint,

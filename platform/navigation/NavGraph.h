@@ -92,23 +92,31 @@ private:
         int32_t heapIndex = -1;
         uint8_t flags = 0;
     };
-    struct NodeKey {
-        uint64_t poly;
-        uint32_t state;
-        friend bool operator==(const NodeKey&, const NodeKey&) = default;
+
+    // A slot of the node index (node -1: empty).
+    struct NodeSlot {
+        uint64_t poly = 0;
+        uint32_t state = 0;
+        int32_t node = -1;
     };
-    struct NodeKeyHash {
-        size_t operator()(const NodeKey& k) const { return std::hash<uint64_t>()(k.poly * 31u + k.state); }
+    // An open-list entry holds its node's total, so ordering the list reads no node.
+    struct HeapEntry {
+        float total = 0.0f;
+        int32_t node = -1;
     };
 
     static void VisitPolygons(const NavMeshContent& content, const glm::vec3& point,
                               const glm::vec3& halfExtents,
                               const std::function<void(const dtMeshTile*, const dtPoly*, dtPolyRef)>& visit);
     int32_t GetNode(const NavPolyRef& poly, uint32_t state);
+    void ClearNodes();
+    void GrowNodeIndex();
+    int32_t FindNearestReachedNode(const glm::vec3& goalPoint, glm::vec3& nearest) const;
+    float PolygonDistanceBoundSqr(const NavPolyRef& ref, const glm::vec3& point) const;
     void HeapPush(int32_t node);
     int32_t HeapPop();
-    void HeapBubbleUp(int32_t index, int32_t node);
-    void HeapTrickleDown(int32_t index, int32_t node);
+    void HeapBubbleUp(int32_t index, HeapEntry entry);
+    void HeapTrickleDown(int32_t index, HeapEntry entry);
     bool PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
                         dtPolyRef to, glm::vec3& mid) const;
     void BuildCorners(int32_t lastNode, const glm::vec3& startPoint, const glm::vec3& endPoint,
@@ -120,8 +128,10 @@ private:
 
     // Search scratch, kept between searches to avoid allocations.
     std::vector<Node> m_Nodes;
-    std::unordered_map<NodeKey, int32_t, NodeKeyHash> m_NodeIndex;
-    std::vector<int32_t> m_Heap;
+    // Open addressing over the nodes by polygon and state; its size is a power of two, at least
+    // twice the node count, so clearing it costs little next to a search.
+    std::vector<NodeSlot> m_NodeIndex;
+    std::vector<HeapEntry> m_Heap;
 };
 
 }  // namespace platform

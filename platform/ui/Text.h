@@ -58,6 +58,10 @@ public:
     // Wrap at the rectangle's width (on) or let lines run past it (off).
     bool WrapLines() const { return m_Wrap; }
     void SetWrapLines(bool wrap) { m_Wrap = wrap; }
+    // Asks the layout to shrink the font until the text fits its rectangle. Kept as state: the simple
+    // metric above lays the text out at its font size either way.
+    bool BestFit() const { return m_BestFit; }
+    void SetBestFit(bool bestFit) { m_BestFit = bestFit; }
 
     // The width of the longest line laid out without wrapping, and the height of all lines at the
     // current width.
@@ -88,6 +92,7 @@ private:
     float m_LineSpacing = 1;
     bool m_RichText = true;
     bool m_Wrap = true;
+    bool m_BestFit = false;
 };
 
 }  // namespace platform::ui

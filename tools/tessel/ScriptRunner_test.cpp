@@ -199,6 +199,18 @@ Exit RunTessel(const std::string& args, const std::filesystem::path& workingDir 
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+// Expects each line in the output after the one before; returns where the last one found begins.
+template <size_t N>
+size_t ExpectInOrder(const std::string& output, const char* const (&lines)[N]) {
+    size_t at = 0;
+    for (const char* line : lines) {
+        size_t found = output.find(line, at);
+        EXPECT_NE(found, std::string::npos) << "missing in order: " << line << "\n" << output;
+        at = found == std::string::npos ? at : found;
+    }
+    return at;
+}
+
 TEST(ScriptRunner, NavmeshCountsBuildsOverShownMeshesAndLogsPaths) {
     platform::Device device;
     platform::testing::LogCapture capture;
@@ -308,6 +320,40 @@ TEST(TesselRunner, TheTrainingUISampleRestylesAFloatingPanelByThemeAndLocale) {
     EXPECT_TRUE(dir.Exists("training-ui.png"));
 }
 
+TEST(TesselRunner, TheTrainingSignInSampleLeadsTheSampleUserFromTheLanguagesToTheWelcome) {
+    platform::testing::TempDir dir("runner-training-sign-in");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-sign-in.txt";
+    Exit run =
+        RunTessel("--training-backend --script " + script + " --data-dir " + (dir.Path() / "data").string(),
+                  dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "sign-in: screens built",
+        "sign-in: landing shown",
+        "sign-in: landing with languages none; loading screen ''",
+        "sign-in: landing with languages English (chosen), ",
+        "sign-in: login form e-mail '', no password, error 'Please enter your e-mail address.'",
+        "loading screen 'LOGGING IN'",
+        "a password, error 'The e-mail address or password is not correct.'",
+        "sign-in: login: user logged in as Tessel Trainee",
+        "sign-in: mood question sleep 2, mood -1, continue not usable",
+        "sign-in: mood question sleep 2, mood 0, continue usable",
+        "sign-in: mood submitted: sleep 2, mood 0",
+        "sign-in: mood posted: stored",
+        "sign-in: welcome 'Welcome back, Tessel!'",
+        "sign-in: welcome: Logout (screen still shown)",
+        "sign-in: nothing shown",
+        "sign-in: dialog 'Something went wrong. Please try again.' [RETRY] [CANCEL]",
+        "sign-in: dialog: retry pressed",
+        "sign-in: nothing shown",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_THAT(run.output, Not(HasSubstr("not-the-password")));
+    EXPECT_TRUE(dir.Exists("training-sign-in-landing.png"));
+    EXPECT_TRUE(dir.Exists("training-sign-in-login.png"));
+    EXPECT_TRUE(dir.Exists("training-sign-in-welcome.png"));
+}
+
 TEST(TesselRunner, StartsRunsAndStopsWithExitZero) {
     platform::testing::TempDir data("runner");
     Exit run = RunTessel("--seconds 0.5 --data-dir " + data.Path().string());
@@ -350,12 +396,7 @@ TEST(TesselRunner, TrainingSessionRoundTripAgainstTheLoopbackBackend) {
         "training: signed in (session refreshed)",
         "training: session ended",
     };
-    size_t at = 0;
-    for (const char* line : expected) {
-        size_t found = run.output.find(line, at);
-        EXPECT_NE(found, std::string::npos) << "missing in order: " << line << "\n" << run.output;
-        at = found == std::string::npos ? at : found;
-    }
+    size_t at = ExpectInOrder(run.output, expected);
     // After the sign-out the next check asks for a client token again.
     EXPECT_NE(run.output.find("training: signed out; the client token is stored", at), std::string::npos);
     // The sample user's password and the tokens never reach the log.

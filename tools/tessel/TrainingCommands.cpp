@@ -46,8 +46,11 @@ std::string Outcome(const Ptr& request) {
 // Stands in for the programme's dialog: says what it would show and retries when told to.
 class LoggedRetryDialog : public platform::Component, public IRetryDialog {
 public:
-    void WithDefaultError() override {}
-    void WithRetryButton(std::function<void()> onRetry) override { m_Retry = std::move(onRetry); }
+    IRetryDialog& WithDefaultError() override { return *this; }
+    IRetryDialog& WithRetryButton(std::function<void()> onRetry) override {
+        m_Retry = std::move(onRetry);
+        return *this;
+    }
     void Show() override { Say("dialog: ERROR_DEFAULT with BUTTON_RETRY ('training retry' presses it)"); }
     void Retry() {
         auto retry = std::move(m_Retry);

@@ -30,6 +30,7 @@
 #include "tools/tessel/TrainingAudioCommands.h"
 #include "tools/tessel/TrainingCommands.h"
 #include "tools/tessel/TrainingRigCommands.h"
+#include "tools/tessel/TrainingSignInCommands.h"
 #include "tools/tessel/TrainingUICommands.h"
 #include "tools/trainingbackend/TrainingBackend.h"
 #include "training/platform/backend/ServerRequestsConstants.h"
@@ -320,6 +321,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterBrainScoreCommands(runner);
     tessel::runner::RegisterTrainingRigCommands(runner);
     tessel::runner::RegisterTrainingUICommands(runner);
+    tessel::runner::RegisterTrainingSignInCommands(runner, sampleTrainee);
     tessel::runner::RegisterRoomCommands(runner);
     tessel::runner::RegisterContentCommands(runner);
     tessel::runner::RegisterCheckersCommands(runner);

@@ -53,12 +53,13 @@ public:
 };
 
 // The programme's message dialog, as the user session needs it: the default error text, one
-// positive button "BUTTON_RETRY" that calls back, then shown.
+// positive button "BUTTON_RETRY" that calls back, then shown. The two builder calls return the dialog
+// so that they chain.
 class IRetryDialog {
 public:
     virtual ~IRetryDialog() = default;
-    virtual void WithDefaultError() = 0;
-    virtual void WithRetryButton(std::function<void()> onRetry) = 0;
+    virtual IRetryDialog& WithDefaultError() = 0;
+    virtual IRetryDialog& WithRetryButton(std::function<void()> onRetry) = 0;
     virtual void Show() = 0;
 };
 

@@ -122,10 +122,14 @@ public:
 // A dialog component that records what it was asked to show; Retry presses its button.
 class FakeRetryDialog : public platform::Component, public IRetryDialog {
 public:
-    void WithDefaultError() override { calls.push_back("default error"); }
-    void WithRetryButton(std::function<void()> onRetry) override {
+    IRetryDialog& WithDefaultError() override {
+        calls.push_back("default error");
+        return *this;
+    }
+    IRetryDialog& WithRetryButton(std::function<void()> onRetry) override {
         calls.push_back("retry button");
         retry = std::move(onRetry);
+        return *this;
     }
     void Show() override {
         calls.push_back("show");
