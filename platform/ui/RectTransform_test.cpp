@@ -6,6 +6,7 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
