@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "games/chess/cgBoard.h"
 #include "games/chess/cgNotation.h"
 #include "games/chess/cgPerft.h"
@@ -24,10 +26,15 @@ void playCoordinates(cgBoard& board, const std::vector<std::string>& moves) {
 // the whole game written afresh; between them the games hold captures, both castlings, en passant and
 // promotions.
 TEST(cgIncrementalNotation, FollowsLongGamesWithTakeBacksExactlyAsAFullWriting) {
-    std::string everything;
+    std::vector<std::vector<std::string>> games = {
+        {"d2d4", "d7d5", "c1f4", "c8f5", "b1c3", "b8c6", "d1d2", "d8d7", "e1c1", "e8c8", "e2e4", "d5e4"}};
     for (uint32_t seed = 41; seed <= 48; ++seed) {
-        SCOPED_TRACE(seed);
-        const std::vector<std::string> game = chesstesting::RandomGame(seed, 240);
+        games.push_back(chesstesting::RandomGame(seed, 240));
+    }
+    std::string everything;
+    for (size_t g = 0; g < games.size(); ++g) {
+        SCOPED_TRACE(g);
+        const std::vector<std::string>& game = games[g];
         cgIncrementalNotation writer;
         cgBoard board;
         for (size_t ply = 0; ply < game.size(); ++ply) {
@@ -84,7 +91,11 @@ TEST(cgIncrementalNotation, AMoveThatCannotBePlayedEndsTheTextAndIsReportedOnEve
     board.moves.emplace_back(40, 32, 0);  // from a3, where nothing stands
     EXPECT_EQ(writer.Write(board), "1. e4 e5 ");
     EXPECT_EQ(writer.Write(board), "1. e4 e5 ");
-    EXPECT_EQ(logs.Count("Notation stops at a move that cannot be played"), 2);
+    const std::vector<std::string> texts = logs.Texts();
+    const auto stops = std::count_if(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.starts_with("Notation stops at a move that cannot be played");
+    });
+    EXPECT_EQ(stops, 2);
     board.moves.pop_back();
     playCoordinates(board, {"g1f3"});
     EXPECT_EQ(writer.Write(board), "1. e4 e5 2. Nf3 ");
