@@ -9,6 +9,7 @@
 #include "content/catalogue/ContentHelper.h"
 #include "content/catalogue/PlatformContentController.h"
 #include "content/testing/CatalogueServerTest.h"
+#include "content/testing/SignedInUser.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/headsetplatform/PlatformClient.h"
@@ -41,14 +42,7 @@ struct SessionTest : testing::CatalogueServerTest {
     void StartDevice(bool localFiles = false, bool editor = false, bool platformReady = true) {
         StartCatalogueDevice(localFiles, editor, "/backup");
         if (platformReady) {
-            auto& platformService = platform::headsetplatform::PlatformService::Shared();
-            platformService.Reset();
-            platform::headsetplatform::PlatformUser user;
-            user.id = kUserId;
-            user.userName = "tessel.tester";
-            platformService.AddUser(user);
-            platform::headsetplatform::PlatformClient::Current().Initialize("app");
-            platform::headsetplatform::PlatformClient::Current().SignIn(kUserId);
+            testing::SignInPlatformUser(kUserId, "tessel.tester");
         }
         controller = platform::Entity::Create("Backend")->AddComponent<TesselApiController>();
         controller->m_HeadsetType = [this] { return headsetType; };

@@ -2,6 +2,8 @@
 
 #include "games/checkers/board/CheckersTableTemplate.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "scenes/BrainGameTemplates.h"
+#include "scenes/BrainGamesScene.h"
 #include "scenes/CheckersTableScene.h"
 #include "scenes/ChessRoomScene.h"
 #include "scenes/ChessTableScene.h"
@@ -29,6 +31,9 @@ void RegisterAppScenes() {
                                       scenes::BuildChessTableScene);
     platform::SceneRegistry::Register(scenes::kChessRoomSceneName, scenes::kChessRoomSceneIndex,
                                       scenes::BuildChessRoomScene);
+    platform::SceneRegistry::Register(scenes::kBrainGamesSceneName, scenes::kBrainGamesSceneIndex,
+                                      scenes::BuildBrainGamesScene);
+    scenes::RegisterBrainGameTemplates();
     scenes::RegisterTrainingPlayerTemplates();
     scenes::RegisterHomeTemplates();
 }

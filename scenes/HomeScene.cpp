@@ -8,6 +8,7 @@
 #include "app/feedback/TesselHapticsController.h"
 #include "content/ContentSceneSection.h"
 #include "content/browser/ContentBrowserSection.h"
+#include "content/portal/PhotoWallSection.h"
 #include "home/HomeRoomSection.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
@@ -36,6 +37,7 @@
 #include "rooms/people/TesselInvitationsController.h"
 #include "rooms/room/AvatarTemplates.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
+#include "rooms/room/VrVideoSyncController.h"
 #include "scenes/CameraRigBuilder.h"
 #include "scenes/NavMeshSourceAnnouncer.h"
 
@@ -209,7 +211,7 @@ AvatarTemplateSettings AvatarSettings() {
 }
 
 // Rooms and multiplayer: the room controller (with its room-full panel, invitations and the avatar
-// templates) and the experience host.
+// templates), the synchronisation of each person's VR video and the experience host.
 void BuildRooms() {
     AvatarTemplateSettings avatars = AvatarSettings();
     RegisterAvatarTemplates(avatars);
@@ -228,15 +230,18 @@ void BuildRooms() {
     // Someone inside a VR video or a 360 photo stays in their seat for the others, under the
     // indicator of what they watch.
     controller->m_ShowAvatarsInVideo = false;
+    platform::Entity::Create("VrVideoSync", rooms)->AddComponent<VrVideoSyncController>();
     BuildExperiences();
 }
 
-// Content: the backend session (which loads the catalogue), the usage analytics writer and the
-// content carousel (closed until something opens it).
+// Content: the backend session (which loads the catalogue), the usage analytics writer, the
+// content carousel (closed until something opens it) and the family photo wall, which the room
+// controller listens to when it wakes.
 void BuildContent() {
     platform::Entity* content = platform::Entity::Create("Content");
     AddContentSection(content);
-    AddContentBrowserSection(content);
+    ContentBrowserController* carousel = AddContentBrowserSection(content);
+    AddPhotoWallSection(carousel, content);
 }
 
 constexpr const char* kChunkTemplate = "NavMeshChunk";

@@ -108,6 +108,15 @@ struct EntertainmentCenterView {
     virtual void ManagePorchTv(bool shouldUsePorchTv) { (void)shouldUsePorchTv; }
     // Resumes the last main-TV video, if there is one.
     virtual void PlayTvVideo() {}
+
+    // The category entries of the user's own portal content ("My Videos", "My VR Videos", "My VR
+    // Photos"), shown while the user has content of that kind.
+    virtual void AddMyVideosCategory() {}
+    virtual void RemoveMyVideosCategory() {}
+    virtual void AddMyVrVideosCategory() {}
+    virtual void RemoveMyVrVideosCategory() {}
+    virtual void AddMy360PhotosCategory() {}
+    virtual void RemoveMy360PhotosCategory() {}
 };
 
 // The panel that launches another application.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "braingames/frame/GameHolder.h"
+#include "braingames/frame/GameLookup.h"
 #include "braingames/frame/Timer.h"
 #include "braingames/frame/account/Web.h"
 #include "braingames/frame/hub/SoundManager.h"
@@ -24,15 +25,6 @@ void SetShown(const platform::Ref<platform::Entity>& object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
-}
-
-// The component on the menu's own game object (its whole tree), else the scene's first one.
-template <typename T>
-T* FindForGame(platform::Entity* menuObject) {
-    if (T* own = menuObject->Root()->GetComponentInChildren<T>(true)) {
-        return own;
-    }
-    return platform::FindFirst<T>();
 }
 
 bool LoggedIn(Main* main) {

@@ -11,6 +11,12 @@ namespace tessel {
 class CRY_GamePlayManager : public platform::Behaviour {
 public:
     int32_t gameMode = 0;
+    // What the score system reads at the end: right answers, points scored, the mean round time
+    // (kept under the click count's name) and the rounds answered.
+    int32_t correct = 0;
+    int32_t score = 0;
+    float totalNumberClicked = 0.0f;
+    int32_t outOf = 0;
 };
 
 }  // namespace tessel

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/SectionElements.h"
 #include "content/browser/ContentBrowserController.h"
 #include "content/browser/ContentIndicator.h"
 #include "content/browser/ContentIndicatorPhotoUi.h"
@@ -46,23 +47,8 @@ constexpr glm::vec2 kCarouselSize{1400, 560};
 constexpr glm::vec2 kPanelSize{300, 400};
 constexpr float kPanelSpacing = 40;
 
-Entity* Element(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position = {0, 0}) {
-    Entity* element = Entity::Create(name, parent);
-    auto* rect = element->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return element;
-}
-
-ui::Text* Label(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position, int32_t fontSize,
-                const std::string& text = "") {
-    auto* label = Element(name, parent, size, position)->AddComponent<ui::Text>();
-    label->SetFontSize(fontSize);
-    label->SetText(text);
-    label->SetRaycastTarget(false);
-    label->SetAlignment(ui::TextAnchor::MiddleCenter);
-    return label;
-}
+using section::Element;
+using section::Label;
 
 ui::Image* Panel(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position, Color color) {
     auto* image = Element(name, parent, size, position)->AddComponent<ui::Image>();

@@ -95,21 +95,6 @@ bool CarriesNoList(std::string_view text) {
     return text.substr(first, last - first + 1) == "null";
 }
 
-void WriteEditorCopy(const Route& route, const std::string& text) {
-    auto* device = platform::Device::Current();
-    if (!device || !device->Application().isEditor) {
-        return;
-    }
-    std::filesystem::path folder = PlatformContentController::LoggingJsonPath();
-    std::error_code error;
-    if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
-        return;
-    }
-    if (!platform::WriteFileAtomically(folder / route.editorCopy, text)) {
-        Log::Warning(std::string("Could not write the editor copy ") + route.editorCopy);
-    }
-}
-
 void HandleAnswer(const Route& route, const platform::HttpResponse& response) {
     if (!response.hasResponse) {
         Log::Error(route.backup ? "Null response received from backup server"
@@ -123,7 +108,7 @@ void HandleAnswer(const Route& route, const platform::HttpResponse& response) {
         return;
     }
     std::string text = response.Text();
-    WriteEditorCopy(route, text);
+    PlatformContentController::WriteEditorCopy(route.editorCopy, text);
     if (CarriesNoList(text)) {
         Log::Info(std::string(route.editorCopy) + ": the answer (status " + std::to_string(response.status) +
                   ") carries no list; the table is kept");
@@ -281,6 +266,21 @@ std::string PlatformContentController::LoggingJsonPath() {
     }
     const char* home = std::getenv("HOME");
     return home ? (std::filesystem::path(home) / "Documents" / "MIRT").string() : std::string();
+}
+
+void PlatformContentController::WriteEditorCopy(const std::string& fileName, const std::string& text) {
+    auto* device = platform::Device::Current();
+    if (!device || !device->Application().isEditor) {
+        return;
+    }
+    std::filesystem::path folder = LoggingJsonPath();
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
+        return;
+    }
+    if (!platform::WriteFileAtomically(folder / fileName, text)) {
+        Log::Warning("Could not write the editor copy " + fileName);
+    }
 }
 
 std::string PlatformContentController::VersionCode() {

@@ -44,6 +44,8 @@ public:
     // Where editor runs keep copies of the answers (setting "catalogue.editorLoggingFolder", otherwise
     // the documents folder's "MIRT"). Copies are written only when the folder exists.
     static std::string LoggingJsonPath();
+    // In editor runs, writes an answer's text to `fileName` in LoggingJsonPath when that folder exists.
+    static void WriteEditorCopy(const std::string& fileName, const std::string& text);
 
     // "version_code": the second dot-separated part of the app's version. Throws std::runtime_error
     // when the version has no second part.

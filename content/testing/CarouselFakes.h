@@ -64,6 +64,12 @@ struct FakeTv : EntertainmentCenterView, CallLog {
                (raiseEvent ? "true" : "false") + "," + (porch ? "porch" : "main") + "," +
                std::to_string(static_cast<int>(startTimeSeconds)) + ")");
     }
+    void AddMyVideosCategory() override { Record("AddMyVideosCategory"); }
+    void RemoveMyVideosCategory() override { Record("RemoveMyVideosCategory"); }
+    void AddMyVrVideosCategory() override { Record("AddMyVrVideosCategory"); }
+    void RemoveMyVrVideosCategory() override { Record("RemoveMyVrVideosCategory"); }
+    void AddMy360PhotosCategory() override { Record("AddMy360PhotosCategory"); }
+    void RemoveMy360PhotosCategory() override { Record("RemoveMy360PhotosCategory"); }
     std::string lastJson;
 };
 
@@ -178,6 +184,8 @@ struct FakeVideoSync : VrVideoSyncView, CallLog {
 };
 
 struct FakeRoomController : MultiplayerControllerView, CallLog {
+    bool owner = true;
+    bool IsRoomOwner() const override { return owner; }
     void SetVrPhotoVideoForSelf(const FamilyPhotoData* photo) override {
         Record("SetVrPhotoVideoForSelf(" + (photo ? photo->Title : std::string("-")) + ")");
     }

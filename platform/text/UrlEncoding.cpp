@@ -144,4 +144,37 @@ std::string UrlEncoding::PercentDecode(std::string_view text) {
     return Decode(text, false);
 }
 
+bool UrlEncoding::IsAbsoluteUri(std::string_view text) {
+    size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(text[0]))) {
+        return false;
+    }
+    std::string scheme;
+    for (char c : text.substr(0, colon)) {
+        auto byte = static_cast<unsigned char>(c);
+        if (!std::isalnum(byte) && c != '+' && c != '-' && c != '.') {
+            return false;
+        }
+        scheme += static_cast<char>(std::tolower(byte));
+    }
+    std::string_view rest = text.substr(colon + 1);
+    if (rest.empty()) {
+        return false;
+    }
+    for (char c : rest) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7f) {
+            return false;
+        }
+    }
+    if (scheme == "http" || scheme == "https" || scheme == "file") {
+        if (rest.substr(0, 2) != "//") {
+            return false;
+        }
+        std::string_view authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
+        return scheme == "file" || !authority.empty();
+    }
+    return true;
+}
+
 }  // namespace platform::text

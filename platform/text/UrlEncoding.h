@@ -29,6 +29,10 @@ public:
     static std::string EscapeUri(std::string_view url);
     // Decodes %XX escapes (no "+" rule), as in the path of a file URL.
     static std::string PercentDecode(std::string_view text);
+
+    // An absolute URI: a scheme (a letter, then letters, digits, "+", "-", "."), ":", and a rest without
+    // spaces or control characters; "http", "https" and "file" need "//" and, except "file", a host.
+    static bool IsAbsoluteUri(std::string_view text);
 };
 
 }  // namespace platform::text

@@ -43,5 +43,32 @@ TEST(UrlEncodingTest, MalformedEscapes_AreKeptAsWritten) {
     EXPECT_EQ(UrlEncoding::PercentDecode("a%2Fb+c"), "a/b+c");
 }
 
+TEST(UrlEncodingTest, IsAbsoluteUri_NeedsASchemeAndAHostForWebAddresses) {
+    struct Case {
+        const char* text;
+        bool absolute;
+    };
+    const Case cases[] = {
+        {"https://img.example/a.jpg", true},
+        {"http://127.0.0.1:8080/p?q=1", true},
+        {"file:///storage/a.png", true},
+        {"mailto:grete@example.org", true},
+        {"", false},
+        {"not an address", false},
+        {"/relative/path.jpg", false},
+        {"img.example/a.jpg", false},
+        {"https://", false},
+        {"https:/img.example/a.jpg", false},
+        {"https://img.example/a b.jpg", false},
+        {"1http://x", false},
+        {"ht tp://x", false},
+        {"https:", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(UrlEncoding::IsAbsoluteUri(c.text), c.absolute);
+    }
+}
+
 }  // namespace
 }  // namespace platform::text

@@ -25,6 +25,65 @@ constexpr auto LogIgnored = PeerValues::LogIgnoredPlayerValue;
 constexpr int32_t kPlaying = static_cast<int32_t>(MEDIAPLAYER_STATE::PLAYING);
 constexpr int32_t kPaused = static_cast<int32_t>(MEDIAPLAYER_STATE::PAUSED);
 
+// The VR player object stands for itself through the VR player's view it installed when it woke.
+VideoPlayerView* PlayerViewOf(platform::Component* videoPlayerController) {
+    return videoPlayerController ? &Seam<VideoPlayerView>::Get() : nullptr;
+}
+
+// What the VR player, the position controller and the content indicators reach the controller by:
+// videos cross as their JSON texts.
+class SyncView final : public VrVideoSyncView {
+public:
+    explicit SyncView(VrVideoSyncController* controller) : m_Controller(controller) {}
+
+    int32_t LeaderId() const override { return *VrVideoSyncController::LeaderId; }
+    bool Exists() const override { return m_Controller.Get() != nullptr; }
+
+    void JoinUserInVideo(int32_t actorNumber, const std::string& videoJson) override {
+        std::optional<ApiVideo> video =
+            PeerValues::VideoOf(videoJson, VrVideoSyncController::CurrentVrVideoJsonKey);
+        if (m_Controller && video) {
+            m_Controller->JoinUserInVideo(actorNumber, *video);
+        }
+    }
+    void SetPlayer(platform::media::VideoPlayer* mediaPlayer,
+                   platform::Component* videoPlayerController) override {
+        if (m_Controller) {
+            m_Controller->SetPlayer(mediaPlayer, PlayerViewOf(videoPlayerController));
+        }
+    }
+    // An empty text is a VR video without a record.
+    void SetVrVideoForSelf(const std::string& videoJson,
+                           platform::Component* videoPlayerController) override {
+        if (!m_Controller) {
+            return;
+        }
+        std::optional<ApiVideo> video;
+        if (!videoJson.empty()) {
+            video = PeerValues::VideoOf(videoJson, VrVideoSyncController::CurrentVrVideoJsonKey);
+        }
+        m_Controller->SetVrVideoForSelf(video ? &*video : nullptr, PlayerViewOf(videoPlayerController));
+    }
+    void ClearVrVideoForSelf() override {
+        if (m_Controller) {
+            m_Controller->ClearVrVideoForSelf();
+        }
+    }
+    void SeekToLeader() override {
+        if (m_Controller) {
+            m_Controller->SeekToLeader();
+        }
+    }
+    void StopSync() override {
+        if (m_Controller) {
+            m_Controller->StopSync();
+        }
+    }
+
+private:
+    platform::Ref<VrVideoSyncController> m_Controller;
+};
+
 }  // namespace
 
 // --- waking and going ---
@@ -34,6 +93,8 @@ void VrVideoSyncController::Awake() {
     auto& relay = platform::relay::RelayClient::Current();
     relay.OnPlayerPropertiesChanged.Add(this, &VrVideoSyncController::OnPlayerPropertiesChanged);
     relay.OnPlayerLeftRoom.Add(this, &VrVideoSyncController::OnPlayerLeftRoom);
+    m_View = std::make_shared<SyncView>(this);
+    Seam<VrVideoSyncView>::Set(m_View);
 }
 
 void VrVideoSyncController::OnDestroy() {
@@ -41,6 +102,15 @@ void VrVideoSyncController::OnDestroy() {
     relay.OnPlayerPropertiesChanged.Remove(this, &VrVideoSyncController::OnPlayerPropertiesChanged);
     relay.OnPlayerLeftRoom.Remove(this, &VrVideoSyncController::OnPlayerLeftRoom);
     ListenTo(nullptr, nullptr);
+    Seam<VrVideoSyncView>::ResetIf(m_View.get());
+    if (gInstance->Get() == this) {
+        gInstance = platform::Ref<VrVideoSyncController>();
+    }
+}
+
+void VrVideoSyncController::SetPlayer(platform::media::VideoPlayer* mediaPlayer, VideoPlayerView* player) {
+    m_MediaPlayer = platform::Ref<platform::media::VideoPlayer>(mediaPlayer);
+    m_VideoPlayerController = player;
 }
 
 // --- the user's own VR video ---
@@ -163,8 +233,10 @@ void VrVideoSyncController::JoinUserInVideo(int32_t actorNumber, const ApiVideo&
     Seam<PositionControllerView>::Get().StartVrVideo(video.ToJsonText(), true);
 }
 
+// The player object goes with the VR video; its view is only asked while it is still the VR player.
 MediaPlayerControlsView* VrVideoSyncController::Panel() const {
-    return m_VideoPlayerController ? m_VideoPlayerController->m_MediaPlayerControls() : nullptr;
+    VideoPlayerView* installed = &Seam<VideoPlayerView>::Get();
+    return m_VideoPlayerController == installed ? installed->m_MediaPlayerControls() : nullptr;
 }
 
 void VrVideoSyncController::StopSync() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/SceneSingleton.h"
@@ -43,6 +44,8 @@ public:
     // Every write is this one table, emptied first.
     platform::relay::Value _PhotonHashTable = platform::relay::Value::object();
 
+    // The VR player object hands over itself and its media player when it starts.
+    void SetPlayer(platform::media::VideoPlayer* mediaPlayer, VideoPlayerView* player);
     // The user's VR video started in `player` (video none: a video without a record).
     void SetVrVideoForSelf(const ApiVideo* video, VideoPlayerView* player);
     // The user left the VR video.
@@ -78,6 +81,8 @@ private:
     platform::Ref<platform::media::VideoPlayer> m_ListenedPlayer;
     platform::EventToken m_PlayerEventToken = 0;
     MediaPlayerControlsView* m_ListenedPanel = nullptr;
+    // Installed behind VrVideoSyncView while the controller lives.
+    std::shared_ptr<VrVideoSyncView> m_View;
 };
 
 }  // namespace tessel

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "content/browser/ContentBrowserSection.h"
+#include "content/browser/ContentIndicatorUi.h"
 #include "content/catalogue/ApiVideo.h"
+#include "content/vrplayer/VideoPlayerController.h"
+#include "content/vrplayer/VrPlayerSection.h"
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/json/Json.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/relay/RelayClient.h"
+#include "platform/scenes/SceneManager.h"
 #include "rooms/room/VideoSyncController.h"
 #include "rooms/testing/VideoSyncPeople.h"
 
@@ -219,6 +227,73 @@ TEST(VrVideoSyncTest, FourPeopleWatchingSendAtMostFourTimesASecondEach) {
         EXPECT_LE(vrTimes, kMostTicks) << i;
     }
     EXPECT_LE(static_cast<int>(writes.writes.size()), 5 * kMostTicks) << "20 writes a second in all";
+}
+
+// The VR player object, the content indicators and the position controller reach the scene's
+// controller only through its view: the real player and indicator here, the home room's fakes above.
+TEST(VrVideoSyncTest, TheRealVrPlayerAndIndicatorReachTheControllerThroughItsView) {
+    VideoSyncPeople people(2);
+    RegisterContentBrowserTemplates();
+    RegisterVrPlayerTemplates();
+    const int a = people.ActorOf(0);
+    StartVrVideo(people, 0, kReef);
+    people.Advance(1.6);
+    people.Run(0, [&] {
+        RelayClient::Current().Instantiate(kVrVideoIndicatorTemplate, {0, 1.8f, 0}, {1, 0, 0, 0}, 0,
+                                           Value::array({VideoOf(kReef).ToJsonText()}));
+    });
+    people.StepFrames(3);
+
+    // B clicks the label over A: B follows A into the same video.
+    people.Run(1, [&] {
+        EXPECT_TRUE(Seam<VrVideoSyncView>::Get().Exists());
+        auto* label = platform::FindFirst<ContentIndicatorUi>();
+        ASSERT_NE(label, nullptr);
+        label->OnClick();
+        EXPECT_EQ(Seam<VrVideoSyncView>::Get().LeaderId(), a);
+    });
+    EXPECT_EQ(LeaderOf(people, 1), a);
+    EXPECT_EQ(people[1].fakes.position->Count("StartVrVideo following"), 1);
+
+    // The real VR player hands its media player over when it starts, and seeks to the leader's
+    // time once its video's metadata is ready.
+    VrVideoSyncController& sync = people.VrSync(1);
+    platform::Entity* playerObject = nullptr;
+    platform::media::VideoPlayer* media = nullptr;
+    people.Run(1, [&] {
+        VideoPlayerController::VideoToLoad = std::make_shared<ApiVideo>(VideoOf(kReef));
+        playerObject = platform::Instantiate(kVrVideoPlayerTemplate, {1000, 1000, 1000}, {1, 0, 0, 0});
+    });
+    people.StepFrames(platform::media::VideoPlayer::kFramesUntilControl + 1);  // the player sets itself up
+    people.Run(1, [&] {
+        media = playerObject->GetComponent<VideoPlayerController>()->m_MediaPlayer.Get();
+        ASSERT_NE(media, nullptr);
+        ASSERT_NE(media->Control(), nullptr);
+        EXPECT_EQ(sync.m_MediaPlayer.Get(), media);
+        media->Playback().Open(people.VideoFile(), true);
+    });
+    float leaderTime = PlayerProperty(people, 1, a, "CurrentVrVideoTime").get<float>();
+    people.StepFrames(2);
+    people.Run(1, [&] {
+        EXPECT_NEAR(static_cast<float>(media->Playback().TimeMs()), leaderTime, kSeekToleranceMs);
+    });
+
+    // The player object goes with the video; ending following afterwards asks nothing of it.
+    people.Run(1, [&] {
+        platform::Device::Current()->DestroyImmediate(playerObject);
+        Seam<VrVideoSyncView>::Get().StopSync();
+        EXPECT_EQ(*VrVideoSyncController::LeaderId, VrVideoSyncController::kNoLeader);
+    });
+
+    // Without the controller the callers reach the default view again.
+    people.Run(1, [&] {
+        platform::Device::Current()->DestroyImmediate(sync.entity());
+        VrVideoSyncView& view = Seam<VrVideoSyncView>::Get();
+        EXPECT_FALSE(view.Exists());
+        view.JoinUserInVideo(a, VideoOf(kReef).ToJsonText());
+        EXPECT_EQ(view.LeaderId(), -1);
+    });
+    EXPECT_EQ(people[1].fakes.position->Count("StartVrVideo following"), 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "tools/tessel/CheckersCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
+#include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
@@ -324,6 +325,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTrainingSignInCommands(runner, sampleTrainee);
     tessel::runner::RegisterRoomCommands(runner);
     tessel::runner::RegisterContentCommands(runner);
+    tessel::runner::RegisterPhotoWallCommands(runner);
     tessel::runner::RegisterCheckersCommands(runner);
     tessel::runner::RegisterChessCommands(runner);
     runner.SetRealtime(options.realtime);

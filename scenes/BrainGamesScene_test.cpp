@@ -1,0 +1,241 @@
+#include "scenes/BrainGamesScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "braingames/frame/UIManager.h"
+#include "braingames/frame/account/Web.h"
+#include "braingames/frame/hub/CategoryButtonHandler.h"
+#include "braingames/frame/hub/Delete.h"
+#include "braingames/frame/hub/DissolveSphere.h"
+#include "braingames/frame/hub/GameSelectionCanvas.h"
+#include "braingames/frame/hub/VarnesseHandler.h"
+#include "braingames/frame/scores/Main.h"
+#include "braingames/testing/ScoreLayerFixture.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/headset/HeadsetRuntime.h"
+#include "platform/headset/InputScript.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "rooms/experiences/TesselThirdPartyExperienceController.h"
+#include "scenes/BrainGameTemplates.h"
+
+namespace tessel::scenes {
+namespace {
+
+using platform::ControllerButton;
+using platform::ControllerKind;
+using platform::Entity;
+
+constexpr const char* kTestHome = "BrainGamesTestHome";
+
+// The brain-games scene entered from a home scene, driven through the controller's pointer.
+class BrainGamesSceneTest : public testing::ScoreLayerFixture {
+protected:
+    void SetUp() override {
+        ScoreLayerFixture::SetUp();
+        platform::SceneRegistry::Register(kBrainGamesSceneName, kBrainGamesSceneIndex, BuildBrainGamesScene);
+        platform::SceneRegistry::Register(kTestHome, 901, [] { Entity::Create("HomeMarker"); });
+        RegisterBrainGameTemplates();
+        TesselThirdPartyExperienceController::HomeEnvironmentSceneName = std::string(kTestHome);
+        platform::SceneManager::Current().LoadScene(kBrainGamesSceneName);
+        hub = VarnesseHandler::Instance();
+        selection = hub->gameSelection->entity()->GetComponent<GameSelectionCanvas>();
+        StepSeconds(DissolveSphere::kOpenDelaySeconds + DissolveSphere::kFadeSeconds + 0.1);
+    }
+
+    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 72.0 + 0.5)); }
+
+    void AimAt(const std::string& name) {
+        ASSERT_EQ(platform::InputScript::Run(*device, "aim", {"right", name}), std::nullopt) << name;
+        Step(2);
+    }
+    void AimAtPoint(const glm::vec3& point) {
+        platform::HeadsetRuntime::Current().Aim(ControllerKind::RightTouch, point);
+        Step(2);
+    }
+    void Click() {
+        platform::HeadsetRuntime::Current().Press(ControllerKind::RightTouch, ControllerButton::IndexTrigger,
+                                                  1);
+        Step(2);
+    }
+    void ClickOn(const std::string& name) {
+        AimAt(name);
+        Click();
+    }
+    std::vector<bool> ShownLists() const {
+        std::vector<bool> shown;
+        for (const auto& list : selection->gameContainers) {
+            shown.push_back(list->ActiveSelf());
+        }
+        return shown;
+    }
+    int ShownEnvironments() const {
+        int shown = 0;
+        for (const auto& environment : hub->tovanicEnvironments) {
+            shown += environment->ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+    float SphereAmount() const { return hub->sphereDissolve->DissolveAmount(); }
+    size_t Copies(const std::string& title) const {
+        size_t copies = 0;
+        for (auto* menu : platform::FindAll<UIManager>(true)) {
+            copies += menu->entity()->Name() == title + " (Clone)" ? 1 : 0;
+        }
+        return copies;
+    }
+    // Picks the Logic category and begins CircleCount by its tile.
+    glm::vec3 BeginCircleCount() {
+        ClickOn("Logic");
+        StepSeconds(VarnesseHandler::kCanvasFadeSeconds);
+        glm::vec3 tile = platform::FindEntity("CircleCountTile")->Position();
+        ClickOn("CircleCountTile");
+        return tile;
+    }
+
+    VarnesseHandler* hub = nullptr;
+    GameSelectionCanvas* selection = nullptr;
+};
+
+TEST_F(BrainGamesSceneTest, TheMemoryButtonShowsListTwoOnlyInItsColourUnderItsName) {
+    EXPECT_FLOAT_EQ(SphereAmount(), 1.0f) << "the hub shows 2 s after the scene opened, over 2 s";
+    EXPECT_EQ(ShownLists(), std::vector<bool>(6, false));
+    ClickOn("Memory");
+    StepSeconds(VarnesseHandler::kCanvasFadeSeconds);
+
+    EXPECT_EQ(ShownLists(), (std::vector<bool>{false, false, true, false, false, false}));
+    const platform::Color memory =
+        platform::FindEntity("Memory")->GetComponent<varnesse::dlc::CategoryButtonHandler>()->associatedColor;
+    EXPECT_EQ(selection->_rectangle->BuiltFillColor().ToColor32(), memory.ToColor32());
+    EXPECT_EQ(selection->titleName->GetText(), "Memory");
+    EXPECT_FLOAT_EQ(hub->categorySelection->Alpha(), 0.0f);
+    EXPECT_FALSE(hub->categorySelection->Interactable());
+    EXPECT_FALSE(hub->categorySelection->BlocksRaycasts());
+    EXPECT_FLOAT_EQ(hub->gameSelection->Alpha(), 1.0f);
+    EXPECT_TRUE(hub->gameSelection->BlocksRaycasts());
+
+    ClickOn("Back");
+    StepSeconds(VarnesseHandler::kCanvasFadeSeconds);
+    EXPECT_EQ(ShownLists(), std::vector<bool>(6, false));
+    EXPECT_FLOAT_EQ(hub->categorySelection->Alpha(), 1.0f);
+}
+
+TEST_F(BrainGamesSceneTest, ATileGrowsToOnePointThreeTimesItsScaleInAFifthOfASecondAndBack) {
+    ClickOn("Logic");
+    StepSeconds(VarnesseHandler::kCanvasFadeSeconds);
+    Entity* tile = platform::FindEntity("CoinSolvingTile");
+    const glm::vec3 own = tile->LocalScale();
+    AimAt("CoinSolvingTile");
+    StepSeconds(0.1);
+    EXPECT_GT(tile->LocalScale().x, own.x);
+    StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(tile->LocalScale().x, own.x * 1.3f);
+    EXPECT_FLOAT_EQ(tile->LocalScale().y, own.y * 1.3f);
+
+    AimAtPoint({3.0f, 3.0f, 2.0f});  // off the canvas
+    StepSeconds(0.25);
+    EXPECT_FLOAT_EQ(tile->LocalScale().x, own.x);
+}
+
+TEST_F(BrainGamesSceneTest, BeginningAGameMakesItOnlyBehindTheClosedSphereWithOneEnvironmentAndNoSky) {
+    ASSERT_NE(platform::RenderSettings::Current().skybox, nullptr);
+    const glm::vec3 tile = BeginCircleCount();
+    EXPECT_EQ(Copies("CircleCount"), 0u);
+    EXPECT_TRUE(Main::Instance()->Web->gameSelected);
+
+    // The canvases are gone at once: pointing at the tile again during the close does nothing.
+    AimAtPoint(tile);
+    Click();
+    StepSeconds(1.8);
+    EXPECT_EQ(Copies("CircleCount"), 0u);
+    EXPECT_GT(SphereAmount(), 0.0f);
+    StepSeconds(0.3);
+    EXPECT_EQ(Copies("CircleCount"), 1u);
+    ASSERT_TRUE(hub->currentGame);
+    EXPECT_EQ(hub->currentGame->Position(), glm::vec3(0.0f, 1.45f, 1.8f)) << "where the template stands";
+    EXPECT_EQ(ShownEnvironments(), 1);
+    EXPECT_FALSE(hub->brainEnvironment->ActiveSelf());
+    EXPECT_EQ(platform::RenderSettings::Current().skybox, nullptr);
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(hub->musicSource->volume, 0.0f) << "the hub's music fades out over 3 s";
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(SphereAmount(), 1.0f);
+    EXPECT_EQ(Copies("CircleCount"), 1u);
+}
+
+TEST_F(BrainGamesSceneTest, RestartingFromThePausePanelKeepsTheEnvironmentAndRunsOnAtOnce) {
+    BeginCircleCount();
+    StepSeconds(4.5);
+    platform::Ref<Entity> first = hub->currentGame;
+    ASSERT_TRUE(first);
+    std::vector<bool> environments;
+    for (const auto& environment : hub->tovanicEnvironments) {
+        environments.push_back(environment->ActiveSelf());
+    }
+
+    platform::Time::SetTimeScale(0.0);  // what the pause panel leaves
+    first->GetComponent<Delete>()->ReloadGame();
+    EXPECT_DOUBLE_EQ(platform::Time::TimeScale(), 1.0);
+    Step();
+    EXPECT_FALSE(first) << "the old copy went at the end of the frame";
+    ASSERT_TRUE(hub->currentGame);
+    EXPECT_EQ(Copies("CircleCount"), 1u);
+    EXPECT_FLOAT_EQ(SphereAmount(), 1.0f) << "no sphere transition";
+    for (size_t i = 0; i < environments.size(); ++i) {
+        EXPECT_EQ(hub->tovanicEnvironments[i]->ActiveSelf(), environments[i]);
+    }
+}
+
+TEST_F(BrainGamesSceneTest, BackToTheHubRemovesTheGameAndBringsBackTheBrainEnvironmentAndSky) {
+    BeginCircleCount();
+    StepSeconds(4.5);
+    UIManager::nonTimerGameOver = true;
+    hub->currentGame->GetComponent<Delete>()->delete_();
+    EXPECT_FALSE(Main::Instance()->Web->gameSelected);
+    EXPECT_FALSE(*UIManager::nonTimerGameOver);
+    StepSeconds(DissolveSphere::kFadeSeconds + VarnesseHandler::kCanvasFadeSeconds + 0.1);
+    EXPECT_EQ(Copies("CircleCount"), 0u);
+    EXPECT_EQ(ShownEnvironments(), 0);
+    EXPECT_TRUE(hub->brainEnvironment->ActiveSelf());
+    EXPECT_EQ(platform::RenderSettings::Current().skybox, hub->skyboxMaterial);
+    EXPECT_FLOAT_EQ(hub->categorySelection->Alpha(), 1.0f);
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(hub->musicSource->volume, VarnesseHandler::kHubMusicVolume);
+}
+
+TEST_F(BrainGamesSceneTest, LeavingFromThePausePanelRunsOnAndReachesTheHostOnlyAfterTheClose) {
+    BeginCircleCount();
+    StepSeconds(4.5);
+    TesselThirdPartyExperienceController::ExperienceActive = true;
+    platform::Time::SetTimeScale(0.0);
+
+    hub->ReturnToTessel();
+    EXPECT_DOUBLE_EQ(platform::Time::TimeScale(), 1.0);
+    StepSeconds(1.9);
+    EXPECT_TRUE(*TesselThirdPartyExperienceController::ExperienceActive) << "the sphere is still closing";
+    StepSeconds(0.2);
+    EXPECT_FALSE(*TesselThirdPartyExperienceController::ExperienceActive);
+    StepSeconds(3.0);
+    EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), kTestHome);
+}
+
+TEST_F(BrainGamesSceneTest, TheEndPanelsLeaveButtonFromThePauseEndsTheExperienceAtOnce) {
+    BeginCircleCount();
+    StepSeconds(4.5);
+    TesselThirdPartyExperienceController::ExperienceActive = true;
+    platform::Time::SetTimeScale(0.0);
+    hub->currentGame->GetComponent<Delete>()->ReturnToTessel();
+    EXPECT_DOUBLE_EQ(platform::Time::TimeScale(), 1.0);
+    EXPECT_FALSE(*TesselThirdPartyExperienceController::ExperienceActive);
+    StepSeconds(3.0);
+    EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), kTestHome);
+}
+
+}  // namespace
+}  // namespace tessel::scenes
