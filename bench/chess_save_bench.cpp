@@ -5,7 +5,6 @@
 // - one SaveBoard of the same games after a move was taken back, which writes the whole game again.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -66,10 +65,7 @@ void timeSaves(benchmark::State& state, SavingClient& client, const cgBoard& cou
     std::vector<double> milliseconds;
     for (auto _ : state) {
         const cgBoard& board = prepare();
-        auto start = std::chrono::steady_clock::now();
-        client.Save(board);
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(bench::MillisecondsOf([&] { client.Save(board); }));
     }
     state.counters["median_ms"] = bench::Percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = bench::Percentile(milliseconds, 0.99);

@@ -62,14 +62,11 @@ void BM_FillTwoHundredVrVideos(benchmark::State& state) {
     std::vector<ApiVideoPtr> videos = Videos(200);
     std::vector<double> milliseconds;
     for (auto _ : state) {
-        double took = 0;
         device.Run([&] {
-            auto start = std::chrono::steady_clock::now();
-            carousel->GenerateContentButtons(videos, tessel::ContentType::VrVideo, "Travel", "");
-            took =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            milliseconds.push_back(tessel::bench::MillisecondsOf([&] {
+                carousel->GenerateContentButtons(videos, tessel::ContentType::VrVideo, "Travel", "");
+            }));
         });
-        milliseconds.push_back(took);
         device.Step(kFrame);
     }
     state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);

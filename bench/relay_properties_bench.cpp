@@ -1,9 +1,13 @@
 // Room-property traffic: four devices in one room, each writing a property every frame, for 10 s of
 // simulated time. Reports wall time per run and the deliveries per second of wall time.
+// The checkers board update of one square click: both maps written as the room stores them and read
+// back as a late joiner rebuilds them (the goal is under 0.5 ms), with the bytes the update carries.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "games/checkers/BoardSerializer.h"
+#include "games/checkers/Core.h"
 #include "platform/core/Simulation.h"
 #include "platform/log/Log.h"
 #include "platform/relay/RelayClient.h"
@@ -82,6 +86,25 @@ void RoomPropertyTraffic(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(deliveries), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(RoomPropertyTraffic)->Unit(benchmark::kMillisecond);
+
+void CheckersSquareClickUpdate(benchmark::State& state) {
+    Checkers::Core core(nullptr);
+    core.PrepareBoard(Checkers::UserColor::White);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string squares = Checkers::BoardSerializer::SquaresToJson(core.SquaresMap());
+        const std::string checkers = Checkers::BoardSerializer::CheckersToJson(core.CheckersMap());
+        auto board = Checkers::BoardSerializer::Parse(squares, checkers);
+        if (board.Error) {
+            state.SkipWithError(board.Error->c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(board);
+        bytes = squares.size() + checkers.size();
+    }
+    state.counters["bytes_written"] = static_cast<double>(bytes);
+}
+BENCHMARK(CheckersSquareClickUpdate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

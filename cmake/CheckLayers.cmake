@@ -14,7 +14,7 @@ set(platform_layers
     # services
     workers media http resources analytics calendar
     # engine models
-    render physics audio animation tween events ui pointerkit navigation
+    render physics audio animation tween events ui pointerkit navigation tutorial
     # devices and stand-ins
     headset headsetplatform relay services ar
     # test support

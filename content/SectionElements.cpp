@@ -1,6 +1,7 @@
 #include "content/SectionElements.h"
 
 #include "platform/core/Entity.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -22,6 +23,13 @@ platform::ui::Text* Label(const char* name, platform::Entity* parent, glm::vec2 
     label->SetRaycastTarget(false);
     label->SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     return label;
+}
+
+platform::ui::Image* Panel(const char* name, platform::Entity* parent, glm::vec2 size, glm::vec2 position,
+                           platform::Color color) {
+    auto* image = Element(name, parent, size, position)->AddComponent<platform::ui::Image>();
+    image->SetColor(color);
+    return image;
 }
 
 }  // namespace tessel::section

@@ -4,6 +4,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/BrainGameTemplates.h"
 #include "scenes/BrainGamesScene.h"
+#include "scenes/CheckersRoomScene.h"
 #include "scenes/CheckersTableScene.h"
 #include "scenes/ChessRoomScene.h"
 #include "scenes/ChessTableScene.h"
@@ -31,6 +32,8 @@ void RegisterAppScenes() {
                                       scenes::BuildChessTableScene);
     platform::SceneRegistry::Register(scenes::kChessRoomSceneName, scenes::kChessRoomSceneIndex,
                                       scenes::BuildChessRoomScene);
+    platform::SceneRegistry::Register(scenes::kCheckersRoomSceneName, scenes::kCheckersRoomSceneIndex,
+                                      scenes::BuildCheckersRoomScene);
     platform::SceneRegistry::Register(scenes::kBrainGamesSceneName, scenes::kBrainGamesSceneIndex,
                                       scenes::BuildBrainGamesScene);
     scenes::RegisterBrainGameTemplates();

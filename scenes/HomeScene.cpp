@@ -9,7 +9,9 @@
 #include "content/ContentSceneSection.h"
 #include "content/browser/ContentBrowserSection.h"
 #include "content/portal/PhotoWallSection.h"
+#include "content/tv/TvSection.h"
 #include "home/HomeRoomSection.h"
+#include "home/tutorials/TutorialSection.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
 #include "navmesh/NavMeshSourceProvider.h"
@@ -37,6 +39,7 @@
 #include "rooms/people/TesselInvitationsController.h"
 #include "rooms/room/AvatarTemplates.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
+#include "rooms/room/VideoSyncController.h"
 #include "rooms/room/VrVideoSyncController.h"
 #include "scenes/CameraRigBuilder.h"
 #include "scenes/NavMeshSourceAnnouncer.h"
@@ -86,9 +89,12 @@ platform::Entity* BuildFoundation() {
     return rig;
 }
 
-// Home room: the named places and their seats; the position controller moves the rig to one.
+// Home room: the named places and their seats (the position controller moves the rig to one) and the
+// tutorials.
 void BuildHomeRoom(platform::Entity* rig) {
-    AddHomeRoomSection(rig, platform::Entity::Create("HomeRoom"));
+    platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
+    AddHomeRoomSection(rig, homeRoom);
+    AddTutorialSection(homeRoom);
 }
 
 // The button over the experience table that opens the carousel of experiences.
@@ -231,17 +237,23 @@ void BuildRooms() {
     // indicator of what they watch.
     controller->m_ShowAvatarsInVideo = false;
     platform::Entity::Create("VrVideoSync", rooms)->AddComponent<VrVideoSyncController>();
+    // The TV and the porch TV in step for everyone in the room (the TV is built before it).
+    platform::Entity::Create("VideoSync", rooms)->AddComponent<VideoSyncController>();
     BuildExperiences();
 }
 
+// The TV's category entries: the categories of the catalogue bundled with the sample device.
+const std::vector<std::string> kTvCategories = {"Music", "Gardening"};
+
 // Content: the backend session (which loads the catalogue), the usage analytics writer, the
-// content carousel (closed until something opens it) and the family photo wall, which the room
-// controller listens to when it wakes.
+// content carousel (closed until something opens it), the family photo wall, which the room
+// controller listens to when it wakes, and the TVs.
 void BuildContent() {
     platform::Entity* content = platform::Entity::Create("Content");
     AddContentSection(content);
     ContentBrowserController* carousel = AddContentBrowserSection(content);
     AddPhotoWallSection(carousel, content);
+    AddTvSection(kTvCategories, content);
 }
 
 constexpr const char* kChunkTemplate = "NavMeshChunk";

@@ -87,6 +87,8 @@ struct MediaPlayerControlsView {
     platform::Event<> m_OnPlayClicked;
     platform::Event<> m_OnPauseClicked;
     platform::Event<> m_OnExitClicked;
+    // A click on the seek bar, as the fraction of the video's length.
+    platform::Event<float> m_OnSeekClicked;
     // The volume chosen on the panel, 0 to 1.
     platform::Event<float> m_OnVolumeChanged;
     virtual void OnVolumeChange(float volume) { (void)volume; }
@@ -243,6 +245,15 @@ struct GuidedTourView {
     virtual ~GuidedTourView() = default;
     // Relative to the streaming-assets folder; empty while there is no tour.
     virtual std::string BusTourClipPath() const { return ""; }
+};
+
+// The shared room's synchronisation of the TV and the porch TV.
+struct VideoSyncView {
+    virtual ~VideoSyncView() = default;
+    // False without a synchronisation in the scene.
+    virtual bool Exists() const { return false; }
+    // Forgets the porch video the room shares.
+    virtual void ClearPorchVideo() {}
 };
 
 // The shared room's controller, as the home room and the content reach it.

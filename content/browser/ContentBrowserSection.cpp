@@ -49,12 +49,7 @@ constexpr float kPanelSpacing = 40;
 
 using section::Element;
 using section::Label;
-
-ui::Image* Panel(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position, Color color) {
-    auto* image = Element(name, parent, size, position)->AddComponent<ui::Image>();
-    image->SetColor(color);
-    return image;
-}
+using section::Panel;
 
 // A small square icon of one colour.
 ui::SpritePtr Icon(const std::string& name, Color color) {

@@ -4,7 +4,7 @@
 
 #include "app/BuildManager.h"
 #include "content/catalogue/PlatformContentController.h"
-#include "content/images/ImageLoading.h"
+#include "content/portal/WallPhoto.h"
 #include "platform/core/Entity.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
@@ -37,7 +37,7 @@ void ContentPhoto::RepeatSetupVideos() {
         url = (*videos)[static_cast<size_t>(m_ContentIndex)]->ThumbnailPath();
         m_CurrentPhotoUrl = url;
     }
-    ImageLoading::LoadImageIntoRenderer(url, m_Renderer, m_MeshAspectRatio, nullptr, {}, true);
+    WallPhoto::LoadPhotoIntoRenderer(url, m_Renderer, m_MeshAspectRatio, {}, {}, nullptr, 0.0f);
 }
 
 }  // namespace tessel

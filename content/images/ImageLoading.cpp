@@ -47,13 +47,6 @@ std::shared_ptr<const platform::media::Image> PictureOf(const HttpResponse& resp
     return response.image;
 }
 
-void DestroyUnlessOriginal(const std::shared_ptr<Texture>& current,
-                           const std::shared_ptr<Texture>& original) {
-    if (current && current != original) {
-        current->Destroy();
-    }
-}
-
 }  // namespace
 
 platform::HttpOperationPtr ImageLoading::LoadImageIntoUiImage(const std::string& imageUrl,
@@ -95,14 +88,31 @@ platform::HttpOperationPtr ImageLoading::LoadImageIntoRawImage(
     });
 }
 
+void ImageLoading::DestroyUnlessOriginal(const std::shared_ptr<Texture>& current,
+                                         const std::shared_ptr<Texture>& original) {
+    if (current && current != original) {
+        current->Destroy();
+    }
+}
+
+platform::HttpOperationPtr ImageLoading::RequestTexture(
+    const std::string& imageUrl, std::function<void(std::shared_ptr<Texture>)> onTexture) {
+    return RequestPicture(imageUrl,
+                          [imageUrl, onTexture = std::move(onTexture)](const HttpResponse& response) {
+                              auto picture = PictureOf(response, imageUrl);
+                              onTexture(picture ? PictureAsTex(picture, TextureFormat::RGB565, true,
+                                                               FilterMode::Trilinear, kTextureAnisoLevel)
+                                                : nullptr);
+                          });
+}
+
 platform::HttpOperationPtr ImageLoading::LoadImageIntoRenderer(
     const std::string& imageUrl, platform::Ref<platform::Renderer> renderer, float meshAspect,
     std::shared_ptr<platform::Texture> originalTex, std::function<void()> callback, bool setTextureRatios) {
-    return RequestPicture(
-        imageUrl, [imageUrl, renderer, meshAspect, originalTex = std::move(originalTex),
-                   callback = std::move(callback), setTextureRatios](const HttpResponse& response) {
-            auto picture = PictureOf(response, imageUrl);
-            if (!picture || !renderer) {
+    return RequestTexture(
+        imageUrl, [renderer, meshAspect, originalTex = std::move(originalTex), callback = std::move(callback),
+                   setTextureRatios](std::shared_ptr<Texture> texture) {
+            if (!texture || !renderer) {
                 return;
             }
             auto material = renderer->GetMaterial();
@@ -110,8 +120,7 @@ platform::HttpOperationPtr ImageLoading::LoadImageIntoRenderer(
                 return;
             }
             DestroyUnlessOriginal(material->MainTexture(), originalTex);
-            material->SetMainTexture(PictureAsTex(picture, TextureFormat::RGB565, true, FilterMode::Trilinear,
-                                                  kTextureAnisoLevel));
+            material->SetMainTexture(std::move(texture));
             if (setTextureRatios) {
                 SetTextureScaleForRenderer(*renderer, meshAspect);
             }

@@ -60,6 +60,15 @@ public:
                                                             std::function<void()> callback,
                                                             bool setTextureRatios);
 
+    // A GET for a picture as a texture (RGB565, mipmaps, trilinear, anisotropic level 4). The callback
+    // gets none when no answer, no body or no picture came; nothing is sent (and nothing called) for a
+    // refused address.
+    static platform::HttpOperationPtr RequestTexture(
+        const std::string& imageUrl, std::function<void(std::shared_ptr<platform::Texture>)> onTexture);
+    // Frees a surface's texture, unless it is the surface's own original.
+    static void DestroyUnlessOriginal(const std::shared_ptr<platform::Texture>& current,
+                                      const std::shared_ptr<platform::Texture>& original);
+
     // Image file bytes as a texture (anisotropic level 4) or a centred sprite of a whole texture
     // (level 0); nothing for no bytes or bytes that are not a picture.
     static std::shared_ptr<platform::Texture> DataAsTex(std::span<const uint8_t> data,

@@ -13,15 +13,21 @@
 #include "content/portal/ConfirmEmailPanel.h"
 #include "content/portal/FamilyPortalApiController.h"
 #include "content/portal/VerifyEmailRow.h"
+#include "content/portal/WallPhoto.h"
 #include "content/testing/CarouselFakes.h"
 #include "content/testing/RecordingWallPhoto.h"
 #include "content/testing/SignedInUser.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/events/PointerEventData.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
 #include "platform/json/Json.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/testing/LogCapture.h"
@@ -562,6 +568,61 @@ TEST_F(WallTest, TheRoomsTablesReplaceTheCurrentOnesAndMyVideosGoBackToTheTv) {
     fakes.tv->calls.clear();
     view.SetupForMyVideos();
     EXPECT_EQ(fakes.tv->calls.front(), "RemoveMyVideosCategory");
+}
+
+// The same wall with the frames the home room has: each downloads its photo.
+TEST_F(WallTest, RealFramesDownloadTheirPhotosAndTheViewerShowsThem) {
+    std::string png;
+    {
+        platform::Texture picture(40, 30);
+        picture.Fill(platform::Color(0.3f, 0.5f, 0.7f, 1.0f));
+        std::vector<uint8_t> bytes = picture.EncodeToPng();
+        png.assign(bytes.begin(), bytes.end());
+    }
+    std::string galleries = "[{\"title\": \"Local\", \"photos\": [";
+    for (int i = 0; i < 3; ++i) {
+        server.Serve("/photo" + std::to_string(i) + ".png", png, "image/png");
+        galleries += std::string(i ? "," : "") + "{\"photo_url\": \"" +
+                     server.Url("/photo" + std::to_string(i) + ".png") + "\", \"title\": \"Photo " +
+                     std::to_string(i) + "\", \"public_token\": \"t" + std::to_string(i) + "\"}";
+    }
+    galleries += "]}]";
+    server.Route("POST", Portal::GET_GALLERIES_API_ENDPOINT,
+                 CannedAnswer{200, galleries, "application/json"});
+    StartDevice();
+    BuildWall(0);
+    device->GetWorld().SuspendWake();
+    std::vector<WallPhoto*> realFrames;
+    auto scene = std::make_shared<platform::Texture>(8, 8);
+    for (int i = 0; i < 4; ++i) {
+        Entity* object = Entity::Create("WallPhoto" + std::to_string(i));
+        Entity* photo = Entity::Create("Photo", object);
+        photo->AddComponent<platform::MeshFilter>(platform::Mesh::CreateQuad());
+        photo->AddComponent<platform::MeshRenderer>()->GetMaterial()->SetMainTexture(scene);
+        auto* frame = object->AddComponent<WallPhoto>();
+        frame->m_FrameId = "frame-" + std::to_string(i);
+        frame->m_OriginalTexture = scene;
+        realFrames.push_back(frame);
+    }
+    device->GetWorld().ResumeWake();
+    events.clear();
+    wall->ReloadContent();
+    WaitForLoad();
+    ASSERT_EQ(wall->m_WallPhotos.size(), 4u);
+    wall->LoadWallPhotos();
+    ASSERT_TRUE(StepUntil(*device, [&] {
+        return server.RequestsTo("/photo0.png").size() == 1 && server.RequestsTo("/photo2.png").size() == 1 &&
+               realFrames[2]->CurrentTexture() != scene;
+    }));
+    EXPECT_EQ(realFrames[3]->CurrentTexture(), scene) << "no fourth photo: the scene picture stays";
+    platform::events::PointerEventData click;
+    realFrames[1]->OnPointerClick(click);
+    EXPECT_EQ(wall->m_CurrentPhotoIndex(), 1);
+    EXPECT_EQ(wall->m_PhotoUiImage->Texture(), realFrames[1]->CurrentTexture());
+    EXPECT_EQ(wall->m_PhotoLabel->GetText(), "Photo 1");
+    wall->SetRotation(270);
+    EXPECT_EQ(wall->m_PhotoUiImage->entity()->GetComponent<platform::ui::RectTransform>()->SizeDelta(),
+              glm::vec2(450, 600));
 }
 
 }  // namespace

@@ -7,11 +7,19 @@
 #include "content/browser/ContentBrowserController.h"
 #include "content/portal/ConfirmEmailPanel.h"
 #include "content/portal/FamilyPhotosController.h"
+#include "content/portal/HideOnClick.h"
+#include "content/portal/PhotoHover.h"
 #include "content/portal/VerifyEmailRow.h"
+#include "content/portal/WallPhoto.h"
 #include "content/portal/WallPhotoFrame.h"
 #include "platform/core/Entity.h"
 #include "platform/math/Color.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -34,6 +42,12 @@ constexpr float kCanvasScale = 0.001f;
 constexpr glm::vec3 kViewerPosition{-5.2f, 1.5f, 2.0f};
 constexpr glm::vec3 kPortalPanelPosition{-5.2f, 1.5f, 3.2f};
 constexpr float kFacingYaw = 270.0f;
+// Six frames in two rows on the wall behind the family corner, 0.5 x 0.4 m each.
+constexpr int32_t kFrameCount = 6;
+constexpr float kWallX = -5.95f;
+constexpr glm::vec3 kFrameSize{0.5f, 0.4f, 1.0f};
+// Pixels of one cell of the scene's picture sheet.
+constexpr int32_t kSheetCell = 64;
 
 using section::Element;
 
@@ -128,11 +142,7 @@ void BuildViewer(FamilyPhotosController& wall, Entity* parent) {
     otherOwner->SetActive(false);
     wall.m_OtherPlayerOwnsRoomMessage = platform::Ref<Entity>(otherOwner);
 
-    TextButton("ClosePhoto", viewer, {70, 70}, {460, 410}, "X")->onClick.Add([self] {
-        if (self) {
-            self->HidePhoto(true);
-        }
-    });
+    TextButton("ClosePhoto", viewer, {70, 70}, {460, 410}, "X")->entity()->AddComponent<HideOnClick>();
 }
 
 // The family portal's panels: sign-up, the list of addresses waiting for confirmation, and the
@@ -169,6 +179,108 @@ void BuildPortalPanels(FamilyPhotosController& wall, Entity* parent) {
     wall.m_ConfirmEmailPanel = platform::Ref<ConfirmEmailPanel>(panel);
 }
 
+// The scene's own picture sheet: a 3 x 2 grid of soft colours, one cell per frame.
+std::shared_ptr<platform::Texture> PictureSheet() {
+    static const Color cells[kFrameCount] = {{0.80f, 0.62f, 0.45f, 1.0f}, {0.55f, 0.70f, 0.80f, 1.0f},
+                                             {0.72f, 0.80f, 0.55f, 1.0f}, {0.85f, 0.75f, 0.50f, 1.0f},
+                                             {0.70f, 0.58f, 0.78f, 1.0f}, {0.60f, 0.78f, 0.70f, 1.0f}};
+    auto sheet = std::make_shared<platform::Texture>(kSheetCell * 3, kSheetCell * 2);
+    sheet->name = "FamilyWallSheet";
+    for (int32_t cell = 0; cell < kFrameCount; ++cell) {
+        int32_t left = (cell % 3) * kSheetCell;
+        int32_t bottom = (cell / 3) * kSheetCell;
+        for (int32_t y = 0; y < kSheetCell; ++y) {
+            for (int32_t x = 0; x < kSheetCell; ++x) {
+                // A lighter inner square reads as a picture inside its mat.
+                bool inner = x > 6 && x < kSheetCell - 7 && y > 6 && y < kSheetCell - 7;
+                Color c = cells[cell];
+                sheet->SetPixel(left + x, bottom + y,
+                                inner ? Color(c.r * 1.1f, c.g * 1.1f, c.b * 1.1f, 1.0f) : c);
+            }
+        }
+    }
+    return sheet;
+}
+
+// A unit quad whose texture coordinates address one cell of the picture sheet.
+std::shared_ptr<platform::Mesh> AtlasQuad(int32_t cell) {
+    std::shared_ptr<platform::Mesh> quad = platform::Mesh::CreateQuad();
+    float u0 = static_cast<float>(cell % 3) / 3.0f;
+    float v0 = static_cast<float>(cell / 3) / 2.0f;
+    std::vector<glm::vec2> uv = quad->Uv();
+    for (glm::vec2& point : uv) {
+        point = {u0 + point.x / 3.0f, v0 + point.y / 2.0f};
+    }
+    quad->SetUv(std::move(uv));
+    quad->name = "AtlasQuad" + std::to_string(cell);
+    return quad;
+}
+
+platform::MeshRenderer* QuadObject(const char* name, Entity* parent, std::shared_ptr<platform::Mesh> mesh,
+                                   std::shared_ptr<platform::Material> material) {
+    Entity* object = Entity::Create(name, parent);
+    object->AddComponent<platform::MeshFilter>(std::move(mesh));
+    auto* renderer = object->AddComponent<platform::MeshRenderer>();
+    renderer->SetSharedMaterial(std::move(material));
+    return renderer;
+}
+
+// One frame: its picture quad (clickable), the glow behind it and the larger 3D copy the viewer
+// shows for an empty frame, with its border.
+void BuildFrame(int32_t index, Entity* parent, const std::shared_ptr<platform::Texture>& sheet,
+                const std::shared_ptr<platform::Mesh>& photoQuad) {
+    Entity* object = Entity::Create("WallPhoto" + std::to_string(index), parent);
+    int32_t column = index % 3;
+    int32_t row = index / 3;
+    object->SetPosition(
+        {kWallX, 1.85f - 0.55f * static_cast<float>(row), 1.3f + 0.7f * static_cast<float>(column)});
+    object->SetLocalEulerAngles({0.0f, kFacingYaw, 0.0f});
+    auto sheetMaterial = std::make_shared<platform::Material>("Tessel/WallPhoto");
+    sheetMaterial->SetMainTexture(sheet);
+    std::shared_ptr<platform::Mesh> atlas = AtlasQuad(index);
+
+    platform::MeshRenderer* photo = QuadObject("Photo", object, atlas, sheetMaterial);
+    photo->entity()->SetLocalScale(kFrameSize);
+    photo->entity()->AddComponent<platform::BoxCollider>(glm::vec3(1.0f, 1.0f, 0.02f));
+
+    auto glowMaterial = std::make_shared<platform::Material>("Tessel/Glow");
+    glowMaterial->SetColor("_Color", Color(1.0f, 0.93f, 0.7f, 1.0f));
+    Entity* glow = QuadObject("Glow", object, platform::Mesh::CreateQuad(), glowMaterial)->entity();
+    glow->SetLocalScale({kFrameSize.x * 1.12f, kFrameSize.y * 1.12f, 1.0f});
+    glow->SetLocalPosition({0.0f, 0.0f, 0.01f});
+
+    platform::MeshRenderer* copy = QuadObject("PhotoDynamic", object, atlas, sheetMaterial);
+    // As large as the viewer's picture: 0.8 m wide.
+    copy->entity()->SetLocalScale({0.8f, 0.8f * kFrameSize.y / kFrameSize.x, 1.0f});
+    auto borderMaterial = std::make_shared<platform::Material>("Tessel/PhotoBorder");
+    borderMaterial->SetColor("_Color", Color(0.95f, 0.93f, 0.88f, 1.0f));
+    Entity* border =
+        QuadObject("Border", copy->entity(), platform::Mesh::CreateQuad(), borderMaterial)->entity();
+    border->SetLocalScale(glm::vec3(1.05f));
+    border->SetLocalPosition({0.0f, 0.0f, -0.005f});
+    copy->entity()->SetActive(false);
+
+    auto* frame = object->AddComponent<WallPhoto>();
+    frame->m_FrameId = "FamilyWall" + std::to_string(index);
+    // The quad is stretched to the frame's shape by its scale, so its own mesh is square.
+    frame->m_MeshAspectRatio = 1.0f;
+    frame->m_PhotoDynamic = platform::Ref<Entity>(copy->entity());
+    frame->m_OriginalMesh = photoQuad;
+    frame->m_MeshForAtlas = atlas;
+    frame->m_OriginalTexture = sheet;
+    frame->m_PhotoBorderMaterial = borderMaterial;
+    object->AddComponent<PhotoHover>();
+}
+
+// The frames on the family corner's wall, in the order they wake.
+void BuildFrames(Entity* parent) {
+    std::shared_ptr<platform::Texture> sheet = PictureSheet();
+    std::shared_ptr<platform::Mesh> photoQuad = platform::Mesh::CreateQuad();
+    for (int32_t index = 0; index < kFrameCount; ++index) {
+        BuildFrame(index, parent, sheet, photoQuad);
+    }
+}
+
 }  // namespace
 
 FamilyPhotosController* AddPhotoWallSection(ContentBrowserController* carousel, Entity* parent) {
@@ -181,6 +293,7 @@ FamilyPhotosController* AddPhotoWallSection(ContentBrowserController* carousel, 
     wall->m_ContentBrowserController = platform::Ref<ContentBrowserController>(carousel);
     BuildViewer(*wall, object);
     BuildPortalPanels(*wall, object);
+    BuildFrames(object);
     return wall;
 }
 

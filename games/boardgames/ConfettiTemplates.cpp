@@ -8,6 +8,7 @@
 #include "games/boardgames/ConfettiInstantiator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/core/Entity.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/scenes/SceneRegistry.h"
@@ -53,6 +54,13 @@ void ConfettiTemplates::Register() {
     RegisterBurst({ConfettiInstantiator::ConfettiResource, 80, 2.0f});
     RegisterBurst({ConfettiInstantiator::ConfettiBigResource, 160, 2.5f});
     RegisterBurst({ConfettiInstantiator::ConfettiSmallResource, 30, 1.5f});
+}
+
+ConfettiInstantiator* ConfettiTemplates::AddConfettiSpace(platform::Entity* table) {
+    platform::Entity* confetti = platform::Entity::Create("Confetti", table);
+    confetti->SetLocalPosition({0, 0.5f, 0});
+    confetti->AddComponent<platform::BoxCollider>(glm::vec3(0.8f, 0.6f, 0.8f))->SetEnabled(false);
+    return confetti->AddComponent<ConfettiInstantiator>();
 }
 
 }  // namespace tessel

@@ -421,18 +421,18 @@ void Core::RemoveCapturedChecker(Square& jumped) {
     }
 }
 
-void Core::TryToMoveChecker(int32_t squareId, UserColor userColor, std::optional<int32_t> checkerId) {
+bool Core::TryToMoveChecker(int32_t squareId, UserColor userColor, std::optional<int32_t> checkerId) {
     // A piece selected before the end (a concession can end the game meanwhile) must not move afterwards.
     if (GameEnd) {
-        return;
+        return false;
     }
     auto target = GetSquare(squareId);
     if (!target || !Contains(_allAvailableSquares, target)) {
-        return;
+        return false;
     }
     auto checker = _currentChecker;
     if (!checker || (checkerId && *checkerId != checker->Id)) {
-        return;
+        return false;
     }
 
     m_IsBeatProcessActive = false;
@@ -462,9 +462,10 @@ void Core::TryToMoveChecker(int32_t squareId, UserColor userColor, std::optional
     }
     FindAvailableSquaresForColor();
     if (!endTurn && m_IsBeatProcessActive) {
-        return;
+        return true;
     }
     EndTurn();
+    return true;
 }
 
 void Core::EndTurn() {

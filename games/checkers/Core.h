@@ -57,7 +57,8 @@ public:
     std::unique_ptr<Core> Clone(Checkers::GameController* owner) const;
 
     void FindAvailableSquares(int32_t checkerId, UserColor userColor);
-    void TryToMoveChecker(int32_t squareId, UserColor userColor, std::optional<int32_t> checkerId = {});
+    // True when the selected piece moved to the square.
+    bool TryToMoveChecker(int32_t squareId, UserColor userColor, std::optional<int32_t> checkerId = {});
     std::vector<std::shared_ptr<Checker>> FindBeatCheckers() const;
     bool FindBeatCheckersForSpecificChecker(int32_t checkerId) const;
     void FindAvailableSquaresForColor();

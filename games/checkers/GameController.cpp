@@ -32,10 +32,21 @@ std::optional<std::string> GameController::StartGame(const SquaresData& squaresD
     return std::nullopt;
 }
 
+// A man is crowned when its move's animation ends, after the move's board was stored, so a stored
+// board may hold a man on its crowning row whose crown only the next store would carry.
+void GameController::CrownMenOnTheirLastRow(CheckersData& checkers) {
+    for (const auto& [id, checker] : checkers) {
+        if (checker && checker->Square && checker->Square->Position.Y == checker->CrowningRow()) {
+            checker->IsSuperChecker = true;
+        }
+    }
+}
+
 bool GameController::StartGameFromBoardData(const std::string& squaresJson, const std::string& checkersJson) {
     auto board = BoardSerializer::Parse(squaresJson, checkersJson);
     std::optional<std::string> error = board.Error;
     if (!error) {
+        CrownMenOnTheirLastRow(board.Checkers);
         error = StartGame(board.Squares, board.Checkers);
     }
     if (!error) {

@@ -55,6 +55,7 @@ public:
     bool IsBotRunning() const;
 
 private:
+    static void CrownMenOnTheirLastRow(CheckersData& checkers);
     void StopBot();
     void RaiseStartNewGame();
 

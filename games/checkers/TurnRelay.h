@@ -12,7 +12,8 @@ class ClickReceiver {
 public:
     virtual ~ClickReceiver() = default;
     virtual void OnCheckerClicked(int32_t checkerId, UserColor userColor) = 0;
-    virtual void OnSquareClicked(int32_t squareId, UserColor userColor) = 0;
+    // True when the click moved a piece on this client.
+    virtual bool OnSquareClicked(int32_t squareId, UserColor userColor) = 0;
 };
 
 // The room's turn and the clicks every client applies. The networked game sends clicks to every client,

@@ -252,10 +252,15 @@ Parsed ParseControllerCommand(const std::string& command, const std::vector<std:
             runtime.SetThumbstick(c, v);
         });
     }
-    if (args.size() == 2) {
-        return ParseAimAtObject(*controller, args[1]);
+    // A name may have spaces ("aim right Roses in June"); a point starts with a number.
+    if (args.size() == 2 || !ParseNumber(args[1])) {
+        std::string name = args[1];
+        for (size_t i = 2; i < args.size(); ++i) {
+            name += " " + args[i];
+        }
+        return ParseAimAtObject(*controller, name);
     }
-    auto point = ParsePoint(args, 1);
+    auto point = args.size() == 4 ? ParsePoint(args, 1) : std::nullopt;
     if (!point) {
         return Refuse("bad point");
     }
@@ -369,7 +374,7 @@ const std::vector<ScriptCommand>& InputScript::Commands() {
         {"release", 1, 2, "release <button> [controller] | release key <key> | release mouse <n>"},
         {"trigger", 2, 2, "trigger <controller> <0..1>"},
         {"stick", 3, 3, "stick <controller> <x> <y>"},
-        {"aim", 2, 4, "aim <controller> <x> <y> <z> | aim <controller> <object name>"},
+        {"aim", 2, 8, "aim <controller> <x> <y> <z> | aim <controller> <object name>"},
         {"key", 1, 2, "key <key> [frames]"},
         {"editor", 1, 1, "editor <on|off>"},
         {"look", 3, 3, "look <x> <y> <z>"},

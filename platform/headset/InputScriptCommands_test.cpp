@@ -31,6 +31,14 @@ TEST(InputScriptCommandsTest, AimAtAnObjectKeyAndEditor) {
     ASSERT_EQ(InputScript::Run(device, "aim", {"right", "Chair"}), std::nullopt);
     EXPECT_FALSE(log.ContainsPrefix("aim: "));
     EXPECT_EQ(InputScript::Run(device, "aim", {"right", "Nothing"}), "no active object named 'Nothing'");
+    // Names may have spaces; a point still needs three numbers.
+    Entity::Create("Roses in June")->SetPosition({0, 1.2f, 2});
+    ASSERT_EQ(InputScript::Run(device, "aim", {"right", "Roses", "in", "June"}), std::nullopt);
+    device.StepFrames(1);
+    Entity* hand = rig->FindChild("TrackingSpace/RightHandAnchor");
+    const glm::vec3 towardsRoses = glm::normalize(glm::vec3(0, 1.2f, 2) - hand->Position());
+    EXPECT_NEAR(glm::distance(hand->Forward(), towardsRoses), 0, 1e-4);
+    EXPECT_EQ(InputScript::Run(device, "aim", {"right", "1", "2"}), "bad point");
 
     ASSERT_EQ(InputScript::Run(device, "key", {"space"}), std::nullopt);
     device.StepFrames(1);

@@ -51,12 +51,12 @@ HttpOperationPtr HttpClient::Send(HttpRequest request, HttpCallbacks callbacks) 
         ResolveFileUrl(request);
     }
     auto operation = std::make_shared<HttpOperation>(std::move(request), std::move(callbacks), m_Queue);
-    if (m_Running.size() >= m_PruneAt) {
+    if (m_Running.size() >= m_SweepAt) {
         std::erase_if(m_Running, [](const std::weak_ptr<HttpOperation>& weak) {
             auto running = weak.lock();
             return !running || running->IsDone() || running->IsAborted();
         });
-        m_PruneAt = std::max<size_t>(16, 2 * m_Running.size());
+        m_SweepAt = std::max<size_t>(16, m_Running.size() * 2);
     }
     m_Running.push_back(operation);
     HttpWorker::Instance().Submit(operation);

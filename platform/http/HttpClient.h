@@ -45,9 +45,9 @@ private:
     MainThreadQueuePtr m_Queue;
     FilePathResolver m_Resolver;
     std::vector<std::weak_ptr<HttpOperation>> m_Running;
-    // Finished operations leave m_Running once it has grown to this size, so that sending many
-    // requests at once does not scan the whole list for each one.
-    size_t m_PruneAt = 16;
+    // Finished entries are dropped once the list has doubled since the last sweep, so a burst of
+    // requests (a list of thumbnails) costs each one a constant share of the sweeping.
+    size_t m_SweepAt = 16;
 };
 
 }  // namespace platform

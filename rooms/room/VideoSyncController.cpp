@@ -77,6 +77,30 @@ const VideoSyncController::ScreenKeys& VideoSyncController::KeysOf(bool porch) {
 
 // --- waking and going ---
 
+namespace {
+
+// What the TV asks of the synchronisation.
+class SyncView : public VideoSyncView {
+public:
+    explicit SyncView(VideoSyncController* sync) : m_Sync(sync) {}
+    bool Exists() const override { return m_Sync.Get() != nullptr; }
+    void ClearPorchVideo() override {
+        if (VideoSyncController* sync = m_Sync.Get()) {
+            sync->ClearPorchVideo();
+        }
+    }
+
+private:
+    platform::Ref<VideoSyncController> m_Sync;
+};
+
+}  // namespace
+
+void VideoSyncController::Awake() {
+    m_View = std::make_shared<SyncView>(this);
+    Seam<VideoSyncView>::Set(m_View);
+}
+
 void VideoSyncController::Start() {
     m_EntertainmentController = &Seam<EntertainmentCenterView>::Get();
     m_PositionController = &Seam<PositionControllerView>::Get();
@@ -94,6 +118,7 @@ void VideoSyncController::Start() {
 
 // A view replaced since starting may be gone; its listeners went silent with this component anyway.
 void VideoSyncController::OnDestroy() {
+    Seam<VideoSyncView>::ResetIf(m_View.get());
     if (m_SubscribedTv && m_SubscribedTv == &Seam<EntertainmentCenterView>::Get()) {
         m_SubscribedTv->m_OnVideoStarted.Remove(this, &VideoSyncController::OnVideoStarted);
         m_SubscribedTv->m_OnVideoPlay.Remove(this, &VideoSyncController::OnVideoPlay);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,7 @@ public:
     platform::media::VideoControl* m_MediaPlayer() const;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -88,6 +90,7 @@ private:
     bool WriteRoomProperties(const platform::relay::Value& changes);
     void WriteState(bool porch, bool playing);
 
+    std::shared_ptr<VideoSyncView> m_View;
     EntertainmentCenterView* m_SubscribedTv = nullptr;
     PositionControllerView* m_SubscribedPosition = nullptr;
     // Set while this client's own write runs its own properties-changed callback.

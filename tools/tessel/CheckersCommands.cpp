@@ -6,14 +6,29 @@
 #include "games/checkers/GameController.h"
 #include "games/checkers/board/BoardController.h"
 #include "games/checkers/board/LocalTableRelay.h"
+#include "games/checkers/room/CheckersNetworkController.h"
+#include "games/checkers/room/UiViewController.h"
 #include "platform/core/Device.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/text/NumberParse.h"
+#include "platform/ui/Text.h"
 #include "tools/tessel/ScriptRunner.h"
+#include "tools/tessel/TableSeat.h"
 
 namespace tessel::runner {
 namespace {
+
+const char* UserColorName(UserColor color) {
+    switch (color) {
+        case UserColor::White:
+            return "White";
+        case UserColor::Black:
+            return "Black";
+        default:
+            return "Inactive";
+    }
+}
 
 struct PieceText {
     int32_t id = 0;
@@ -48,6 +63,17 @@ std::optional<std::string> CheckLine(const ScriptLine& line) {
         return std::nullopt;
     }
     if (what == "seat" && line.args.size() == 2 && platform::text::TryParseInt32(line.args[1])) {
+        return std::nullopt;
+    }
+    if (what == "start" && line.args.size() == 2 &&
+        (line.args[1] == "together" || line.args[1] == "computer")) {
+        return std::nullopt;
+    }
+    if (what == "click" && line.args.size() == 3 && (line.args[1] == "piece" || line.args[1] == "square") &&
+        platform::text::TryParseInt32(line.args[2])) {
+        return std::nullopt;
+    }
+    if (what == "concede" && line.args.size() == 1) {
         return std::nullopt;
     }
     if (what == "board" && line.args.size() >= 2 && (line.args[1] == "white" || line.args[1] == "black")) {
@@ -93,6 +119,51 @@ std::optional<std::string> RebuildBoard(Checkers::GameController& game, const Sc
     return std::nullopt;
 }
 
+// The shared room's table: the seat's colour, the room's game and the panel with its texts.
+void LogRoomState(const Checkers::GameController& game) {
+    auto* ui = Checkers::UiViewController::Instance();
+    CheckersNetworkController* network = CheckersNetworkController::Instance();
+    std::string line = std::string("seat ") + UserColorName(game.CurrentUserColor) + ", game state " +
+                       std::to_string(network->GetGameState()) + ", turn " +
+                       ColorName(network->GetTurnColor()) + ", panel " +
+                       std::to_string(static_cast<int32_t>(ui->currentUiPanel));
+    if (ui->currentUiPanel == Checkers::CheckersUiPanel::WinLoss && ui->WinLossHeaderText) {
+        line += ": " + ui->WinLossHeaderText->GetText() + " " + ui->WinLossDescriptorText->GetText();
+    }
+    Say(line);
+}
+
+std::optional<std::string> RunRoomCommand(Checkers::GameController& game, const ScriptLine& line) {
+    auto* ui = Checkers::UiViewController::Instance();
+    const std::string& what = line.args[0];
+    if (what == "start") {
+        ui->StartNewGame(line.args[1] == "together");
+    } else if (what == "concede") {
+        ui->OnConcedeSelect();
+        ui->OnDecideConcede(true);
+    } else if (what == "click") {
+        const int32_t id = *platform::text::TryParseInt32(line.args[2]);
+        // As the pointer does: the click goes out with this seat's colour.
+        if (line.args[1] == "piece") {
+            game.Relay->ClickChecker(id, game.CurrentUserColor);
+        } else {
+            game.Relay->ClickSquare(id, game.CurrentUserColor);
+        }
+    }
+    return std::nullopt;
+}
+
+void Sit(int32_t seat) {
+    SitAtGameTable(seat);
+    if (CheckersNetworkController* network = CheckersNetworkController::Instance()) {
+        network->SetupWithNewLocation(Position::UserPosition::ThirdPartyTable, seat);
+    } else if (auto* board = platform::FindFirst<BoardController>();
+               board && board->GameControllerComponent) {
+        board->GameControllerComponent->SetUserColor(seat);
+    }
+    Say("seat " + std::to_string(seat));
+}
+
 std::string PileText(const std::vector<platform::Ref<CheckerVisual>>& pile) {
     return std::to_string(pile.size());
 }
@@ -130,25 +201,36 @@ void RegisterCheckersCommands(ScriptRunner& runner) {
     ScriptRunner::Command command;
     command.minArgs = 1;
     command.maxArgs = 30;
-    command.usage = "checkers seat N | board white|black ID@SQUARE[k]... | state";
+    command.usage =
+        "checkers seat N | board white|black ID@SQUARE[k]... | state | start together|computer | "
+        "click piece|square ID | concede";
     command.check = CheckLine;
     command.run = [](platform::Device& device, const ScriptLine& line) -> std::optional<std::string> {
         std::optional<std::string> error;
         device.Run([&] {
+            const std::string& what = line.args[0];
+            if (what == "seat") {
+                Sit(*platform::text::TryParseInt32(line.args[1]));
+                return;
+            }
             auto* board = platform::FindFirst<BoardController>();
             Checkers::GameController* game = board ? board->GameControllerComponent.Get() : nullptr;
             if (!game) {
-                error = "checkers: no checkers table is open (scene CheckersTable)";
+                error = "checkers: no checkers table is open (scene CheckersTable or CheckersRoom)";
                 return;
             }
-            const std::string& what = line.args[0];
-            if (what == "seat") {
-                game->SetUserColor(*platform::text::TryParseInt32(line.args[1]));
-                Say("seat " + line.args[1]);
-            } else if (what == "board") {
+            const bool shared = CheckersNetworkController::Instance() != nullptr;
+            if (what == "board") {
                 error = RebuildBoard(*game, line);
-            } else {
+            } else if (what == "state") {
                 LogState(*board, *game);
+                if (shared) {
+                    LogRoomState(*game);
+                }
+            } else if (!shared) {
+                error = "checkers: '" + what + "' needs the shared room's table (scene CheckersRoom)";
+            } else {
+                error = RunRoomCommand(*game, line);
             }
         });
         return error;

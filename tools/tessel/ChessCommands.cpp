@@ -3,33 +3,28 @@
 #include <optional>
 #include <string>
 
+#include "app/position/UserPosition.h"
 #include "games/chess/cgNotation.h"
 #include "games/chess/room/ChessNetworkController.h"
 #include "games/chess/room/ChessUiViewController.h"
-#include "home/TesselPositionController.h"
 #include "platform/core/Device.h"
 #include "platform/log/Log.h"
-#include "platform/relay/RelayClient.h"
 #include "platform/text/EnumNames.h"
 #include "platform/ui/Text.h"
 #include "tools/tessel/ScriptRunner.h"
+#include "tools/tessel/TableSeat.h"
 
 namespace tessel::runner {
 namespace {
 
 using Chess::ChessUiViewController;
-using Position::TesselPositionController;
 using Position::UserPosition;
 
 constexpr const char* kUsage =
     "chess [seat N | start together|computer | pick SQUARE | drop SQUARE | concede | state]";
 
 std::optional<std::string> Sit(int32_t seat) {
-    TesselPositionController::CurrentUserPosition = UserPosition::ThirdPartyTable;
-    TesselPositionController::CurrentUserPositionIndex = seat;
-    platform::relay::RelayClient::Current().SetLocalPlayerProperties(
-        {{TesselPositionController::kLocationProperty, static_cast<int32_t>(UserPosition::ThirdPartyTable)},
-         {TesselPositionController::kSeatProperty, seat}});
+    SitAtGameTable(seat);
     if (ChessNetworkController* network = ChessNetworkController::Instance()) {
         network->SetupWithNewLocation(UserPosition::ThirdPartyTable, seat);
     }

@@ -493,15 +493,20 @@ TEST(TesselRunner, TheChessTableSamplePlaysByPointerAndTheEngineAnswersEachMove)
     EXPECT_TRUE(dir.Exists("chess-table.png"));
 }
 
-TEST(TesselRunner, TheChessTwoSampleSendsEachMoveToTheOtherTableAndEndsByConcession) {
-    platform::testing::TempDir dir("runner-chess-two");
-    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/chess-two.txt";
-    // The script names the friend's storage from the repository root; the picture lands in the run's folder.
+// Runs a sample script that brings in the friend's device: the script names the friend's storage from
+// the repository root, and the pictures land in the run's folder.
+Exit RunSampleWithFriend(const std::string& script, platform::testing::TempDir& dir) {
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/" + script;
     std::filesystem::create_directories(dir.Path() / "samples");
     std::filesystem::create_directory_symlink(
         std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device-friend",
         dir.Path() / "samples/device-friend");
-    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    return RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+}
+
+TEST(TesselRunner, TheChessTwoSampleSendsEachMoveToTheOtherTableAndEndsByConcession) {
+    platform::testing::TempDir dir("runner-chess-two");
+    Exit run = RunSampleWithFriend("chess-two.txt", dir);
     EXPECT_EQ(run.code, 0) << run.output;
     for (const std::string line : {
              "[friend] [Chess] Black seat, PlayerVsPlayer, game \"1. e4 \", panel -1",
@@ -515,6 +520,43 @@ TEST(TesselRunner, TheChessTwoSampleSendsEachMoveToTheOtherTableAndEndsByConcess
         EXPECT_THAT(run.output, HasSubstr(line));
     }
     EXPECT_TRUE(dir.Exists("chess-two.png"));
+}
+
+TEST(TesselRunner, TheTvSampleOpensACategoryByPointerAndPlaysTheNextVideoWhenOneEnds) {
+    platform::testing::TempDir dir("runner-tv");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/tv.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "tv: category Music, on now \"Brass Band Concert\" paused at 0.0 s, list: Brass Band Concert",
+        "Pointer click Gardening",
+        "tv: category Gardening, on now \"Brass Band Concert\" paused at 0.0 s, list: Roses in June | Brass Band "
+        "Concert",
+        "The TV opens \"Roses in June\"",
+        "tv: category Gardening, on now \"Roses in June\" playing",
+        "The TV opens \"Brass Band Concert\"",
+        "tv: category Gardening, on now \"Brass Band Concert\" playing",
+    };
+    ExpectInOrder(run.output, lines);
+    EXPECT_TRUE(dir.Exists("tv-list.png"));
+}
+
+TEST(TesselRunner, TheCheckersTwoSampleSendsEveryClickToTheOtherTableAndEndsByConcession) {
+    platform::testing::TempDir dir("runner-checkers-two");
+    Exit run = RunSampleWithFriend("checkers-two.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const expected[] = {
+        "[friend] checkers: seat Black, game state 1, turn Black, panel -1",
+        "[tessel] checkers: seat White, game state 1, turn White, panel -1",
+        "[tessel] checkers: seat White, game state 1, turn White, panel 1: You win! Your opponent conceded!",
+        "[friend] checkers: seat Black, game state 1, turn White, panel 1: You lose! Now's the time to take "
+        "revenge!",
+    };
+    ExpectInOrder(run.output, expected);
+    // Both tables hold the same pieces after the two moves.
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("\\[tessel\\] checkers: pieces[^\n]* 42@35"));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("\\[friend\\] checkers: pieces[^\n]* 17@26"));
+    EXPECT_TRUE(dir.Exists("checkers-two.png"));
 }
 
 TEST(TesselRunner, TheHomeScreenshotSampleWritesPicturesOfTheView) {

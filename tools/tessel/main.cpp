@@ -33,6 +33,7 @@
 #include "tools/tessel/TrainingRigCommands.h"
 #include "tools/tessel/TrainingSignInCommands.h"
 #include "tools/tessel/TrainingUICommands.h"
+#include "tools/tessel/TvCommands.h"
 #include "tools/trainingbackend/TrainingBackend.h"
 #include "training/platform/backend/ServerRequestsConstants.h"
 #include "training/platform/shell/ServerConfig.h"
@@ -326,6 +327,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterRoomCommands(runner);
     tessel::runner::RegisterContentCommands(runner);
     tessel::runner::RegisterPhotoWallCommands(runner);
+    tessel::runner::RegisterTvCommands(runner);
     tessel::runner::RegisterCheckersCommands(runner);
     tessel::runner::RegisterChessCommands(runner);
     runner.SetRealtime(options.realtime);

@@ -290,10 +290,8 @@ void BoardController::OnCheckerClicked(int32_t id, UserColor userColor) {
     }
 }
 
-void BoardController::OnSquareClicked(int32_t squareId, UserColor userColor) {
-    if (AcceptsClick(userColor)) {
-        Model()->TryToMoveChecker(squareId, userColor);
-    }
+bool BoardController::OnSquareClicked(int32_t squareId, UserColor userColor) {
+    return AcceptsClick(userColor) && Model()->TryToMoveChecker(squareId, userColor);
 }
 
 // ---- What the model shows ----

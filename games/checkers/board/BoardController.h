@@ -85,7 +85,7 @@ public:
 
     // ClickReceiver: the clicks the relay delivers.
     void OnCheckerClicked(int32_t id, UserColor userColor) override;
-    void OnSquareClicked(int32_t squareId, UserColor userColor) override;
+    bool OnSquareClicked(int32_t squareId, UserColor userColor) override;
 
     // A captured piece, or a placeholder of a rebuilt game with its visual, goes to its pile.
     void OnRemoveChecker(const std::shared_ptr<Checkers::Checker>& checker, CheckerVisual* checkerVisual);

@@ -44,11 +44,11 @@ void AutconnectToPhoton::OnJoinedLobby() {
     platform::relay::RoomOptions options;
     options.isOpen = true;
     options.cleanupCacheOnLeave = true;
-    relayOf(*this).JoinOrCreateRoom(kRoomName, options);
+    relayOf(*this).JoinOrCreateRoom(m_RoomName, options);
 }
 
 void AutconnectToPhoton::OnJoinedRoom() {
-    platform::Log::Info(std::string("[Chess] Joined the relay room \"") + kRoomName + "\"");
+    platform::Log::Info("Joined the relay room \"" + m_RoomName + "\"");
 }
 
 }  // namespace tessel

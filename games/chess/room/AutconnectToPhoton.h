@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Behaviour.h"
 
 namespace tessel {
@@ -11,6 +13,9 @@ class AutconnectToPhoton : public platform::Behaviour {
 public:
     static constexpr const char* kGameVersion = "0.1";
     static constexpr const char* kRoomName = "Chess";
+
+    // The relay room joined; another table's scene run on its own names its own.
+    std::string m_RoomName = kRoomName;
 
     void OnConnectedToMaster();
     void OnJoinedLobby();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/boardgames/GameTableSeat.h"
 #include "games/chess/cgBoard.h"
 #include "games/chess/cgMoveJson.h"
 #include "games/chess/cgNotation.h"
@@ -149,13 +150,7 @@ void ChessNetworkController::OnPlayerEnteredRoom(const platform::relay::Player&)
 }
 
 ChessUserColor ChessNetworkController::SeatColorOfPlayer(const platform::relay::Player& player) {
-    const Value* location = findKey(player.customProperties, TesselPositionController::kLocationProperty);
-    const Value* seat = findKey(player.customProperties, TesselPositionController::kSeatProperty);
-    if (!location || !seat || !location->is_number_integer() || !seat->is_number_integer() ||
-        location->get<int64_t>() != static_cast<int64_t>(UserPosition::ThirdPartyTable)) {
-        return ChessUserColor::Inactive;
-    }
-    return colorOfSeat(seat->get<int64_t>());
+    return colorOfSeat(boardgames::GameTableSeatOf(player).value_or(-1));
 }
 
 ChessUserColor ChessNetworkController::SenderSeatColor(int actorNumber) const {

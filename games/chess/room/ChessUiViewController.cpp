@@ -5,6 +5,7 @@
 #include "games/boardgames/AudioController.h"
 #include "games/boardgames/BoardGameTexts.h"
 #include "games/boardgames/ConfettiInstantiator.h"
+#include "games/boardgames/TableCanvas.h"
 #include "games/chess/room/ChessNetworkController.h"
 #include "games/chess/room/ChessWinLossController.h"
 #include "platform/core/Entity.h"
@@ -29,24 +30,9 @@ using BoardMode = tessel::cgChessBoardScript::BoardMode;
 
 constexpr float kUpsideDown = 180.0f;
 
-std::vector<platform::ui::Graphic*> graphicsUnder(platform::ui::Canvas* canvas) {
-    if (!canvas) {
-        return {};
-    }
-    return canvas->entity()->GetComponentsInChildren<platform::ui::Graphic>(true);
-}
-
-void setActive(const platform::Ref<platform::Entity>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
-void setText(const platform::Ref<platform::ui::Text>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using tessel::boardgames::GraphicsUnder;
+using tessel::boardgames::SetActiveIfSet;
+using tessel::boardgames::SetTextIfSet;
 
 // Holds a prompt on screen, then fades it out; the next prompt may start as the fade begins.
 platform::Routine holdThenFadeOut(platform::Ref<platform::ui::Graphic> graphic, bool* displaying) {
@@ -70,7 +56,7 @@ void ChessUiViewController::Awake() {
     }
     SetConcedeButtonsEnabled(false);
     for (platform::ui::Canvas* canvas : {WhiteMoveHelpCanvas.Get(), BlackMoveHelpCanvas.Get()}) {
-        for (platform::ui::Graphic* graphic : graphicsUnder(canvas)) {
+        for (platform::ui::Graphic* graphic : GraphicsUnder(canvas)) {
             graphic->SetAlpha(0.0f);
         }
     }
@@ -94,7 +80,7 @@ tessel::ChessUserColor ChessUiViewController::SeatColor() {
 void ChessUiViewController::DisplayUIPanel(ChessUiPanel panel) {
     currentUiPanel = panel;
     for (const auto& each : {StartGamePanel, WinLossPanel, ConcedePanel, RulesPanel}) {
-        setActive(each, false);
+        SetActiveIfSet(each, false);
     }
     if (panel == ChessUiPanel::None) {
         DisplayCanvas(false);
@@ -103,16 +89,16 @@ void ChessUiViewController::DisplayUIPanel(ChessUiPanel panel) {
     DisplayCanvas(true);
     switch (panel) {
         case ChessUiPanel::Start:
-            setActive(StartGamePanel, true);
+            SetActiveIfSet(StartGamePanel, true);
             break;
         case ChessUiPanel::WinLoss:
-            setActive(WinLossPanel, true);
+            SetActiveIfSet(WinLossPanel, true);
             break;
         case ChessUiPanel::Concede:
-            setActive(ConcedePanel, true);
+            SetActiveIfSet(ConcedePanel, true);
             break;
         case ChessUiPanel::Rules:
-            setActive(RulesPanel, true);
+            SetActiveIfSet(RulesPanel, true);
             break;
         default:
             break;
@@ -172,7 +158,7 @@ void ChessUiViewController::ResetUiForNewPosition() {
 void ChessUiViewController::FaceCurrentUserPosition(int32_t seat) {
     const bool blackSeat = seat == 1;
     for (const auto& control : restartButtons) {
-        setActive(control, !blackSeat);
+        SetActiveIfSet(control, !blackSeat);
     }
     if (UICanvas) {
         UICanvas->entity()->SetLocalEulerAngles(blackSeat ? glm::vec3(0) : glm::vec3(0, -180, 0));
@@ -226,7 +212,7 @@ void ChessUiViewController::DisplayMovePrompt(ChessUserColor userColor, const st
     _displayingMoveHelp = true;
     platform::ui::Canvas* canvas =
         userColor == ChessUserColor::White ? WhiteMoveHelpCanvas.Get() : BlackMoveHelpCanvas.Get();
-    for (platform::ui::Graphic* graphic : graphicsUnder(canvas)) {
+    for (platform::ui::Graphic* graphic : GraphicsUnder(canvas)) {
         platform::Tweens::Kill(graphic);
         graphic->SetAlpha(0.0f);
         platform::Ref<platform::ui::Graphic> handle(graphic);
@@ -234,8 +220,8 @@ void ChessUiViewController::DisplayMovePrompt(ChessUserColor userColor, const st
             StartRoutine(holdThenFadeOut(handle, &_displayingMoveHelp));
         });
     }
-    setText(m_WhiteMoveText, message);
-    setText(m_BlackMoveText, message);
+    SetTextIfSet(m_WhiteMoveText, message);
+    SetTextIfSet(m_BlackMoveText, message);
     platform::Entity* parent = m_WhiteMoveText ? m_WhiteMoveText->entity()->Parent() : nullptr;
     if (!parent) {
         return;
@@ -299,8 +285,8 @@ void ChessUiViewController::ShowResult(bool won, bool decided, EndGameType endGa
         audio->PlayOneShotAudio(won ? AudioController::AudioType::Win : AudioController::AudioType::Lose,
                                 glm::vec3(0));
     }
-    setText(WinLossHeaderText, header);
-    setText(WinLossDescriptorText, line);
+    SetTextIfSet(WinLossHeaderText, header);
+    SetTextIfSet(WinLossDescriptorText, line);
     if (m_WinLossImage) {
         m_WinLossImage->entity()->SetLocalEulerAngles({0, 0, won ? 0.0f : kUpsideDown});
     }

@@ -1,16 +1,16 @@
-#include "games/chess/room/ChessWinLossController.h"
+#include "games/boardgames/WinLossController.h"
 
 #include "platform/core/Entity.h"
 
 namespace tessel {
 
-void ChessWinLossController::EnableButtonPanel() {
+void WinLossController::EnableButtonPanel() {
     if (ButtonPanel) {
         ButtonPanel->SetActive(true);
     }
 }
 
-void ChessWinLossController::DisableButtonPanel() {
+void WinLossController::DisableButtonPanel() {
     if (ButtonPanel) {
         ButtonPanel->SetActive(false);
     }

@@ -1,0 +1,215 @@
+#include "content/tv/TvSection.h"
+
+#include "content/SectionElements.h"
+#include "content/images/ButtonImage.h"
+#include "content/images/VideoButtonBase.h"
+#include "content/tv/CategoryListItem.h"
+#include "content/tv/EntertainmentCenterController.h"
+#include "content/tv/TvPanel.h"
+#include "content/tv/TvPanelController.h"
+#include "platform/core/Entity.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/pointerkit/KitRaycasters.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace tessel {
+namespace {
+
+using platform::Color;
+using platform::Entity;
+using section::Element;
+using section::Label;
+using section::Panel;
+namespace ui = platform::ui;
+
+// The side panels' canvas units are millimetres.
+constexpr float kCanvasScale = 0.001f;
+constexpr glm::vec2 kSidePanelSize{420, 620};
+constexpr glm::vec2 kRowSize{380, 70};
+const Color kPanelColor(0.1f, 0.11f, 0.16f, 0.92f);
+const Color kRowColor(0.2f, 0.22f, 0.3f, 1);
+
+// The TV screen at the entertainment corner, ahead of the user.
+constexpr glm::vec3 kTvPosition{0.0f, 1.5f, 3.0f};
+constexpr glm::vec3 kTvSize{1.6f, 0.9f, 0.02f};
+// The porch TV at the health corner, ahead of the user there.
+constexpr glm::vec3 kPorchTvPosition{0.0f, 1.5f, -8.5f};
+
+Entity* Screen(const char* name, Entity* parent, glm::vec3 size) {
+    Entity* screen = Entity::Create(name, parent);
+    screen->SetLocalScale(size);
+    screen->AddComponent<platform::MeshFilter>()->SetSharedMesh(platform::Mesh::CreateQuad());
+    auto material = std::make_shared<platform::Material>();
+    material->SetColor("_Color", Color(0.02f, 0.02f, 0.03f, 1));
+    screen->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(material);
+    screen->AddComponent<platform::BoxCollider>(glm::vec3(1.0f));
+    return screen;
+}
+
+// One list button: the title over a thumbnail and a small "download first" badge.
+Entity* BuildVideoButton() {
+    Entity* root = Element("TvVideoButton", nullptr, kRowSize);
+    root->AddComponent<ui::Image>()->SetColor(kRowColor);
+    auto* click = root->AddComponent<ui::Button>();
+    auto* button = root->AddComponent<VideoButtonBase>();
+    button->m_Button = click;
+    Entity* thumbnail = Element("Thumbnail", root, {100, 60}, {-130, 0});
+    auto* picture = thumbnail->AddComponent<ui::RawImage>();
+    picture->SetRaycastTarget(false);
+    auto* image = thumbnail->AddComponent<ButtonImage>();
+    image->m_RawImage = picture;
+    button->m_Thumbnail = image;
+    button->m_TitleText = Label("Title", root, {260, 60}, {55, 0}, 22);
+    Entity* badge = Panel("DownloadPanel", root, {24, 24}, {170, 20}, Color(0.3f, 0.75f, 0.4f, 1))->entity();
+    badge->SetActive(false);
+    button->m_DownloadPanel = badge;
+    return root;
+}
+
+Entity* BuildCategoryEntry() {
+    Entity* root = Element("TvCategoryEntry", nullptr, kRowSize);
+    root->AddComponent<ui::Image>()->SetColor(kRowColor);
+    auto* entry = root->AddComponent<CategoryListItem>();
+    entry->m_Template = kTvCategoryEntryTemplate;
+    entry->m_Label = Label("Label", root, kRowSize, {0, 0}, 26);
+    root->AddComponent<ui::Button>()->onClick.Add([entry] { entry->OnClick(); }, entry);
+    return root;
+}
+
+ui::VerticalLayoutGroup* Column(Entity* element, float spacing) {
+    auto* column = element->AddComponent<ui::VerticalLayoutGroup>();
+    column->spacing = spacing;
+    column->childAlignment = ui::TextAnchor::UpperCenter;
+    column->childControlWidth = false;
+    column->childControlHeight = false;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    return column;
+}
+
+// A side panel of the TV: a world canvas that slides out sideways and turns towards the user.
+Entity* SidePanel(const char* name, Entity* tv, float side) {
+    Entity* root = Element(name, tv, kSidePanelSize);
+    root->SetLocalPosition({side * 1.05f, 0.0f, -0.02f});
+    root->SetLocalScale(glm::vec3(kCanvasScale));
+    root->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    root->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    Panel("Backdrop", root, kSidePanelSize, {0, 0}, kPanelColor);
+    auto* panel = root->AddComponent<TvPanel>();
+    panel->m_MoveDistance = side * 1.2f;
+    panel->m_Angle = -side * 20.0f;
+    return root;
+}
+
+Entity* CategoryEntry(Entity* parent, EntertainmentCenterController* tv, const std::string& category) {
+    Entity* entry = platform::Instantiate(kTvCategoryEntryTemplate, parent, false);
+    entry->SetName(category);
+    auto* item = entry->GetComponent<CategoryListItem>();
+    item->m_AssociatedCategory = category;
+    item->m_EntertainmentCenterController = tv;
+    item->m_Label->SetText(category);
+    return entry;
+}
+
+// The left panel: the category entries, the list of the chosen category (under a copy of its entry)
+// and the panel shown before a category is chosen.
+void BuildListSide(EntertainmentCenterController& tv, Entity* side,
+                   const std::vector<std::string>& categories) {
+    Entity* categoriesPanel = Element("CategoriesPanel", side, kSidePanelSize);
+    Column(categoriesPanel, 12);
+    Label("Heading", categoriesPanel, kRowSize, {0, 0}, 30, "Categories");
+    for (const std::string& category : categories) {
+        CategoryEntry(categoriesPanel, &tv, category);
+    }
+    tv.m_MyVideosCategoryButton =
+        CategoryEntry(categoriesPanel, &tv, EntertainmentCenterController::kMyVideos);
+    tv.m_MyVrVideosCategoryButton =
+        CategoryEntry(categoriesPanel, &tv, EntertainmentCenterController::kMyVrVideos);
+    tv.m_My360PhotosCategoryButton =
+        CategoryEntry(categoriesPanel, &tv, EntertainmentCenterController::kMyVrPhotos);
+    tv.m_AddMyVideosInstructionsPanel =
+        Label("AddMyVideos", categoriesPanel, {380, 90}, {0, 0}, 18,
+              "Upload videos and photos on the family portal to see them here")
+            ->entity();
+    tv.m_CategoriesPanel = categoriesPanel;
+
+    Entity* listPanel = Element("VideoListPanel", side, kSidePanelSize);
+    Column(listPanel, 10);
+    tv.m_VideoListHeaderContainer = Element("ListHeader", listPanel, kRowSize);
+    Entity* content = Element("Content", listPanel, {kSidePanelSize.x, 520});
+    Column(content, 8);
+    // The fixed first child: the list's buttons follow it.
+    Label("ListTop", content, {380, 30}, {0, 0}, 18, "Point at a video to play it");
+    tv.m_ContentTransform = content;
+    tv.m_ButtonPrefab = kTvVideoButtonTemplate;
+    tv.m_VideoListPanel = listPanel;
+    listPanel->SetActive(false);
+
+    Entity* initial = Element("InitialPanel", side, kSidePanelSize);
+    Label("Hint", initial, {380, 120}, {0, 0}, 26, "Choose a category to see its videos");
+    tv.m_InitialPanel = initial;
+    initial->SetActive(false);
+}
+
+// The right panel: what is on now, its picture, title and description.
+void BuildNowWatchingSide(EntertainmentCenterController& tv, Entity* side) {
+    Entity* container = Element("NowWatching", side, kSidePanelSize);
+    Column(container, 14);
+    Label("Heading", container, kRowSize, {0, 0}, 24, "Now watching");
+    Entity* picture = Element("Picture", container, {380, 214});
+    auto* raw = picture->AddComponent<ui::RawImage>();
+    raw->SetRaycastTarget(false);
+    tv.m_CurrentlyWatchingRawImage = raw;
+    tv.m_CurrentlyWatchingHeader = Label("Title", container, {380, 50}, {0, 0}, 30);
+    tv.m_CurrentlyWatchingDescription = Label("Description", container, {380, 120}, {0, 0}, 20);
+    tv.m_CurrentlyWatchingContainer = container;
+}
+
+}  // namespace
+
+void RegisterTvTemplates() {
+    platform::TemplateRegistry::Register(kTvVideoButtonTemplate, BuildVideoButton);
+    platform::TemplateRegistry::Register(kTvCategoryEntryTemplate, BuildCategoryEntry);
+}
+
+EntertainmentCenterController* AddTvSection(const std::vector<std::string>& categories,
+                                            platform::Entity* parent) {
+    RegisterTvTemplates();
+    Entity* root = Entity::Create("EntertainmentCenter", parent);
+    Entity* tvScreen = Screen("Tv", root, kTvSize);
+    tvScreen->SetPosition(kTvPosition);
+    // The pointer on the screen opens the side panels; they are the screen's children, so they keep
+    // their own size whatever the screen's.
+    Entity* tv = Entity::Create("TvPanels", root);
+    tv->SetPosition(kTvPosition);
+    auto* panels = tvScreen->AddComponent<TvPanelController>();
+
+    auto* controller = root->AddComponent<EntertainmentCenterController>();
+    controller->m_MediaPlayer = tvScreen->AddComponent<platform::media::VideoPlayer>();
+    Entity* left = SidePanel("LeftPanel", tv, -1.0f);
+    Entity* right = SidePanel("RightPanel", tv, 1.0f);
+    panels->m_LeftPanel = left->GetComponent<TvPanel>();
+    panels->m_RightPanel = right->GetComponent<TvPanel>();
+    BuildListSide(*controller, left, categories);
+    BuildNowWatchingSide(*controller, right);
+
+    Entity* porch = Screen("PorchTv", root, kTvSize);
+    porch->SetPosition(kPorchTvPosition);
+    porch->SetRotation(glm::quat(glm::vec3(0.0f, glm::radians(180.0f), 0.0f)));
+    controller->m_PorchTv = porch;
+    return controller;
+}
+
+}  // namespace tessel

@@ -1,0 +1,76 @@
+#include "home/tutorials/TutorialSection.h"
+
+#include <string>
+
+#include "content/SectionElements.h"
+#include "home/tutorials/TutorialSingleton.h"
+#include "home/tutorials/TutorialTourPanel.h"
+#include "home/tutorials/TutorialTourProgressHandler.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Entity.h"
+#include "platform/tutorial/TutorialSequencer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace tessel {
+namespace {
+
+using platform::Entity;
+namespace ui = platform::ui;
+
+// The controls tutorial's steps, controller-specific ones at 6/8, 7/9, 20/21, 22/23, 29/30, 31/32.
+constexpr int kControlsStages = 33;
+
+platform::TutorialSequencer::Tutorial ControlsTutorial() {
+    platform::TutorialSequencer::Tutorial controls{"Controls", {}};
+    for (int stage = 0; stage < kControlsStages; ++stage) {
+        controls.stages.push_back({"Step " + std::to_string(stage + 1), true});
+    }
+    return controls;
+}
+
+using section::Element;
+
+// A canvas in front of the user's start with a panel: its message strip and next button.
+Entity* TutorialCanvas(const char* name, Entity* parent) {
+    Entity* canvas = Element(name, parent, {800, 400});
+    canvas->SetPosition({0.0f, 1.4f, 1.6f});
+    canvas->SetLocalScale(glm::vec3(0.001f));
+    canvas->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    Entity* panelObject = Element("TutorialTourPanel", canvas, {800, 400});
+    auto* panel = panelObject->AddComponent<TutorialTourPanel>();
+    Entity* strip = Element("Notification", panelObject, {760, 70}, {0, -150});
+    auto* group = strip->AddComponent<ui::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    panel->notificationPanel = platform::Ref<ui::CanvasGroup>(group);
+    auto* text = strip->AddComponent<ui::Text>();
+    text->SetAlignment(ui::TextAnchor::MiddleCenter);
+    panel->notificationText = platform::Ref<ui::Text>(text);
+    Entity* next = Element("NextButton", panelObject, {200, 70}, {280, -60});
+    auto* image = next->AddComponent<ui::Image>();
+    panel->buttonImage = platform::Ref<ui::Image>(image);
+    panel->nextButton = platform::Ref<ui::Button>(next->AddComponent<ui::Button>());
+    return canvas;
+}
+
+}  // namespace
+
+TutorialSingleton* AddTutorialSection(Entity* parent) {
+    Entity* object = Entity::Create("Tutorials", parent);
+    auto* sequencer = object->AddComponent<platform::TutorialSequencer>();
+    sequencer->tutorials = {ControlsTutorial(), {"GuidedTour", {}}};
+    auto* tutorials = object->AddComponent<TutorialSingleton>();
+    tutorials->m_Sequencer = platform::Ref<platform::TutorialSequencer>(sequencer);
+    tutorials->audioSource =
+        platform::Ref<platform::AudioSource>(object->AddComponent<platform::AudioSource>());
+    tutorials->tutorialCanvas = platform::Ref<Entity>(TutorialCanvas("TutorialCanvas", object));
+    tutorials->tourCanvas = platform::Ref<Entity>(TutorialCanvas("TourCanvas", object));
+    object->AddComponent<TutorialTourProgressHandler>();
+    return tutorials;
+}
+
+}  // namespace tessel
