@@ -36,6 +36,7 @@
 #include "rooms/experiences/TesselThirdPartyExperienceController.h"
 #include "rooms/experiences/ThirdPartyExperienceSelectButton.h"
 #include "rooms/people/InvitationListEntry.h"
+#include "rooms/people/PeopleSection.h"
 #include "rooms/people/TesselInvitationsController.h"
 #include "rooms/room/AvatarTemplates.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
@@ -217,7 +218,8 @@ AvatarTemplateSettings AvatarSettings() {
 }
 
 // Rooms and multiplayer: the room controller (with its room-full panel, invitations and the avatar
-// templates), the synchronisation of each person's VR video and the experience host.
+// templates), the synchronisation of each person's VR video, follow mode and the players panel, and
+// the experience host.
 void BuildRooms() {
     AvatarTemplateSettings avatars = AvatarSettings();
     RegisterAvatarTemplates(avatars);
@@ -239,6 +241,9 @@ void BuildRooms() {
     platform::Entity::Create("VrVideoSync", rooms)->AddComponent<VrVideoSyncController>();
     // The TV and the porch TV in step for everyone in the room (the TV is built before it).
     platform::Entity::Create("VideoSync", rooms)->AddComponent<VideoSyncController>();
+    // Without a leader the pointer's physics raycasters hit every layer, as the rig sets them.
+    AddFollowMode(rooms, -1);
+    AddPlayersPanel(rooms);
     BuildExperiences();
 }
 

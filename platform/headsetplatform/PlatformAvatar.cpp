@@ -16,9 +16,32 @@ void PlatformAvatar::SetVisemes(const float* values, int count) {
     }
 }
 
+namespace {
+
+// The loaded body's joints down to the chest ("body/body_renderPart_0/root_JNT/body_JNT/chest_JNT"
+// under the avatar), the chest at a seated adult's chest height.
+constexpr const char* kChestJointPath[] = {"body", "body_renderPart_0", "root_JNT", "body_JNT", "chest_JNT"};
+constexpr float kChestHeight = 0.9f;
+
+void BuildSkeleton(Entity* avatar) {
+    Entity* parent = avatar;
+    for (const char* name : kChestJointPath) {
+        Entity* joint = parent->FindChild(name);
+        if (!joint) {
+            joint = Entity::Create(name, parent);
+            joint->SetLocalPosition(glm::vec3(0.0f));
+        }
+        parent = joint;
+    }
+    parent->SetLocalPosition({0.0f, kChestHeight, 0.0f});
+}
+
+}  // namespace
+
 void PlatformAvatar::Update() {
     if (!m_AssetsLoaded && --m_FramesUntilLoaded <= 0) {
         m_AssetsLoaded = true;
+        BuildSkeleton(entity());
         OnAssetsLoaded.Invoke();
     }
     if (m_Recording) {

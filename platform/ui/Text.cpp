@@ -7,6 +7,7 @@
 #include "platform/core/Entity.h"
 #include "platform/render/Font.h"
 #include "platform/text/HtmlColor.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/Utf8.h"
@@ -14,7 +15,7 @@
 namespace platform::ui {
 namespace {
 
-const char* const kTags[] = {"b", "i", "color", "size", "material", "quad"};
+const char* const kTags[] = {"b", "i", "color", "size", "alpha", "material", "quad", "noparse"};
 
 // Length in bytes of a rich-text tag starting at offset, or 0 when there is none.
 size_t TagLengthAt(const std::string& text, size_t offset) {
@@ -55,13 +56,30 @@ struct CodePoint {
     bool inTag;
 };
 
+// Inside <noparse> only its closing tag is a tag: everything else shows as written.
+size_t TagLengthAt(const std::string& text, size_t offset, bool& literal) {
+    if (literal) {
+        if (std::string_view(text).substr(offset).starts_with(text::kNoParseClose)) {
+            literal = false;
+            return text::kNoParseClose.size();
+        }
+        return 0;
+    }
+    size_t tag = TagLengthAt(text, offset);
+    if (tag && std::string_view(text).substr(offset, tag) == text::kNoParseOpen) {
+        literal = true;
+    }
+    return tag;
+}
+
 std::vector<CodePoint> CodePoints(const std::string& text, bool richText) {
     std::vector<CodePoint> points;
     size_t tagEnd = 0;
+    bool literal = false;
     for (size_t offset : utf8::CodePointOffsets(text)) {
         size_t tag = 0;
         if (richText && offset >= tagEnd) {
-            if ((tag = TagLengthAt(text, offset))) {
+            if ((tag = TagLengthAt(text, offset, literal))) {
                 tagEnd = offset + tag;
             }
         }
@@ -186,12 +204,12 @@ std::string Text::VisibleText() const {
         return m_Text;
     }
     std::string out;
-    for (size_t i = 0; i < m_Text.size();) {
-        if (size_t tag = TagLengthAt(m_Text, i)) {
-            i += tag;
-            continue;
+    std::vector<CodePoint> points = CodePoints(m_Text, true);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (!points[i].inTag) {
+            size_t end = i + 1 < points.size() ? points[i + 1].offset : m_Text.size();
+            out.append(m_Text, points[i].offset, end - points[i].offset);
         }
-        out.push_back(m_Text[i++]);
     }
     return out;
 }

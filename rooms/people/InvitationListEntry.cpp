@@ -27,17 +27,6 @@ void LogMultiplayer(const std::string& text,
     Seam<TesselLoggingView>::Get().LogMultiplayer(text, level);
 }
 
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-// Pictures come from the platform and from other players: only the web is asked for them, never a
-// local file.
-bool IsWebAddress(const std::string& url) {
-    std::string lower = platform::text::ToLowerInvariant(url);
-    return lower.starts_with("http://") || lower.starts_with("https://");
-}
-
 }  // namespace
 
 void InvitationListEntry::Awake() {
@@ -57,10 +46,7 @@ void InvitationListEntry::Awake() {
 }
 
 void InvitationListEntry::OnDestroy() {
-    if (_imageRequest && !_imageRequest->IsDone()) {
-        _imageRequestCancelled = true;
-        _imageRequest->Abort();
-    }
+    _picture.Abort();
     if (invitePlayerButton) {
         invitePlayerButton->onClick.Remove(this, &InvitationListEntry::OnClickInviteUser);
     }
@@ -75,76 +61,7 @@ void InvitationListEntry::SetupForUser(const platform::headsetplatform::Platform
     if (playerActivityStatus) {
         playerActivityStatus->SetText(user.presence);
     }
-    if (IsBlank(user.imageUrl)) {
-        ReleaseDownloadedPicture();
-        ShowDefaultPicture();
-        return;
-    }
-    if (!IsWebAddress(user.imageUrl)) {
-        ReleaseDownloadedPicture();
-        ShowDefaultPicture();
-        LogMultiplayer("Error obtaining profile thumbnail", TesselLoggingView::LogLevel::Error);
-        return;
-    }
-    if (_imageRequest && !_imageRequest->IsDone()) {
-        _imageRequest->Abort();
-    }
-    _imageRequestCancelled = false;
-    platform::HttpCallbacks callbacks;
-    callbacks.onComplete =
-        [self = platform::Ref<InvitationListEntry>(this)](const platform::HttpResponse& response) {
-            if (self) {
-                self->OnProfileImage(response);
-            }
-        };
-    _imageRequest =
-        platform::HttpClient::Current().Send(platform::HttpRequest::Get(user.imageUrl), std::move(callbacks));
-    if (!_imageRequest) {
-        ReleaseDownloadedPicture();
-        ShowDefaultPicture();
-        LogMultiplayer("Error obtaining profile thumbnail", TesselLoggingView::LogLevel::Error);
-    }
-}
-
-void InvitationListEntry::OnProfileImage(const platform::HttpResponse& response) {
-    if (_imageRequestCancelled) {
-        return;
-    }
-    ReleaseDownloadedPicture();
-    std::shared_ptr<platform::Texture> texture = ImageLoading::DataAsTex(
-        response.body, platform::TextureFormat::RGB565, true, platform::FilterMode::Trilinear);
-    if (!texture) {
-        ShowDefaultPicture();
-        LogMultiplayer("Failed to decode profile image", TesselLoggingView::LogLevel::Error);
-        return;
-    }
-    ShowPicture(std::move(texture));
-}
-
-void InvitationListEntry::ShowPicture(std::shared_ptr<platform::Texture> texture) {
-    if (!playerProfileImage) {
-        return;
-    }
-    if (playerProfileImage->GetMaterial()) {
-        playerProfileImage->GetMaterial()->SetTexture(kTextureProperty, std::move(texture));
-    }
-    playerProfileImage->SetColor(platform::Color::White());
-}
-
-void InvitationListEntry::ShowDefaultPicture() {
-    ShowPicture(defaultAvatarImage);
-}
-
-void InvitationListEntry::ReleaseDownloadedPicture() {
-    if (!playerProfileImage || !playerProfileImage->GetMaterial()) {
-        return;
-    }
-    std::shared_ptr<platform::Texture> shown =
-        playerProfileImage->GetMaterial()->GetTexture(kTextureProperty);
-    if (shown && shown != defaultAvatarImage) {
-        shown->Destroy();
-        playerProfileImage->GetMaterial()->SetTexture(kTextureProperty, nullptr);
-    }
+    _picture.Show(user.imageUrl, playerProfileImage.Get(), defaultAvatarImage);
 }
 
 void InvitationListEntry::SetActivityStatus(ActivityStatus status) {

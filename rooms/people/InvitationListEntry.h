@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/headsetplatform/PlatformRecords.h"
 #include "platform/http/HttpOperation.h"
+#include "rooms/people/ProfilePicture.h"
 
 namespace platform {
 class Texture;
@@ -44,8 +45,8 @@ public:
     std::shared_ptr<platform::Texture> defaultAvatarImage;
 
     platform::Ref<platform::ui::Text> _invitePlayerText;
-    platform::HttpOperationPtr _imageRequest;
-    bool _imageRequestCancelled = false;
+    // The picture's download, aborted when the row goes.
+    ProfilePicture _picture{this};
     ActivityStatus activityStatus = ActivityStatus::Online;
 
     // Shows the user's name, presence and picture (the default one without a usable address).
@@ -58,12 +59,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnProfileImage(const platform::HttpResponse& response);
-    void ShowPicture(std::shared_ptr<platform::Texture> texture);
-    void ShowDefaultPicture();
     void ShowInviteButton(bool clickable, const char* label);
-    // Releases a picture downloaded for this row (never the shared default one).
-    void ReleaseDownloadedPicture();
 };
 
 }  // namespace tessel

@@ -56,7 +56,7 @@ protected:
         user.userName = "grandma";
         user.imageUrl = url;
         device.Run([&] { row->SetupForUser(user); });
-        for (int i = 0; i < 300 && row->_imageRequest && !row->_imageRequest->IsDone(); ++i) {
+        for (int i = 0; i < 300 && row->_picture.Request() && !row->_picture.Request()->IsDone(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             simulation.Step(1.0 / 72.0);
         }
@@ -122,7 +122,7 @@ TEST_F(ProfilePictures, ARowDestroyedDuringItsDownloadAbortsItAndIgnoresTheLateA
     user.userName = "grandma";
     user.imageUrl = server.Url("/slow.png");
     device.Run([&] { row->SetupForUser(user); });
-    platform::HttpOperationPtr request = row->_imageRequest;
+    platform::HttpOperationPtr request = row->_picture.Request();
     ASSERT_TRUE(request);
     device.Run([&] { platform::Destroy(row->entity()); });
     simulation.Step(1.0 / 72.0);

@@ -4,10 +4,20 @@
 
 #include "platform/core/Entity.h"
 #include "platform/headsetplatform/PlatformAvatar.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/relay/VoiceRecorder.h"
 #include "platform/relay/VoiceSpeaker.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "rooms/people/AvatarUiController.h"
+#include "rooms/people/FollowModeButton.h"
+#include "rooms/people/FollowModeController.h"
 #include "rooms/room/LipSyncCannedContext.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
 #include "rooms/room/OVRLipSyncContextCanned.h"
@@ -32,6 +42,38 @@ platform::Entity* BuildLocalAvatar(const AvatarTemplateSettings& settings) {
     return root;
 }
 
+// The follow label over a remote avatar: a collider on the avatar layer (moved to the chest once the
+// avatar loads) and, shown while the pointer is on it, a small canvas with the follow button.
+void AddFollowLabel(platform::Entity* root, PlatformAvatar* avatar) {
+    auto* label = root->AddComponent<AvatarUiController>();
+    label->m_Avatar = platform::Ref<PlatformAvatar>(avatar);
+    platform::Entity* hit = platform::Entity::Create("FollowCollider", root);
+    hit->SetLayer(platform::LayerMask::NamedLayer(FollowModeController::kAvatarLayer));
+    label->m_Collider = platform::Ref<platform::Collider>(
+        hit->AddComponent<platform::BoxCollider>(glm::vec3(0.5f, 0.6f, 0.4f)));
+
+    platform::Entity* canvas = platform::Entity::Create("FollowLabel", root);
+    canvas->SetLocalPosition({0.0f, 1.9f, 0.0f});
+    canvas->SetLocalScale(glm::vec3(0.002f));
+    canvas->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({160, 50});
+    canvas->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
+    label->m_Raycaster = platform::Ref<platform::ui::GraphicRaycaster>(
+        canvas->AddComponent<platform::pointerkit::KitGraphicRaycaster>());
+    platform::Entity* container = platform::Entity::Create("UiContainer", canvas);
+    container->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({160, 50});
+    label->m_UiContainer = platform::Ref<platform::Entity>(container);
+    platform::Entity* buttonObject = platform::Entity::Create("FollowButton", container);
+    buttonObject->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({160, 50});
+    auto* button = buttonObject->AddComponent<platform::ui::Button>();
+    auto* follow = buttonObject->AddComponent<FollowModeButton>();
+    follow->m_Button = platform::Ref<platform::ui::Button>(button);
+    label->m_FollowButton = platform::Ref<FollowModeButton>(follow);
+    auto* text = platform::Entity::Create("Label", buttonObject)->AddComponent<platform::ui::Text>();
+    text->SetText(AvatarUiController::kFollowText);
+    text->SetFontSize(label->m_NormalFontSize);
+    label->m_FollowButtonText = platform::Ref<platform::ui::Text>(text);
+}
+
 platform::Entity* BuildRemoteAvatar(const AvatarTemplateSettings& settings) {
     platform::Entity* root = platform::Entity::Create(settings.remoteAvatar);
     root->AddComponent<platform::relay::NetworkView>();
@@ -41,6 +83,7 @@ platform::Entity* BuildRemoteAvatar(const AvatarTemplateSettings& settings) {
     auto* lipSync = root->AddComponent<LipSyncCannedContext>();
     lipSync->m_Avatar = platform::Ref<PlatformAvatar>(avatar);
     lipSync->currentSequence = settings.lipSyncSequence;
+    AddFollowLabel(root, avatar);
     return root;
 }
 

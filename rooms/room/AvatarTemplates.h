@@ -20,7 +20,8 @@ struct AvatarTemplateSettings {
 // Registers the local and remote avatar, the "PhotonPlayerVoice" voice object and the test avatar
 // by name (once per process: every device of it shares them).
 //   local avatar: network view, platform avatar, packet view, local lip-sync context
-//   remote avatar: network view, platform avatar and its remote driver, packet view, remote lip sync
+//   remote avatar: network view, platform avatar and its remote driver, packet view, remote lip sync,
+//                  follow label
 //   voice object: network view, voice recorder and speaker, position view
 void RegisterAvatarTemplates(const AvatarTemplateSettings& settings);
 

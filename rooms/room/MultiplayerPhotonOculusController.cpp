@@ -29,6 +29,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/text/CaseMapping.h"
 #include "platform/text/NumberParse.h"
+#include "rooms/people/AvatarUiController.h"
 #include "rooms/people/TesselInvitationsController.h"
 #include "rooms/room/MirtRoomManager.h"
 #include "rooms/room/OVRLipSyncContextCanned.h"
@@ -1050,6 +1051,9 @@ void MultiplayerPhotonOculusController::CreateRemoteAvatar(const platform::relay
     }
     KeepAvatar(player.actorNumber, avatar);
     SetupAvatarIdentity(avatar, viewId, player.actorNumber, userId);
+    if (auto* label = avatar->GetComponentInChildren<AvatarUiController>()) {
+        label->SetupForPlayer(player);
+    }
     SetPlayerPosition(&player);
 }
 

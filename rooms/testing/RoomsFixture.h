@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Simulation.h"
+#include "platform/core/World.h"
 #include "platform/relay/RelayTypes.h"
 #include "platform/testing/TempDir.h"
 #include "platform/testing/TestVideo.h"
@@ -124,5 +129,17 @@ private:
     platform::Simulation m_Sim;
     std::vector<std::unique_ptr<Person>> m_People;
 };
+
+// The first component of type T in the person's scene; fails the test (and stops it) without one.
+template <typename T>
+T& FindOn(RoomsFixture& people, size_t index) {
+    T* found = nullptr;
+    people.Run(index, [&found] { found = platform::FindFirst<T>(); });
+    if (!found) {
+        ADD_FAILURE() << "no " << typeid(T).name() << " on person " << index;
+        std::abort();
+    }
+    return *found;
+}
 
 }  // namespace tessel::testing

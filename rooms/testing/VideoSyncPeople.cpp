@@ -34,17 +34,6 @@ RoomsFixtureOptions Options(bool inRoom) {
     return options;
 }
 
-template <typename T>
-T& FindOn(RoomsFixture& people, size_t index) {
-    T* found = nullptr;
-    people.Run(index, [&found] { found = platform::FindFirst<T>(); });
-    if (!found) {
-        ADD_FAILURE() << "no " << typeid(T).name() << " on person " << index;
-        std::abort();
-    }
-    return *found;
-}
-
 }  // namespace
 
 VideoSyncPeople::VideoSyncPeople(int people, bool inRoom) : RoomsFixture(people, Options(inRoom)) {

@@ -1,5 +1,6 @@
 #include "tools/tessel/RoomCommands.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,11 @@
 #include "platform/relay/RelayClient.h"
 #include "platform/relay/RelayService.h"
 #include "platform/text/EnumNames.h"
+#include "platform/ui/Text.h"
+#include "rooms/people/ActivePlayerUIPanel.h"
+#include "rooms/people/AvatarUiController.h"
+#include "rooms/people/ConnectedPlayerButton.h"
+#include "rooms/people/FollowModeController.h"
 #include "rooms/people/PhotonChatInvitationsController.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
 #include "rooms/room/MultiplayerRoomListPanel.h"
@@ -238,6 +244,45 @@ std::optional<std::string> CheckRoomLine(const ScriptLine& line) {
     return std::nullopt;
 }
 
+// --- the people of the room ---
+
+void LogPlayersPanel() {
+    ActivePlayerUIPanel* panel = ActivePlayerUIPanel::Instance();
+    if (!panel) {
+        platform::Log::Info("players: no players panel");
+        return;
+    }
+    std::string buttons;
+    for (const auto& button : panel->allPlayerButtons) {
+        if (button && button->entity()->ActiveSelf() && button->player) {
+            buttons += (buttons.empty() ? "" : ", ") + button->player->nickName +
+                       (button->leadButton && button->leadButton->ActiveSelf() ? " [lead]" : "");
+        }
+    }
+    platform::Log::Info("players: '" + panel->inviteFriendsTitle->VisibleText() +
+                        "' buttons: " + (buttons.empty() ? "(none)" : buttons) + "; disconnect " +
+                        (panel->disconnectButton->ActiveSelf() ? "shown" : "hidden"));
+    if (panel->connectedRoomText->entity()->ActiveSelf()) {
+        std::string owner = panel->connectedRoomText->VisibleText();
+        std::replace(owner.begin(), owner.end(), '\n', ' ');
+        platform::Log::Info("players: " + owner);
+    }
+    platform::Log::Info("players: following " + std::to_string(*FollowModeController::LeaderId));
+}
+
+// Clicks the follow button on the label over NAME's avatar.
+std::optional<std::string> FollowByLabel(const std::string& name) {
+    const platform::relay::Room* room = RelayClient::Current().CurrentRoom();
+    for (AvatarUiController* label : *AvatarUiController::AllAvatarUiControllers) {
+        const platform::relay::Player* player = room ? room->GetPlayer(label->m_PlayerId) : nullptr;
+        if (player && player->nickName == name) {
+            label->OnClickFollow();
+            return std::nullopt;
+        }
+    }
+    return "no avatar label of '" + name + "'";
+}
+
 }  // namespace
 
 void RegisterRoomCommands(ScriptRunner& runner) {
@@ -263,6 +308,30 @@ void RegisterRoomCommands(ScriptRunner& runner) {
                                  return std::optional<std::string>();
                              },
                              CheckGoto});
+    runner.Register("players", {0, 0, "players",
+                                [](platform::Device& device, const ScriptLine&) {
+                                    device.Run([] { LogPlayersPanel(); });
+                                    return std::optional<std::string>();
+                                },
+                                nullptr});
+    runner.Register("follow", {1, 1, "follow NAME",
+                               [](platform::Device& device, const ScriptLine& line) {
+                                   std::optional<std::string> error;
+                                   device.Run([&] { error = FollowByLabel(line.args[0]); });
+                                   return error;
+                               },
+                               nullptr});
+    runner.Register("unfollow",
+                    {0, 0, "unfollow",
+                     [](platform::Device& device, const ScriptLine&) {
+                         device.Run([] {
+                             if (FollowModeController* follow = FollowModeController::Instance()) {
+                                 follow->Unfollow();
+                             }
+                         });
+                         return std::optional<std::string>();
+                     },
+                     nullptr});
 }
 
 }  // namespace tessel::runner

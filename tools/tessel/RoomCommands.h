@@ -18,6 +18,10 @@ class ScriptRunner;
 //   pairs its rooms by itself)
 //   goto POSITION    move the user to a named place of the home room (Family, Entertainment, ...), as a
 //                    teleport does; the room controller publishes the new seat
+//   players          log the players panel: its title, the other players' buttons, whose room it is
+//                    and whom this user follows
+//   follow NAME      click the follow button on the label over NAME's avatar
+//   unfollow         stop following
 void RegisterRoomCommands(ScriptRunner& runner);
 
 }  // namespace tessel::runner
