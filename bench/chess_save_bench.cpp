@@ -1,11 +1,14 @@
-// The cost of storing a shared chess game for late joiners: one SaveBoard (the whole game written as
-// algebraic notation, then one room-property write) after 100 and after 300 plies, against the frame
-// goal of 0.5 ms.
+// The cost of storing a shared chess game for late joiners, against the frame goal of 0.5 ms:
+// - one SaveBoard as the game reaches 100 and 300 plies, the game up to the ply before already
+//   stored (as it is when the moves are played one by one): the new move's text, then one
+//   room-property write;
+// - one SaveBoard of the same games after a move was taken back, which writes the whole game again.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "games/chess/cgBoard.h"
 #include "games/chess/room/ChessNetworkController.h"
 #include "games/chess/table/cgChessBoardScript.h"
@@ -38,23 +41,69 @@ cgBoard gameOfPlies(int plies) {
     return board;
 }
 
-void BM_SaveBoardAtPlies(benchmark::State& state) {
-    platform::Log::SetStderrEnabled(false);
+// A client in a room with a chess table whose saves reach the relay.
+struct SavingClient {
     platform::Simulation sim;
     platform::Device& device = sim.AddDevice();
-    platform::testing::JoinRoom(sim, device, "ChessSaveBench");
-    platform::DeviceScope scope(&device);
-    platform::Entity* object = platform::Entity::Create("ChessNetwork");
-    auto* network = object->AddComponent<ChessNetworkController>();
-    const cgBoard board = gameOfPlies(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    ChessNetworkController* network = nullptr;
+
+    SavingClient() {
+        platform::testing::JoinRoom(sim, device, "ChessSaveBench");
+        platform::DeviceScope scope(&device);
+        network = platform::Entity::Create("ChessNetwork")->AddComponent<ChessNetworkController>();
+    }
+    void Save(const cgBoard& board) {
+        platform::DeviceScope scope(&device);
         network->SaveBoard(board);
     }
-    platform::Log::SetStderrEnabled(true);
-    state.counters["plies"] = static_cast<double>(board.moves.size());
+};
+
+// Times one save per iteration (the set-up before it is not timed) and reports the median and the
+// 99th percentile.
+template <typename Prepare>
+void timeSaves(benchmark::State& state, SavingClient& client, const cgBoard& counted, Prepare prepare) {
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const cgBoard& board = prepare();
+        milliseconds.push_back(bench::MillisecondsOf([&] { client.Save(board); }));
+    }
+    state.counters["median_ms"] = bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = bench::Percentile(milliseconds, 0.99);
+    state.counters["plies"] = static_cast<double>(counted.moves.size());
     state.counters["goal_ms"] = 0.5;
 }
+
+void BM_SaveBoardAtPlies(benchmark::State& state) {
+    platform::Log::SetStderrEnabled(false);
+    SavingClient client;
+    const cgBoard game = gameOfPlies(static_cast<int>(state.range(0)));
+    cgBoard before = game;
+    before.revert();
+    cgBoard board;
+    timeSaves(state, client, game, [&]() -> const cgBoard& {
+        board = before;
+        client.Save(board);
+        cgSimpleMove last = game.moves.back();
+        board.move(last);
+        return board;
+    });
+    platform::Log::SetStderrEnabled(true);
+}
 BENCHMARK(BM_SaveBoardAtPlies)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_SaveBoardAfterTakeBack(benchmark::State& state) {
+    platform::Log::SetStderrEnabled(false);
+    SavingClient client;
+    const cgBoard game = gameOfPlies(static_cast<int>(state.range(0)));
+    cgBoard takenBack = game;
+    takenBack.revert();
+    timeSaves(state, client, takenBack, [&]() -> const cgBoard& {
+        client.Save(game);
+        return takenBack;
+    });
+    platform::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_SaveBoardAfterTakeBack)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/SectionElements.h"
 #include "content/browser/ContentBrowserController.h"
@@ -57,6 +58,33 @@ ui::SpritePtr Icon(const std::string& name, Color color) {
     return platform::Sprite::FromTexture(texture, name);
 }
 
+// The icons every panel shows, made once: panels only ever show them, and a carousel fill makes
+// hundreds of panels.
+struct PanelIconSet {
+    std::vector<ui::SpritePtr> players;
+    std::vector<ui::SpritePtr> times;
+    ui::SpritePtr download;
+    ui::SpritePtr downloaded;
+    ui::SpritePtr removeDownload;
+};
+
+const PanelIconSet& PanelIcons() {
+    static const PanelIconSet icons = [] {
+        PanelIconSet set;
+        for (const char* n : {"1", "2", "3-4"}) {
+            set.players.push_back(Icon(std::string("Players") + n, Color(0.9f, 0.8f, 0.3f, 1)));
+        }
+        for (const char* n : {"NoLength", "Short", "Medium"}) {
+            set.times.push_back(Icon(std::string("Time") + n, Color(0.4f, 0.8f, 0.9f, 1)));
+        }
+        set.download = Icon("Download", Color::White());
+        set.downloaded = Icon("Downloaded", Color::White());
+        set.removeDownload = Icon("RemoveDownload", Color::White());
+        return set;
+    }();
+    return icons;
+}
+
 ui::RectangleShape* Thumbnail(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position) {
     auto* shape = Element(name, parent, size, position)->AddComponent<ui::RectangleShape>();
     shape->cornerRadius = 12;
@@ -105,12 +133,8 @@ void BuildExperienceLayout(ContentPanelBehaviour& panel, Entity* root) {
     panel.m_PlayerCountText = Label("PlayerCount", generic, {100, 30}, {-50, -140}, 18);
     panel.m_timeDisplay = Panel("TimeIcon", generic, {30, 30}, {30, -140}, Color::White());
     panel.m_AverageGameTime = Label("AverageTime", generic, {100, 30}, {100, -140}, 18);
-    for (const char* n : {"1", "2", "3-4"}) {
-        panel.m_playerIcons.push_back(Icon(std::string("Players") + n, Color(0.9f, 0.8f, 0.3f, 1)));
-    }
-    for (const char* n : {"NoLength", "Short", "Medium"}) {
-        panel.m_timeIcons.push_back(Icon(std::string("Time") + n, Color(0.4f, 0.8f, 0.9f, 1)));
-    }
+    panel.m_playerIcons = PanelIcons().players;
+    panel.m_timeIcons = PanelIcons().times;
     generic->SetActive(false);
 }
 
@@ -123,9 +147,9 @@ Entity* BuildContentPanel() {
     panel->m_ParallaxMaterial = material;
     BuildMediaLayout(*panel, root);
     BuildExperienceLayout(*panel, root);
-    panel->m_DownloadSprite = Icon("Download", Color::White());
-    panel->m_DownloadedSprite = Icon("Downloaded", Color::White());
-    panel->m_RemoveDownloadSprite = Icon("RemoveDownload", Color::White());
+    panel->m_DownloadSprite = PanelIcons().download;
+    panel->m_DownloadedSprite = PanelIcons().downloaded;
+    panel->m_RemoveDownloadSprite = PanelIcons().removeDownload;
     return root;
 }
 

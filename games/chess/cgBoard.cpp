@@ -412,6 +412,11 @@ cgBoard cgBoard::duplicate() const {
     for (const cgSimpleMove& m : moves) {
         copy.moves.push_back(m.duplicate());
     }
+    copy.setDuplicateValues(duplicateValues());
+    return copy;
+}
+
+cgBoard::DuplicateValues cgBoard::duplicateValues() const {
     DuplicateValues values;
     values.enPassantSquare = _enPassantSquare;
     values.enPassantCapturesOn = _enPassantCapturesOn;
@@ -438,8 +443,7 @@ cgBoard cgBoard::duplicate() const {
     values.whiteRookRightCastleTo = _whiteRookRightCastleTo;
     values.blackRookLeftCastleTo = _blackRookLeftCastleTo;
     values.blackRookRightCastleTo = _blackRookRightCastleTo;
-    copy.setDuplicateValues(values);
-    return copy;
+    return values;
 }
 
 void cgBoard::setDuplicateValues(const DuplicateValues& v) {

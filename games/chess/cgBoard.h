@@ -66,6 +66,7 @@ public:
         uint8_t blackKingLeftCastleTo = 65, blackKingRightCastleTo = 65;
         uint8_t whiteRookLeftCastleTo = 65, whiteRookRightCastleTo = 65;
         uint8_t blackRookLeftCastleTo = 65, blackRookRightCastleTo = 65;
+        friend bool operator==(const DuplicateValues&, const DuplicateValues&) = default;
     };
 
     // Without a list the board starts from the standard position. A list is taken as the position,
@@ -77,6 +78,7 @@ public:
 
     void generateHypotheticalMoves();
     cgBoard duplicate() const;
+    DuplicateValues duplicateValues() const;
     void setDuplicateValues(const DuplicateValues& values);
 
     // Plays m and records it; the played record (with its captured type and promotion mark) is also

@@ -22,8 +22,8 @@ bool isSpace(char c) {
 
 // The generator's own record for the move the record names, so that castling and en-passant kinds
 // come from the rules; the record itself when it names no legal move.
-cgSimpleMove normalised(cgBoard& board, const cgSimpleMove& record, bool white) {
-    for (const cgSimpleMove& legal : board.findStrictLegalMoves(white)) {
+cgSimpleMove normalised(const std::vector<cgSimpleMove>& legalMoves, const cgSimpleMove& record) {
+    for (const cgSimpleMove& legal : legalMoves) {
         if (legal.sameSquares(record)) {
             return legal;
         }
@@ -252,61 +252,68 @@ std::string cgNotation::_coordinateMoves() const {
 std::string cgNotation::_algebraicMoves() const {
     cgBoard scratch = board->duplicate();
     scratch.revertToStart();
-    const auto& names = scratch.SquareNames;
     std::string text;
     for (const cgSimpleMove& record : moves) {
-        if (!scratch.isSquare(record.from) || !scratch.isSquare(record.to) ||
-            scratch.squares[record.from] == 0) {
-            platform::Log::Warning("Notation stops at a move that cannot be played: " +
-                                   scratch.moveToString(record));
+        if (!appendAlgebraicMove(scratch, record, text)) {
             break;
         }
-        if (scratch.moves.size() % 2 == 0) {
-            text += std::to_string(scratch.moves.size() / 2 + 1) + ". ";
-        }
-        const bool white = scratch.squares[record.from] > 0;
-        cgSimpleMove m = normalised(scratch, record, white);
-        const int8_t k = kindOf(scratch.squares[m.from]);
-        std::vector<uint8_t> rivals;
-        for (const cgSimpleMove& other : scratch.findStrictLegalMoves(white)) {
-            if (other.to == m.to && other.from != m.from && kindOf(scratch.squares[other.from]) == k) {
-                rivals.push_back(other.from);
-            }
-        }
-        cgSimpleMove played = m;
-        scratch.move(played);
-        const bool capture = played.capturedType != 0;
-        const std::string& origin = names[m.from];
-        static constexpr const char* letters[] = {"", "", "R", "N", "B", "Q", "K"};
-        if (k == 1) {
-            if (capture)
-                text += origin[0];
-        } else if (!(k == 6 && m.isCastling())) {
-            text += letters[k];
-        }
-        if (k != 1 && !rivals.empty()) {
-            const bool sameFile = std::any_of(rivals.begin(), rivals.end(),
-                                              [&](uint8_t r) { return names[r][0] == origin[0]; });
-            const bool sameRank = std::any_of(rivals.begin(), rivals.end(),
-                                              [&](uint8_t r) { return names[r][1] == origin[1]; });
-            if (sameFile) {
-                text += sameRank ? origin : origin.substr(1);
-            } else {
-                text += origin[0];
-            }
-        }
-        if (capture)
-            text += "x";
-        if (m.isCastling()) {
-            text += (m.to == 58 || m.to == 2) ? "O-O-O" : "O-O";
-        } else {
-            text += names[m.to];
-        }
-        if (played.queened)
-            text += "=Q";
-        text += " ";
     }
     return text;
+}
+
+bool cgNotation::appendAlgebraicMove(cgBoard& scratch, const cgSimpleMove& record, std::string& text) {
+    if (!scratch.isSquare(record.from) || !scratch.isSquare(record.to) || scratch.squares[record.from] == 0) {
+        platform::Log::Warning("Notation stops at a move that cannot be played: " +
+                               scratch.moveToString(record));
+        return false;
+    }
+    const auto& names = scratch.SquareNames;
+    if (scratch.moves.size() % 2 == 0) {
+        text += std::to_string(scratch.moves.size() / 2 + 1) + ". ";
+    }
+    const bool white = scratch.squares[record.from] > 0;
+    const std::vector<cgSimpleMove> legal = scratch.findStrictLegalMoves(white);
+    cgSimpleMove m = normalised(legal, record);
+    const int8_t k = kindOf(scratch.squares[m.from]);
+    std::vector<uint8_t> rivals;
+    for (const cgSimpleMove& other : legal) {
+        if (other.to == m.to && other.from != m.from && kindOf(scratch.squares[other.from]) == k) {
+            rivals.push_back(other.from);
+        }
+    }
+    cgSimpleMove played = m;
+    scratch.move(played);
+    const bool capture = played.capturedType != 0;
+    const std::string& origin = names[m.from];
+    static constexpr const char* letters[] = {"", "", "R", "N", "B", "Q", "K"};
+    if (k == 1) {
+        if (capture)
+            text += origin[0];
+    } else if (!(k == 6 && m.isCastling())) {
+        text += letters[k];
+    }
+    if (k != 1 && !rivals.empty()) {
+        const bool sameFile =
+            std::any_of(rivals.begin(), rivals.end(), [&](uint8_t r) { return names[r][0] == origin[0]; });
+        const bool sameRank =
+            std::any_of(rivals.begin(), rivals.end(), [&](uint8_t r) { return names[r][1] == origin[1]; });
+        if (sameFile) {
+            text += sameRank ? origin : origin.substr(1);
+        } else {
+            text += origin[0];
+        }
+    }
+    if (capture)
+        text += "x";
+    if (m.isCastling()) {
+        text += (m.to == 58 || m.to == 2) ? "O-O-O" : "O-O";
+    } else {
+        text += names[m.to];
+    }
+    if (played.queened)
+        text += "=Q";
+    text += " ";
+    return true;
 }
 
 std::string cgNotation::writeFullNotation(NotationType type, FormatType format) const {

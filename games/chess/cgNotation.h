@@ -32,6 +32,11 @@ public:
     // The algebraic text broken into lines, one move number per line.
     std::string getLogFriendlyNotation() const;
 
+    // Writes the algebraic text of one more move of the game being replayed on `scratch` (move number
+    // first when White moves) and plays the move there. A move that cannot be played is logged and
+    // answers false, with nothing written.
+    static bool appendAlgebraicMove(cgBoard& scratch, const cgSimpleMove& record, std::string& text);
+
     // Replaces `moves` with the moves read from the text, replayed from the standard start. Answers
     // false when the reading stopped at a token that names no playable move (the moves before it stay).
     bool Read(std::string_view text);

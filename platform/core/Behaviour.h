@@ -44,6 +44,8 @@ public:
     bool IsInvoking() const;
 
 protected:
+    Behaviour() { m_IsBehaviour = true; }
+
     virtual void OnEnable() {}
     virtual void Start() {}
     // The per-frame methods. Their default bodies tell the world that this behaviour does not

@@ -44,6 +44,7 @@ private:
     bool m_WakeQueued = false;
     bool m_Removing = false;
     bool m_DestroyPending = false;
+    bool m_IsBehaviour = false;  // set by Behaviour, so the world tells them apart without a cast
     size_t m_RegistryIndex = 0;  // place in the world's creation-order list
     size_t m_TypeIndex = 0;      // place in the world's list of its dynamic type
     uint64_t m_Sequence = 0;     // creation order

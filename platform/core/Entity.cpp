@@ -286,6 +286,14 @@ uint64_t Entity::HierarchyVersion() const {
     return version;
 }
 
+uint64_t Entity::PlacementVersion() const {
+    uint64_t version = m_OwnChange;
+    for (const Entity* e = m_Parent; e; e = e->m_Parent) {
+        version = std::max(version, e->m_OwnChange);
+    }
+    return version;
+}
+
 glm::mat4 Entity::LocalToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
                       glm::scale(glm::mat4(1.0f), m_LocalScale);

@@ -193,6 +193,10 @@ public:
     // set or layout rectangle of the entity, of an entity below it or of an entity above it. Caches
     // of world placement compare it with the value they were built at. Cheap: a walk to the root.
     uint64_t HierarchyVersion() const;
+    // The same for what can move or reshape this entity itself: its own or an ancestor's local
+    // transform, parent, sibling order, active state, component set or layout rectangle (changes
+    // below it do not count). Caches of what an entity inherits from above compare it.
+    uint64_t PlacementVersion() const;
     // Records a change of this entity's placement that its local transform does not show (a layout
     // rectangle, say); the transform setters, reparenting and activation record theirs themselves.
     void MarkPlacementChanged();

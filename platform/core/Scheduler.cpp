@@ -117,9 +117,9 @@ void Scheduler::StopRoutine(const std::shared_ptr<RoutineState>& state) {
 void Scheduler::StopRoutines(const Behaviour* owner, const std::string* name) {
     size_t count = m_Routines.size();
     for (size_t i = 0; i < count; ++i) {
-        auto state = m_Routines[i];
-        if (!state->finished && state->owner == owner && (!name || state->name == *name)) {
-            FinishRoutine(state);
+        const RoutineState& state = *m_Routines[i];
+        if (!state.finished && state.owner == owner && (!name || state.name == *name)) {
+            FinishRoutine(m_Routines[i]);  // holds its own reference while it runs
         }
     }
 }

@@ -7,6 +7,11 @@
 #include "platform/log/Log.h"
 
 namespace platform {
+
+// The world asks this of every component it registers, wakes, activates and removes.
+Behaviour* World::AsBehaviour(Component* component) {
+    return component && component->m_IsBehaviour ? static_cast<Behaviour*>(component) : nullptr;
+}
 namespace {
 
 template <typename F>
@@ -67,21 +72,31 @@ Entity* World::CreateEntity(std::string name, Entity* parent) {
     return entity;
 }
 
+World::TypeBucket& World::BucketOf(const Component& component) {
+    const std::type_info& record = typeid(component);
+    TypeBucket*& known = m_BucketOfTypeRecord[&record];
+    if (!known) {
+        std::type_index type(record);
+        TypeBucket*& bucket = m_BucketOfType[type];
+        if (!bucket) {
+            m_Buckets.push_back(std::make_unique<TypeBucket>(TypeBucket{type, {}}));
+            bucket = m_Buckets.back().get();
+        }
+        known = bucket;
+    }
+    return *known;
+}
+
 void World::RegisterComponent(Component* component) {
     component->m_RegistryIndex = m_Components.size();
     component->m_Sequence = m_NextSequence++;
     m_Components.push_back(component);
 
-    std::type_index type(typeid(*component));
-    TypeBucket*& bucket = m_BucketOfType[type];
-    if (!bucket) {
-        m_Buckets.push_back(std::make_unique<TypeBucket>(TypeBucket{type, {}}));
-        bucket = m_Buckets.back().get();
-    }
-    component->m_TypeIndex = bucket->members.size();
-    bucket->members.push_back(component);
+    TypeBucket& bucket = BucketOf(*component);
+    component->m_TypeIndex = bucket.members.size();
+    bucket.members.push_back(component);
 
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (auto* b = AsBehaviour(component)) {
         b->m_UpdateOrder = b->ExecutionOrder();
         for (int pass = 0; pass < static_cast<int>(Pass::Count); ++pass) {
             auto& list = m_Passes[pass].byOrder[b->m_UpdateOrder];
@@ -93,8 +108,8 @@ void World::RegisterComponent(Component* component) {
 
 void World::Unregister(Component* component) {
     m_Components[component->m_RegistryIndex] = nullptr;
-    m_BucketOfType[std::type_index(typeid(*component))]->members[component->m_TypeIndex] = nullptr;
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    BucketOf(*component).members[component->m_TypeIndex] = nullptr;
+    if (auto* b = AsBehaviour(component)) {
         for (int pass = 0; pass < static_cast<int>(Pass::Count); ++pass) {
             auto& list = m_Passes[pass].byOrder[b->m_UpdateOrder];
             if (b->m_PassIndex[pass] < list.size() && list[b->m_PassIndex[pass]] == b) {
@@ -157,7 +172,7 @@ void World::Wake(Component* component) {
     }
     component->m_Awake = true;
     component->Awake();
-    if (auto* b = dynamic_cast<Behaviour*>(component); b && b->IsAlive()) {
+    if (auto* b = AsBehaviour(component); b && b->IsAlive()) {
         RefreshEnabled(b);
     }
 }
@@ -193,10 +208,10 @@ void World::OnActiveChanged(Entity& entity, bool active) {
         if (active) {
             if (!c->m_Awake) {
                 RequestWake(c);
-            } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            } else if (auto* b = AsBehaviour(c)) {
                 RefreshEnabled(b);
             }
-        } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        } else if (auto* b = AsBehaviour(c)) {
             RefreshEnabled(b);
             m_Device.GetScheduler().StopRoutines(b, nullptr);
         }
@@ -234,7 +249,7 @@ void World::DestroyEntityNow(Entity* entity, bool notifyParent) {
     for (size_t i = 0; i < count; ++i) {
         Component* c = entity->m_Components[i].get();
         c->m_Removing = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = AsBehaviour(c)) {
             EndBehaviour(b);
         }
     }
@@ -284,7 +299,7 @@ void World::DestroyComponentNow(Component* component) {
     }
     component->m_Removing = true;
     component->m_Entity->MarkPlacementChanged();
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (auto* b = AsBehaviour(component)) {
         EndBehaviour(b);
     }
     if (component->m_Awake) {
@@ -371,7 +386,7 @@ size_t World::PassSize(Pass pass) const {
 void World::ForEachActiveBehaviour(const std::function<void(Behaviour&)>& visit) {
     size_t count = m_Components.size();
     for (size_t i = 0; i < count; ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(m_Components[i]); b && b->m_EnableDelivered) {
+        if (auto* b = AsBehaviour(m_Components[i]); b && b->m_EnableDelivered) {
             visit(*b);
         }
     }

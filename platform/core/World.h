@@ -101,6 +101,8 @@ private:
         size_t removed = 0;
     };
 
+    static Behaviour* AsBehaviour(Component* component);
+    TypeBucket& BucketOf(const Component& component);
     void RegisterComponent(Component* component);
     void RequestWake(Component* component);
     void Wake(Component* component);
@@ -126,6 +128,9 @@ private:
     uint64_t m_NextSequence = 0;
     std::vector<std::unique_ptr<TypeBucket>> m_Buckets;
     std::unordered_map<std::type_index, TypeBucket*> m_BucketOfType;
+    // The same by the address of the type's record: one type has one record in nearly every
+    // program, and looking that up spares hashing and comparing the type's name.
+    std::unordered_map<const std::type_info*, TypeBucket*> m_BucketOfTypeRecord;
     std::unordered_map<std::type_index, TypeQuery> m_Queries;
     PassList m_Passes[static_cast<int>(Pass::Count)];
     std::vector<Ref<Behaviour>> m_PendingStart;

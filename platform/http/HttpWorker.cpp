@@ -296,21 +296,32 @@ HttpWorker::~HttpWorker() {
     curl_global_cleanup();
 }
 
+// Only the first operation of a batch wakes the worker: until it takes the batch, the wake-up already
+// sent covers the ones added after it (a fill of hundreds of thumbnails would otherwise make a system
+// call for each).
 void HttpWorker::Submit(std::shared_ptr<HttpOperation> operation) {
     operation->m_Self = operation;
+    bool first = false;
     {
         std::lock_guard lock(m_Mutex);
+        first = m_Submitted.empty();
         m_Submitted.push_back(std::move(operation));
     }
-    curl_multi_wakeup(static_cast<CURLM*>(m_Multi));
+    if (first) {
+        curl_multi_wakeup(static_cast<CURLM*>(m_Multi));
+    }
 }
 
 void HttpWorker::Cancel(std::shared_ptr<HttpOperation> operation) {
+    bool first = false;
     {
         std::lock_guard lock(m_Mutex);
+        first = m_Cancelled.empty();
         m_Cancelled.push_back(std::move(operation));
     }
-    curl_multi_wakeup(static_cast<CURLM*>(m_Multi));
+    if (first) {
+        curl_multi_wakeup(static_cast<CURLM*>(m_Multi));
+    }
 }
 
 void HttpWorker::Run() {

@@ -9,6 +9,9 @@ namespace {
 template <typename F>
 void ForEachGroup(const Entity* entity, F&& visit) {
     for (const Entity* e = entity; e; e = e->Parent()) {
+        if (!e->GetComponent<CanvasGroup>()) {
+            continue;  // most entities hold none: no list to build
+        }
         bool stop = false;
         for (CanvasGroup* group : e->GetComponents<CanvasGroup>()) {
             visit(*group);

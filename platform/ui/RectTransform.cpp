@@ -4,14 +4,24 @@
 
 namespace platform::ui {
 
+const RectTransform::ParentCache& RectTransform::CurrentParent() const {
+    const uint64_t version = entity()->PlacementVersion();
+    if (!m_Parent.valid || m_Parent.version != version) {
+        Entity* parent = entity()->Parent();
+        m_Parent.rect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+        m_Parent.parentRect = m_Parent.rect ? m_Parent.rect->Rect() : UiRect{};
+        m_Parent.version = version;
+        m_Parent.valid = true;
+    }
+    return m_Parent;
+}
+
 RectTransform* RectTransform::ParentRect() const {
-    Entity* parent = entity()->Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return CurrentParent().rect;
 }
 
 UiRect RectTransform::ParentRectOrPoint() const {
-    RectTransform* parent = ParentRect();
-    return parent ? parent->Rect() : UiRect{};
+    return CurrentParent().parentRect;
 }
 
 RectTransform::Placement RectTransform::PlaceIn(const UiRect& parent) const {
@@ -45,7 +55,10 @@ glm::vec2 RectTransform::OffsetMax() const {
 void RectTransform::Reposition(glm::vec2 anchoredPosition) {
     glm::vec2 reference = PlaceIn(ParentRectOrPoint()).reference;
     glm::vec3 local = entity()->LocalPosition();
-    entity()->SetLocalPosition({reference + anchoredPosition, local.z});
+    glm::vec3 target{reference + anchoredPosition, local.z};
+    if (target != local) {
+        entity()->SetLocalPosition(target);
+    }
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 value) {
@@ -67,6 +80,9 @@ void RectTransform::SetAnchorMax(glm::vec2 value) {
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    if (min == m_AnchorMin && max == m_AnchorMax) {
+        return;
+    }
     UiRect before = Rect();
     glm::vec2 anchored = AnchoredPosition();
     m_AnchorMin = min;
@@ -76,6 +92,9 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
 }
 
 void RectTransform::SetPivot(glm::vec2 value) {
+    if (value == m_Pivot) {
+        return;
+    }
     UiRect before = Rect();
     glm::vec2 size = before.Size();
     glm::vec2 anchored = AnchoredPosition() + (value - m_Pivot) * size;
@@ -86,6 +105,9 @@ void RectTransform::SetPivot(glm::vec2 value) {
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 value) {
+    if (value == m_SizeDelta) {
+        return;
+    }
     UiRect before = Rect();
     glm::vec2 anchored = AnchoredPosition();
     m_SizeDelta = value;

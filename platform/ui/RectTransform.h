@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -86,6 +87,19 @@ private:
     void ParentChanged(const UiRect& parentBefore);
     void NotifyChildren(const UiRect& before);
 
+    // The parent's rect transform and rectangle as last looked up, with the placement version they
+    // were found at. Every rectangle depends on its parent's, so without this each query would walk
+    // to the root; any change that could alter them (a parent's layout, reparenting, a rect
+    // transform added or removed above) moves the version on.
+    struct ParentCache {
+        bool valid = false;
+        uint64_t version = 0;
+        RectTransform* rect = nullptr;
+        UiRect parentRect;
+    };
+    const ParentCache& CurrentParent() const;
+
+    mutable ParentCache m_Parent;
     glm::vec2 m_AnchorMin{0.5f};
     glm::vec2 m_AnchorMax{0.5f};
     glm::vec2 m_Pivot{0.5f};

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
@@ -82,6 +85,64 @@ TEST_F(RectTest, ResizingTheParent_MovesAndResizesStretchedChildrenAndReportsIt)
     // Moving the entity moves the anchored position with it.
     corner->entity()->SetLocalPosition({250, 100, 0});
     ExpectVec(corner->AnchoredPosition(), {-50, -50});
+}
+
+// A rectangle is remembered between queries; whatever changes above it must show in the next one.
+TEST_F(RectTest, AChildsRectangle_FollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform* parent, RectTransform* child)> change;
+        glm::vec2 size;
+    };
+    const Case cases[] = {
+        {"the parent resized",
+         [](RectTransform* parent, RectTransform*) {
+             parent->SetSizeDelta({120, 60});
+         },
+         {120 - 20, 60 - 10}},
+        {"the grandparent resized under a stretched parent",
+         [this](RectTransform* parent, RectTransform*) {
+             parent->Stretch();
+             rootRect->SetSizeDelta({300, 100});
+         },
+         {300 - 20, 100 - 10}},
+        {"the parent's anchors changed",
+         [](RectTransform* parent, RectTransform*) {
+             parent->SetAnchors({0, 0}, {0.5f, 1});
+         },
+         {200 + 80 - 20, 200 + 40 - 10}},
+        {"moved under another parent",
+         [this](RectTransform*, RectTransform* child) {
+             RectTransform* other = Child("Other");
+             other->SetSizeDelta({50, 30});
+             child->entity()->SetParent(other->entity(), false);
+         },
+         {50 - 20, 30 - 10}},
+        {"the parent's rect transform removed",
+         [](RectTransform* parent, RectTransform*) { DestroyImmediate(parent); },
+         {-20, -10}},
+        {"a rect transform given to a new parent",
+         [this](RectTransform*, RectTransform* child) {
+             Entity* plain = Entity::Create("Plain", root);
+             child->entity()->SetParent(plain, false);
+             EXPECT_EQ(child->Size(), glm::vec2(-20, -10));
+             plain->AddComponent<RectTransform>()->SetSizeDelta({70, 40});
+         },
+         {70 - 20, 40 - 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform* parent = Child(c.name);
+        parent->SetSizeDelta({80, 40});
+        RectTransform* child = Child("Child", parent->entity());
+        child->SetAnchors({0, 0}, {1, 1});
+        child->SetSizeDelta({-20, -10});
+        ExpectVec(child->Size(), {60, 30});
+        c.change(parent, child);
+        ExpectVec(child->Size(), c.size);
+        EXPECT_EQ(child->ParentRect(), child->entity()->Parent()->GetComponent<RectTransform>());
+        rootRect->SetSizeDelta({400, 200});
+    }
 }
 
 TEST_F(RectTest, OffsetsAndEdgeInsets) {

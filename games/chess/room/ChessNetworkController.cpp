@@ -266,9 +266,7 @@ void ChessNetworkController::SaveBoard(const cgBoard& board) {
     if (m_PlayingReceivedMove || !room()) {
         return;
     }
-    relay().SetRoomProperties(
-        {{BOARD_PROP, cgNotation(board).writeFullNotation(cgNotation::NotationType::Algebraic,
-                                                          cgNotation::FormatType::None)}});
+    relay().SetRoomProperties({{BOARD_PROP, m_SavedGame.Write(board)}});
 }
 
 void ChessNetworkController::OnEvent(const platform::relay::EventData& event) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/position/UserPosition.h"
+#include "games/chess/cgIncrementalNotation.h"
 #include "games/chess/cgSimpleMove.h"
 #include "games/chess/table/ChessTableNetwork.h"
 #include "games/chess/table/ChessUserColor.h"
@@ -110,6 +111,8 @@ private:
     // A received move is being played: the board it leads to is the sender's to store.
     bool m_PlayingReceivedMove = false;
     bool m_ListeningToPosition = false;
+    // The stored game's text, carried on move by move.
+    cgIncrementalNotation m_SavedGame;
 };
 
 }  // namespace tessel
