@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "app/AppConfig.h"
 #include "platform/core/Device.h"
 #include "platform/core/World.h"
 #include "platform/events/EventSystem.h"
@@ -14,6 +16,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/AppScenes.h"
 #include "scenes/HomeScene.h"
+#include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/SampleUser.h"
 
 namespace tessel::bench {
@@ -32,6 +35,11 @@ inline platform::Device::Options SampleDeviceOptions() {
 // (an error logged on the way, no home scene, other than one camera rig and one event system), or
 // nothing when the home room stands as in the app.
 inline std::string StartHomeRoom(platform::Device& device) {
+    // The connection check answers, as in the runner, so the offline notice never takes the pointer.
+    static tessel::runner::ReachabilityProbe probe;
+    std::map<std::string, std::string> overrides;
+    probe.Configure(overrides);
+    tessel::AppConfig::SetProcessOverrides(overrides);
     platform::Log::SetMinimumStderrLevel(platform::LogLevel::Warning);
     std::string firstError;
     int token = platform::Log::AddSink([&firstError](platform::LogLevel level, std::string_view text) {
