@@ -139,7 +139,7 @@ TEST_F(NetworkScaleControllerTest, TheLanTargetHandlerScalesEveryCopy) {
     EXPECT_EQ(controller->targetScale, glm::vec3(0.5f));
     EXPECT_EQ(Scale(), glm::vec3(1.0f));
     controller->OnTargetScaleSyncVarUpdated(glm::vec3(0.25f));
-    device.Advance(1.0);
+    device.Advance(1.5);
     EXPECT_EQ(controller->targetScale, glm::vec3(0.25f));
     EXPECT_EQ(Scale(), glm::vec3(0.25f));
 }

@@ -28,8 +28,7 @@ platform::Animator* Animal::Anim() {
 }
 
 platform::Rigidbody* Animal::Body() {
-    if (!m_Body && !m_BodyLookedUp) {
-        m_BodyLookedUp = true;
+    if (!m_Body) {
         m_Body = entity()->GetComponent<platform::Rigidbody>();
     }
     return m_Body.Get();
@@ -77,10 +76,13 @@ void Animal::InAir(bool inAir) {
     }
 }
 
+int32_t Animal::ConstraintsFor(bool still) {
+    return still ? platform::FreezeAll : platform::FreezeRotation;
+}
+
 void Animal::StillConstraints(bool active) {
-    m_Constraints = active ? 1 : 0;
     if (platform::Rigidbody* body = Body()) {
-        body->SetConstraints(active ? platform::FreezeAll : platform::FreezeRotation);
+        body->SetConstraints(ConstraintsFor(active));
     }
 }
 
@@ -143,9 +145,10 @@ void Animal::Update() {
     }
     m_MoveRequested = false;
     stand = m_Gait == Gait::Stand;
-    const int wanted = stand && !m_InAir ? 1 : 0;
-    if (wanted != m_Constraints) {
-        StillConstraints(wanted == 1);
+    const bool still = stand && !m_InAir;
+    platform::Rigidbody* body = Body();
+    if (body && body->Constraints() != ConstraintsFor(still)) {
+        StillConstraints(still);
     }
     WriteParameters();
 }

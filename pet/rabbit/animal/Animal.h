@@ -17,6 +17,18 @@ class Rigidbody;
 
 namespace FerroweAnimations {
 
+// A stable hash of an animation tag (FNV-1a); 0 only for the empty tag.
+constexpr int32_t AnimationTagHash(std::string_view tag) {
+    if (tag.empty()) {
+        return 0;
+    }
+    uint32_t hash = 2166136261u;
+    for (char c : tag) {
+        hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    }
+    return static_cast<int32_t>(hash == 0 ? 1u : hash);
+}
+
 // An animator-driven animal: it plays locomotion, actions, jumps and falls on its animator and
 // moves its rigid body towards the point its AI control gives each frame. Animator parameters the
 // controller lacks are left alone, so an asset needs only the ones it uses.
@@ -28,22 +40,13 @@ public:
     enum class Gait : int32_t { Stand = 0, Walk = 1, Trot = 2, Run = 3 };
 
     // Hash of an animation state's tag, as AnimState and OnAnimationChange give it (0 for none).
-    static constexpr int32_t TagHash(std::string_view tag) {
-        if (tag.empty()) {
-            return 0;
-        }
-        uint32_t hash = 2166136261u;
-        for (char c : tag) {
-            hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
-        }
-        return static_cast<int32_t>(hash == 0 ? 1u : hash);
-    }
-    static constexpr int32_t Idle = TagHash("Idle");
-    static constexpr int32_t Fall = TagHash("Fall");
-    static constexpr int32_t Fly = TagHash("Fly");
-    static constexpr int32_t Locomotion = TagHash("Locomotion");
-    static constexpr int32_t ActionTag = TagHash("Action");
-    static constexpr int32_t Jump = TagHash("Jump");
+    static constexpr int32_t TagHash(std::string_view tag) { return AnimationTagHash(tag); }
+    static constexpr int32_t Idle = AnimationTagHash("Idle");
+    static constexpr int32_t Fall = AnimationTagHash("Fall");
+    static constexpr int32_t Fly = AnimationTagHash("Fly");
+    static constexpr int32_t Locomotion = AnimationTagHash("Locomotion");
+    static constexpr int32_t ActionTag = AnimationTagHash("Action");
+    static constexpr int32_t Jump = AnimationTagHash("Jump");
 
     // The animator parameters the animal drives.
     static constexpr const char* kActionParameter = "Action";      // bool: an action plays
@@ -109,6 +112,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    static int32_t ConstraintsFor(bool still);
     float SpeedOf(Gait gait) const;
     void Walk(float seconds);
     void FollowAsCopy();
@@ -120,13 +124,11 @@ private:
     platform::Ref<platform::Animator> m_Animator;
     bool m_AnimatorLookedUp = false;
     platform::Ref<platform::Rigidbody> m_Body;
-    bool m_BodyLookedUp = false;
     bool m_InAir = false;
     bool m_MoveRequested = false;
     glm::vec3 m_MoveTarget{0.0f};
     Gait m_RequestedGait = Gait::Stand;
     Gait m_Gait = Gait::Stand;
-    int m_Constraints = -1;  // -1: not set yet; else 0 released, 1 held still
     int32_t m_CurrentTag = 0;
     int32_t m_LastTag = 0;
     bool m_ActionStateEntered = false;

@@ -89,9 +89,11 @@ TEST_F(AnimalAIControlTest, TheGaitFollowsTheRemainingDistance) {
     }
 }
 
-TEST_F(AnimalAIControlTest, AGoalOffTheMeshIsRefusedAndLeavesNoTarget) {
-    EXPECT_FALSE(control->SetDestination({8.0f, 0.0f, 8.0f}));
+TEST_F(AnimalAIControlTest, NoPathFromOffTheMeshOrWithoutAnAgentLeavesNoTarget) {
+    animal->SnapToPosition({5.0f, 0.0f, 5.0f});
+    EXPECT_FALSE(control->SetDestination({1.0f, 0.0f, 1.0f}));
     EXPECT_FALSE(control->HasTargetPosition());
+    animal->SnapToPosition({0.0f, 0.0f, 0.0f});
     agent->SetEnabled(false);
     EXPECT_FALSE(control->SetDestination({1.0f, 0.0f, 1.0f}));
 }

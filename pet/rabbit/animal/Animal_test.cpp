@@ -7,10 +7,12 @@
 
 #include "pet/rabbit/animal/BlendShape.h"
 #include "pet/rabbit/animal/MaterialChanger.h"
+#include "pet/rabbit/animal/Zone.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Simulation.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/relay/NetworkView.h"
@@ -118,11 +120,11 @@ TEST_F(AnimalTest, TheIntIdDrivesTheAnimatorAndAnUntaggedStateKeepsTheLastTag) {
 TEST_F(AnimalTest, WalkingMovesTowardsThePointAtTheGaitsSpeedAndTurnsToIt) {
     platform::Entity* body = animal->entity();
     for (int i = 0; i < 36; ++i) {
-        animal->MoveTowards({0.0f, 0.0f, -10.0f}, Animal::Gait::Trot);
+        animal->MoveTowards({10.0f, 0.0f, 0.0f}, Animal::Gait::Trot);
         Frame();
     }
-    EXPECT_NEAR(body->Position().z, -animal->trotSpeed * 0.5f, 0.02f);
-    EXPECT_LT(glm::length(body->Forward() - glm::vec3(0.0f, 0.0f, -1.0f)), 1e-3f);
+    EXPECT_NEAR(body->Position().x, animal->trotSpeed * 0.5f, 0.02f);
+    EXPECT_LT(glm::length(body->Forward() - glm::vec3(1.0f, 0.0f, 0.0f)), 1e-3f);  // a quarter turn
     EXPECT_FALSE(animal->stand);
     EXPECT_EQ(StateName(), "Walk");
     // Without a request the animal stands again.
@@ -155,6 +157,38 @@ TEST_F(AnimalTest, SnappingIsAPhysicsMoveInTheAirThatRestoresTheInAirFlagAfterwa
     Frame();
     Frame();
     EXPECT_TRUE(animal->IsInAir());
+}
+
+TEST_F(AnimalTest, AnAnimalWalkingIntoAnActionZonePlaysItsActionUnlessTheZoneIsOff) {
+    auto* body = animal->entity()->AddComponent<platform::Rigidbody>();
+    body->SetUseGravity(false);
+    animal->entity()->AddComponent<platform::SphereCollider>()->SetRadius(0.1f);
+    platform::Entity* carrot = platform::Entity::Create("CarrotZone");
+    carrot->SetPosition({0.0f, 0.0f, 0.5f});
+    carrot->AddComponent<platform::BoxCollider>()->SetIsTrigger(true);
+    auto* zone = carrot->AddComponent<Zone>();
+    zone->zoneAction = Action{"Eat", kEatId};
+    std::vector<std::string> seen;
+    zone->OnEnter.Add([&](Animal* who) { seen.push_back(who == animal ? "enter" : "other"); });
+    zone->OnExit.Add([&](Animal*) { seen.push_back("exit"); });
+
+    zone->SetEnabled(false);
+    animal->SnapToPosition({0.0f, 0.0f, 0.5f});
+    device.Advance(0.1);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(animal->actionID, -1);
+
+    animal->SnapToPosition({0.0f, 0.0f, -1.0f});
+    device.Advance(0.1);
+    zone->SetEnabled(true);
+    animal->SnapToPosition({0.0f, 0.0f, 0.5f});
+    device.Advance(0.1);
+    EXPECT_EQ(zone->CurrentAnimal(), animal);
+    EXPECT_EQ(animal->actionID, kEatId);
+    animal->SnapToPosition({0.0f, 0.0f, -1.0f});
+    device.Advance(0.1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "exit"}));
+    EXPECT_EQ(zone->CurrentAnimal(), nullptr);
 }
 
 TEST(AnimalNetworkTest, OnlyTheOwnerMovesTheBodyAndCopiesKeepTheirsKinematic) {
