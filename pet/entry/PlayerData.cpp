@@ -188,7 +188,8 @@ void PlayerData::RegisterNameChangeListeners() {
     nameChangeListenersRegistered = true;
     KFEventManager::StartListening(EventTypes::EVT_NAME_SELECTION_CHANGED,
                                    KFEventListener(this, &PlayerData::HandleNameSelectionChanged));
-    KFEventManager::StartListening(EventTypes::EVT_RABBIT_NAME_SET, KFEventListener(this, &PlayerData::HandleNameSet));
+    KFEventManager::StartListening(EventTypes::EVT_RABBIT_NAME_SET,
+                                   KFEventListener(this, &PlayerData::HandleNameSet));
     KFEventManager::StartListening(EventTypes::EVT_RABBIT_NAME_CANCELLED,
                                    KFEventListener(this, &PlayerData::HandleNameCancelled));
 }
@@ -200,7 +201,8 @@ void PlayerData::RemoveNameChangeListeners() {
     nameChangeListenersRegistered = false;
     KFEventManager::StopListening(EventTypes::EVT_NAME_SELECTION_CHANGED,
                                   KFEventListener(this, &PlayerData::HandleNameSelectionChanged));
-    KFEventManager::StopListening(EventTypes::EVT_RABBIT_NAME_SET, KFEventListener(this, &PlayerData::HandleNameSet));
+    KFEventManager::StopListening(EventTypes::EVT_RABBIT_NAME_SET,
+                                  KFEventListener(this, &PlayerData::HandleNameSet));
     KFEventManager::StopListening(EventTypes::EVT_RABBIT_NAME_CANCELLED,
                                   KFEventListener(this, &PlayerData::HandleNameCancelled));
 }

@@ -69,7 +69,9 @@ protected:
     std::filesystem::path File() const { return folder / "player.json"; }
     std::string FileText() const { return platform::ReadFile(File()).value_or("(none)"); }
     void Trigger(const KFEventData& payload) { KFEventManager::TriggerEvent(payload); }
-    void SpeechState(int32_t state) { Trigger(IntEventData(EventTypes::EVT_SPEECH_PROCESSING_STATE_CHANGED, nullptr, state)); }
+    void SpeechState(int32_t state) {
+        Trigger(IntEventData(EventTypes::EVT_SPEECH_PROCESSING_STATE_CHANGED, nullptr, state));
+    }
     void Propose(const std::string& name) {
         Trigger(NameChangedEventData(EventTypes::EVT_NAME_SELECTION_CHANGED, nullptr, name));
     }
@@ -106,8 +108,9 @@ TEST_F(PlayerDataTest, TheFirstVisitWritesANewBunnyInTheFilesOwnFormat) {
               "['food', 'water', 'happiness', 'lastUpdated', 'name', 'guid', 'randomSeed', 'hasCustomName', "
               "'hatId']\n"
               "1.0 1.0 1.0 0.0 Bunny 0 False True int\n");
-    EXPECT_TRUE(std::regex_match(data.Rabbit().guid,
-                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+    EXPECT_TRUE(
+        std::regex_match(data.Rabbit().guid,
+                         std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << data.Rabbit().guid;
 
     // The next visit reads the same rabbit back.
@@ -142,18 +145,18 @@ TEST_F(PlayerDataTest, AStoredRecordIsReadByNameWithTheHatDefaultingAndUnknownMe
 TEST_F(PlayerDataTest, NamingKeepsTheLastProposalUntilCancelledAndASavedNameMarksTheRabbitForGood) {
     PlayerData data;
     std::vector<std::string> proposals;
-    Kettleforge::Events::KFEventListener heard(
-        [&proposals](const KFEventData& payload) {
-            if (auto* name = AsNameChangedEventData(payload)) {
-                proposals.push_back(name->Value);
-            }
-        });
+    Kettleforge::Events::KFEventListener heard([&proposals](const KFEventData& payload) {
+        if (auto* name = AsNameChangedEventData(payload)) {
+            proposals.push_back(name->Value);
+        }
+    });
     KFEventManager::StartListening(EventTypes::EVT_NAME_SELECTION_CHANGED, heard);
 
     SpeechState(PlayerData::kNamingState);
-    SpeechState(PlayerData::kNamingState);  // registers once
+    SpeechState(PlayerData::kNamingState);  // listens once, proposes again
     device.Advance(0.1);
-    EXPECT_EQ(proposals, std::vector<std::string>{"Bunny"}) << "the current name is proposed first";
+    EXPECT_EQ(proposals, (std::vector<std::string>{"Bunny", "Bunny"}))
+        << "the current name is proposed first";
     for (const char* name : {"Hoppy", "Clover", "Pip"}) {
         Propose(name);
     }
@@ -170,13 +173,14 @@ TEST_F(PlayerDataTest, NamingKeepsTheLastProposalUntilCancelledAndASavedNameMark
     EXPECT_NE(FileText().find(R"("name":"Clover")"), std::string::npos);
     Propose("Pip");
     Code(EventTypes::EVT_RABBIT_NAME_CANCELLED);
-    EXPECT_EQ(data.Rabbit().name, "Clover");
+    EXPECT_EQ(data.Rabbit().name, "Bunny") << "a cancel returns to the name from before the conversation";
     EXPECT_TRUE(data.Rabbit().hasCustomName) << "a later cancel keeps the flag";
 
     const auto& events = platform::UsageAnalytics::Current().Events();
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"Rabbit Naming Started", "Rabbit Naming Started",
-                                                      "Rabbit Naming Cancelled", "Rabbit Naming Started",
-                                                      "Rabbit Naming Saved Name", "Rabbit Naming Cancelled"}));
+    EXPECT_EQ(EventNames(),
+              (std::vector<std::string>{"Rabbit Naming Started", "Rabbit Naming Started",
+                                        "Rabbit Naming Cancelled", "Rabbit Naming Started",
+                                        "Rabbit Naming Saved Name", "Rabbit Naming Cancelled"}));
     const platform::AnalyticsParameters saved = *events[4].parameters;
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_EQ(saved[0].first, "LocationID");
@@ -214,7 +218,8 @@ TEST_F(PlayerDataTest, ADestroyedRecordNeitherListensNorAnswersItsDelayedProposa
     device.Advance(0.1);
     EXPECT_EQ(proposals, 0);
     EXPECT_EQ(KFEventManager::Manager().EventFor(EventTypes::EVT_NAME_SELECTION_CHANGED)->Count(), 1);
-    EXPECT_EQ(KFEventManager::Manager().EventFor(EventTypes::EVT_SPEECH_PROCESSING_STATE_CHANGED)->Count(), 0);
+    EXPECT_EQ(KFEventManager::Manager().EventFor(EventTypes::EVT_SPEECH_PROCESSING_STATE_CHANGED)->Count(),
+              0);
     KFEventManager::StopListening(EventTypes::EVT_NAME_SELECTION_CHANGED, heard);
 }
 

@@ -27,8 +27,8 @@ const std::string& RabbitState::HatId() {
 }
 
 void RabbitState::ChangeStat(StateType type, float amount) {
-    double* level = type == StateType::Food    ? &food
-                    : type == StateType::Water ? &water
+    double* level = type == StateType::Food        ? &food
+                    : type == StateType::Water     ? &water
                     : type == StateType::Happiness ? &happiness
                                                    : nullptr;
     if (level) {

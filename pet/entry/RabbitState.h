@@ -23,7 +23,8 @@ struct RabbitState {
     std::string hatId;
 
     RabbitState() = default;
-    RabbitState(int32_t seed, std::string rabbitName, std::string rabbitGuid, std::string hat, bool customName);
+    RabbitState(int32_t seed, std::string rabbitName, std::string rabbitGuid, std::string hat,
+                bool customName);
 
     // The worn hat; an empty one is stored and given as "0", no hat.
     const std::string& HatId();

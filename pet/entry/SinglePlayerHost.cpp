@@ -20,7 +20,8 @@ bool SinglePlayerHost::QueueObjectToLaunchpad(ObjectType type, const glm::vec3& 
         platform::Destroy(previous);
     }
     QueuedObject = platform::Ref<platform::Entity>();
-    const SpawnableObjectDefinition* preview = SpawnableObjectDefinition::FirstOfType(LaunchableObjects, type);
+    const SpawnableObjectDefinition* preview =
+        SpawnableObjectDefinition::FirstOfType(LaunchableObjects, type);
     if (preview) {
         platform::Entity* camera = CameraController::MainCameraObj();
         glm::quat rotation = camera ? camera->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);

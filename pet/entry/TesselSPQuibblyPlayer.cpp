@@ -46,8 +46,8 @@ void TesselSPQuibblyPlayer::DeleteObject(platform::Entity* obj) {
         platform::relay::RelayClient::Current().Destroy(obj);
         return;
     }
-    platform::Log::Warning("Attempt to network destroy and object that does not belong to us: " + obj->Name() +
-                           ". Destroy it normally.");
+    platform::Log::Warning("Attempt to network destroy and object that does not belong to us: " +
+                           obj->Name() + ". Destroy it normally.");
     platform::Destroy(obj);
 }
 

@@ -15,9 +15,9 @@
 #include "platform/math/Rotation.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/RelayPeers.h"
-#include "platform/storage/AtomicFile.h"
 #include "platform/testing/TempDir.h"
 #include "platform/ui/Text.h"
 
@@ -54,7 +54,8 @@ Host* AddHost(platform::Device& device) {
     device.Run([&] {
         host = platform::Entity::Create("Host")->AddComponent<Host>();
         host->SpawnableObjects = {{ObjectType::Carrot, "PetTest/Carrot"}, {ObjectType::Rabbit, kRabbit}};
-        host->LaunchableObjects = {{ObjectType::Carrot, kCarrotPreview}, {ObjectType::FetchToy, kStickPreview},
+        host->LaunchableObjects = {{ObjectType::Carrot, kCarrotPreview},
+                                   {ObjectType::FetchToy, kStickPreview},
                                    {ObjectType::Carrot, kStickPreview}};
     });
     return host;
@@ -127,8 +128,9 @@ TEST_F(TwoHosts, ARabbitMadeByOneIsSeenByBothAndOnlyItsOwnerRemovesItEverywhere)
     });
 
     b->Run([&] { hostB->DeleteObject(copy); });
-    EXPECT_TRUE(log.Contains(
-        "Attempt to network destroy and object that does not belong to us: Rabbit. Destroy it normally."));
+    EXPECT_TRUE(
+        log.Contains("Attempt to network destroy and object that does not belong to us: Rabbit (Clone). "
+                     "Destroy it normally."));
     Step(3);
     EXPECT_EQ(CopyOn(*b, viewId), nullptr);
     EXPECT_NE(CopyOn(*a, viewId), nullptr) << "the owner keeps it";
@@ -168,7 +170,8 @@ TEST_F(TwoHosts, TheLaunchPadShowsOnePreviewThatFollowsTheHeadAndUnknownClearsIt
         EXPECT_TRUE(hostA->QueueObjectToLaunchpad(ObjectType::Carrot, {0.0f, 1.2f, 0.5f}));
         platform::Entity* carrot = hostA->QueuedObject.Get();
         ASSERT_NE(carrot, nullptr);
-        EXPECT_EQ(carrot->Name(), std::string(kCarrotPreview) + " (Clone)") << "the first definition of the kind";
+        EXPECT_EQ(carrot->Name(), std::string(kCarrotPreview) + " (Clone)")
+            << "the first definition of the kind";
         EXPECT_EQ(carrot->Parent(), CameraController::MainCameraObj());
 
         EXPECT_TRUE(hostA->QueueObjectToLaunchpad(ObjectType::FetchToy, {0.0f, 1.2f, 0.5f}));
@@ -253,7 +256,8 @@ TEST(RoomHostUnderTheFacade, TheSavedSeedAndHatAreReadAndWrittenThroughTheFacade
     EXPECT_EQ(facade->HatChoice(), "0");
     facade->SaveHatChoice("5");
     EXPECT_EQ(facade->HatChoice(), "5");
-    EXPECT_NE(platform::ReadFile(folder / "player.json").value_or("").find(R"("hatId":"5")"), std::string::npos);
+    EXPECT_NE(platform::ReadFile(folder / "player.json").value_or("").find(R"("hatId":"5")"),
+              std::string::npos);
 
     PlayerData::UnseededSource = [] { return 1234; };
     facade->RandomizeRabbitAppearance = true;

@@ -41,8 +41,8 @@ int32_t RabbitAppearance::ValueForSeed(int32_t seed, int32_t maxValue) {
     return SeededRandom(seed).Below(maxValue);
 }
 
-bool RabbitAppearance::GetSeedThatProducesNextValue(int32_t currentSeed, int32_t offsetDir, int32_t maxValueInSet,
-                                                    int32_t& seed) {
+bool RabbitAppearance::GetSeedThatProducesNextValue(int32_t currentSeed, int32_t offsetDir,
+                                                    int32_t maxValueInSet, int32_t& seed) {
     int32_t target = ValueForSeed(currentSeed, maxValueInSet) + offsetDir;
     if (target >= maxValueInSet) {
         target = 0;

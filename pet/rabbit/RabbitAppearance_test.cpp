@@ -16,7 +16,8 @@ TEST(RabbitAppearance, ASeedAndItsNegationLookAlikeAndTheSmallestSeedLooksLikeTh
                          RabbitAppearance::RandomAppearance(std::numeric_limits<int32_t>::max())));
     for (int32_t seed : {1, 42, 161803398, 161803399, 1634154402, 2147483647}) {
         SCOPED_TRACE(seed);
-        EXPECT_TRUE(SameLook(RabbitAppearance::RandomAppearance(seed), RabbitAppearance::RandomAppearance(-seed)));
+        EXPECT_TRUE(
+            SameLook(RabbitAppearance::RandomAppearance(seed), RabbitAppearance::RandomAppearance(-seed)));
         EXPECT_TRUE(SameLook(RabbitAppearance::TemporaryRandomAppearance(seed),
                              RabbitAppearance::TemporaryRandomAppearance(-seed)));
         EXPECT_TRUE(RabbitAppearance::RandomSkinsMatch(seed, seed));

@@ -40,13 +40,7 @@ public:
 
     // A command's run that does its work under the device, where that device's objects and state are
     // the current ones.
-    static RunFunction UnderDevice(std::optional<std::string> (*work)(const ScriptLine&)) {
-        return [work](platform::Device& device, const ScriptLine& line) {
-            std::optional<std::string> error;
-            device.Run([&] { error = work(line); });
-            return error;
-        };
-    }
+    static RunFunction UnderDevice(std::optional<std::string> (*work)(const ScriptLine&));
 
     // Starts the device of another person (`peer add NAME [SHARED-STORAGE]`; storage empty when not
     // given). Returns null and an error text when it cannot.
