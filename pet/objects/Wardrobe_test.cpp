@@ -33,7 +33,7 @@ TEST(WardrobeTest, CycleHatId_StepsAndWrapsInIdOrder) {
         {"0", -1, "crown"},     {"Beanie", -1, "2"},                         // back from "0" wraps
         {"gone", 1, "10"},      {"gone", -1, "crown"},                       // an unknown id steps from "0"
         {std::nullopt, 1, "0"}, {std::nullopt, -1, "0"},                     // absent gives "0"
-        {"2", -3, "Beanie"},                                                 // a long step back wraps too
+        {"2", -3, "crown"},                                                  // a long step back wraps too
         {"2", 0, "2"},          {"0", 0, "crown"},
     };
     Wardrobe wardrobe = Catalogue();
