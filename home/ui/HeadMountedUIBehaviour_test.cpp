@@ -139,5 +139,16 @@ TEST_F(HeadMountedTest, ATeleportOrTheDockOpeningPutsItAtTheHeadAtOnceUprightAnd
     EXPECT_LT(TurnFrom(25.0f), 0.01f);
 }
 
+TEST_F(HeadMountedTest, ASnapTurnWhileRestingBringsThePanelsRoundWithoutFollowing) {
+    Build();
+    Head(headAt, 20.0f);
+    device.Advance(0.5);
+    ASSERT_LT(TurnFrom(0.0f), 0.5f);
+    CameraController::TurnAction->Invoke(true);
+    device.Advance(2.0);
+    EXPECT_LT(TurnFrom(20.0f), 0.5f) << "settled on the new target";
+    EXPECT_FALSE(anchor->_IsMoving);
+}
+
 }  // namespace
 }  // namespace tessel
