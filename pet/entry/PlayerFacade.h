@@ -26,6 +26,7 @@ class Text;
 
 namespace tessel {
 
+class FollowMeReticle;
 class LiteNetLibAutoNetworkManager;
 
 // The one component through which the pet experience reaches the local player: the play mode and
@@ -64,6 +65,8 @@ public:
     platform::Ref<platform::Entity> throwableSpawnPosition;
     std::vector<TypeTossMessage> TossMessages;
     platform::Ref<platform::ui::Text> StateDebugText;
+    // The follow reticle the rabbit walks after; its object is hidden when the facade starts.
+    platform::Ref<FollowMeReticle> FollowMe;
 
     static inline platform::PerDevice<platform::Event<ObjectType, int32_t>> OnThrowableCountChanged;
     static inline platform::PerDevice<platform::Event<ObjectType, int32_t>> OnThrowableQueued;
