@@ -2,9 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
-#include "platform/physics/LayerMask.h"
+#include "pet/ui/NavMeshReticle.h"
 
 namespace platform {
 class Entity;
@@ -16,29 +14,20 @@ namespace tessel {
 // A marker where the centre of the view meets the world, on the navigation mesh when asked, with a
 // second marker for points off the mesh. Without a hit the off-mesh marker slides along the
 // horizontal plane at its own height, so it keeps pointing at the floor beyond the scanned area.
-class RaycastReticle : public platform::Behaviour {
+class RaycastReticle : public NavMeshReticle {
 public:
     static constexpr float kViewRayLength = 100.0f;
     // Farther than this from the navigation mesh, a hit also shows the off-mesh marker.
     static constexpr float kOffNavMeshDistance = 0.15f;
 
     // Scene-set.
-    bool RaycastNavMeshOnly = true;
-    platform::Ref<platform::Entity> ReticleObject;
     platform::Ref<platform::Entity> OffNavMeshReticleObject;
-    platform::LayerMask LayersToRaycast = 1;
 
     bool ShowOffNavMeshReticle() const { return showOffNavMeshReticle; }
     void SetShowOffNavMeshReticle(bool show) { showOffNavMeshReticle = show; }
 
-    virtual void SetIsOn(bool isOn) { _isOn = isOn; }
-    virtual bool IsOn() const { return _isOn; }
-    void ToggleOnOff() { SetIsOn(!IsOn()); }
-
 protected:
     void LateUpdate() override;
-
-    bool _isOn = false;
 
 private:
     void PlaceOnHorizon(const platform::Ray& view);
