@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
 
 #include "navmesh/RealTimeNavMesh.h"
@@ -83,17 +85,18 @@ TEST_F(QuibblyPathNavigatorTest, APrepathForTheSameGoalIsUsedInsteadOfAskingForL
 TEST_F(QuibblyPathNavigatorTest, AnOrderInOneGoWritesThePathAQuarterSecondLater) {
     platform::testing::LogCapture log;
     ASSERT_TRUE(rabbit.navigator->StartPathing(kLedgeGoal));
-    const std::string prefix = "Agent: (-1.50, 0.00, 0.00); Goal: (1.00, 0.30, 0.00); Path (PathComplete): ";
     device.Advance(0.2);
     EXPECT_FALSE(log.ContainsPrefix("Agent: "));
     device.Advance(0.1);
-    ASSERT_TRUE(log.ContainsPrefix(prefix));
-    for (const std::string& line : log.Texts()) {
-        if (line.rfind(prefix, 0) == 0) {
-            EXPECT_EQ(line.back(), ',');
-            EXPECT_NE(line.find("(1.00, 0.3"), std::string::npos) << "the goal is the last corner: " << line;
-        }
-    }
+    // The agent is written where it is by then: the rabbit has started walking.
+    const std::regex pathLine(
+        R"(Agent: \(-1\.[0-9]{2}, 0\.00, 0\.00\); Goal: \(1\.00, 0\.30, 0\.00\); Path \(PathComplete\): )"
+        R"(\(-1\.50, 0\.00, 0\.00\),(\([^)]*\),)*\(1\.00, 0\.30, 0\.00\),)");
+    const std::vector<std::string> lines = log.Texts();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return std::regex_match(line, pathLine); }),
+              1)
+        << "one path line from the start to the goal, each corner followed by a comma";
 }
 
 TEST_F(QuibblyPathNavigatorTest, ADeclinedDestinationIsLoggedAndStillCountsAsOrdered) {
