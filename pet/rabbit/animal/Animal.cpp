@@ -109,9 +109,12 @@ void Animal::MoveTowards(const glm::vec3& point, Gait gait) {
     m_RequestedGait = gait;
 }
 
-bool Animal::HasMovementAuthority() const {
-    const auto* view = entity()->GetComponentInParent<platform::relay::NetworkView>();
-    return !view || view->IsMine();
+bool Animal::HasMovementAuthority() {
+    if (!m_ViewLookedUp) {
+        m_ViewLookedUp = true;
+        m_View = entity()->GetComponentInParent<platform::relay::NetworkView>();
+    }
+    return !m_View || m_View->IsMine();
 }
 
 float Animal::SpeedOf(Gait gait) const {

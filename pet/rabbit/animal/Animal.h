@@ -13,6 +13,9 @@
 namespace platform {
 class Animator;
 class Rigidbody;
+namespace relay {
+class NetworkView;
+}
 }  // namespace platform
 
 namespace FerroweAnimations {
@@ -102,7 +105,7 @@ public:
     void MoveTowards(const glm::vec3& point, Gait gait);
     Gait CurrentGait() const { return m_Gait; }
     // Whether this device moves the body: no relay view, or a view this device controls.
-    bool HasMovementAuthority() const;
+    bool HasMovementAuthority();
 
     // After the AI control has steered, before the animator plays this frame's parameters.
     int ExecutionOrder() const override { return -5; }
@@ -124,6 +127,8 @@ private:
     platform::Ref<platform::Animator> m_Animator;
     bool m_AnimatorLookedUp = false;
     platform::Ref<platform::Rigidbody> m_Body;
+    platform::Ref<platform::relay::NetworkView> m_View;
+    bool m_ViewLookedUp = false;
     bool m_InAir = false;
     bool m_MoveRequested = false;
     glm::vec3 m_MoveTarget{0.0f};
