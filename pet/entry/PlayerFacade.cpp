@@ -8,6 +8,7 @@
 #include "pet/entry/SPQuibblyPlayer.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
+#include "pet/ui/FollowMeReticle.h"
 #include "platform/ar/ScannedMesh.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
@@ -41,6 +42,9 @@ void PlayerFacade::Awake() {
 }
 
 void PlayerFacade::Start() {
+    if (FollowMeReticle* followMe = FollowMe.Get()) {
+        followMe->entity()->SetActive(false);
+    }
     ArFacade::OnLocalizationEvent->Add(this, &PlayerFacade::HandleLocalizationEvent);
     if (platform::Entity* spawn = platform::FindWithTag(MurmelhopTags::THROWABLE_SPAWN)) {
         throwableSpawnPosition = spawn;
