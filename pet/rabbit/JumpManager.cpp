@@ -43,16 +43,18 @@ void JumpManager::Update() {
     KeepOnNavMesh();
 }
 
-// The agent plans from where the body is, and a jump moved the body: after a landing the path goes
-// on from the far side, and a rabbit without a goal has its agent where it landed.
+// The agent plans from where the body is, and a jump moved the body: after a landing the agent is
+// put where the rabbit landed and the path goes on from the far side.
 void JumpManager::ResumePathAfterLanding() {
     const bool jumping = animal->jump;
     if (wasJumping && !jumping) {
+        Agent()->Warp(animal->entity()->Position());
         if (animalAI->HasTargetPosition()) {
             animalAI->SetDestination(animalAI->TargetPosition());
-        } else {
-            Agent()->Warp(animal->entity()->Position());
+        } else if (goalAfterJump) {
+            animalAI->SetDestination(*goalAfterJump);
         }
+        goalAfterJump.reset();
     }
     wasJumping = jumping;
 }
@@ -72,6 +74,7 @@ void JumpManager::FollowJumpLink() {
     }
     platform::Log::Warning(">>> Following jump link.");
     const glm::vec3 toPoint = link->toPoint;
+    goalAfterJump = animalAI->TargetPosition();
     links->RemoveLink(link);
     PerformJump(at, toPoint);
 }

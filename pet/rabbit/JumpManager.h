@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec3.hpp>
 
 #include "platform/core/Behaviour.h"
@@ -53,6 +55,9 @@ private:
     platform::Ref<FerroweAnimations::Animal> animal;
     platform::Ref<FerroweAnimations::AnimalAIControl> animalAI;
     bool wasJumping = false;
+    // Where the rabbit was going when it took a link: the link's removal cuts the agent's path there,
+    // so the walk goes on to it after the landing.
+    std::optional<glm::vec3> goalAfterJump;
 };
 
 }  // namespace tessel

@@ -111,6 +111,10 @@ void AnimalAIControl::Update() {
         KeepAgentWithBody(*agent, false);
         return;
     }
+    // A jump carries the body on its own curve.
+    if (animal->jump || animal->IsInAir()) {
+        return;
+    }
     Steer(*agent, *animal);
 }
 
