@@ -27,8 +27,8 @@ void BackButtonController::Update() {
 }
 
 void BackButtonController::HandlePress(Press press) {
-    if (press == Press::None || CloseOfflineNotice() || LeaveFollowMode() || CloseWhatsNew() || CloseCarousel() ||
-        ClosePhoto() || StopVrVideo(press)) {
+    if (press == Press::None || CloseOfflineNotice() || LeaveFollowMode() || CloseWhatsNew() ||
+        CloseCarousel() || ClosePhoto() || StopVrVideo(press)) {
         return;
     }
     CloseLast();

@@ -24,7 +24,8 @@ void AreaCanvasController::OnEnable() {
 
 void AreaCanvasController::StartBobbing() {
     m_Bob.Kill();
-    m_Bob = platform::Tweens::LocalMoveY(entity(), kBobHeight, kBobSeconds).SetLoops(-1, platform::LoopType::Yoyo);
+    m_Bob = platform::Tweens::LocalMoveY(entity(), kBobHeight, kBobSeconds)
+                .SetLoops(-1, platform::LoopType::Yoyo);
 }
 
 void AreaCanvasController::LateUpdate() {

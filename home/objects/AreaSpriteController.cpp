@@ -12,7 +12,8 @@ void AreaSpriteController::Awake() {
 void AreaSpriteController::SetUpNewSprite() {
     m_Grow.Kill();
     entity()->SetLocalScale(glm::vec3(0.0f));
-    m_Grow = platform::Tweens::Scale(entity(), _InitialScale, kGrowSeconds).SetEase(platform::Ease::InOutQuad);
+    m_Grow =
+        platform::Tweens::Scale(entity(), _InitialScale, kGrowSeconds).SetEase(platform::Ease::InOutQuad);
 }
 
 }  // namespace tessel

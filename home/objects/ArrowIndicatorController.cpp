@@ -31,9 +31,10 @@ void ArrowIndicatorController::Awake() {
     platform::Tweens::Kill(entity());
     const float distance = BobDistance();
     const glm::vec3 local = entity()->LocalPosition();
-    platform::Tween bob = m_UseXAxis   ? platform::Tweens::LocalMoveX(entity(), local.x - distance, kBobSeconds)
-                          : m_UseYAxis ? platform::Tweens::LocalMoveY(entity(), local.y - distance, kBobSeconds)
-                                       : platform::Tweens::LocalMoveZ(entity(), local.z - distance, kBobSeconds);
+    platform::Tween bob = m_UseXAxis ? platform::Tweens::LocalMoveX(entity(), local.x - distance, kBobSeconds)
+                          : m_UseYAxis
+                              ? platform::Tweens::LocalMoveY(entity(), local.y - distance, kBobSeconds)
+                              : platform::Tweens::LocalMoveZ(entity(), local.z - distance, kBobSeconds);
     m_Bob = bob.SetEase(platform::Ease::InOutQuad).SetLoops(-1, platform::LoopType::Yoyo);
 }
 

@@ -34,7 +34,8 @@ void ObjectMaterializer::Update() {
 
 bool ObjectMaterializer::StepProperty(platform::Material& material, const std::string& property,
                                       float factor) const {
-    float value = platform::math::Clamp01(platform::math::Lerp(material.GetFloat(property), targetValue, factor));
+    float value =
+        platform::math::Clamp01(platform::math::Lerp(material.GetFloat(property), targetValue, factor));
     const bool arrived = std::abs(value - targetValue) < kArrivedTolerance;
     material.SetFloat(property, arrived ? targetValue : value);
     return arrived;

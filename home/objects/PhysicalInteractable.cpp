@@ -77,8 +77,8 @@ void PhysicalInteractable::OnClick() {
     if (RefusedByTutorial()) {
         return;
     }
-    Seam<AnalyticsView>::Get().WriteEvent(platform::EnumToString(AnalyticsController::EventType::ClickedObject),
-                                          m_ContentKey, std::nullopt);
+    Seam<AnalyticsView>::Get().WriteEvent(
+        platform::EnumToString(AnalyticsController::EventType::ClickedObject), m_ContentKey, std::nullopt);
     if (TesselAudioManager* audio = TesselAudioManager::Instance()) {
         audio->TeleportationOrInteractableClicked(false, entity());
     }
@@ -113,7 +113,8 @@ bool PhysicalInteractable::RefusedByTutorial() const {
 // way does not count).
 bool PhysicalInteractable::WaitsForVerifiedInternet() const {
     return m_ContentType == ContentType::App && BuildManager::IsUsingLocalFiles() &&
-           *VerifyConnectionController::CurrentInternetState != VerifyConnectionController::InternetState::NetVerified;
+           *VerifyConnectionController::CurrentInternetState !=
+               VerifyConnectionController::InternetState::NetVerified;
 }
 
 void PhysicalInteractable::ShowContent() {
@@ -146,7 +147,8 @@ void PhysicalInteractable::ShowContent() {
 void PhysicalInteractable::ShowHardcodedContent() {
     std::optional<platform::json::Json> parsed = platform::json::Parse(m_HardcodedJson);
     if (!parsed || !parsed->is_object()) {
-        platform::Log::Warning("Room object " + m_ContentKey + ": its video record is not a video; nothing shown");
+        platform::Log::Warning("Room object " + m_ContentKey +
+                               ": its video record is not a video; nothing shown");
         return;
     }
     auto video = std::make_shared<ApiVideo>(ApiVideo::FromJson(*parsed));
@@ -158,13 +160,13 @@ void PhysicalInteractable::ShowMirtVideo() {
     const auto& videos = *PlatformContentController::VrVideos;
     const std::vector<ApiVideoPtr>* category = videos ? videos->Find(m_ContentKey) : nullptr;
     if (!category || m_ContentIndex < 0 || static_cast<size_t>(m_ContentIndex) >= category->size()) {
-        platform::Log::Warning("Room object " + m_ContentKey + ": no VR video " + std::to_string(m_ContentIndex) +
-                               " in its category (" + std::to_string(category ? category->size() : 0) +
-                               " videos); nothing shown");
+        platform::Log::Warning("Room object " + m_ContentKey + ": no VR video " +
+                               std::to_string(m_ContentIndex) + " in its category (" +
+                               std::to_string(category ? category->size() : 0) + " videos); nothing shown");
         return;
     }
-    Carousel().GenerateContentButtons({(*category)[static_cast<size_t>(m_ContentIndex)]}, ContentType::VrVideo,
-                                      m_ContentKey, alternateTitleString);
+    Carousel().GenerateContentButtons({(*category)[static_cast<size_t>(m_ContentIndex)]},
+                                      ContentType::VrVideo, m_ContentKey, alternateTitleString);
     Carousel().Show();
 }
 
@@ -223,13 +225,15 @@ void PhysicalInteractable::ShowFlatVideosPanel() {
 void PhysicalInteractable::ShowInteractivesPanel() {
     Carousel().Show();
     Entries chosen;
-    for (const std::shared_ptr<IPlatformContent>& entry : Seam<ThirdPartyExperienceView>::Get().InteractiveContentList()) {
+    for (const std::shared_ptr<IPlatformContent>& entry :
+         Seam<ThirdPartyExperienceView>::Get().InteractiveContentList()) {
         if (entry && entry->Name().find(m_ContentKey) != std::string::npos) {
             chosen.push_back(entry);
             break;
         }
     }
-    Carousel().GenerateContentButtons(chosen, ContentType::Interactive, kInteractivesKey, alternateTitleString);
+    Carousel().GenerateContentButtons(chosen, ContentType::Interactive, kInteractivesKey,
+                                      alternateTitleString);
 }
 
 void PhysicalInteractable::DelayedSetContentKey() {
