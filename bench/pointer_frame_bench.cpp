@@ -5,7 +5,6 @@
 // sweeping across them; pointer and gaze together stay well under the home room's 0.5 ms frame goal.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <string>
 
 #include "bench/ButtonPanel.h"
@@ -25,48 +24,12 @@ constexpr glm::vec3 kFirstPanel{-3.0f, 1.2f, 2.5f};
 // The panel's centre falls between two buttons; this is on the one to its upper right.
 constexpr glm::vec3 kOnAButton = kFirstPanel + glm::vec3(0.5f, 0.1f, 0.0f);
 
-void BM_InputAndPointerFrame(benchmark::State& state) {
-    platform::Device device(tessel::bench::SampleDeviceOptions());
-    auto& runtime = platform::HeadsetRuntime::Of(device);
-    if (std::string problem = tessel::bench::StartHomeRoom(device); !problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
-    device.Run([&] {
-        for (int p = 0; p < state.range(0); ++p) {
-            tessel::bench::BuildButtonPanel(kFirstPanel + glm::vec3(2.0f * static_cast<float>(p), 0, 0), 24);
-        }
-    });
-    // A first pull of the trigger picks the right controller and shows its laser.
-    runtime.Aim(platform::ControllerKind::RightTouch, kOnAButton);
-    runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 2);
-    device.Advance(0.25);
-    bool overButton = false;
-    device.Run([&] { overButton = platform::events::EventSystem::Current()->IsPointerOverGameObject(); });
-    if (!overButton) {
-        state.SkipWithError("the laser does not reach a button of the first panel");
-        return;
-    }
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % 8 == 0) {
-            runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 2);
-        }
-        device.Step(kFrame);
-    }
-    // Processor time per frame.
-    state.counters["frame_time"] = benchmark::Counter(
-        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetLabel(std::to_string(state.range(0)) + " panels of 24 buttons, per frame");
-}
-BENCHMARK(BM_InputAndPointerFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
-
 constexpr int kColliders = 100;
 constexpr int kRoomObjects = 20;
 // A row of room objects 3 m ahead at eye height, which the head sweeps across.
 constexpr glm::vec3 kObjectRow{-2.0f, 1.5f, 3.0f};
 
-// Plain colliders around the room (furniture), on a 10 x 10 grid of the floor and the walls.
+// Plain colliders around the room (furniture) on a 10 x 10 grid over the floor, below eye height.
 void BuildColliders() {
     for (int i = 0; i < kColliders; ++i) {
         platform::Entity* box = platform::Entity::Create("Furniture " + std::to_string(i));
@@ -86,33 +49,72 @@ void BuildRoomObjects() {
     }
 }
 
-void BM_InputPointerAndGazeFrame(benchmark::State& state) {
-    platform::Device device(tessel::bench::SampleDeviceOptions());
+// Starts the home room with `panels` panels of buttons (and, when asked, the gaze targets), the
+// laser on a button of the first panel. Returns false, with the benchmark skipped, when that fails.
+bool SetUpRoom(platform::Device& device, benchmark::State& state, int panels, bool gazeTargets) {
     auto& runtime = platform::HeadsetRuntime::Of(device);
     if (std::string problem = tessel::bench::StartHomeRoom(device); !problem.empty()) {
         state.SkipWithError(problem.c_str());
-        return;
+        return false;
     }
     device.Run([&] {
-        tessel::bench::BuildButtonPanel(kFirstPanel, 24);
-        BuildColliders();
-        BuildRoomObjects();
+        for (int p = 0; p < panels; ++p) {
+            tessel::bench::BuildButtonPanel(kFirstPanel + glm::vec3(2.0f * static_cast<float>(p), 0, 0), 24);
+        }
+        if (gazeTargets) {
+            BuildColliders();
+            BuildRoomObjects();
+        }
     });
+    // A first pull of the trigger picks the right controller and shows its laser.
     runtime.Aim(platform::ControllerKind::RightTouch, kOnAButton);
     runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 2);
     device.Advance(0.25);
+    bool overButton = false;
+    device.Run([&] { overButton = platform::events::EventSystem::Current()->IsPointerOverGameObject(); });
+    if (!overButton) {
+        state.SkipWithError("the laser does not reach a button of the first panel");
+        return false;
+    }
+    return true;
+}
+
+// The measured frames: the trigger pressed every eighth frame and, when asked, the gaze moving to
+// the next room object every fourth, so look changes are part of the cost.
+void RunFrames(platform::Device& device, benchmark::State& state, bool sweepGaze) {
+    auto& runtime = platform::HeadsetRuntime::Of(device);
     int frame = 0;
     for (auto _ : state) {
-        // The gaze moves to the next object every few frames, so look changes are part of the cost.
-        float along = 0.2f * static_cast<float>((frame / 4) % kRoomObjects);
-        runtime.Look(kObjectRow + glm::vec3(along, 0.0f, 0.0f));
+        if (sweepGaze) {
+            float along = 0.2f * static_cast<float>((frame / 4) % kRoomObjects);
+            runtime.Look(kObjectRow + glm::vec3(along, 0.0f, 0.0f));
+        }
         if (++frame % 8 == 0) {
             runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 2);
         }
         device.Step(kFrame);
     }
+    // Processor time per frame.
     state.counters["frame_time"] = benchmark::Counter(
         static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_InputAndPointerFrame(benchmark::State& state) {
+    platform::Device device(tessel::bench::SampleDeviceOptions());
+    if (!SetUpRoom(device, state, static_cast<int>(state.range(0)), false)) {
+        return;
+    }
+    RunFrames(device, state, false);
+    state.SetLabel(std::to_string(state.range(0)) + " panels of 24 buttons, per frame");
+}
+BENCHMARK(BM_InputAndPointerFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+void BM_InputPointerAndGazeFrame(benchmark::State& state) {
+    platform::Device device(tessel::bench::SampleDeviceOptions());
+    if (!SetUpRoom(device, state, 1, true)) {
+        return;
+    }
+    RunFrames(device, state, true);
     state.SetLabel(std::to_string(kColliders) + " colliders and " + std::to_string(kRoomObjects) +
                    " room objects under the gaze, the laser on a panel of 24 buttons, per frame");
 }
