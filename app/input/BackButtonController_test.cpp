@@ -244,10 +244,11 @@ struct BackButtonInputTest : BackButtonTest {
 TEST_F(BackButtonInputTest, OnTheQuestTheSecondButtonIsTheBackButtonAndTheMenuButtonThePressB) {
     Build(8);
     w->video = true;
-    EXPECT_THAT(Push(platform::ControllerKind::RightTouch, platform::ControllerButton::Start), IsEmpty());
+    // The menu button is the left controller's.
+    EXPECT_THAT(Push(platform::ControllerKind::LeftTouch, platform::ControllerButton::Start), IsEmpty());
     EXPECT_THAT(Push(platform::ControllerKind::RightTouch, platform::ControllerButton::Two),
                 ElementsAre("video stopped to None"));
-    EXPECT_THAT(Push(platform::ControllerKind::RightTouch, platform::ControllerButton::Start),
+    EXPECT_THAT(Push(platform::ControllerKind::LeftTouch, platform::ControllerButton::Start),
                 ElementsAre("menu opened"));
 }
 

@@ -213,6 +213,7 @@ TEST_F(ClickTest, EitherTutorialRefusesWithTheMessageAndWritesNothing) {
 }
 
 TEST_F(ClickTest, ContentChoiceOverTheCatalogueTables) {
+    platform::testing::LogCapture logs;
     struct Case {
         const char* name;
         std::string key;
@@ -250,6 +251,7 @@ TEST_F(ClickTest, ContentChoiceOverTheCatalogueTables) {
         EXPECT_EQ(CurrentKey(), c.key) << "the key is set even when nothing shows";
         device->Run([] { ContentBrowserController::CurrentKey = std::nullopt; });
     }
+    EXPECT_TRUE(logs.Contains("Room object MIRT: no VR video 99 in its category (2 videos); nothing shown"));
 }
 
 TEST_F(ClickTest, SubcategoryTilesShowTheirFirstVideosThumbnail) {
@@ -276,7 +278,7 @@ TEST_F(ClickTest, AHardcodedRecordShowsAloneAndABrokenOneIsLoggedAndShowsNothing
         EXPECT_THAT(Click(object), ElementsAre("menu ForceClose", "ClickedObject Travel"));
         device->Run([] { ContentBrowserController::CurrentKey = std::nullopt; });
     }
-    EXPECT_TRUE(logs.Contains("its video record is not a video"));
+    EXPECT_EQ(logs.Count("Room object Travel: its video record is not a video; nothing shown"), 2);
 }
 
 TEST_F(ClickTest, TheTravelAppTakesTheStoreIdOfTheHeadset) {
