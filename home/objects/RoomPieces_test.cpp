@@ -4,10 +4,12 @@
 
 #include "home/objects/AreaCanvasController.h"
 #include "home/objects/AreaSpriteController.h"
+#include "home/objects/ArrowController.h"
 #include "home/objects/ArrowIndicatorController.h"
 #include "home/objects/NaviController.h"
 #include "home/objects/ObjectDistributor.h"
 #include "home/objects/ObjectMaterializer.h"
+#include "home/tutorials/TurnIndicatorController.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Simulation.h"
 #include "platform/headset/HeadsetRuntime.h"
@@ -131,6 +133,32 @@ TEST_F(RoomPiecesTest, AnArrowIndicatorMovesByItsSpritesHeight) {
         device.Advance(ArrowIndicatorController::kBobSeconds);
         ExpectNear(arrow->LocalPosition(), glm::vec3(0.0f));
     }
+}
+
+TEST_F(RoomPiecesTest, TheArrowFloatsAboveTheObjectOfInterestAndNoneHidesItWithTheTurnIndicator) {
+    device.SuspendWake();
+    auto* indicator = platform::Entity::Create("TurnIndicator")->AddComponent<TurnIndicatorController>();
+    auto* arrows = platform::Entity::Create("Arrows")->AddComponent<ArrowController>();
+    arrows->m_Arrow = platform::Entity::Create("Arrow", arrows->entity());
+    arrows->m_TurnIndicator = indicator;
+    device.ResumeWake();
+    EXPECT_FALSE(indicator->entity()->ActiveSelf()) << "hidden at wake";
+
+    platform::Entity* vase = platform::Entity::Create("Vase");
+    vase->SetPosition({1.0f, 1.0f, 2.0f});
+    arrows->SetupArrow(vase);
+    EXPECT_TRUE(arrows->m_Arrow->ActiveSelf());
+    ExpectNear(arrows->m_Arrow->Position(), {1.0f, 1.5f, 2.0f});
+    EXPECT_TRUE(indicator->entity()->ActiveSelf());
+    EXPECT_EQ(indicator->_ObjectOfInterest.Get(), vase);
+    device.Advance(1.25);
+    EXPECT_NEAR(arrows->m_Arrow->Position().y, 1.75f, 1e-2f);
+    device.Advance(1.25);
+    EXPECT_NEAR(arrows->m_Arrow->Position().y, 1.5f, 1e-2f);
+
+    arrows->SetupArrow(nullptr);
+    EXPECT_FALSE(arrows->m_Arrow->ActiveSelf());
+    EXPECT_FALSE(indicator->entity()->ActiveSelf());
 }
 
 TEST_F(RoomPiecesTest, TheGuidesOrbitStartsTwelveSecondsInOnEveryEnable) {
