@@ -15,6 +15,7 @@
 #include "home/HomeRoomSection.h"
 #include "home/objects/RoomObjectsSection.h"
 #include "home/tutorials/TutorialSection.h"
+#include "home/ui/InterfaceSection.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
 #include "navmesh/NavMeshSourceProvider.h"
@@ -100,12 +101,15 @@ platform::Entity* BuildFoundation() {
 }
 
 // Home room: the named places and their seats (the position controller moves the rig to one), the
-// tutorials, the two-button dialog and the offline notice, and the objects that open content.
+// tutorials, the two-button dialog and the offline notice, the interface that travels with the user
+// (after the position controller, whose moves it listens to from waking), and the objects that open
+// content.
 void BuildHomeRoom(platform::Entity* rig) {
     platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
     AddHomeRoomSection(rig, homeRoom);
     AddTutorialSection(homeRoom);
     AddHomeNoticesSection(homeRoom);
+    AddInterfaceSection(rig, homeRoom);
     AddRoomObjectsSection(homeRoom);
 }
 

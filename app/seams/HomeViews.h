@@ -40,6 +40,16 @@ struct HelpCanvasView {
     virtual void ClickClose() {}
     // Closes the canvas without a usage event.
     virtual void ForceClose() {}
+    // Opens the canvas at its first page.
+    virtual void Reset() {}
+};
+
+// The what's-new panel.
+struct WhatsNewView {
+    virtual ~WhatsNewView() = default;
+    // Whether the panel exists and is shown.
+    virtual bool IsShown() const { return false; }
+    virtual void ClosePanel() {}
 };
 
 // The home room's two-button dialog.
@@ -57,13 +67,6 @@ struct SettingsPanelView {
     virtual bool Exists() const { return false; }
     // Whether the panel is open.
     virtual bool IsActive() const { return false; }
-    virtual void ClosePanel() {}
-};
-
-// The panel that tells what is new in this version of the app.
-struct WhatsNewView {
-    virtual ~WhatsNewView() = default;
-    virtual bool IsShown() const { return false; }
     virtual void ClosePanel() {}
 };
 
