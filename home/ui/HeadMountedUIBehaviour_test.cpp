@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/testing/TestRig.h"
+#include "content/portal/FamilyPhotosController.h"
 #include "home/ui/testing/UiFakes.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -29,11 +30,14 @@ struct HeadMountedTest : ::testing::Test {
     HeadMountedUIBehaviour* anchor = nullptr;
     glm::vec3 headAt{0.0f, kHeadHeight, 0.0f};
 
+    FamilyPhotosController* wall = nullptr;
+
     void Build(int32_t headsetType = 8, float minimumHeight = 0.0f) {
         platform::HeadsetRuntime::Current().MutableIdentity().headsetType = headsetType;
         Head(headAt, 0.0f);
         rig.Build(device);
         device.SuspendWake();
+        wall = Entity::Create("Wall")->AddComponent<FamilyPhotosController>();
         anchor = Entity::Create("HeadMountedUI", rig.rig)->AddComponent<HeadMountedUIBehaviour>();
         anchor->minimumHeight = minimumHeight;
         device.ResumeWake();
@@ -116,6 +120,8 @@ TEST_F(HeadMountedTest, OnlyTheHeadsetOfTypeEightKeepsAHeightFloor) {
         }
         EXPECT_NEAR(lowest, c.expectedLowest, 0.01f);
         EXPECT_NEAR(low->entity()->Position().x, 1.0f, 0.15f) << "it followed the walk";
+        otherFakes.position->m_OnPositionChanged.Invoke(Position::UserPosition::Family, 0);
+        EXPECT_NEAR(low->entity()->Position().y, c.expectedLowest, 0.001f) << "a snap keeps the floor too";
     }
 }
 
@@ -137,6 +143,24 @@ TEST_F(HeadMountedTest, ATeleportOrTheDockOpeningPutsItAtTheHeadAtOnceUprightAnd
     Seam<QuickMenuView>::Get().m_OnDockOpened.Invoke();
     EXPECT_LT(FromHead(), 0.001f);
     EXPECT_LT(TurnFrom(25.0f), 0.01f);
+}
+
+struct OpenQuickMenu : QuickMenuView {
+    int closed = 0;
+    bool IsOpen() const override { return true; }
+    void ForceClose() override { ++closed; }
+};
+
+TEST_F(HeadMountedTest, OpeningAPhotoSnapsThePanelsAndClosesTheOpenQuickMenu) {
+    auto menu = std::make_shared<OpenQuickMenu>();
+    Seam<QuickMenuView>::Set(menu);
+    Build();
+    Head({0.5f, kHeadHeight, 0.2f}, -30.0f);
+    device.StepFrames(1);
+    wall->m_OnShowPhoto.Invoke();
+    EXPECT_LT(FromHead(), 0.001f);
+    EXPECT_LT(TurnFrom(-30.0f), 0.01f);
+    EXPECT_EQ(menu->closed, 1);
 }
 
 TEST_F(HeadMountedTest, ASnapTurnWhileRestingBringsThePanelsRoundWithoutFollowing) {
