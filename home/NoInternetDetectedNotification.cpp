@@ -22,7 +22,27 @@ namespace {
 
 constexpr double kBackOnlineSeconds = 0.01;
 
+// The notice as the back button sees it.
+class NoticeView final : public NoInternetNoticeView {
+public:
+    explicit NoticeView(NoInternetDetectedNotification* notice) : m_Notice(notice) {}
+    bool Exists() const override { return static_cast<bool>(m_Notice); }
+    bool m_IsNotificationActive() const override { return m_Notice && m_Notice->m_IsNotificationActive; }
+
+private:
+    platform::Ref<NoInternetDetectedNotification> m_Notice;
+};
+
 }  // namespace
+
+void NoInternetDetectedNotification::Awake() {
+    m_View = std::make_shared<NoticeView>(this);
+    Seam<NoInternetNoticeView>::Set(m_View);
+}
+
+void NoInternetDetectedNotification::OnDestroy() {
+    Seam<NoInternetNoticeView>::ResetIf(m_View.get());
+}
 
 void NoInternetDetectedNotification::Start() {
     if (m_NoInternetPanel) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -21,6 +22,8 @@ class GraphicRaycaster;
 }
 
 namespace tessel {
+
+struct NoInternetNoticeView;
 
 // Puts a notice in front of the user after 5 seconds without internet, with the pointer working on
 // the notice alone; when the connection returns it takes the notice away and reloads the session,
@@ -45,7 +48,9 @@ public:
     void ToggleControls(bool isEnabled);
 
 protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     platform::Routine CheckOfflineTimer();
@@ -58,6 +63,7 @@ private:
     platform::WaitForSecondsRealtime m_Wait{kCheckSeconds};
     // The masks the physics raycasters had when the pointer was switched off.
     std::map<platform::events::PhysicsRaycaster*, int32_t> m_MasksBeforeOff;
+    std::shared_ptr<NoInternetNoticeView> m_View;
 };
 
 }  // namespace tessel

@@ -99,6 +99,7 @@ public:
     // None goes back to where the user stood before entering.
     void StopVideoPlayer(UserPosition positionToMoveTo) override;
     void Exit360Photo(UserPosition positionToMoveTo) override;
+    bool HoldsPhotoSphere() const override { return static_cast<bool>(m_PhotoSphereObj); }
     void ConfigureWorldObjects(bool active);
     UserPosition UserPositionBeforeEnteringSphere() const { return _UserPositionBeforeEnteringSphere; }
     void ResetThirdPartySpawnPoints(ThirdPartyExperienceType type) override;

@@ -6,12 +6,14 @@
 #include "app/fades/FadingUiPanel.h"
 #include "app/feedback/TesselAudioManager.h"
 #include "app/feedback/TesselHapticsController.h"
+#include "app/input/BackButtonController.h"
 #include "content/ContentSceneSection.h"
 #include "content/browser/ContentBrowserSection.h"
 #include "content/portal/PhotoWallSection.h"
 #include "content/tv/TvSection.h"
 #include "home/HomeNoticesSection.h"
 #include "home/HomeRoomSection.h"
+#include "home/objects/RoomObjectsSection.h"
 #include "home/tutorials/TutorialSection.h"
 #include "home/ui/InterfaceSection.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
@@ -94,18 +96,21 @@ platform::Entity* BuildFoundation() {
         ->m_LogMultiplayerData = true;
     BuildInternetVerifier();
     BuildInterfaceFeedback();
+    platform::Entity::Create("BackButtonController")->AddComponent<BackButtonController>();
     return rig;
 }
 
 // Home room: the named places and their seats (the position controller moves the rig to one), the
-// tutorials, the two-button dialog and the offline notice, and the interface that travels with the
-// user (after the position controller, whose moves it listens to from waking).
+// tutorials, the two-button dialog and the offline notice, the interface that travels with the user
+// (after the position controller, whose moves it listens to from waking), and the objects that open
+// content.
 void BuildHomeRoom(platform::Entity* rig) {
     platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
     AddHomeRoomSection(rig, homeRoom);
     AddTutorialSection(homeRoom);
     AddHomeNoticesSection(homeRoom);
     AddInterfaceSection(rig, homeRoom);
+    AddRoomObjectsSection(homeRoom);
 }
 
 // The button over the experience table that opens the carousel of experiences.

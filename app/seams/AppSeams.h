@@ -104,6 +104,10 @@ struct MediaPlayerControlsView {
 // The content carousel: its hover state, its fallback thumbnail, filling and showing it.
 struct ContentBrowserView {
     virtual ~ContentBrowserView() = default;
+    // False while the scene has no carousel.
+    virtual bool Exists() const { return false; }
+    // Whether the carousel is open.
+    virtual bool m_IsActive() const { return false; }
     virtual bool CarouselHovered() const { return false; }
     // Shown for content whose thumbnail is the catalogue's "default_video.png"; shared, never
     // destroyed by the surfaces that show it.
@@ -153,6 +157,8 @@ struct PositionControllerView {
     virtual void StopVideoPlayer(UserPosition position) { (void)position; }
     virtual void Start360Photo(const std::string& photoJson) { (void)photoJson; }
     virtual void Exit360Photo(UserPosition position) { (void)position; }
+    // Whether the user is inside a 360 photo's sphere.
+    virtual bool HoldsPhotoSphere() const { return false; }
     // An experience's four seats replace those of the table (Tabletop) or the room (Room); other
     // types change nothing. Reset gives the place back the seats it had when the controller woke.
     virtual void SetThirdPartySpawnPoints(const SeatPoints& seats, ThirdPartyExperienceType type) {
@@ -201,6 +207,8 @@ struct ThirdPartyExperienceView {
     // The record kept for that (null without the host).
     virtual const ThirdPartyExperienceData* LastThirdPartyExperienceData() const { return nullptr; }
     virtual void SetLastThirdPartyExperienceData(const ThirdPartyExperienceData& data) { (void)data; }
+    // One carousel entry per experience on offer, in the host's order.
+    virtual std::vector<std::shared_ptr<IPlatformContent>> InteractiveContentList() const { return {}; }
 };
 
 // Follow mode: whom the local user follows in a shared room.
@@ -214,6 +222,8 @@ struct FollowModeView {
     // The event mask physics raycasters have while the user follows nobody; none: each keeps the
     // mask it had.
     virtual std::optional<int32_t> m_StandardLayerMask() const { return std::nullopt; }
+    // Asks whether to stop following; stops at once when the leader has left the room.
+    virtual void ShowUnfollowNotification() {}
 };
 
 // The synchronisation of each person's VR video in a shared room.
@@ -304,6 +314,19 @@ struct TvPanelView {
 struct PhotoWallView {
     virtual ~PhotoWallView() = default;
     virtual const UiEffect* PhotoFader() const { return nullptr; }
+    // Whether a photo is open in the large view.
+    virtual bool IsPhotoActive() const { return false; }
+    virtual void HidePhoto(bool triggerCallback) { (void)triggerCallback; }
+};
+
+// The objects a hand can pick up (installed by the first of them that wakes).
+struct GrabbableObjectView {
+    virtual ~GrabbableObjectView() = default;
+    // The home pose of the object when it can be picked up; null otherwise.
+    virtual platform::Entity* OriginalPositionOf(const platform::Entity& object) const {
+        (void)object;
+        return nullptr;
+    }
 };
 
 // The usage-analytics writer (installed by the analytics controller). No details or token is absent,

@@ -27,6 +27,7 @@ struct QuickMenuView {
     virtual void ManageQuickMenu() {}
     virtual bool IsOpen() const { return false; }
     virtual void ForceClose() {}
+    // Opens the quick menu whatever its state.
     virtual void ForceOpen() {}
 };
 
@@ -46,6 +47,8 @@ struct HelpCanvasView {
 // The what's-new panel.
 struct WhatsNewView {
     virtual ~WhatsNewView() = default;
+    // Whether the panel exists and is shown.
+    virtual bool IsShown() const { return false; }
     virtual void ClosePanel() {}
 };
 
@@ -56,6 +59,22 @@ struct NotificationPanelView {
     virtual bool IsVisible() const { return false; }
     // Closes the panel through its cancel path (as hiding all the interface does).
     virtual void ClickCancel() {}
+};
+
+// The settings panel of the player interface; Exists is false while the scene has none.
+struct SettingsPanelView {
+    virtual ~SettingsPanelView() = default;
+    virtual bool Exists() const { return false; }
+    // Whether the panel is open.
+    virtual bool IsActive() const { return false; }
+    virtual void ClosePanel() {}
+};
+
+// The notice shown while the device has no internet; Exists is false while the scene has none.
+struct NoInternetNoticeView {
+    virtual ~NoInternetNoticeView() = default;
+    virtual bool Exists() const { return false; }
+    virtual bool m_IsNotificationActive() const { return false; }
 };
 
 // The home room's interface controller.

@@ -92,6 +92,8 @@ class CarouselView : public ContentBrowserView {
 public:
     explicit CarouselView(ContentBrowserController* carousel) : m_Carousel(carousel) {}
 
+    bool Exists() const override { return static_cast<bool>(m_Carousel); }
+    bool m_IsActive() const override { return m_Carousel && m_Carousel->IsActive(); }
     bool CarouselHovered() const override { return *ContentBrowserController::CarouselHovered; }
     std::shared_ptr<platform::Texture> DefaultThumbnail() const override {
         const auto& texture = *ContentBrowserController::DefaultThumbnail;

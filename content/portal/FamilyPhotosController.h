@@ -125,7 +125,8 @@ public:
     // -1 closes the viewer; another index opens the frame at that position of the frame list.
     void SetCurrentPhotoWithIndex(int32_t index, bool triggerCallback);
     void SetCurrentPhotoFromClick(WallPhotoFrame& frame);
-    void HidePhoto(bool triggerCallback);
+    void HidePhoto(bool triggerCallback) override;
+    bool IsPhotoActive() const override { return m_IsPhotoActive; }
     void SetupWallPhotoRotation(WallPhotoFrame& frame);
     void SetPhotosFromUrlArray(const std::optional<std::vector<std::string>>& urls);
     void SetPhotosFromFamilyPhotoDataList(const std::optional<std::vector<FamilyPhotoData>>& photos);

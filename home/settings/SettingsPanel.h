@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/SceneSingleton.h"
 #include "platform/core/Ref.h"
 
@@ -8,6 +10,8 @@ class CanvasGroup;
 }
 
 namespace tessel {
+
+struct SettingsPanelView;
 
 // The small settings canvas of the player interface, opened from the quick menu. Closed, it stays
 // active at alpha 0 and lets the pointer through.
@@ -23,11 +27,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void ToggleCanvas(bool open);
 
     platform::Ref<platform::ui::CanvasGroup> m_CanvasGroup;
+    std::shared_ptr<SettingsPanelView> m_View;
 };
 
 }  // namespace tessel

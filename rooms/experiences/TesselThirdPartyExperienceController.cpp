@@ -102,6 +102,10 @@ public:
     void SetLastThirdPartyExperienceData(const ThirdPartyExperienceData& data) override {
         m_Host->m_LastThirdPartyExperienceData = data;
     }
+    std::vector<std::shared_ptr<IPlatformContent>> InteractiveContentList() const override {
+        const auto& list = *Host::InteractiveContentList;
+        return {list.begin(), list.end()};
+    }
 
 private:
     Host* m_Host;

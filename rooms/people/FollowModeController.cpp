@@ -52,6 +52,11 @@ const Player* PlayerInRoom(int32_t actor) {
 class FollowView final : public FollowModeView {
 public:
     int32_t LeaderId() const override { return *FollowModeController::LeaderId; }
+    void ShowUnfollowNotification() override {
+        if (FollowModeController* controller = FollowModeController::Instance()) {
+            controller->ShowUnfollowNotification();
+        }
+    }
 };
 
 // An order's content: boxed 32-bit integers, exactly `count` of them.

@@ -548,7 +548,8 @@ TEST(TesselRunner, TheTvSampleOpensACategoryByPointerAndPlaysTheNextVideoWhenOne
     const char* const lines[] = {
         "tv: category Music, on now \"Brass Band Concert\" paused at 0.0 s, list: Brass Band Concert",
         "Pointer click Gardening",
-        "tv: category Gardening, on now \"Brass Band Concert\" paused at 0.0 s, list: Roses in June | Brass Band "
+        "tv: category Gardening, on now \"Brass Band Concert\" paused at 0.0 s, list: Roses in June | Brass "
+        "Band "
         "Concert",
         "The TV opens \"Roses in June\"",
         "tv: category Gardening, on now \"Roses in June\" playing",
@@ -557,6 +558,21 @@ TEST(TesselRunner, TheTvSampleOpensACategoryByPointerAndPlaysTheNextVideoWhenOne
     };
     ExpectInOrder(run.output, lines);
     EXPECT_TRUE(dir.Exists("tv-list.png"));
+}
+
+TEST(TesselRunner, TheRoomObjectsSampleOpensTheCarouselFromAnObjectAndTheBackButtonClosesIt) {
+    platform::testing::TempDir dir("runner-room-objects");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/room-objects.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "Pointer click RoomObject_Travel",
+        "carousel: open, title Trips around the world, 3 panels",
+        "carousel: closed",
+        "the back button stepped out of the carousel, then toggled the quick menu",
+    };
+    ExpectInOrder(run.output, lines);
+    EXPECT_TRUE(dir.Exists("room-objects.png"));
 }
 
 TEST(TesselRunner, TheCheckersTwoSampleSendsEveryClickToTheOtherTableAndEndsByConcession) {

@@ -13,6 +13,10 @@ public:
     platform::Ref<platform::Entity> grabOffset;
     platform::Ref<platform::Entity> handPoseMesh;
     platform::Ref<platform::Entity> handGrabbingMesh;
+
+protected:
+    // Lets the folders below this one find an object's home pose.
+    void Awake() override;
 };
 
 }  // namespace tessel

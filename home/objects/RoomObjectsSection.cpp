@@ -1,0 +1,88 @@
+#include "home/objects/RoomObjectsSection.h"
+
+#include <memory>
+#include <string>
+
+#include "home/objects/AreaCanvasController.h"
+#include "home/objects/PhysicalHoverEffect.h"
+#include "home/objects/PhysicalInteractable.h"
+#include "home/objects/PhysicsLookRaycaster.h"
+#include "platform/core/Entity.h"
+#include "platform/math/Color.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace tessel {
+namespace {
+
+struct RoomObjectLayout {
+    const char* key;
+    ContentType type;
+    const char* title;
+    float x;
+    platform::Color color;
+};
+
+// A low shelf across the entertainment corner, in front of the TV wall and behind where the carousel
+// opens, so the carousel's panels stay in front of the objects.
+constexpr float kShelfHeight = 0.8f;
+constexpr float kShelfDistance = 2.0f;
+constexpr float kObjectSize = 0.3f;
+const RoomObjectLayout kObjects[] = {
+    {"Travel", ContentType::VrVideo, "Trips around the world", -1.5f, {0.2f, 0.55f, 0.9f, 1.0f}},
+    {PhysicalInteractable::kFirmKey, ContentType::VrVideo, "About us", -0.5f, {0.9f, 0.8f, 0.3f, 1.0f}},
+    {"Games", ContentType::App, "", 0.5f, {0.85f, 0.3f, 0.45f, 1.0f}},
+    {"Music", ContentType::FlatVideo, "", 1.5f, {0.3f, 0.7f, 0.4f, 1.0f}},
+};
+
+void AddRoomObject(const RoomObjectLayout& layout, platform::Entity* parent) {
+    platform::Entity* object = platform::Entity::Create(std::string("RoomObject_") + layout.key, parent);
+    object->SetPosition({layout.x, kShelfHeight, kShelfDistance});
+    object->SetLocalScale(glm::vec3(kObjectSize));
+    object->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+    auto material = std::make_shared<platform::Material>();
+    material->SetColor(layout.color);
+    object->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(material);
+    object->AddComponent<platform::BoxCollider>(glm::vec3(1.0f));
+    object->AddComponent<PhysicalHoverEffect>();
+    auto* interactable = object->AddComponent<PhysicalInteractable>();
+    interactable->m_ContentKey = layout.key;
+    interactable->m_ContentType = layout.type;
+    interactable->alternateTitleString = layout.title;
+}
+
+// The label floats just under 2 m, so its bob up to local y 2 is a gentle one.
+void AddAreaLabel(platform::Entity* parent) {
+    platform::Entity* label = platform::Entity::Create("AreaLabel", parent);
+    label->SetLocalPosition({0.0f, 1.8f, kShelfDistance});
+    label->SetLocalScale(glm::vec3(0.004f));
+    label->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({400, 80});
+    label->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
+    platform::Entity* text = platform::Entity::Create("Name", label);
+    text->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({400, 80});
+    text->AddComponent<platform::ui::Text>()->SetText("Entertainment");
+    label->AddComponent<AreaCanvasController>();
+}
+
+}  // namespace
+
+void AddRoomObjectsSection(platform::Entity* parent) {
+    platform::Entity* section = platform::Entity::Create("RoomObjects", parent);
+    for (const RoomObjectLayout& layout : kObjects) {
+        AddRoomObject(layout, section);
+    }
+    AddAreaLabel(section);
+    // The gaze stops at whatever the user looks at first, walls included.
+    platform::Entity::Create("LookRaycaster", section)
+        ->AddComponent<PhysicsLookRaycaster>()
+        ->m_RaycastLayers = platform::Physics::DefaultRaycastLayers;
+}
+
+}  // namespace tessel
