@@ -25,6 +25,7 @@
 #include "platform/testing/RelayPeers.h"
 #include "platform/testing/TestVideo.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace tessel {
@@ -333,8 +334,8 @@ TEST_F(TvTest, ChoosingCategoriesLeavesOneHeaderAndItsClickGoesBackToTheCategori
     EXPECT_FALSE(tv->m_VideoListPanel->ActiveSelf());
 }
 
-// Both screens have a control panel under them; either one plays, pauses and seeks the TV's
-// player, and both show its duration, icon and volume.
+// Both screens have a control panel under them that plays, pauses and seeks the TV's one player;
+// both show its duration, play/pause icon and volume.
 TEST_F(TvTest, TheScreensControlPanelsDriveTheOnePlayerAndTellTheRoom) {
     platform::SettingsStore::Current().SetFloat(EntertainmentCenterController::kVolumeKey, 0.3f);
     LoadCatalogue(Catalogue());
@@ -366,10 +367,10 @@ TEST_F(TvTest, TheScreensControlPanelsDriveTheOnePlayerAndTellTheRoom) {
     EXPECT_EQ(porchPanel->mPlayPauseImage->GetSprite(), porchPanel->mPauseSprite);
     EXPECT_NEAR(tvPanel->currentTimeSlider->Value(), Player().TimeMs() / 1000.0f, 0.05f);
 
-    porchPanel->ClickPlayPauseBtn();
+    tvPanel->ClickPlayPauseBtn();
     Seconds(0.1);
     EXPECT_FALSE(Player().IsPlaying());
-    EXPECT_EQ(tvPanel->mPlayPauseImage->GetSprite(), tvPanel->mPlaySprite);
+    EXPECT_EQ(porchPanel->mPlayPauseImage->GetSprite(), porchPanel->mPlaySprite);
 
     tvPanel->OnClickSeek.Invoke(0.9f);
     Seconds(0.05);
