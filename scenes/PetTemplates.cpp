@@ -4,11 +4,15 @@
 #include "pet/entry/MurmelhopTesselController.h"
 #include "pet/entry/PlayerFacade.h"
 #include "pet/entry/RabbitInstantiator.h"
+#include "pet/entry/TesselSPQuibblyPlayer.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/MainUiController.h"
 #include "platform/core/Entity.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/relay/NetworkView.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -77,8 +81,24 @@ platform::Entity* BuildPetExperience() {
     return experience;
 }
 
+// The room's host makes every object over the relay service, so everyone sees the user's rabbit.
 platform::Entity* BuildSinglePlayer() {
-    return platform::Entity::Create(kPetSinglePlayerTemplate);
+    platform::Entity* object = platform::Entity::Create(kPetSinglePlayerTemplate);
+    auto* host = object->AddComponent<TesselSPQuibblyPlayer>();
+    host->SpawnableObjects = {{ObjectType::Rabbit, kPetRabbitTemplate}};
+    return object;
+}
+
+// The user's rabbit as every device of the room sees it: a small body on the floor.
+platform::Entity* BuildRabbit() {
+    platform::Entity* rabbit = platform::Entity::Create(kPetRabbitTemplate);
+    rabbit->AddComponent<platform::relay::NetworkView>();
+    platform::Entity* body = platform::Entity::Create("Body", rabbit);
+    body->SetLocalPosition({0.0f, 0.1f, 0.0f});
+    body->SetLocalScale({0.2f, 0.2f, 0.3f});
+    body->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+    body->AddComponent<platform::MeshRenderer>();
+    return rabbit;
 }
 
 platform::Entity* BuildNetworkManager() {
@@ -97,6 +117,7 @@ void RegisterPetTemplates() {
     platform::TemplateRegistry::Register(kPetExperienceTemplate, BuildPetExperience);
     platform::TemplateRegistry::Register(kPetSinglePlayerTemplate, BuildSinglePlayer);
     platform::TemplateRegistry::Register(kPetNetworkManagerTemplate, BuildNetworkManager);
+    platform::TemplateRegistry::Register(kPetRabbitTemplate, BuildRabbit);
 }
 
 platform::Entity* BuildOfferedPet() {

@@ -12,6 +12,7 @@ inline constexpr const char* kPetRootTemplate = "Murmelhop";
 inline constexpr const char* kPetExperienceTemplate = "MurmelhopExperience";
 inline constexpr const char* kPetSinglePlayerTemplate = "MurmelhopSinglePlayer";
 inline constexpr const char* kPetNetworkManagerTemplate = "MurmelhopNetworkManager";
+inline constexpr const char* kPetRabbitTemplate = "MurmelhopRabbit";
 
 // Registers the templates and names the pet's physics layers.
 void RegisterPetTemplates();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -612,8 +613,9 @@ TEST_F(WallTest, RealFramesDownloadTheirPhotosAndTheViewerShowsThem) {
     wall->LoadWallPhotos();
     ASSERT_TRUE(StepUntil(*device, [&] {
         return server.RequestsTo("/photo0.png").size() == 1 && server.RequestsTo("/photo2.png").size() == 1 &&
-               realFrames[2]->CurrentTexture() != scene;
-    }));
+               std::all_of(realFrames.begin(), realFrames.begin() + 3,
+                           [&](WallPhoto* frame) { return frame->CurrentTexture() != scene; });
+    })) << "each of the three photos reaches its frame, in whatever order the downloads end";
     EXPECT_EQ(realFrames[3]->CurrentTexture(), scene) << "no fourth photo: the scene picture stays";
     platform::events::PointerEventData click;
     realFrames[1]->OnPointerClick(click);

@@ -4,6 +4,8 @@
 #include "navmesh/ar/MeshAreaMonitor.h"
 #include "pet/entry/MurmelhopTags.h"
 #include "pet/entry/PetSeams.h"
+#include "pet/entry/PlayerData.h"
+#include "pet/entry/SPQuibblyPlayer.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "platform/ar/ScannedMesh.h"
 #include "platform/core/Clock.h"
@@ -139,6 +141,14 @@ void PlayerFacade::HandleLostConnectionToHost() {
     }
 }
 
+SPQuibblyPlayer* PlayerFacade::EditorPlayer() {
+    if (!playerLookedUp) {
+        playerLookedUp = true;
+        player = entity()->GetComponentInChildren<SPQuibblyPlayer>(true);
+    }
+    return player.Get();
+}
+
 bool PlayerFacade::SPorMPHost() const {
     if (currentPlayMode == PlayMode::SINGLE_PLAYER) {
         return true;
@@ -155,15 +165,25 @@ bool PlayerFacade::HasControlOfObject(const platform::Component* who) {
 }
 
 int32_t PlayerFacade::RandomAppearanceSeed() const {
-    return 0;
+    if (RandomizeRabbitAppearance) {
+        return PlayerData::DrawUnseeded();
+    }
+    IPlayerController* local = LocalPlayer();
+    PlayerData* data = local ? local->PlayerData() : nullptr;
+    return data ? data->Rabbit().randomSeed : 0;
 }
 
 std::string PlayerFacade::HatChoice() const {
-    return "0";
+    IPlayerController* local = LocalPlayer();
+    PlayerData* data = local ? local->PlayerData() : nullptr;
+    return data ? data->GetHat() : "0";
 }
 
 void PlayerFacade::SaveHatChoice(const std::string& hatId) {
-    (void)hatId;
+    IPlayerController* local = LocalPlayer();
+    if (PlayerData* data = local ? local->PlayerData() : nullptr) {
+        data->SetHat(hatId);
+    }
 }
 
 void PlayerFacade::ResetRabbits() {

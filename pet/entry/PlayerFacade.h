@@ -27,6 +27,7 @@ class Text;
 namespace tessel {
 
 class LiteNetLibAutoNetworkManager;
+class SPQuibblyPlayer;
 
 // The one component through which the pet experience reaches the local player: the play mode and
 // its host (the IPlayerController that makes and deletes the experience's objects), the saved look
@@ -128,6 +129,8 @@ public:
     void HandleLocalizationEvent(Brightwarp::ARCloudFacade::LocalizationEvent e);
 
     bool SPorMPHost() const;
+    // The phone host among the facade's children, found once.
+    SPQuibblyPlayer* EditorPlayer();
     // The message of the first toss message of the kind, if any.
     std::optional<std::string> TossMessageForType(ObjectType type) const;
 
@@ -156,6 +159,8 @@ private:
     LocalizationPhase lastReported = LocalizationPhase::Unknown;
     mutable platform::Ref<Brightwarp::ARCloudFacade> arCloudFacade;
     platform::Ref<platform::Entity> singlePlayerObject;
+    platform::Ref<SPQuibblyPlayer> player;
+    bool playerLookedUp = false;
 };
 
 }  // namespace tessel

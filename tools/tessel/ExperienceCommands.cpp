@@ -63,13 +63,7 @@ std::optional<std::string> Check(const ScriptLine& line) {
 }  // namespace
 
 void RegisterExperienceCommands(ScriptRunner& runner) {
-    runner.Register("experience", {1, 2, kUsage,
-                                   [](platform::Device& device, const ScriptLine& line) {
-                                       std::optional<std::string> error;
-                                       device.Run([&] { error = Run(line); });
-                                       return error;
-                                   },
-                                   Check});
+    runner.Register("experience", {1, 2, kUsage, ScriptRunner::UnderDevice(Run), Check});
 }
 
 }  // namespace tessel::runner

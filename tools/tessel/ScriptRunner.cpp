@@ -202,6 +202,14 @@ ScriptRunner::ScriptRunner(platform::Device& device, std::ostream& out, double f
     RegisterBuiltins();
 }
 
+ScriptRunner::RunFunction ScriptRunner::UnderDevice(std::optional<std::string> (*work)(const ScriptLine&)) {
+    return [work](platform::Device& device, const ScriptLine& line) {
+        std::optional<std::string> error;
+        device.Run([&] { error = work(line); });
+        return error;
+    };
+}
+
 void ScriptRunner::Register(const std::string& name, Command command) {
     m_Commands[name] = std::move(command);
 }

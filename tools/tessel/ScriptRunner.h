@@ -36,6 +36,11 @@ public:
         // Optional checks of the arguments made when the script is loaded; an error text fails the load.
         std::function<std::optional<std::string>(const ScriptLine&)> check;
     };
+    using RunFunction = std::function<std::optional<std::string>(platform::Device&, const ScriptLine&)>;
+
+    // A command's run that does its work under the device, where that device's objects and state are
+    // the current ones.
+    static RunFunction UnderDevice(std::optional<std::string> (*work)(const ScriptLine&));
 
     // Starts the device of another person (`peer add NAME [SHARED-STORAGE]`; storage empty when not
     // given). Returns null and an error text when it cannot.

@@ -27,6 +27,7 @@
 #include "tools/tessel/ExperienceCommands.h"
 #include "tools/tessel/MiniGameCommands.h"
 #include "tools/tessel/NetworkCommands.h"
+#include "tools/tessel/PetCommands.h"
 #include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
@@ -342,6 +343,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterChessCommands(runner);
     tessel::runner::RegisterNetworkCommands(runner, reachabilityProbe);
     tessel::runner::RegisterExperienceCommands(runner);
+    tessel::runner::RegisterPetCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {

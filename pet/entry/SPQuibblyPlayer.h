@@ -1,0 +1,25 @@
+#pragma once
+
+#include "pet/entry/SinglePlayerHost.h"
+#include "platform/core/Ref.h"
+
+namespace tessel {
+
+class PlayerFacade;
+
+// The phone edition's single-player host: everything it makes is a plain local object, all of it
+// under this device's control, and it starts the AR localisation when it starts.
+class SPQuibblyPlayer : public SinglePlayerHost {
+public:
+    platform::Ref<PlayerFacade> myPlayerFacade;
+
+    platform::Entity* MakeObject(ObjectType type, const glm::vec3& position, bool takeControl) override;
+    bool HasControlOfObject(const platform::Component*) override { return true; }
+    void DeleteObject(platform::Entity* obj) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace tessel
