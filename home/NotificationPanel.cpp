@@ -94,6 +94,10 @@ void NotificationPanel::ClickCancel() {
     }
 }
 
+void NotificationPanel::Dismiss() {
+    Close(false);
+}
+
 bool NotificationPanel::IsVisible() const {
     return entity()->ActiveSelf();
 }

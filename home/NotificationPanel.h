@@ -40,6 +40,8 @@ public:
     void ShowNotification(NotificationData data);
     void ClickAccept();
     void ClickCancel();
+    // Hides the panel without running either of its callbacks (which it forgets).
+    void Dismiss();
     bool IsVisible() const;
 
 protected:

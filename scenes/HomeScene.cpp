@@ -13,6 +13,7 @@
 #include "home/HomeNoticesSection.h"
 #include "home/HomeRoomSection.h"
 #include "home/tutorials/TutorialSection.h"
+#include "home/ui/InterfaceSection.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
 #include "navmesh/NavMeshSourceProvider.h"
@@ -98,12 +99,15 @@ platform::Entity* BuildFoundation() {
 }
 
 // Home room: the named places and their seats (the position controller moves the rig to one), the
-// tutorials, the two-button dialog and the offline notice.
+// tutorials, the two-button dialog and the offline notice, and the interface that travels with the
+// user (after the position controller, whose moves it listens to from waking).
 HomeNotices BuildHomeRoom(platform::Entity* rig) {
     platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
     AddHomeRoomSection(rig, homeRoom);
     AddTutorialSection(homeRoom);
-    return AddHomeNoticesSection(homeRoom);
+    HomeNotices notices = AddHomeNoticesSection(homeRoom);
+    AddInterfaceSection(rig, homeRoom);
+    return notices;
 }
 
 // The button over the experience table that opens the carousel of experiences.

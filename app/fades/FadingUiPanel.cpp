@@ -1,6 +1,5 @@
 #include "app/fades/FadingUiPanel.h"
 
-#include "app/seams/AppSeams.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
@@ -31,10 +30,6 @@ void FadingUiPanel::CreateTween() {
     }
 }
 
-bool FadingUiPanel::IsPhotoFader() const {
-    return Seam<PhotoWallView>::Get().PhotoFader() == this;
-}
-
 void FadingUiPanel::ShowPanel() {
     if (!_FadeTween) {
         CreateTween();
@@ -42,9 +37,7 @@ void FadingUiPanel::ShowPanel() {
     _IsVisible = true;
     entity()->SetActive(true);
     _FadeTween.PlayForward();
-    if (IsPhotoFader()) {
-        Seam<AnalyticsView>::Get().WriteEvent("StartViewingPhoto", std::nullopt, std::nullopt);
-    }
+    WritePhotoViewing(true);
 }
 
 void FadingUiPanel::HidePanel() {
@@ -56,9 +49,7 @@ void FadingUiPanel::HidePanel() {
     }
     _IsVisible = false;
     _FadeTween.PlayBackwards();
-    if (IsPhotoFader()) {
-        Seam<AnalyticsView>::Get().WriteEvent("StopViewingPhoto", std::nullopt, std::nullopt);
-    }
+    WritePhotoViewing(false);
 }
 
 }  // namespace tessel

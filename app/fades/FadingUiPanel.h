@@ -24,7 +24,6 @@ protected:
 
 private:
     void CreateTween();
-    bool IsPhotoFader() const;
 };
 
 }  // namespace tessel

@@ -21,6 +21,10 @@ public:
     virtual void HidePanel() = 0;
 
     bool IsPanelVisible() const { return _IsVisible; }
+
+protected:
+    // When this panel is the photo wall's photo fader, writes the start or the end of viewing a photo.
+    void WritePhotoViewing(bool started) const;
 };
 
 }  // namespace tessel

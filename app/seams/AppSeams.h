@@ -209,6 +209,8 @@ struct FollowModeView {
     // The relay actor number of the leader; -1 while the user follows nobody.
     virtual int32_t LeaderId() const { return -1; }
     bool IsFollower() const { return LeaderId() != -1; }
+    // Raised with the leader's actor number once following has started.
+    platform::Event<int32_t> m_OnFollowPlayer;
     // The event mask physics raycasters have while the user follows nobody; none: each keeps the
     // mask it had.
     virtual std::optional<int32_t> m_StandardLayerMask() const { return std::nullopt; }

@@ -27,6 +27,7 @@ struct QuickMenuView {
     virtual void ManageQuickMenu() {}
     virtual bool IsOpen() const { return false; }
     virtual void ForceClose() {}
+    virtual void ForceOpen() {}
 };
 
 // The help canvas.
@@ -38,6 +39,14 @@ struct HelpCanvasView {
     virtual void ClickClose() {}
     // Closes the canvas without a usage event.
     virtual void ForceClose() {}
+    // Opens the canvas at its first page.
+    virtual void Reset() {}
+};
+
+// The what's-new panel.
+struct WhatsNewView {
+    virtual ~WhatsNewView() = default;
+    virtual void ClosePanel() {}
 };
 
 // The home room's two-button dialog.

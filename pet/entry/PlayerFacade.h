@@ -26,6 +26,7 @@ class Text;
 
 namespace tessel {
 
+class FollowMeReticle;
 class LiteNetLibAutoNetworkManager;
 class SPQuibblyPlayer;
 
@@ -65,6 +66,8 @@ public:
     platform::Ref<platform::Entity> throwableSpawnPosition;
     std::vector<TypeTossMessage> TossMessages;
     platform::Ref<platform::ui::Text> StateDebugText;
+    // The player's follow marker; the rabbit on this device follows it while it is on.
+    platform::Ref<FollowMeReticle> FollowMe;
 
     static inline platform::PerDevice<platform::Event<ObjectType, int32_t>> OnThrowableCountChanged;
     static inline platform::PerDevice<platform::Event<ObjectType, int32_t>> OnThrowableQueued;

@@ -155,6 +155,9 @@ void FollowModeController::SetLeader(int32_t id) {
         }
     }
     m_OnFollowPlayer.Invoke(id);
+    if (m_View) {
+        m_View->m_OnFollowPlayer.Invoke(id);
+    }
 }
 
 void FollowModeController::Unfollow() {

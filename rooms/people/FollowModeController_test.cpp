@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/input/UserInputController.h"
 #include "app/testing/TestRig.h"
 #include "home/NoInternetDetectedNotification.h"
@@ -59,9 +61,15 @@ TEST(FollowModeTest, AFollowerGoesWhereTheLeaderGoesWithOnlyTheLeaderToPointAt) 
     const int a = people.ActorOf(0);
     auto& positionB = *people[1].fakes.position;
     size_t movesBefore = positionB.calls.size();
+    std::vector<int32_t> announced;
+    people.Run(1, [&] {
+        Seam<FollowModeView>::Get().m_OnFollowPlayer.Add(
+            [&announced](int32_t id) { announced.push_back(id); });
+    });
 
     FollowFromLabel(people, 1, 0);
     EXPECT_EQ(people.LeaderOf(1), a);
+    EXPECT_EQ(announced, std::vector<int32_t>{a}) << "the start is announced through the view";
     EXPECT_EQ(people.PlayerProperty(2, 1, "LeaderId"), a) << "published to the room";
     EXPECT_EQ(positionB.calls.size(), movesBefore) << "at A's position already: no move";
 

@@ -1,0 +1,157 @@
+#include "home/ui/InterfaceSection.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "home/ui/DockButton.h"
+#include "home/ui/DockManager.h"
+#include "home/ui/HeadMountedUIBehaviour.h"
+#include "home/ui/QuickMenuBehaviour.h"
+#include "home/ui/QuickMenuButton.h"
+#include "home/ui/TesselUiController.h"
+#include "platform/core/Entity.h"
+#include "platform/pointerkit/KitRaycasters.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/Text.h"
+
+namespace tessel {
+namespace {
+
+namespace ui = platform::ui;
+using Position::UserPosition;
+using UI::QuickMenuBehaviour;
+using UI::QuickMenuButton;
+
+// The app's colour, which lights the current place's ring.
+constexpr platform::Color kTesselColor{0.42f, 0.27f, 0.75f, 1.0f};
+// A seated user's eyes are about 1.1 m up: panels below 1 m would sit in their lap.
+constexpr float kSeatedMinimumHeight = 1.0f;
+// The menu hangs a little below the eyes, where a glance down finds it.
+constexpr float kMenuBelowEyes = -0.3f;
+constexpr float kButtonSpacing = 90.0f;
+
+struct PlaceButton {
+    const char* name;
+    UserPosition position;
+    const char* label;
+};
+const PlaceButton kPlaceButtons[] = {
+    {"EntertainmentBtn", UserPosition::Entertainment, "TV"},
+    {"FamilyBtn", UserPosition::Family, "Family"},
+    {"HealthBtn", UserPosition::Health, "Porch"},
+    {"TravelBtn", UserPosition::Travel, "Travel"},
+};
+
+ui::RectTransform* AddRect(platform::Entity* object, glm::vec2 position, glm::vec2 size) {
+    auto* rect = object->AddComponent<ui::RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+ui::Text* AddLabel(const char* name, platform::Entity* parent, glm::vec2 position, const std::string& text) {
+    platform::Entity* object = platform::Entity::Create(name, parent);
+    AddRect(object, position, {160, 30});
+    auto* label = object->AddComponent<ui::Text>();
+    label->SetText(text);
+    return label;
+}
+
+QuickMenuButton* AddRingButton(const char* name, platform::Entity* parent, float x,
+                               const std::string& label) {
+    platform::Entity* object = platform::Entity::Create(name, parent);
+    AddRect(object, {x, 0}, {70, 70});
+    auto* ring = object->AddComponent<ui::EllipseShape>();
+    ring->ring = true;
+    ring->ringWidth = 8;
+    object->AddComponent<ui::Button>();
+    AddLabel("Label", object, {0, -55}, label);
+    auto* button = object->AddComponent<QuickMenuButton>();
+    button->tesselColor = kTesselColor;
+    return button;
+}
+
+// The strip under the buttons that shows what is downloading; hidden until a download runs.
+void AddDownloadStrip(platform::Entity* panel, QuickMenuBehaviour* menu) {
+    platform::Entity* strip = platform::Entity::Create("DownloadingPanel", panel);
+    AddRect(strip, {0, -95}, {560, 40});
+    auto* group = strip->AddComponent<ui::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    menu->downloadingPanel = platform::Ref<ui::CanvasGroup>(group);
+    menu->downloadTitle = platform::Ref<ui::Text>(AddLabel("DownloadTitle", strip, {40, 0}, ""));
+    platform::Entity* thumbnail = platform::Entity::Create("DownloadThumbnail", strip);
+    AddRect(thumbnail, {-240, 0}, {60, 34});
+    auto* shape = thumbnail->AddComponent<ui::RectangleShape>();
+    shape->SetMaterial(std::make_shared<platform::Material>("UI/Thumbnail"));
+    menu->downloadImage = platform::Ref<ui::RectangleShape>(shape);
+}
+
+void AddQuickMenu(platform::Entity* anchor) {
+    platform::Entity* object = platform::Entity::Create("QuickMenu", anchor);
+    object->SetLocalScale(glm::vec3(0.001f));
+    AddRect(object, {0, kMenuBelowEyes}, {620, 220});
+    object->SetLocalPosition({0.0f, kMenuBelowEyes, QuickMenuBehaviour::kClosedLocalZ});
+    object->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    object->AddComponent<ui::CanvasGroup>();
+    object->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    auto* menu = object->AddComponent<QuickMenuBehaviour>();
+    platform::Entity* panel = platform::Entity::Create("MenuPanel", object);
+    menu->menuPanel = platform::Ref<ui::RectTransform>(AddRect(panel, {0, 0}, {0, 0}));
+    panel->AddComponent<ui::Image>();
+    float x = -2.5f * kButtonSpacing;
+    for (const PlaceButton& place : kPlaceButtons) {
+        AddRingButton(place.name, panel, x, place.label)->userPosition = place.position;
+        x += kButtonSpacing;
+    }
+    AddRingButton("HelpBtn", panel, x, "Help")->m_IsHelpButton = true;
+    AddRingButton("SettingsBtn", panel, x + kButtonSpacing, "Settings")->m_IsSettingsButton = true;
+    AddDownloadStrip(panel, menu);
+}
+
+// The folding row of the same places, folded onto its left end.
+void AddDockRow(platform::Entity* anchor) {
+    platform::Entity* row = platform::Entity::Create("DockRow", anchor);
+    row->SetLocalScale(glm::vec3(0.001f));
+    AddRect(row, {0, kMenuBelowEyes - 0.2f}, {520, 100});
+    row->SetLocalPosition({0.0f, kMenuBelowEyes - 0.2f, 1.2f});
+    row->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    row->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    platform::Entity* folded = platform::Entity::Create("FoldedPlace", row);
+    auto* foldedRect = AddRect(folded, {-210, 0}, {80, 80});
+    std::vector<platform::Ref<DockButton>> buttons;
+    float x = -210.0f;
+    for (const PlaceButton& place : kPlaceButtons) {
+        platform::Entity* object = platform::Entity::Create(place.name, row);
+        AddRect(object, {x, 0}, {80, 80});
+        object->AddComponent<ui::Image>();
+        object->AddComponent<ui::Button>();
+        AddLabel(DockButton::kLabelName, object, {0, -60}, place.label);
+        auto* button = object->AddComponent<DockButton>();
+        button->m_Position = place.position;
+        button->m_CollapsedRectTransform = platform::Ref<ui::RectTransform>(foldedRect);
+        buttons.emplace_back(button);
+        x += 140.0f;
+    }
+    // Added after its buttons, so they have taken their places when it folds them at wake.
+    row->AddComponent<DockManager>()->m_DockButtons = std::move(buttons);
+}
+
+}  // namespace
+
+void AddInterfaceSection(platform::Entity* playerRig, platform::Entity* parent) {
+    platform::Entity::Create("TesselUiController", parent)->AddComponent<TesselUiController>();
+    platform::Entity* anchor = platform::Entity::Create("HeadMountedUI", playerRig);
+    AddQuickMenu(anchor);
+    AddDockRow(anchor);
+    // After the menu, whose opening it listens to from the moment it is enabled.
+    anchor->AddComponent<HeadMountedUIBehaviour>()->minimumHeight = kSeatedMinimumHeight;
+}
+
+}  // namespace tessel
