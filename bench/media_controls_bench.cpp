@@ -18,6 +18,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 
