@@ -6,6 +6,7 @@
 #include "pet/entry/RabbitInstantiator.h"
 #include "pet/entry/TesselSPQuibblyPlayer.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
+#include "pet/ui/FollowMeReticle.h"
 #include "pet/ui/MainUiController.h"
 #include "platform/core/Entity.h"
 #include "platform/physics/LayerMask.h"
@@ -68,6 +69,18 @@ void BuildMainPanel(platform::Entity* parent) {
     controller->mainUiContainer = container;
 }
 
+// The marker the rabbit walks after when told to follow: a flat disc on the floor ahead of the user.
+FollowMeReticle* BuildFollowReticle(platform::Entity* parent) {
+    auto* reticle = platform::Entity::Create("FollowMe", parent)->AddComponent<FollowMeReticle>();
+    platform::Entity* marker = platform::Entity::Create("FollowMeMarker", reticle->entity());
+    marker->SetLocalScale({0.2f, 0.005f, 0.2f});
+    marker->AddComponent<platform::MeshFilter>(platform::Mesh::CreateSphere());
+    marker->AddComponent<platform::MeshRenderer>();
+    marker->SetActive(false);
+    reticle->ReticleObject = marker;
+    return reticle;
+}
+
 platform::Entity* BuildPetExperience() {
     platform::Entity* experience = platform::Entity::Create(kPetExperienceTemplate);
     experience->AddComponent<platform::relay::NetworkView>();
@@ -76,6 +89,7 @@ platform::Entity* BuildPetExperience() {
     auto* facade = experience->AddComponent<PlayerFacade>();
     facade->SinglePlayerPrefab = kPetSinglePlayerTemplate;
     facade->NetworkManagerPrefab = kPetNetworkManagerTemplate;
+    facade->FollowMe = BuildFollowReticle(experience);
     experience->AddComponent<MurmelhopTesselController>()->spawnLocation = kRabbitSpawn;
     BuildMainPanel(experience);
     return experience;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/seams/AppSeams.h"
 #include "content/testing/CarouselFakes.h"
 #include "content/vrplayer/VrPlayerSection.h"
 #include "platform/core/Device.h"
@@ -77,8 +78,10 @@ TEST_F(VrPlayerTest, OpensTheDownloadedCopyByItsBarePathAndStreamsEverythingElse
                   c.local);
         EXPECT_TRUE(log.Contains(std::string("VideoToLoad path is ") + c.opened));
         EXPECT_TRUE(*VideoPlayerController::CurrentlyPlayingVideo);
+        EXPECT_TRUE(Seam<VideoPlayerView>::Get().CurrentlyPlayingVideo()) << "other parts read the flag here";
         Leave();
         EXPECT_FALSE(*VideoPlayerController::CurrentlyPlayingVideo);
+        EXPECT_FALSE(Seam<VideoPlayerView>::Get().CurrentlyPlayingVideo());
     }
 }
 

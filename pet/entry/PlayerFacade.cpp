@@ -7,6 +7,7 @@
 #include "pet/entry/PlayerData.h"
 #include "pet/entry/SPQuibblyPlayer.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
+#include "pet/ui/FollowMeReticle.h"
 #include "platform/ar/ScannedMesh.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
@@ -40,6 +41,9 @@ void PlayerFacade::Awake() {
 }
 
 void PlayerFacade::Start() {
+    if (FollowMeReticle* followMe = FollowMe.Get()) {
+        followMe->entity()->SetActive(false);
+    }
     ArFacade::OnLocalizationEvent->Add(this, &PlayerFacade::HandleLocalizationEvent);
     if (platform::Entity* spawn = platform::FindWithTag(MurmelhopTags::THROWABLE_SPAWN)) {
         throwableSpawnPosition = spawn;

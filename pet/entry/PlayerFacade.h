@@ -66,7 +66,7 @@ public:
     platform::Ref<platform::Entity> throwableSpawnPosition;
     std::vector<TypeTossMessage> TossMessages;
     platform::Ref<platform::ui::Text> StateDebugText;
-    // The player's follow marker; the rabbit on this device follows it while it is on.
+    // The follow reticle the rabbit walks after; its object is hidden when the facade starts.
     platform::Ref<FollowMeReticle> FollowMe;
 
     static inline platform::PerDevice<platform::Event<ObjectType, int32_t>> OnThrowableCountChanged;

@@ -7,6 +7,7 @@
 
 #include "pet/testing/TestPlayerHost.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
+#include "pet/ui/FollowMeReticle.h"
 #include "platform/ar/ScannedMesh.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -73,6 +74,8 @@ protected:
         facade->Mesh = mesh;
         facade->StateDebugText =
             platform::Entity::Create("StateDebugText")->AddComponent<platform::ui::Text>();
+        followMe = platform::Entity::Create("FollowMe")->AddComponent<FollowMeReticle>();
+        facade->FollowMe = followMe;
         PlayerFacade::OnPlayModeChanged->Add([this](Mode mode) { modeEvents.push_back(mode); });
         PlayerFacade::OnPlayerReady->Add([this] { ++readyEvents; });
         object->SetActive(true);
@@ -100,6 +103,7 @@ protected:
     FakeArCloud* cloud = nullptr;
     PlayerFacade* facade = nullptr;
     platform::ar::ScannedMesh* scanned = nullptr;
+    FollowMeReticle* followMe = nullptr;
     std::vector<Mode> modeEvents;
     int readyEvents = 0;
 };
@@ -112,6 +116,7 @@ TEST_F(PlayerFacadeTest, WakingStartsSinglePlayerWithAHostAndRoomForTheExperienc
     EXPECT_TRUE(modeEvents.empty()) << "waking switches without an event";
     EXPECT_FALSE(facade->PlayerIsReady());
     EXPECT_EQ(facade->CurrentLocalizationPhase(), Phase::Unknown);
+    EXPECT_FALSE(followMe->entity()->ActiveSelf()) << "the follow reticle waits for the follow command";
 }
 
 TEST_F(PlayerFacadeTest, ModeChangesRemakeOrRemoveTheHostAndOnlySetPlayModeAnnouncesThem) {

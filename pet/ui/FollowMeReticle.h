@@ -1,18 +1,32 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "pet/ui/ForwardOfUserReticle.h"
+#include "platform/core/Event.h"
 
 namespace tessel {
 
-// The player's follow marker: the rabbit follows it while it is on. Placing it and telling its
-// followers come with the reticles; for now it is never on.
-class FollowMeReticle : public platform::Behaviour {
+// The forward marker that the rabbit walks after: it tells its listeners where it is whenever it
+// has moved more than deltaToTriggerUpdate since the last report, and tells them when following
+// stops. Turning it on always reports the first position it is placed at.
+class FollowMeReticle : public ForwardOfUserReticle {
 public:
-    bool IsOn() const { return isOn; }
-    void SetIsOn(bool on) { isOn = on; }
+    using ReticleUpdatedDelegate = platform::Event<glm::vec3, glm::quat>;
+    using StopFollowingDelegate = platform::Event<FollowMeReticle*>;
 
-private:
-    bool isOn = false;
+    ReticleUpdatedDelegate OnReticleUpdated;
+    StopFollowingDelegate OnStop;
+    glm::vec3 lastUpdatePosition{0.0f};
+    float deltaToTriggerUpdate = 0.25f;
+
+    void SetIsOn(bool isOn) override;
+    // Tells every follower to stop, then turns the marker off and hides this object.
+    void StopFollowers();
+
+protected:
+    void LateUpdate() override;
 };
 
 }  // namespace tessel

@@ -17,8 +17,8 @@ public:
     void OnStateEnter(Animator&, const AnimatorStateInfo& s) override {
         m_Journal->push_back("enter " + s.name);
     }
-    void OnStateExit(Animator&, const AnimatorStateInfo& s) override {
-        m_Journal->push_back("exit " + s.name);
+    void OnStateExit(Animator& animator, const AnimatorStateInfo& s) override {
+        m_Journal->push_back("exit " + s.name + " to " + animator.GetNextStateInfo().name);
     }
     void OnStateUpdate(Animator&, const AnimatorStateInfo&) override { ++updates; }
     int updates = 0;
@@ -84,9 +84,10 @@ TEST_F(AnimatorTest, Trigger_MovesToTheTargetState_AndFiresItsEventAtItsTime) {
     device.Advance(0.6, 20.0);
     EXPECT_TRUE(animator->GetCurrentStateInfo().IsName("Idle")) << "back after the exit time";
     EXPECT_EQ(landings.size(), 1u);
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"enter Idle", "exit Idle", "enter Jump", "exit Jump", "enter Idle"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter Idle", "exit Idle to Jump", "enter Jump",
+                                                 "exit Jump to Idle", "enter Idle"}));
     EXPECT_GT(hook->updates, 0);
+    EXPECT_TRUE(animator->GetNextStateInfo().name.empty()) << "only exit hooks see where the animator goes";
 }
 
 TEST_F(AnimatorTest, PlayAtNormalisedTime_Speed_AnyStateTransitions_AndUnknownNames) {

@@ -88,26 +88,33 @@ bool Animator::Play(const std::string& state, float normalizedTime) {
 
 AnimatorStateInfo Animator::GetCurrentStateInfo() const {
     const_cast<Animator*>(this)->EnsureStarted();
+    return m_State ? InfoOf(*m_State, m_Time) : AnimatorStateInfo{};
+}
+
+AnimatorStateInfo Animator::GetNextStateInfo() const {
+    return m_Entering ? InfoOf(*m_Entering, 0.0) : AnimatorStateInfo{};
+}
+
+AnimatorStateInfo Animator::InfoOf(const AnimatorState& state, double seconds) const {
     AnimatorStateInfo info;
-    if (!m_State) {
-        return info;
-    }
-    info.name = m_State->name;
-    info.tag = m_State->tag;
-    info.length = m_State->length;
-    info.loop = m_State->loop;
-    info.speed = m_State->speed * speed;
-    float normalized = m_State->length > 0 ? static_cast<float>(m_Time / m_State->length) : 1.0f;
-    info.normalizedTime = m_State->loop ? normalized : std::min(normalized, 1.0f);
+    info.name = state.name;
+    info.tag = state.tag;
+    info.length = state.length;
+    info.loop = state.loop;
+    info.speed = state.speed * speed;
+    float normalized = state.length > 0 ? static_cast<float>(seconds / state.length) : 1.0f;
+    info.normalizedTime = state.loop ? normalized : std::min(normalized, 1.0f);
     return info;
 }
 
 void Animator::Enter(const AnimatorState& state, float seconds) {
     if (m_State) {
         AnimatorStateInfo leaving = GetCurrentStateInfo();
+        m_Entering = &state;
         for (const auto& hook : m_State->hooks) {
             hook->OnStateExit(*this, leaving);
         }
+        m_Entering = nullptr;
     }
     m_State = &state;
     m_Time = seconds;

@@ -50,6 +50,8 @@ public:
     // Switches to a state at a normalised time; false (with a log line) for an unknown state.
     bool Play(const std::string& state, float normalizedTime = 0.0f);
     AnimatorStateInfo GetCurrentStateInfo() const;
+    // While the exit hooks of a state run: the state the animator goes to (at its start); else empty.
+    AnimatorStateInfo GetNextStateInfo() const;
     // Advances by `seconds` (Update calls it with the frame's time).
     void Advance(float seconds);
 
@@ -67,11 +69,13 @@ private:
     void Enter(const AnimatorState& state, float seconds);
     void FireEvents(const AnimatorState& state, double from, double to);
     void EnsureStarted();
+    AnimatorStateInfo InfoOf(const AnimatorState& state, double seconds) const;
 
     std::shared_ptr<const AnimatorController> m_Controller;
     std::map<std::string, float> m_Values;
     const AnimatorState* m_State = nullptr;
-    double m_Time = 0;  // seconds into the current state, unwrapped
+    const AnimatorState* m_Entering = nullptr;  // set while the leaving state's exit hooks run
+    double m_Time = 0;                          // seconds into the current state, unwrapped
     std::map<std::string, std::function<void(const AnimationEvent&)>> m_Handlers;
 };
 

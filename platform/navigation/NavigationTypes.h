@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/text/EnumNames.h"
 
 namespace platform {
 
@@ -110,3 +111,11 @@ struct NavBuildSource {
 };
 
 }  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::NavPathStatus> {
+    using Status = platform::NavPathStatus;
+    static constexpr platform::EnumEntry<Status> entries[] = {{Status::PathComplete, "PathComplete"},
+                                                              {Status::PathPartial, "PathPartial"},
+                                                              {Status::PathInvalid, "PathInvalid"}};
+};
