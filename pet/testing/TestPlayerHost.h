@@ -19,6 +19,8 @@ public:
 
     std::vector<glm::vec3> rabbitsAskedAt;
     std::vector<std::string> calls;
+    // What GetControlContextFor answers for every object.
+    ControlContext controlContext = ControlContext::SPControl;
 
     tessel::PlayerData* PlayerData() override { return nullptr; }
     platform::Entity* MakeRabbit(const glm::vec3& spawnPosition) override {
@@ -36,9 +38,7 @@ public:
         calls.push_back("Queue " + platform::EnumToString(type));
         return true;
     }
-    ControlContext GetControlContextFor(const platform::Component*) override {
-        return ControlContext::SPControl;
-    }
+    ControlContext GetControlContextFor(const platform::Component*) override { return controlContext; }
     void DeleteObject(platform::Entity*) override { calls.push_back("DeleteObject"); }
     void ResetRabbit() override { calls.push_back("ResetRabbit"); }
 
