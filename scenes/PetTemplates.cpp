@@ -6,6 +6,7 @@
 #include "pet/entry/RabbitInstantiator.h"
 #include "pet/entry/TesselSPQuibblyPlayer.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
+#include "pet/ui/AppearanceChangeTimer.h"
 #include "pet/ui/FollowMeReticle.h"
 #include "pet/ui/MainUiController.h"
 #include "platform/core/Entity.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rooms/experiences/TesselThirdPartyExperience.h"
+#include "scenes/PetRabbitTemplates.h"
 
 namespace tessel::scenes {
 namespace {
@@ -66,6 +68,15 @@ void BuildMainPanel(platform::Entity* parent) {
     hintRect->SetSizeDelta({460, 60});
     hintRect->SetAnchoredPosition({0, -50});
     hint->AddComponent<platform::ui::Text>()->SetText("Talk to your rabbit");
+    // The ring that empties while the rabbit wears a temporary look.
+    platform::Entity* ring = platform::Entity::Create("TempLookRing", container);
+    auto* ringRect = ring->AddComponent<platform::ui::RectTransform>();
+    ringRect->SetSizeDelta({60, 60});
+    ringRect->SetAnchoredPosition({210, 40});
+    auto* ringImage = ring->AddComponent<platform::ui::Image>();
+    ringImage->SetType(platform::ui::Image::Type::Filled);
+    ringImage->SetFillMethod(platform::ui::Image::FillMethod::Radial360);
+    ring->AddComponent<AppearanceChangeTimer>()->myImage = ringImage;
     controller->mainUiContainer = container;
 }
 
@@ -99,20 +110,8 @@ platform::Entity* BuildPetExperience() {
 platform::Entity* BuildSinglePlayer() {
     platform::Entity* object = platform::Entity::Create(kPetSinglePlayerTemplate);
     auto* host = object->AddComponent<TesselSPQuibblyPlayer>();
-    host->SpawnableObjects = {{ObjectType::Rabbit, kPetRabbitTemplate}};
+    host->SpawnableObjects = {{ObjectType::Rabbit, kPetRabbitTemplate}, {ObjectType::Hole, kPetHoleTemplate}};
     return object;
-}
-
-// The user's rabbit as every device of the room sees it: a small body on the floor.
-platform::Entity* BuildRabbit() {
-    platform::Entity* rabbit = platform::Entity::Create(kPetRabbitTemplate);
-    rabbit->AddComponent<platform::relay::NetworkView>();
-    platform::Entity* body = platform::Entity::Create("Body", rabbit);
-    body->SetLocalPosition({0.0f, 0.1f, 0.0f});
-    body->SetLocalScale({0.2f, 0.2f, 0.3f});
-    body->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
-    body->AddComponent<platform::MeshRenderer>();
-    return rabbit;
 }
 
 platform::Entity* BuildNetworkManager() {
@@ -131,7 +130,7 @@ void RegisterPetTemplates() {
     platform::TemplateRegistry::Register(kPetExperienceTemplate, BuildPetExperience);
     platform::TemplateRegistry::Register(kPetSinglePlayerTemplate, BuildSinglePlayer);
     platform::TemplateRegistry::Register(kPetNetworkManagerTemplate, BuildNetworkManager);
-    platform::TemplateRegistry::Register(kPetRabbitTemplate, BuildRabbit);
+    RegisterPetRabbitTemplates();
 }
 
 platform::Entity* BuildOfferedPet() {

@@ -6,6 +6,7 @@
 #include "pet/entry/PetSeams.h"
 #include "pet/entry/PlayerData.h"
 #include "pet/entry/SPQuibblyPlayer.h"
+#include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/FollowMeReticle.h"
 #include "platform/ar/ScannedMesh.h"
@@ -187,6 +188,38 @@ void PlayerFacade::SaveHatChoice(const std::string& hatId) {
     IPlayerController* local = LocalPlayer();
     if (PlayerData* data = local ? local->PlayerData() : nullptr) {
         data->SetHat(hatId);
+    }
+}
+
+std::vector<QuibblyRabbit*> PlayerFacade::GetLocalRabbits() const {
+    std::vector<QuibblyRabbit*> local;
+    IPlayerController* player = LocalPlayer();
+    if (!player) {
+        return local;
+    }
+    for (QuibblyRabbit* rabbit : platform::FindAll<QuibblyRabbit>()) {
+        if (player->HasControlOfObject(rabbit)) {
+            local.push_back(rabbit);
+        }
+    }
+    return local;
+}
+
+void PlayerFacade::SetRandomAppearanceSeed(int32_t newSeed, bool saveSeed) {
+    if (!saveSeed) {
+        for (QuibblyRabbit* rabbit : GetLocalRabbits()) {
+            rabbit->TryNewRandomSeed(newSeed);
+        }
+        return;
+    }
+    IPlayerController* player = LocalPlayer();
+    tessel::PlayerData* data = player ? player->PlayerData() : nullptr;
+    if (!data) {
+        return;
+    }
+    data->SetSeed(newSeed);
+    for (QuibblyRabbit* rabbit : GetLocalRabbits()) {
+        rabbit->ResetRabbit();
     }
 }
 

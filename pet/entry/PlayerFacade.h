@@ -28,6 +28,7 @@ namespace tessel {
 
 class FollowMeReticle;
 class LiteNetLibAutoNetworkManager;
+class QuibblyRabbit;
 class SPQuibblyPlayer;
 
 // The one component through which the pet experience reaches the local player: the play mode and
@@ -113,6 +114,10 @@ public:
     std::string HatChoice() const;
     void SaveHatChoice(const std::string& hatId);
     void ResetRabbits();
+    // Every rabbit of the scene that the local player controls; none without a local player.
+    std::vector<QuibblyRabbit*> GetLocalRabbits() const;
+    // Saved: stored, then each local rabbit shows the saved look. Not saved: a preview on each.
+    void SetRandomAppearanceSeed(int32_t newSeed, bool saveSeed);
     void SetDebugVisibility(bool isVisible);
     void SetAllowMultipleRabbits(bool shouldAllow) { AllowMultipleRabbits = shouldAllow; }
 

@@ -1,6 +1,7 @@
 #include "pet/entry/SPQuibblyPlayer.h"
 
 #include "pet/entry/PlayerFacade.h"
+#include "pet/rabbit/QuibblyRabbit.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
@@ -28,6 +29,12 @@ platform::Entity* SPQuibblyPlayer::MakeObject(ObjectType type, const glm::vec3& 
         return nullptr;
     }
     return platform::Instantiate(*prefab, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void SPQuibblyPlayer::RabbitMade(platform::Entity& rabbit) {
+    if (auto* quibbly = rabbit.GetComponent<QuibblyRabbit>()) {
+        quibbly->SetupAuthority(true);
+    }
 }
 
 void SPQuibblyPlayer::DeleteObject(platform::Entity* obj) {

@@ -20,6 +20,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Nothing else owns a local rabbit: it gets its movement parts here at once.
+    void RabbitMade(platform::Entity& rabbit) override;
 };
 
 }  // namespace tessel

@@ -1,6 +1,7 @@
 #include "pet/entry/SinglePlayerHost.h"
 
 #include "app/rig/CameraController.h"
+#include "pet/rabbit/QuibblyRabbit.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/scenes/SceneManager.h"
@@ -34,8 +35,12 @@ ControlContext SinglePlayerHost::GetControlContextFor(const platform::Component*
     return ControlContext::SPControl;
 }
 
+// The new seed is stored first; each rabbit then shows it where this device controls it.
 void SinglePlayerHost::ResetRabbit() {
     PlayerData()->Reset();
+    for (QuibblyRabbit* rabbit : platform::FindAll<QuibblyRabbit>()) {
+        rabbit->ResetRabbit();
+    }
 }
 
 void SinglePlayerHost::ReportStart() {
@@ -45,6 +50,7 @@ void SinglePlayerHost::ReportStart() {
 platform::Entity* SinglePlayerHost::MakeRabbit(const glm::vec3& spawnPosition) {
     platform::Entity* rabbit = MakeObject(ObjectType::Rabbit, spawnPosition, true);
     if (rabbit) {
+        RabbitMade(*rabbit);
         Kettleforge::StatsReporter::CustomEvent("Single Player Created Rabbit");
     }
     return rabbit;

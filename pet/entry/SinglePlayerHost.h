@@ -30,6 +30,8 @@ public:
 protected:
     // "Single Player Start".
     void ReportStart();
+    // Called with every rabbit MakeRabbit made, before it is reported.
+    virtual void RabbitMade(platform::Entity& rabbit) { (void)rabbit; }
 
     std::unique_ptr<tessel::PlayerData> player;
 };

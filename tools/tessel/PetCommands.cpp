@@ -5,10 +5,15 @@
 
 #include "pet/entry/PlayerData.h"
 #include "pet/entry/PlayerFacade.h"
+#include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/rabbit/RabbitAppearance.h"
+#include "pet/rabbit/animal/Animal.h"
 #include "platform/core/Device.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
+#include "platform/relay/NetworkView.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/Format.h"
 #include "tools/tessel/ScriptRunner.h"
 
 namespace tessel::runner {
@@ -42,6 +47,46 @@ std::optional<std::string> Run(const ScriptLine& line) {
     return std::nullopt;
 }
 
+std::string TagName(int32_t tag) {
+    using FerroweAnimations::Animal;
+    for (const char* name : {"Idle", "Locomotion", "Action", "Jump", "Fall", "Fly"}) {
+        if (Animal::TagHash(name) == tag) {
+            return name;
+        }
+    }
+    return tag == 0 ? "none" : std::to_string(tag);
+}
+
+// One line per rabbit this device knows: whose it is, where, what it plays, its look and hat.
+std::optional<std::string> ListRabbits(const ScriptLine&) {
+    std::vector<QuibblyRabbit*> rabbits = platform::FindAll<QuibblyRabbit>();
+    if (rabbits.empty()) {
+        platform::Log::Info("[Rabbits] none");
+    }
+    for (QuibblyRabbit* rabbit : rabbits) {
+        const platform::relay::NetworkView* view = rabbit->View();
+        FerroweAnimations::Animal* animal = rabbit->MyAnimal();
+        const glm::vec3 at = rabbit->entity()->Position();
+        const auto* renderer = rabbit->entity()->GetComponentInChildren<platform::Renderer>(true);
+        std::string line = "[Rabbits] " + rabbit->Name() + " #" + std::to_string(rabbit->myRabbitId) +
+                           " owner " + (view ? std::to_string(view->OwnerActor()) : std::string("none")) +
+                           (rabbit->ControllingLocalRabbit() ? " (this device)" : "") + " at " +
+                           platform::text::Format("({0:F2}, {1:F2}, {2:F2})", at.x, at.y, at.z) + " tag " +
+                           (animal ? TagName(animal->AnimState()) : std::string("none")) + " action " +
+                           (animal ? std::to_string(animal->actionID) : std::string("none")) + " seed " +
+                           std::to_string(rabbit->randomSeed);
+        if (rabbit->tempAppearanceSeed != -1) {
+            line += " temporary " + std::to_string(rabbit->tempAppearanceSeed);
+        }
+        line += " hat " + rabbit->HatBeingWorn();
+        if (renderer && !renderer->Enabled()) {
+            line += " hidden";
+        }
+        platform::Log::Info(line);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Check(const ScriptLine& line) {
     const std::string& what = line.args[0];
     bool fits = (what == "hat" && line.args.size() == 2) ||
@@ -53,6 +98,7 @@ std::optional<std::string> Check(const ScriptLine& line) {
 
 void RegisterPetCommands(ScriptRunner& runner) {
     runner.Register("pet", {1, 2, kUsage, ScriptRunner::UnderDevice(Run), Check});
+    runner.Register("rabbits", {0, 0, "rabbits", ScriptRunner::UnderDevice(ListRabbits), nullptr});
 }
 
 }  // namespace tessel::runner

@@ -1,0 +1,126 @@
+// The pet rabbit in a shared room of four people.
+//
+// BM_PetFrameAtRest: every person's rabbit has been born and sits still; each frame of the first
+// device (its own rabbit and the three peers' copies, the relay's serialisation) is timed on its
+// own. Goal: a median of 0.1 ms or less.
+//
+// BM_PetLateJoinReplay: the owner has sent 500 buffered calls to its rabbit (looks, temporary looks,
+// hats, carried objects); a fifth person joins and the joiner's frames from the join until its copy
+// shows the owner's last hat are timed together. Goal: 5 ms or less.
+#include <benchmark/benchmark.h>
+
+#include "bench/FrameTimes.h"
+
+#include <string>
+#include <vector>
+
+#include "pet/rabbit/QuibblyRabbit.h"
+#include "pet/testing/RabbitRoom.h"
+#include "platform/core/Device.h"
+#include "platform/relay/NetworkView.h"
+#include "platform/relay/RelayClient.h"
+#include "platform/relay/RelayService.h"
+#include "platform/testing/RelayPeers.h"
+
+namespace {
+
+using tessel::QuibblyRabbit;
+using tessel::pettesting::RabbitRoom;
+
+constexpr double kFrame = 1.0 / 72;
+constexpr int kFrames = 720;
+constexpr int kBufferedCalls = 500;
+
+void BM_PetFrameAtRest(benchmark::State& state) {
+    platform::relay::RelayService::Shared().SetLatencyFrames(0);
+    RabbitRoom room(4);
+    for (size_t person = 0; person < 4; ++person) {
+        room.MakeRabbit(person,
+                        RabbitRoom::kSpawn + glm::vec3(0.5f * static_cast<float>(person), 0.0f, 0.0f));
+    }
+    room.Advance(8.0);  // born, the holes gone
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kFrames);
+    for (auto _ : state) {
+        milliseconds.push_back(tessel::bench::MillisecondsOf([&] { room.Person(0).Step(kFrame); }));
+        for (size_t person = 1; person < 4; ++person) {
+            room.Person(person).Step(kFrame);
+        }
+    }
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+    state.SetLabel(std::to_string(milliseconds.size()) + " frames, 1 rabbit and 3 copies");
+}
+BENCHMARK(BM_PetFrameAtRest)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+// The owner's calls, ending with the crown on.
+void SendCalls(RabbitRoom& room, QuibblyRabbit& rabbit) {
+    room.Person(0).Run([&] {
+        for (int i = 0; i < kBufferedCalls - 1; ++i) {
+            switch (i % 5) {
+                case 0:
+                    rabbit.ApplyAppearance(i);
+                    break;
+                case 1:
+                    rabbit.ApplyTempAppearance(i);
+                    break;
+                case 2:
+                    rabbit.ChangeHats(i % 2 ? RabbitRoom::kCrown : tessel::Hat::NONE_ID);
+                    break;
+                case 3:
+                    rabbit.PickupFetchObjectSPorMP();
+                    break;
+                default:
+                    rabbit.DropFetchObjectSPorMP();
+                    break;
+            }
+        }
+        rabbit.ChangeHats(RabbitRoom::kCrown);
+    });
+}
+
+void BM_PetLateJoinReplay(benchmark::State& state) {
+    platform::relay::RelayService::Shared().SetLatencyFrames(0);
+    RabbitRoom room(4);
+    QuibblyRabbit* rabbit = room.MakeRabbit(0);
+    room.Advance(3.0);
+    SendCalls(room, *rabbit);
+    room.Frames(3);
+    const int viewId = rabbit->View()->ViewId();
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        platform::Device::Options options;
+        options.writeLogFile = false;
+        platform::Device& joiner = room.sim.AddDevice(options);
+        platform::relay::RelayClient& client = platform::testing::ClientOf(joiner);
+        joiner.Run([&] { client.Connect(platform::relay::RelaySettings{}, "0.1"); });
+        platform::testing::StepUntil(room.sim, [&] { return client.InLobby(); });
+        joiner.Run([&] { client.JoinOrCreateRoom(RabbitRoom::kRoom, {}); });
+        double took = 0.0;
+        QuibblyRabbit* copy = nullptr;
+        for (int frame = 0; frame < 30; ++frame) {
+            took += tessel::bench::MillisecondsOf([&] { joiner.Step(kFrame); });
+            joiner.Run([&] {
+                platform::relay::NetworkView* view = client.FindView(viewId);
+                copy = view ? view->entity()->GetComponent<QuibblyRabbit>() : nullptr;
+            });
+            if (copy && copy->HatBeingWorn() == RabbitRoom::kCrown) {
+                break;
+            }
+        }
+        milliseconds.push_back(took);
+        if (!copy || copy->HatBeingWorn() != RabbitRoom::kCrown) {
+            state.SkipWithError("the joiner never showed the owner's hat");
+            break;
+        }
+        room.sim.RemoveDevice(joiner);
+        room.Frames(2);
+    }
+    state.counters["replay_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.SetLabel(std::to_string(kBufferedCalls) + " buffered calls");
+}
+BENCHMARK(BM_PetLateJoinReplay)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,252 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "pet/entry/SpawnableObjectDefinition.h"
+#include "pet/objects/Wardrobe.h"
+#include "pet/rabbit/RabbitAppearance.h"
+#include "pet/rabbit/animal/Action.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+#include "platform/core/PerDevice.h"
+#include "platform/core/Ref.h"
+#include "platform/relay/RelayTypes.h"
+#include "platform/tween/Tween.h"
+
+namespace platform {
+class Entity;
+class Rigidbody;
+namespace relay {
+class NetworkView;
+}
+}  // namespace platform
+
+namespace Kettleforge::Audio {
+class KFAudio;
+}
+
+namespace FerroweAnimations {
+class Animal;
+class AnimalAIControl;
+class LookAt;
+class BlendShape;
+class MaterialChanger;
+}  // namespace FerroweAnimations
+
+namespace tessel {
+
+class AnimalReticleFollower;
+class FollowMeReticle;
+class IdeaIndicator;
+class JumpManager;
+class KFEventData;
+class NetworkScaleController;
+class PlayerFacade;
+class QuibblyPathNavigator;
+
+// The user's rabbit, on the networked rabbit object that the user's host creates over the relay
+// service: it exists on the owner's device and on every peer. Only the owner decides: it is born
+// out of a hole there, and every change of what the rabbit looks like, wears or carries is a
+// buffered remote call that every device (a late joiner too) runs in order. Calls that do not come
+// from the owner are refused.
+class QuibblyRabbit : public platform::Behaviour {
+public:
+    using AnimalAction = FerroweAnimations::Action;
+
+    static constexpr float maximumPlayerIgnoreTime = 7.0f;
+    static constexpr float maximumTimeNotInitiatingAction = 9.0f;
+    static constexpr const char* kBirthWithoutControlText =
+        "In Birth Rabbit - but we dont have control of it. SHould NOT HAPPEN";
+    static constexpr const char* kMissingReticleText =
+        "Missing reticle or spawner object, so can't add component for ";
+    static constexpr const char* kSkinChangeSound = "MushroomDone";
+    // The ends of the unseeded draw of a temporary look.
+    static constexpr int32_t kLargestUnseededSeed = 2147483646;
+
+    float maximumTimeNotFetching = 60.0f;
+    float quorvelPropensity = 50.0f;
+    float lookAtPlayerPropensity = 50.0f;
+    bool playerHasInitiatedFetchAtLeastOnce = false;
+    int32_t myRabbitId = -1;
+
+    // Scene-set: the animations the rabbit starts.
+    AnimalAction ExitWorldActionTrigger;
+    AnimalAction BornActionTrigger;
+    AnimalAction EnterWorldActionTrigger;
+    AnimalAction HopActionTrigger;
+    AnimalAction PlayDeadActionTrigger;
+    AnimalAction SleepActionTrigger;
+    AnimalAction DigActionTrigger;
+    AnimalAction QuorvelActionTrigger;
+
+    // Scene-set objects and templates.
+    platform::Ref<platform::Entity> MagnetTarget;
+    platform::Ref<platform::Entity> CarryTransform;
+    platform::Ref<platform::Entity> PreaffixedFetchObject;
+    platform::Ref<platform::Entity> PreaffixedCarrot;
+    platform::Ref<platform::Entity> inMouthObject;
+    platform::Ref<platform::Entity> PoseObjectParent;
+    std::string EasterBasketPrefab;
+    std::string AwardPrefab;
+    std::string SkinChangeParticleEffectPrefab;
+    platform::Ref<platform::Entity> QuorvelSoundSourceTransform;
+    platform::Ref<platform::Entity> HatAttachmentPoint;
+    Wardrobe WardrobeChoices;
+
+    float NormalTrotThreshold = 0.5f;
+    float NormalRunThreshold = 1.25f;
+    float WayfindingTrotThreshold = 0.1f;
+    float WayfindingRunThreshold = 9999.0f;
+    float closestDistanceToPlayer = 1.0f;
+
+    int32_t randomSeed = -1;
+    int32_t tempAppearanceSeed = -1;
+    std::string hatBeingWorn = Hat::NONE_ID;
+    // Until the birth ends, so that the idle rules start nothing before it.
+    double timeOfLastPlayerInteraction = std::numeric_limits<double>::infinity();
+    double timeOfLastInitiatedActivity = 0.0;
+    double timeOfLastFetch = 0.0;
+    bool amBeingNamed = false;
+    platform::Ref<platform::Entity> currentPoseObject;
+    bool GoingByeBye = false;
+    bool IsDressingUp = false;
+    int32_t appearanceTimeoutId = -1;
+    float appearanceChangeForTime = 30.0f;
+    bool authorityProperlySet = false;
+    double creationTime = 0.0;
+    bool madeVisible = false;
+    platform::Ref<AnimalReticleFollower> reticleFollower;
+    platform::Ref<FollowMeReticle> followMe;
+    bool IsStayingPut = false;
+    std::string hatBeforeDressup = Hat::NONE_ID;
+    int32_t randomSeedBeforeDressup = -1;
+
+    // Per device: the next rabbit's number.
+    static inline platform::PerDevice<int32_t> rabbitIds{0};
+    // The seconds a temporary look lasts, when one starts on this device's rabbit.
+    static inline platform::PerDevice<platform::Event<float>> OnTempAppearanceChanged;
+    static inline platform::PerDevice<platform::Event<glm::vec3>> OnBeckonRabbit;
+    static inline platform::PerDevice<platform::Event<>> OnQuorvelIfMyRabbit;
+    static inline platform::PerDevice<platform::Event<>> OnRabbitIsBorn;
+    static inline platform::PerDevice<platform::Event<>> OnRabbitGoingGoodbye;
+
+    // Gives the rabbit's movement parts to this device (or takes them away); once.
+    void SetupAuthority(bool getAuthority);
+    bool ControllingLocalRabbit() const;
+
+    // Owner only: re-applies the saved look to every device.
+    void ResetRabbit();
+    // Owner only: shows the seed to every device as a preview (a pending temporary look's end is
+    // cancelled).
+    void TryNewRandomSeed(int32_t newSeed);
+    // Owner only: a temporary look from a fresh random seed, with the effect, on every device.
+    void TriggerTempAppearanceChange();
+    // Owner only: the next hat of the catalogue in the direction, put on for every device.
+    std::string CycleHat(int32_t direction);
+    const std::string& HatBeingWorn() const { return hatBeingWorn; }
+    void SetHatBeingWorn(std::string hatId) { hatBeingWorn = std::move(hatId); }
+    std::string HatBeingWornName() const;
+
+    // Senders of the remote calls (owner only).
+    void ApplyAppearance(int32_t seed);
+    void ApplyTempAppearance(int32_t seed);
+    void ResetRabbitAfterMushroom();
+    void ChangeHats(const std::string& hatId);
+    void PickupFetchObjectSPorMP();
+    void DropFetchObjectSPorMP();
+
+    // What the remote calls do on each device.
+    void ChangeAppearance(int32_t seed);
+    void ChangeTempAppearance(int32_t seed, bool showEffect);
+    void PutHatOn(const std::string& hatId);
+    void PickupFetchObject();
+    void DropFetchObject();
+    // Re-applies the look this device last received.
+    void OnStartClient();
+
+    // Leaves the room through a hole, then deletes itself.
+    void Goodbye();
+
+    // Walks to a comfortable distance from the player, then runs the completion.
+    void MoveToProperDistanceFromPlayer(std::function<void()> completionAction);
+
+    // Look-ups on the rabbit's own object, kept while they exist.
+    PlayerFacade* MyPlayerFacade();
+    Kettleforge::Audio::KFAudio* MyKFAudio();
+    QuibblyPathNavigator* Navigator();
+    FerroweAnimations::Animal* MyAnimal();
+    FerroweAnimations::AnimalAIControl* MyAIControl();
+    FerroweAnimations::LookAt* MyLookAt();
+    platform::Rigidbody* RB();
+    NetworkScaleController* ScaleController();
+    IdeaIndicator* MyIdeaIndicator();
+    platform::relay::NetworkView* View() const { return view.Get(); }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void SetVisible(bool visible);
+    void SetDetectCollisions(bool detect);
+    void EnableMovementParts(bool enabled);
+    void FollowPlayersReticle();
+    void BirthRabbit();
+    void FacePlayer();
+    void MakeHole(float distanceAhead);
+    void RegisterHandlers();
+    void UnregisterHandlers();
+    void ListenToBus(bool listen);
+    void ApplyLook(const RabbitAppearance& look);
+    void ShowTempSkinChangeEffect();
+    void CancelAppearanceTimeout();
+    void StartAction(const AnimalAction& action);
+    void ReturnToNormal();
+    void MoveOntoStand(const glm::vec3& spot);
+    void ExitSequence();
+    // Runs the step after the delay if the rabbit still exists then.
+    void After(float seconds, std::function<void(QuibblyRabbit&)> step);
+
+    // Bus listeners.
+    void HandleDressupStarted(const KFEventData& payload);
+    void HandleDressupCanceled(const KFEventData& payload);
+    void HandleDressupComplete(const KFEventData& payload);
+    void HandleSpeechProcessingStateChanged(const KFEventData& payload);
+    void HandleRabbitAction(int32_t animationTag);
+
+    // The owner's idle rules, once the movement parts are set up.
+    void RunIdleRules();
+
+    // Remote-call targets: each runs only when the owner sent it.
+    bool SentByOwner(const platform::relay::CallInfo& info, const char* callName) const;
+    void ChangeAppearanceCall(int32_t seed, const platform::relay::CallInfo& info);
+    void ChangeTempAppearanceCall(int32_t seed, bool showEffect, const platform::relay::CallInfo& info);
+    void PutHatOnCall(std::string hatId, const platform::relay::CallInfo& info);
+    void PickupFetchObjectCall(const platform::relay::CallInfo& info);
+    void DropFetchObjectCall(const platform::relay::CallInfo& info);
+
+    platform::Ref<platform::relay::NetworkView> view;
+    platform::Ref<PlayerFacade> myPlayerFacade;
+    platform::Ref<Kettleforge::Audio::KFAudio> myKFAudio;
+    platform::Ref<QuibblyPathNavigator> navigator;
+    platform::Ref<FerroweAnimations::Animal> myAnimal;
+    platform::Ref<FerroweAnimations::AnimalAIControl> myAIControl;
+    platform::Ref<FerroweAnimations::LookAt> myLookAt;
+    platform::Ref<platform::Rigidbody> rb;
+    platform::Ref<NetworkScaleController> scaleController;
+    platform::Ref<IdeaIndicator> ideaIndicator;
+    bool handlersRegistered = false;
+    platform::EventToken playModeListener = 0;
+    bool listeningToBus = false;
+    // Set once SetupAuthority has run with either answer (authorityProperlySet holds the answer).
+    bool authorityDecided = false;
+    platform::Tween appearanceTimeout;
+};
+
+}  // namespace tessel

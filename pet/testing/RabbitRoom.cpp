@@ -1,0 +1,235 @@
+#include "pet/testing/RabbitRoom.h"
+
+#include <mutex>
+
+#include "pet/entry/PlayerFacade.h"
+#include "pet/entry/TesselSPQuibblyPlayer.h"
+#include "pet/objects/NetworkScaleController.h"
+#include "pet/objects/RabbitHoleController.h"
+#include "pet/rabbit/JumpManager.h"
+#include "pet/rabbit/QuibblyPathNavigator.h"
+#include "pet/rabbit/QuibblyRabbit.h"
+#include "pet/rabbit/animal/Animal.h"
+#include "pet/rabbit/animal/AnimalAIControl.h"
+#include "pet/rabbit/animal/BlendShape.h"
+#include "pet/rabbit/animal/LookAt.h"
+#include "pet/rabbit/animal/MaterialChanger.h"
+#include "pet/ui/IdeaIndicator.h"
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/relay/NetworkView.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/testing/RelayPeers.h"
+
+namespace tessel::pettesting {
+namespace {
+
+using platform::relay::NetworkView;
+using platform::relay::RelayClient;
+
+platform::Entity* BuildRabbit() {
+    platform::Entity* rabbit = platform::Entity::Create("QuibblyRabbit");
+    rabbit->AddComponent<NetworkView>();
+    auto* body = rabbit->AddComponent<platform::Rigidbody>();
+    body->SetUseGravity(false);  // no floor in the test room
+    rabbit->AddComponent<platform::BoxCollider>();
+
+    platform::Entity* mesh = platform::Entity::Create("Body", rabbit);
+    auto* skin = mesh->AddComponent<platform::SkinnedMeshRenderer>();
+    skin->SetBlendShapeCount(RabbitAppearance::BLENDSHAPES_SIZE);
+    std::vector<std::shared_ptr<platform::Material>> skins;
+    for (int i = 0; i < RabbitAppearance::CRAZY_MATERIAL_START_INDEX + RabbitAppearance::CRAZY_MATERIAL_SIZE;
+         ++i) {
+        auto material = std::make_shared<platform::Material>();
+        material->name = "Skin" + std::to_string(i);
+        skins.push_back(material);
+    }
+    skin->SetSharedMaterials({skins.front()});
+    auto* shapes = rabbit->AddComponent<FerroweAnimations::BlendShape>();
+    shapes->Meshes.push_back({skin, {}});
+    auto* materials = rabbit->AddComponent<FerroweAnimations::MaterialChanger>();
+    materials->materialList.push_back({"Skin", skin, 0, skins, -1});
+
+    rabbit->AddComponent<FerroweAnimations::Animal>();
+    rabbit->AddComponent<FerroweAnimations::AnimalAIControl>();
+    rabbit->AddComponent<FerroweAnimations::LookAt>();
+    rabbit->AddComponent<NetworkScaleController>();
+    rabbit->AddComponent<JumpManager>();
+    rabbit->AddComponent<QuibblyPathNavigator>();
+    rabbit->AddComponent<IdeaIndicator>();
+
+    platform::Entity* hatPoint = platform::Entity::Create("HatPoint", rabbit);
+    platform::Entity* carrot = platform::Entity::Create("Carrot", rabbit);
+    platform::Entity* stick = platform::Entity::Create("Stick", rabbit);
+    for (platform::Entity* carried : {carrot, stick}) {
+        carried->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+        carried->AddComponent<platform::MeshRenderer>();
+        carried->SetActive(false);
+    }
+    auto* quibbly = rabbit->AddComponent<QuibblyRabbit>();
+    quibbly->HatAttachmentPoint = hatPoint;
+    quibbly->PreaffixedCarrot = carrot;
+    quibbly->PreaffixedFetchObject = stick;
+    quibbly->inMouthObject = stick;
+    quibbly->SkinChangeParticleEffectPrefab = RabbitRoom::kEffectTemplate;
+    quibbly->WardrobeChoices.Hats = {{Hat::NONE_ID, ""},
+                                     {RabbitRoom::kCrown, RabbitRoom::kCrownTemplate},
+                                     {RabbitRoom::kHatWithoutTemplate, ""}};
+    quibbly->BornActionTrigger = {"Born", 1};
+    quibbly->EnterWorldActionTrigger = {"EnterWorld", 2};
+    quibbly->ExitWorldActionTrigger = {"ExitWorld", 3};
+    quibbly->HopActionTrigger = {"Hop", 4};
+    return rabbit;
+}
+
+platform::Entity* BuildHole() {
+    platform::Entity* hole = platform::Entity::Create("RabbitHole");
+    hole->AddComponent<NetworkView>();
+    hole->AddComponent<NetworkScaleController>();
+    auto* controller = hole->AddComponent<RabbitHoleController>();
+    controller->startingScale = glm::vec3(0.01f);
+    controller->fullScale = glm::vec3(1.0f);
+    controller->disappearScale = glm::vec3(0.01f);
+    platform::Entity* rim = platform::Entity::Create("Rim", hole);
+    rim->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+    rim->AddComponent<platform::MeshRenderer>();
+    return hole;
+}
+
+platform::Entity* BuildHost() {
+    platform::Entity* object = platform::Entity::Create("RabbitHost");
+    auto* host = object->AddComponent<TesselSPQuibblyPlayer>();
+    host->SpawnableObjects = {{ObjectType::Rabbit, RabbitRoom::kRabbitTemplate},
+                              {ObjectType::Hole, RabbitRoom::kHoleTemplate}};
+    return object;
+}
+
+void RegisterTemplates() {
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        platform::TemplateRegistry::Register(RabbitRoom::kRabbitTemplate, BuildRabbit);
+        platform::TemplateRegistry::Register(RabbitRoom::kHoleTemplate, BuildHole);
+        platform::TemplateRegistry::Register(RabbitRoom::kHostTemplate, BuildHost);
+        platform::TemplateRegistry::Register(RabbitRoom::kCrownTemplate, [] {
+            platform::Entity* crown = platform::Entity::Create("Crown");
+            crown->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+            crown->AddComponent<platform::MeshRenderer>();
+            return crown;
+        });
+        platform::TemplateRegistry::Register(RabbitRoom::kEffectTemplate,
+                                             [] { return platform::Entity::Create("SkinEffect"); });
+    });
+}
+
+}  // namespace
+
+RabbitRoom::RabbitRoom(int people) {
+    RegisterTemplates();
+    for (int i = 0; i < people; ++i) {
+        Join();
+    }
+}
+
+RabbitRoom::~RabbitRoom() = default;
+
+size_t RabbitRoom::Join() {
+    platform::Device::Options options;
+    options.name = "person" + std::to_string(devices.size());
+    options.writeLogFile = false;
+    platform::Device& device = sim.AddDevice(options);
+    devices.push_back(&device);
+    platform::testing::JoinRoom(sim, device, kRoom, {}, options.name);
+    SetUpPerson(device);
+    Frames(2);
+    return devices.size() - 1;
+}
+
+void RabbitRoom::SetUpPerson(platform::Device& device) {
+    device.Run([&] {
+        platform::Entity* eye = platform::Entity::Create("MainCamera");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<platform::Camera>();
+        eye->SetPosition(kEye);
+        platform::Entity* object = platform::Entity::Create("PlayerFacade");
+        object->SetActive(false);
+        auto* facade = object->AddComponent<PlayerFacade>();
+        facade->SinglePlayerPrefab = kHostTemplate;
+        object->SetActive(true);
+    });
+}
+
+PlayerFacade* RabbitRoom::Facade(size_t person) {
+    PlayerFacade* facade = nullptr;
+    Person(person).Run([&] { facade = platform::FindFirst<PlayerFacade>(); });
+    return facade;
+}
+
+int RabbitRoom::ActorOf(size_t person) {
+    return platform::testing::ClientOf(Person(person)).LocalActorNumber();
+}
+
+QuibblyRabbit* RabbitRoom::MakeRabbit(size_t person, const glm::vec3& at) {
+    QuibblyRabbit* rabbit = nullptr;
+    PlayerFacade* facade = Facade(person);
+    Person(person).Run([&] {
+        IPlayerController* player = facade ? facade->LocalPlayer() : nullptr;
+        platform::Entity* made = player ? player->MakeRabbit(at) : nullptr;
+        rabbit = made ? made->GetComponent<QuibblyRabbit>() : nullptr;
+    });
+    return rabbit;
+}
+
+platform::Entity* RabbitRoom::ObjectOn(size_t person, int viewId) {
+    platform::Entity* object = nullptr;
+    Person(person).Run([&] {
+        NetworkView* view = RelayClient::Current().FindView(viewId);
+        object = view && !view->entity()->IsDestroyPending() ? view->entity() : nullptr;
+    });
+    return object;
+}
+
+QuibblyRabbit* RabbitRoom::RabbitOn(size_t person, int viewId) {
+    platform::Entity* object = ObjectOn(person, viewId);
+    return object ? object->GetComponent<QuibblyRabbit>() : nullptr;
+}
+
+std::vector<QuibblyRabbit*> RabbitRoom::RabbitsOn(size_t person) {
+    std::vector<QuibblyRabbit*> live;
+    Person(person).Run([&] {
+        for (QuibblyRabbit* rabbit : platform::FindAll<QuibblyRabbit>(true)) {
+            if (!rabbit->entity()->IsDestroyPending()) {
+                live.push_back(rabbit);
+            }
+        }
+    });
+    return live;
+}
+
+int RabbitRoom::HolesOn(size_t person) {
+    int live = 0;
+    Person(person).Run([&] {
+        for (RabbitHoleController* hole : platform::FindAll<RabbitHoleController>(true)) {
+            live += !hole->entity()->IsDestroyPending();
+        }
+    });
+    return live;
+}
+
+void RabbitRoom::Frames(int count) {
+    sim.StepFrames(count);
+}
+
+void RabbitRoom::Advance(double seconds) {
+    sim.Advance(seconds);
+}
+
+}  // namespace tessel::pettesting

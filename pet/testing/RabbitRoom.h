@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Simulation.h"
+
+namespace platform {
+class Device;
+class Entity;
+}  // namespace platform
+
+namespace tessel {
+class PlayerFacade;
+class QuibblyRabbit;
+}  // namespace tessel
+
+namespace tessel::pettesting {
+
+// People in one relay room, each with a main camera at eye height and the pet's player facade whose host is
+// the room's single-player host: everything a host makes is a networked object. The rabbit template carries
+// the whole rabbit (kit, looks, hat point, scale controller); the hole opens and closes.
+class RabbitRoom {
+public:
+    static constexpr const char* kRoom = "rabbit-room";
+    static constexpr const char* kRabbitTemplate = "PetTest/QuibblyRabbit";
+    static constexpr const char* kHoleTemplate = "PetTest/RabbitHole";
+    static constexpr const char* kHostTemplate = "PetTest/RabbitHost";
+    static constexpr const char* kCrownTemplate = "PetTest/Crown";
+    static constexpr const char* kEffectTemplate = "PetTest/SkinEffect";
+    static inline const glm::vec3 kSpawn{0.4f, 0.0f, 1.2f};
+    static inline const glm::vec3 kEye{0.0f, 1.6f, 0.0f};
+    // The catalogue of the test rabbit: no hat, a crown and an id without a template.
+    static constexpr const char* kCrown = "crown";
+    static constexpr const char* kHatWithoutTemplate = "ghost";
+
+    explicit RabbitRoom(int people);
+    ~RabbitRoom();
+
+    // Adds a person who joins the room now (a late joiner); returns its index.
+    size_t Join();
+    platform::Device& Person(size_t person) { return *devices.at(person); }
+    PlayerFacade* Facade(size_t person);
+    int ActorOf(size_t person);
+    // The person's own rabbit, made by its host at the spawn point.
+    QuibblyRabbit* MakeRabbit(size_t person, const glm::vec3& at = kSpawn);
+    // The person's device's copy of the view, or null when it has none (or it is being destroyed).
+    QuibblyRabbit* RabbitOn(size_t person, int viewId);
+    platform::Entity* ObjectOn(size_t person, int viewId);
+    // Live (not being destroyed) rabbits and holes on the person's device.
+    std::vector<QuibblyRabbit*> RabbitsOn(size_t person);
+    int HolesOn(size_t person);
+
+    void Frames(int count);
+    void Advance(double seconds);
+
+    platform::Simulation sim;
+
+private:
+    void SetUpPerson(platform::Device& device);
+
+    std::vector<platform::Device*> devices;
+};
+
+}  // namespace tessel::pettesting

@@ -1,0 +1,256 @@
+#include "scenes/PetRabbitTemplates.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pet/objects/NetworkScaleController.h"
+#include "pet/objects/RabbitHoleController.h"
+#include "pet/rabbit/JumpManager.h"
+#include "pet/rabbit/QuibblyPathNavigator.h"
+#include "pet/rabbit/QuibblyRabbit.h"
+#include "pet/rabbit/animal/Animal.h"
+#include "pet/rabbit/animal/AnimalAIControl.h"
+#include "pet/rabbit/animal/BlendShape.h"
+#include "pet/rabbit/animal/LookAt.h"
+#include "pet/rabbit/animal/MaterialChanger.h"
+#include "pet/ui/IdeaIndicator.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/ParticleSystem.h"
+#include "platform/core/Entity.h"
+#include "platform/math/Color.h"
+#include "platform/navigation/NavigationAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/relay/AnimatorSync.h"
+#include "platform/relay/NetworkView.h"
+#include "platform/relay/TransformSync.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "scenes/PetTemplates.h"
+
+namespace tessel::scenes {
+namespace {
+
+using FerroweAnimations::Animal;
+
+// The rabbit's actions and their ids in its animator (the chatter must be 5).
+const FerroweAnimations::Action kExitWorld{"ExitWorld", 1};
+const FerroweAnimations::Action kBorn{"Born", 2};
+const FerroweAnimations::Action kEnterWorld{"EnterWorld", 3};
+const FerroweAnimations::Action kHop{"Hop", 4};
+const FerroweAnimations::Action kQuorvel{"Quorvel", 5};
+const FerroweAnimations::Action kPlayDead{"PlayDead", 6};
+const FerroweAnimations::Action kSleep{"Sleep", 7};
+const FerroweAnimations::Action kDig{"Dig", 8};
+
+struct HatEntry {
+    const char* id;
+    const char* name;
+    platform::Color color;
+};
+// The wardrobe: "0" is no hat; the others are small coloured hats on the head.
+const HatEntry kHats[] = {{"1", "PartyHat", {0.9f, 0.3f, 0.5f, 1.0f}},
+                          {"2", "Crown", {0.95f, 0.8f, 0.2f, 1.0f}},
+                          {"3", "FlowerHat", {0.5f, 0.8f, 0.4f, 1.0f}}};
+
+std::string HatTemplate(const HatEntry& hat) {
+    return std::string(kPetRabbitTemplate) + "Hat" + hat.name;
+}
+
+platform::Entity* Cube(const std::string& name, platform::Entity* parent, glm::vec3 position,
+                       glm::vec3 size) {
+    platform::Entity* cube = platform::Entity::Create(name, parent);
+    cube->SetLocalPosition(position);
+    cube->SetLocalScale(size);
+    cube->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+    cube->AddComponent<platform::MeshRenderer>();
+    return cube;
+}
+
+std::shared_ptr<platform::AnimatorController> RabbitAnimatorController() {
+    using Type = platform::AnimatorParameterType;
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->AddParameter(Animal::kActionParameter, Type::Bool);
+    controller->AddParameter(Animal::kActionIdParameter, Type::Int);
+    controller->AddParameter(Animal::kIntIdParameter, Type::Int);
+    controller->AddParameter(Animal::kGaitParameter, Type::Float);
+    controller->AddParameter(Animal::kJumpParameter, Type::Bool);
+    controller->AddParameter(Animal::kFallParameter, Type::Bool);
+    controller->AddParameter(Animal::kStandParameter, Type::Bool);
+    controller->AddState("Idle", 1.0f, true, "Idle");
+    controller->AddState("Locomotion", 1.0f, true, "Locomotion");
+    controller->AddState("Action", 1.5f, false, "Action");
+    controller->AddState("Jump", 0.6f, false, "Jump");
+    controller->AddState("Fall", 1.0f, true, "Fall");
+    using platform::ConditionMode;
+    const float walking = 0.5f;
+    controller->AddTransition("Idle", "Locomotion", {{ConditionMode::Greater, Animal::kGaitParameter, walking}});
+    controller->AddTransition("Locomotion", "Idle", {{ConditionMode::Less, Animal::kGaitParameter, walking}});
+    for (const char* from : {"Idle", "Locomotion"}) {
+        controller->AddTransition(from, "Action", {{ConditionMode::If, Animal::kActionParameter, 0.0f}});
+        controller->AddTransition(from, "Jump", {{ConditionMode::If, Animal::kJumpParameter, 0.0f}});
+        controller->AddTransition(from, "Fall", {{ConditionMode::If, Animal::kFallParameter, 0.0f}});
+    }
+    // Every action plays once and ends in idle; a jump lands, a fall ends on the ground.
+    controller->AddTransition("Action", "Idle").hasExitTime = true;
+    controller->AddTransition("Jump", "Idle").hasExitTime = true;
+    controller->AddTransition("Fall", "Idle", {{ConditionMode::IfNot, Animal::kFallParameter, 0.0f}});
+    return controller;
+}
+
+// Twelve everyday coats, then sixteen wild ones for the magic food's temporary looks.
+std::vector<std::shared_ptr<platform::Material>> RabbitSkins() {
+    std::vector<std::shared_ptr<platform::Material>> skins;
+    const int count = RabbitAppearance::CRAZY_MATERIAL_START_INDEX + RabbitAppearance::CRAZY_MATERIAL_SIZE;
+    for (int i = 0; i < count; ++i) {
+        auto skin = std::make_shared<platform::Material>();
+        skin->name = "RabbitSkin" + std::to_string(i);
+        const float shade = static_cast<float>(i) / static_cast<float>(count);
+        skin->SetColor("_Color",
+                       i < RabbitAppearance::REGULAR_MATERIAL_SIZE
+                           ? platform::Color(0.55f + 0.4f * shade, 0.45f + 0.3f * shade, 0.35f, 1.0f)
+                           : platform::Color(shade, 1.0f - shade, 0.8f, 1.0f));
+        skins.push_back(skin);
+    }
+    return skins;
+}
+
+platform::Entity* BuildBody(platform::Entity* rabbit, FerroweAnimations::LookAt& look) {
+    platform::Entity* body = platform::Entity::Create("Body", rabbit);
+    body->SetLocalPosition({0.0f, 0.1f, 0.0f});
+    body->SetLocalScale({0.2f, 0.2f, 0.3f});
+    body->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+    auto* skin = body->AddComponent<platform::SkinnedMeshRenderer>();
+    skin->SetBlendShapeCount(RabbitAppearance::BLENDSHAPES_SIZE);
+    std::vector<std::shared_ptr<platform::Material>> skins = RabbitSkins();
+    skin->SetSharedMaterials({skins.front()});
+    rabbit->AddComponent<FerroweAnimations::BlendShape>()->Meshes.push_back({skin, {}});
+    rabbit->AddComponent<FerroweAnimations::MaterialChanger>()->materialList.push_back(
+        {"Coat", skin, 0, skins, 0});
+
+    platform::Entity* head = Cube("Head", rabbit, {0.0f, 0.24f, 0.14f}, {0.12f, 0.12f, 0.12f});
+    Cube("LeftEar", head, {-0.25f, 1.0f, 0.0f}, {0.25f, 1.2f, 0.15f});
+    Cube("RightEar", head, {0.25f, 1.0f, 0.0f}, {0.25f, 1.2f, 0.15f});
+    look.Head = head;
+    return head;
+}
+
+platform::Entity* BuildRabbit() {
+    platform::Entity* rabbit = platform::Entity::Create(kPetRabbitTemplate);
+    rabbit->AddComponent<platform::relay::NetworkView>();
+    auto* sync = rabbit->AddComponent<platform::relay::TransformSync>();
+    sync->m_SynchronizePosition = true;
+    sync->m_SynchronizeRotation = true;
+    sync->m_SynchronizeScale = true;
+    rabbit->AddComponent<platform::Animator>()->SetController(RabbitAnimatorController());
+    rabbit->AddComponent<platform::relay::AnimatorSync>();
+    auto* body = rabbit->AddComponent<platform::Rigidbody>();
+    body->SetMass(1.5f);
+    rabbit->AddComponent<platform::BoxCollider>(glm::vec3(0.2f, 0.2f, 0.3f), glm::vec3(0.0f, 0.1f, 0.0f));
+
+    rabbit->AddComponent<Animal>();
+    auto* control = rabbit->AddComponent<FerroweAnimations::AnimalAIControl>();
+    control->stoppingDistance = 0.3f;
+    auto* look = rabbit->AddComponent<FerroweAnimations::LookAt>();
+    platform::Entity* head = BuildBody(rabbit, *look);
+
+    platform::Entity* agentObject = platform::Entity::Create("NavAgent", rabbit);
+    auto* agent = agentObject->AddComponent<platform::NavigationAgent>();
+    agent->m_Speed = 1.0f;
+    agent->m_StoppingDistance = 0.3f;
+    // The rabbit's size for the studio's placement checks.
+    platform::Entity::Create("Min", rabbit)->SetLocalPosition({-0.1f, 0.0f, -0.15f});
+    platform::Entity::Create("Max", rabbit)->SetLocalPosition({0.1f, 0.3f, 0.2f});
+
+    rabbit->AddComponent<NetworkScaleController>();
+    rabbit->AddComponent<JumpManager>();
+    rabbit->AddComponent<QuibblyPathNavigator>();
+    auto* idea = rabbit->AddComponent<IdeaIndicator>();
+    platform::Entity* cue = Cube("IdeaCue", rabbit, {0.0f, 0.45f, 0.1f}, {0.05f, 0.05f, 0.05f});
+    auto* light = cue->AddComponent<platform::Light>();
+    light->type = platform::LightType::Point;
+    light->range = 0.05f;
+    idea->IdeaObject = cue;
+    idea->PointLight = light;
+
+    auto* quibbly = rabbit->AddComponent<QuibblyRabbit>();
+    quibbly->ExitWorldActionTrigger = kExitWorld;
+    quibbly->BornActionTrigger = kBorn;
+    quibbly->EnterWorldActionTrigger = kEnterWorld;
+    quibbly->HopActionTrigger = kHop;
+    quibbly->QuorvelActionTrigger = kQuorvel;
+    quibbly->PlayDeadActionTrigger = kPlayDead;
+    quibbly->SleepActionTrigger = kSleep;
+    quibbly->DigActionTrigger = kDig;
+    quibbly->HatAttachmentPoint = platform::Entity::Create("HatAttachmentPoint", head);
+    quibbly->HatAttachmentPoint->SetLocalPosition({0.0f, 0.6f, 0.0f});
+    quibbly->MagnetTarget = platform::Entity::Create("MagnetTarget", rabbit);
+    quibbly->MagnetTarget->SetLocalPosition({0.0f, 0.3f, 0.0f});
+    quibbly->CarryTransform = platform::Entity::Create("CarryTransform", head);
+    quibbly->PoseObjectParent = platform::Entity::Create("PoseObjectParent", rabbit);
+    quibbly->QuorvelSoundSourceTransform = head;
+    quibbly->PreaffixedCarrot = Cube("PreaffixedCarrot", head, {0.0f, -0.3f, 0.6f}, {0.2f, 0.2f, 0.8f});
+    quibbly->PreaffixedFetchObject =
+        Cube("PreaffixedFetchObject", head, {0.0f, -0.3f, 0.6f}, {1.2f, 0.1f, 0.1f});
+    quibbly->PreaffixedCarrot->SetActive(false);
+    quibbly->PreaffixedFetchObject->SetActive(false);
+    quibbly->inMouthObject = quibbly->PreaffixedFetchObject;
+    quibbly->SkinChangeParticleEffectPrefab = kPetSkinEffectTemplate;
+    quibbly->WardrobeChoices.Hats.push_back({Hat::NONE_ID, ""});
+    for (const HatEntry& hat : kHats) {
+        quibbly->WardrobeChoices.Hats.push_back({hat.id, HatTemplate(hat)});
+    }
+    return rabbit;
+}
+
+// Each device scales its own copy of the hole, so nothing of it is synchronised.
+platform::Entity* BuildHole() {
+    platform::Entity* hole = platform::Entity::Create(kPetHoleTemplate);
+    hole->AddComponent<platform::relay::NetworkView>();
+    hole->AddComponent<NetworkScaleController>();
+    auto* controller = hole->AddComponent<RabbitHoleController>();
+    controller->startingScale = glm::vec3(0.05f, 1.0f, 0.05f);
+    controller->fullScale = glm::vec3(1.0f, 1.0f, 1.0f);
+    controller->disappearScale = glm::vec3(0.05f, 1.0f, 0.05f);
+    Cube("Opening", hole, {0.0f, 0.002f, 0.0f}, {0.35f, 0.004f, 0.35f});
+    return hole;
+}
+
+platform::Entity* BuildSkinChangeEffect() {
+    platform::Entity* effect = platform::Entity::Create(kPetSkinEffectTemplate);
+    auto* sparkles = effect->AddComponent<platform::ParticleSystem>();
+    sparkles->duration = 1.0f;
+    sparkles->loop = false;
+    return effect;
+}
+
+platform::Entity* BuildHat(const HatEntry& hat) {
+    platform::Entity* worn = platform::Entity::Create(hat.name);
+    platform::Entity* shape = Cube("Shape", worn, {0.0f, 0.3f, 0.0f}, {0.8f, 0.6f, 0.8f});
+    auto material = std::make_shared<platform::Material>();
+    material->name = hat.name;
+    material->SetColor("_Color", hat.color);
+    shape->GetComponent<platform::MeshRenderer>()->SetSharedMaterials({material});
+    return worn;
+}
+
+}  // namespace
+
+void RegisterPetRabbitTemplates() {
+    platform::TemplateRegistry::Register(kPetRabbitTemplate, BuildRabbit);
+    platform::TemplateRegistry::Register(kPetHoleTemplate, BuildHole);
+    platform::TemplateRegistry::Register(kPetSkinEffectTemplate, BuildSkinChangeEffect);
+    for (const HatEntry& hat : kHats) {
+        platform::TemplateRegistry::Register(HatTemplate(hat), [&hat] { return BuildHat(hat); });
+    }
+}
+
+}  // namespace tessel::scenes
