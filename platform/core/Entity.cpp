@@ -278,6 +278,17 @@ void Entity::MarkPlacementChanged() {
     }
 }
 
+uint64_t Entity::ChangeStamp() {
+    return g_PlacementClock.load(std::memory_order_relaxed);
+}
+
+void Entity::SetLayer(int32_t layer) {
+    if (layer != m_Layer) {
+        m_Layer = layer;
+        g_PlacementClock.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
 uint64_t Entity::HierarchyVersion() const {
     uint64_t version = m_SubtreeChange;
     for (const Entity* e = m_Parent; e; e = e->m_Parent) {

@@ -42,7 +42,7 @@ public:
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     int32_t Layer() const { return m_Layer; }
-    void SetLayer(int32_t layer) { m_Layer = layer; }
+    void SetLayer(int32_t layer);
     bool CompareTag(const std::string& tag) const { return m_Tag == tag; }
 
     bool ActiveSelf() const { return m_ActiveSelf; }
@@ -200,6 +200,10 @@ public:
     // Records a change of this entity's placement that its local transform does not show (a layout
     // rectangle, say); the transform setters, reparenting and activation record theirs themselves.
     void MarkPlacementChanged();
+    // A number that changes whenever any entity, on any device, changes in a way HierarchyVersion
+    // counts, or changes its layer. Caches over many entities compare it to learn in one read that
+    // none of them changed.
+    static uint64_t ChangeStamp();
 
 private:
     friend class World;

@@ -43,14 +43,65 @@ void NavGraph::Reset(std::vector<std::shared_ptr<const NavMeshContent>> meshes,
                      std::vector<NavAttachedLink> links) {
     m_Meshes = std::move(meshes);
     m_Links = std::move(links);
+    if (m_Meshes != m_IndexedMeshes) {
+        IndexPolygons();
+    }
     m_LinksFrom.clear();
+    std::fill(m_PolyHasLinks.begin(), m_PolyHasLinks.end(), 0);
+    auto leaves = [this](const NavPolyRef& poly, int32_t link, bool forward) {
+        m_LinksFrom[poly.Key()].push_back({link, forward});
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* polygon = nullptr;
+        if (PolygonOf(poly, &tile, &polygon)) {
+            m_PolyHasLinks[Place(poly).dense] = 1;
+        }
+    };
     for (size_t i = 0; i < m_Links.size(); ++i) {
         const NavAttachedLink& link = m_Links[i];
-        m_LinksFrom[link.start.Key()].push_back({static_cast<int32_t>(i), true});
+        leaves(link.start, static_cast<int32_t>(i), true);
         if (link.bidirectional) {
-            m_LinksFrom[link.end.Key()].push_back({static_cast<int32_t>(i), false});
+            leaves(link.end, static_cast<int32_t>(i), false);
         }
     }
+}
+
+void NavGraph::IndexPolygons() {
+    m_IndexedMeshes = m_Meshes;
+    m_FirstTileOfMesh.clear();
+    m_Tiles.clear();
+    m_PolyGroundBoxes.clear();
+    for (const auto& content : m_Meshes) {
+        m_FirstTileOfMesh.push_back(m_Tiles.size());
+        const dtNavMesh* mesh = content->Mesh();
+        const int tiles = mesh ? mesh->getMaxTiles() : 0;
+        for (int t = 0; t < tiles; ++t) {
+            const dtMeshTile* tile = mesh->getTile(t);
+            m_Tiles.push_back({tile, static_cast<uint32_t>(m_PolyGroundBoxes.size())});
+            const int polys = tile && tile->header ? tile->header->polyCount : 0;
+            for (int p = 0; p < polys; ++p) {
+                const dtPoly& poly = tile->polys[p];
+                glm::vec2 low(FLT_MAX);
+                glm::vec2 high(-FLT_MAX);
+                for (int v = 0; v < poly.vertCount; ++v) {
+                    const float* vertex = &tile->verts[poly.verts[v] * 3];
+                    low = glm::min(low, glm::vec2(vertex[0], vertex[2]));
+                    high = glm::max(high, glm::vec2(vertex[0], vertex[2]));
+                }
+                m_PolyGroundBoxes.emplace_back(low.x, low.y, high.x, high.y);
+            }
+        }
+    }
+    m_PolyHasLinks.assign(m_PolyGroundBoxes.size(), 0);
+    m_PolyNodes.assign(m_PolyGroundBoxes.size(), PolyNodes{});
+    m_Search = 0;
+}
+
+NavGraph::PolyPlace NavGraph::Place(const NavPolyRef& ref) const {
+    const dtNavMesh& mesh = *m_Meshes[static_cast<size_t>(ref.mesh)]->Mesh();
+    const unsigned int poly = mesh.decodePolyIdPoly(ref.ref);
+    const TilePlace& place =
+        m_Tiles[m_FirstTileOfMesh[static_cast<size_t>(ref.mesh)] + mesh.decodePolyIdTile(ref.ref)];
+    return {place.tile, &place.tile->polys[poly], place.firstPoly + poly};
 }
 
 bool NavGraph::PolygonOf(const NavPolyRef& ref, const dtMeshTile** tile, const dtPoly** poly) const {
@@ -195,57 +246,35 @@ bool NavGraph::PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile
     return false;
 }
 
-static size_t SlotOf(uint64_t poly, uint32_t state, size_t mask) {
-    uint64_t h = (poly ^ (static_cast<uint64_t>(state) << 56)) * 0x9E3779B97F4A7C15ull;
-    h ^= h >> 32;
-    h *= 0xC2B2AE3D27D4EB4Full;
-    return static_cast<size_t>(h >> 40) & mask;
-}
-
 void NavGraph::ClearNodes() {
     m_Nodes.clear();
-    if (m_NodeIndex.empty()) {
-        m_NodeIndex.resize(256);
-    } else {
-        std::fill(m_NodeIndex.begin(), m_NodeIndex.end(), NodeSlot{});
+    if (++m_Search == 0) {
+        // The stamp wrapped: entries of a search long ago could pass for this one's.
+        std::fill(m_PolyNodes.begin(), m_PolyNodes.end(), PolyNodes{});
+        m_Search = 1;
     }
 }
 
-void NavGraph::GrowNodeIndex() {
-    m_NodeIndex.assign(m_NodeIndex.size() * 2, NodeSlot{});
-    const size_t mask = m_NodeIndex.size() - 1;
-    for (size_t i = 0; i < m_Nodes.size(); ++i) {
-        const uint64_t poly = m_Nodes[i].poly.Key();
-        size_t slot = SlotOf(poly, m_Nodes[i].state, mask);
-        while (m_NodeIndex[slot].node >= 0) {
-            slot = (slot + 1) & mask;
-        }
-        m_NodeIndex[slot] = {poly, m_Nodes[i].state, static_cast<int32_t>(i)};
+int32_t NavGraph::GetNode(const NavPolyRef& poly, uint32_t dense, uint32_t state) {
+    PolyNodes& nodes = m_PolyNodes[dense];
+    if (nodes.search != m_Search) {
+        nodes = {m_Search, -1};
     }
-}
-
-int32_t NavGraph::GetNode(const NavPolyRef& poly, uint32_t state) {
-    const uint64_t key = poly.Key();
-    const size_t mask = m_NodeIndex.size() - 1;
-    size_t slot = SlotOf(key, state, mask);
-    while (m_NodeIndex[slot].node >= 0) {
-        if (m_NodeIndex[slot].poly == key && m_NodeIndex[slot].state == state) {
-            return m_NodeIndex[slot].node;
+    for (int32_t n = nodes.head; n >= 0; n = m_Nodes[static_cast<size_t>(n)].nextSamePoly) {
+        if (m_Nodes[static_cast<size_t>(n)].state == state) {
+            return n;
         }
-        slot = (slot + 1) & mask;
     }
     if (m_Nodes.size() >= kMaxNodes) {
         return -1;
     }
     const int32_t index = static_cast<int32_t>(m_Nodes.size());
-    Node node;
+    Node& node = m_Nodes.emplace_back();
     node.poly = poly;
     node.state = state;
-    m_Nodes.push_back(node);
-    m_NodeIndex[slot] = {key, state, index};
-    if (m_Nodes.size() * 2 > m_NodeIndex.size()) {
-        GrowNodeIndex();
-    }
+    node.dense = dense;
+    node.nextSamePoly = nodes.head;
+    nodes.head = index;
     return index;
 }
 
@@ -303,7 +332,7 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
     const glm::vec3 endPos = goal ? goal->point : goalPoint;
     const NavPolyRef endRef = goal ? goal->poly : NavPolyRef{};
 
-    const int32_t startNode = GetNode(start.poly, 0);
+    const int32_t startNode = GetNode(start.poly, Place(start.poly).dense, 0);
     {
         Node& node = m_Nodes[static_cast<size_t>(startNode)];
         node.pos = start.point;
@@ -320,17 +349,18 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
 
     while (!m_Heap.empty()) {
         const int32_t best = HeapPop();
-        m_Nodes[static_cast<size_t>(best)].flags =
-            static_cast<uint8_t>((m_Nodes[static_cast<size_t>(best)].flags & ~kNodeOpen) | kNodeClosed);
-        const Node current = m_Nodes[static_cast<size_t>(best)];
+        Node& popped = m_Nodes[static_cast<size_t>(best)];
+        // What the expansion reads of the node, taken field by field (the list may grow under it);
+        // a copy of the whole node would reread the bytes just written and stall on them.
+        const Expanded current{popped.poly, popped.pos, popped.cost, popped.parent, popped.viaLink};
+        popped.flags = static_cast<uint8_t>((popped.flags & ~kNodeOpen) | kNodeClosed);
         if (goal && current.poly == endRef) {
             reached = best;
             break;
         }
-        const dtMeshTile* tile = nullptr;
-        const dtPoly* poly = nullptr;
-        const NavMeshContent& content = *m_Meshes[static_cast<size_t>(current.poly.mesh)];
-        content.Mesh()->getTileAndPolyByRefUnsafe(current.poly.ref, &tile, &poly);
+        const PolyPlace place = Place(current.poly);
+        const dtMeshTile* tile = place.tile;
+        const dtPoly* poly = place.poly;
         const float areaCost = costs[static_cast<size_t>(poly->getArea())];
         dtPolyRef parentRef = 0;
         if (current.parent >= 0 && current.viaLink < 0) {
@@ -383,17 +413,15 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             if (!neighbourRef || neighbourRef == parentRef) {
                 continue;
             }
-            const dtMeshTile* neighbourTile = nullptr;
-            const dtPoly* neighbourPoly = nullptr;
-            content.Mesh()->getTileAndPolyByRefUnsafe(neighbourRef, &neighbourTile, &neighbourPoly);
-            if (neighbourPoly->getType() != DT_POLYTYPE_GROUND ||
-                !AreaInMask(neighbourPoly->getArea(), areaMask)) {
+            const NavPolyRef neighbour{current.poly.mesh, neighbourRef};
+            const PolyPlace neighbourPlace = Place(neighbour);
+            if (neighbourPlace.poly->getType() != DT_POLYTYPE_GROUND ||
+                !AreaInMask(neighbourPlace.poly->getArea(), areaMask)) {
                 continue;
             }
             const uint32_t crossSide =
                 tile->links[i].side != 0xff ? static_cast<uint32_t>(tile->links[i].side >> 1) : 0u;
-            const NavPolyRef neighbour{current.poly.mesh, neighbourRef};
-            const int32_t index = GetNode(neighbour, crossSide);
+            const int32_t index = GetNode(neighbour, neighbourPlace.dense, crossSide);
             if (index < 0) {
                 outOfNodes = true;
                 continue;
@@ -406,6 +434,9 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             relax(index, neighbour, step, -1, true);
         }
 
+        if (!m_PolyHasLinks[place.dense]) {
+            continue;
+        }
         auto links = m_LinksFrom.find(current.poly.Key());
         if (links == m_LinksFrom.end()) {
             continue;
@@ -424,8 +455,9 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             }
             const glm::vec3 from = edge.forward ? link.startPoint : link.endPoint;
             const glm::vec3 to = edge.forward ? link.endPoint : link.startPoint;
-            const int32_t index = GetNode(
-                target, kFirstLinkState + static_cast<uint32_t>(edge.link) * 2u + (edge.forward ? 0u : 1u));
+            const int32_t index =
+                GetNode(target, Place(target).dense,
+                        kFirstLinkState + static_cast<uint32_t>(edge.link) * 2u + (edge.forward ? 0u : 1u));
             if (index < 0) {
                 outOfNodes = true;
                 continue;
@@ -455,7 +487,7 @@ int32_t NavGraph::FindNearestReachedNode(const glm::vec3& goalPoint, glm::vec3& 
     int32_t last = -1;
     float bestDistance = FLT_MAX;
     for (size_t i = 0; i < m_Nodes.size(); ++i) {
-        if (m_Nodes[i].flags == 0 || PolygonDistanceBoundSqr(m_Nodes[i].poly, goalPoint) >= bestDistance) {
+        if (m_Nodes[i].flags == 0 || PolygonDistanceBoundSqr(m_Nodes[i].dense, goalPoint) >= bestDistance) {
             continue;
         }
         const glm::vec3 closest = ClosestPointOnPolygon(m_Nodes[i].poly, goalPoint);
@@ -469,17 +501,10 @@ int32_t NavGraph::FindNearestReachedNode(const glm::vec3& goalPoint, glm::vec3& 
     return last;
 }
 
-float NavGraph::PolygonDistanceBoundSqr(const NavPolyRef& ref, const glm::vec3& point) const {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* poly = nullptr;
-    m_Meshes[static_cast<size_t>(ref.mesh)]->Mesh()->getTileAndPolyByRefUnsafe(ref.ref, &tile, &poly);
-    glm::vec2 low(FLT_MAX);
-    glm::vec2 high(-FLT_MAX);
-    for (int v = 0; v < poly->vertCount; ++v) {
-        const float* vertex = &tile->verts[poly->verts[v] * 3];
-        low = glm::min(low, glm::vec2(vertex[0], vertex[2]));
-        high = glm::max(high, glm::vec2(vertex[0], vertex[2]));
-    }
+float NavGraph::PolygonDistanceBoundSqr(uint32_t dense, const glm::vec3& point) const {
+    const glm::vec4& box = m_PolyGroundBoxes[dense];
+    const glm::vec2 low(box.x, box.y);
+    const glm::vec2 high(box.z, box.w);
     const glm::vec2 across(point.x, point.z);
     const glm::vec2 outside = glm::max(glm::max(low - across, across - high), glm::vec2(0.0f));
     return glm::dot(outside, outside);

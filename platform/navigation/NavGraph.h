@@ -83,6 +83,8 @@ private:
     struct Node {
         NavPolyRef poly;
         uint32_t state = 0;
+        uint32_t dense = 0;         // the polygon's place in the dense numbering
+        int32_t nextSamePoly = -1;  // the next node of the same polygon in another state
         glm::vec3 pos{0.0f};
         float cost = 0.0f;
         float total = 0.0f;
@@ -93,11 +95,29 @@ private:
         uint8_t flags = 0;
     };
 
-    // A slot of the node index (node -1: empty).
-    struct NodeSlot {
-        uint64_t poly = 0;
-        uint32_t state = 0;
-        int32_t node = -1;
+    // The parts of a node its expansion reads.
+    struct Expanded {
+        NavPolyRef poly;
+        glm::vec3 pos{0.0f};
+        float cost = 0.0f;
+        int32_t parent = -1;
+        int32_t viaLink = -1;
+    };
+    // Where a piece of data's tile sits and where its polygons start in the dense numbering.
+    struct TilePlace {
+        const dtMeshTile* tile = nullptr;
+        uint32_t firstPoly = 0;
+    };
+    // A polygon found by its reference: its tile, itself and its dense number.
+    struct PolyPlace {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        uint32_t dense = 0;
+    };
+    // The nodes of one polygon in the current search: valid when `search` is the current one.
+    struct PolyNodes {
+        uint32_t search = 0;
+        int32_t head = -1;
     };
     // An open-list entry holds its node's total, so ordering the list reads no node.
     struct HeapEntry {
@@ -108,11 +128,13 @@ private:
     static void VisitPolygons(const NavMeshContent& content, const glm::vec3& point,
                               const glm::vec3& halfExtents,
                               const std::function<void(const dtMeshTile*, const dtPoly*, dtPolyRef)>& visit);
-    int32_t GetNode(const NavPolyRef& poly, uint32_t state);
+    void IndexPolygons();
+    // A polygon of the graph's data by its reference; the reference must be valid.
+    PolyPlace Place(const NavPolyRef& ref) const;
+    int32_t GetNode(const NavPolyRef& poly, uint32_t dense, uint32_t state);
     void ClearNodes();
-    void GrowNodeIndex();
     int32_t FindNearestReachedNode(const glm::vec3& goalPoint, glm::vec3& nearest) const;
-    float PolygonDistanceBoundSqr(const NavPolyRef& ref, const glm::vec3& point) const;
+    float PolygonDistanceBoundSqr(uint32_t dense, const glm::vec3& point) const;
     void HeapPush(int32_t node);
     int32_t HeapPop();
     void HeapBubbleUp(int32_t index, HeapEntry entry);
@@ -126,11 +148,20 @@ private:
     std::vector<NavAttachedLink> m_Links;
     std::unordered_map<uint64_t, std::vector<LinkEdge>> m_LinksFrom;
 
-    // Search scratch, kept between searches to avoid allocations.
+    // Every polygon of the data numbered densely (tile by tile, piece by piece), made again only
+    // when the data change: the search finds a polygon's nodes, its box across the ground and
+    // whether links leave it by that number, without hashing.
+    std::vector<std::shared_ptr<const NavMeshContent>> m_IndexedMeshes;
+    std::vector<size_t> m_FirstTileOfMesh;
+    std::vector<TilePlace> m_Tiles;
+    std::vector<glm::vec4> m_PolyGroundBoxes;  // (low x, low z, high x, high z) of the outline
+    std::vector<uint8_t> m_PolyHasLinks;
+
+    // Search scratch, kept between searches to avoid allocations. A polygon's nodes are chained
+    // from its PolyNodes entry, which a new search stamp empties without a pass over them.
     std::vector<Node> m_Nodes;
-    // Open addressing over the nodes by polygon and state; its size is a power of two, at least
-    // twice the node count, so clearing it costs little next to a search.
-    std::vector<NodeSlot> m_NodeIndex;
+    std::vector<PolyNodes> m_PolyNodes;
+    uint32_t m_Search = 0;
     std::vector<HeapEntry> m_Heap;
 };
 

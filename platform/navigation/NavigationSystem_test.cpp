@@ -99,6 +99,37 @@ TEST_F(NavigationSystemTest, GapIsPartialUntilALinkJoinsItAndPartialAgainWhenItG
     }
 }
 
+// The search keeps its own numbering of the polygons: it must follow data rebuilt in place, data
+// removed from before others, and data added after a search.
+TEST_F(NavigationSystemTest, PathsFollowDataRebuiltRemovedAndAddedBetweenSearches) {
+    auto gap = BuildInline(nav, {FloorSource(-2, -1, 0, 1), FloorSource(0.6f, -1, 2, 1)}, room);
+    const glm::vec3 start(-1.5f, 0.0f, 0.0f);
+    const glm::vec3 goal(1.5f, 0.0f, 0.0f);
+    NavMeshPath path;
+    ASSERT_TRUE(nav.CalculatePath(start, goal, kNavAllAreas, path));
+    EXPECT_EQ(path.status, NavPathStatus::PathPartial);
+
+    nav.SetBuildCompletion(NavBuildCompletion::Inline);
+    nav.UpdateNavMeshDataAsync(gap.data, SmallAnimal(), {FloorSource(-2, -1, 2, 1)}, room);
+    ASSERT_TRUE(nav.CalculatePath(start, goal, kNavAllAreas, path));
+    EXPECT_EQ(path.status, NavPathStatus::PathComplete) << "the gap was built over";
+
+    // Another floor far off, reached from itself only; then the first data goes from before it.
+    BuildInline(nav, {FloorSource(-2, 2.5f, 2, 3.5f)}, room);
+    const glm::vec3 farStart(-1.5f, 0.0f, 3.0f);
+    const glm::vec3 farGoal(1.5f, 0.0f, 3.0f);
+    ASSERT_TRUE(nav.CalculatePath(farStart, farGoal, kNavAllAreas, path));
+    EXPECT_EQ(path.status, NavPathStatus::PathComplete);
+    ASSERT_TRUE(nav.CalculatePath(start, farGoal, kNavAllAreas, path));
+    EXPECT_EQ(path.status, NavPathStatus::PathPartial);
+
+    gap.handle.Remove();
+    EXPECT_FALSE(nav.CalculatePath(start, goal, kNavAllAreas, path)) << "the start lies on no mesh now";
+    ASSERT_TRUE(nav.CalculatePath(farStart, farGoal, kNavAllAreas, path));
+    EXPECT_EQ(path.status, NavPathStatus::PathComplete);
+    EXPECT_LT(glm::length(path.corners.back() - farGoal), 0.05f);
+}
+
 TEST_F(NavigationSystemTest, PointQueriesKeepTheirDistanceLimitsAndMissOffTheMesh) {
     BuildInline(nav, {FloorSource(-2, -2, 2, 2)}, room);
     NavMeshHit hit;

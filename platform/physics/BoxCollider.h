@@ -14,7 +14,10 @@ public:
     const glm::vec3& Size() const { return m_Size; }
     void SetSize(const glm::vec3& size);
     const glm::vec3& Center() const { return m_Center; }
-    void SetCenter(const glm::vec3& center) { m_Center = center; }
+    void SetCenter(const glm::vec3& center) {
+        m_Center = center;
+        NoteChanged();
+    }
 
     glm::vec3 ClosestPoint(const glm::vec3& position) const override;
 

@@ -1,6 +1,7 @@
 #include "platform/physics/Collider.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -30,7 +31,32 @@ struct NearestRayCallback : btCollisionWorld::ClosestRayResultCallback {
     int triangleIndex = -1;
 };
 
+// Shared by every device, like the entities' clock: it only needs to change.
+std::atomic<uint64_t> g_ColliderClock{0};
+
 }  // namespace
+
+uint64_t Collider::ChangeStamp() {
+    return g_ColliderClock.load(std::memory_order_relaxed);
+}
+
+void Collider::NoteChanged() {
+    g_ColliderClock.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Collider::SetEnabled(bool enabled) {
+    if (enabled != m_Enabled) {
+        m_Enabled = enabled;
+        NoteChanged();
+    }
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+    if (trigger != m_IsTrigger) {
+        m_IsTrigger = trigger;
+        NoteChanged();
+    }
+}
 
 Collider::Collider() : m_QueryObject(std::make_unique<btCollisionObject>()) {
     m_QueryObject->setUserIndex(kColliderObject);
@@ -123,10 +149,20 @@ bool Collider::MayBeHitBy(const Ray& ray, float length) const {
         cache.shapeGeneration = m_ShapeGeneration;
         cache.localCenter = center;
     }
-    // The slab test against the box, a millimetre larger than it for rounding.
-    constexpr float kSlack = 1e-3f;
-    glm::vec3 low = cache.box.Min() - kSlack;
-    glm::vec3 high = cache.box.Max() + kSlack;
+    glm::vec3 low;
+    glm::vec3 high;
+    WidenForRays(cache.box, low, high);
+    return RayMayHitBox(ray, length, low, high);
+}
+
+void Collider::WidenForRays(const Bounds& box, glm::vec3& low, glm::vec3& high) {
+    constexpr float kSlack = 1e-3f;  // a millimetre
+    low = box.Min() - kSlack;
+    high = box.Max() + kSlack;
+}
+
+// The slab test.
+bool Collider::RayMayHitBox(const Ray& ray, float length, const glm::vec3& low, const glm::vec3& high) {
     float enter = 0.0f;
     float leave = std::min(length, PhysicsWorld::kMaxQueryDistance);
     for (int axis = 0; axis < 3; ++axis) {

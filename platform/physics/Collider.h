@@ -25,9 +25,15 @@ public:
     ~Collider() override;
 
     bool Enabled() const { return m_Enabled; }
-    void SetEnabled(bool enabled) { m_Enabled = enabled; }
+    void SetEnabled(bool enabled);
     bool IsTrigger() const { return m_IsTrigger; }
-    void SetIsTrigger(bool trigger) { m_IsTrigger = trigger; }
+    void SetIsTrigger(bool trigger);
+
+    // A number that changes whenever any collider, on any device, joins or leaves a world, is
+    // enabled or disabled, turns trigger or solid, or changes its shape or centre. Together with
+    // Entity::ChangeStamp it tells a query cache in one read that no collider changed, except for
+    // shapes built from shared data, which the world's query cache asks itself.
+    static uint64_t ChangeStamp();
 
     // The nearest Rigidbody on this entity or above it, or null.
     Rigidbody* AttachedRigidbody() const;
@@ -44,6 +50,10 @@ public:
     // box. The box is kept until the entity, a parent or the shape changes, so that a query over many
     // colliders tests only those near the ray in full.
     bool MayBeHitBy(const Ray& ray, float length) const;
+    // The same test against a world box from `low` to `high`, taken a little larger than it
+    // (WidenForRays) so that rounding never loses a hit.
+    static bool RayMayHitBox(const Ray& ray, float length, const glm::vec3& low, const glm::vec3& high);
+    static void WidenForRays(const Bounds& box, glm::vec3& low, glm::vec3& high);
 
     // The collision shape in world size, rebuilt when the parameters or the scale change, and its
     // world pose. Used by the physics world.
@@ -68,10 +78,18 @@ protected:
     virtual std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale) const = 0;
     // True when the shape must be rebuilt for reasons other than scale (mesh edits).
     virtual bool ShapeOutdated() const { return false; }
+    // True when ShapeOutdated can turn true without this collider hearing of it (a shared mesh
+    // edited in place): caches over many colliders ask such colliders before trusting their boxes.
+    virtual bool WatchesSharedShape() const { return false; }
     // Fills the texture coordinate and triangle of a hit, for meshes.
     virtual void CompleteHit(RaycastHit& /*hit*/, int32_t /*triangleIndex*/) const {}
     // Subclasses call this when a parameter of the shape changes.
-    void InvalidateShape() { m_ShapeDirty = true; }
+    void InvalidateShape() {
+        m_ShapeDirty = true;
+        NoteChanged();
+    }
+    // Subclasses call this when something that places the shape changes (its centre).
+    static void NoteChanged();
     // Keeps a replaced shape alive until the world has let go of it.
     void Retire(std::unique_ptr<btCollisionShape> shape) const;
 

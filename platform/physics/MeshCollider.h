@@ -30,6 +30,7 @@ public:
 protected:
     std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale) const override;
     bool ShapeOutdated() const override;
+    bool WatchesSharedShape() const override { return true; }
     void CompleteHit(RaycastHit& hit, int32_t triangleIndex) const override;
 
 private:

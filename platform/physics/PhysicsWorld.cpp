@@ -64,11 +64,61 @@ struct PhysicsWorld::Impl {
 
     using PairKey = std::pair<int64_t, int64_t>;
 
+    // The live colliders with their world boxes, layers and trigger flags, side by side, so that a
+    // ray passes over the many it misses without reading the colliders. Valid while neither clock has
+    // moved, no collider has registered or left, and no shape watching shared data is outdated.
+    struct QueryEntry {
+        glm::vec3 low{0.0f};  // the world box, widened for rays
+        glm::vec3 high{0.0f};
+        Collider* collider = nullptr;
+        int32_t layer = 0;
+        bool trigger = false;
+    };
+    struct QueryCache {
+        bool valid = false;
+        uint64_t entityStamp = 0;
+        uint64_t colliderStamp = 0;
+        std::vector<QueryEntry> entries;
+        std::vector<Collider*> watched;
+    };
+    const std::vector<QueryEntry>& QueryEntries();
+
     std::vector<Collider*> colliders;  // creation order of registration
     std::vector<Rigidbody*> bodies;
     std::unordered_map<Collider*, Standalone> standalone;
     std::map<PairKey, PairState> pairs;
+    QueryCache queries;
 };
+
+const std::vector<PhysicsWorld::Impl::QueryEntry>& PhysicsWorld::Impl::QueryEntries() {
+    const uint64_t entityStamp = Entity::ChangeStamp();
+    const uint64_t colliderStamp = Collider::ChangeStamp();
+    bool valid =
+        queries.valid && queries.entityStamp == entityStamp && queries.colliderStamp == colliderStamp;
+    for (size_t i = 0; valid && i < queries.watched.size(); ++i) {
+        valid = !queries.watched[i]->ShapeOutdated();
+    }
+    if (valid) {
+        return queries.entries;
+    }
+    queries.entries.clear();
+    queries.watched.clear();
+    for (Collider* collider : colliders) {
+        if (!collider->IsLive()) {
+            continue;
+        }
+        QueryEntry entry{{}, {}, collider, collider->entity()->Layer(), collider->IsTrigger()};
+        Collider::WidenForRays(collider->GetBounds(), entry.low, entry.high);
+        queries.entries.push_back(entry);
+        if (collider->WatchesSharedShape()) {
+            queries.watched.push_back(collider);
+        }
+    }
+    queries.valid = true;
+    queries.entityStamp = entityStamp;
+    queries.colliderStamp = colliderStamp;
+    return queries.entries;
+}
 
 PhysicsWorld& PhysicsWorld::Of(Device& device) {
     auto& slot = device.Statics().Get<std::shared_ptr<PhysicsWorld>>(WorldSlot(), nullptr);
@@ -116,11 +166,13 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::Register(Collider* collider) {
     if (std::find(m_Impl->colliders.begin(), m_Impl->colliders.end(), collider) == m_Impl->colliders.end()) {
         m_Impl->colliders.push_back(collider);
+        m_Impl->queries.valid = false;
     }
 }
 
 void PhysicsWorld::Unregister(Collider* collider) {
     std::erase(m_Impl->colliders, collider);
+    m_Impl->queries.valid = false;
     if (auto found = m_Impl->standalone.find(collider); found != m_Impl->standalone.end()) {
         if (found->second.inWorld) {
             m_Impl->world.removeCollisionObject(found->second.object.get());
@@ -515,9 +567,13 @@ void PhysicsWorld::Deliver(const PairState& pair, Collider& self, Collider& othe
     }
 }
 
+bool PhysicsWorld::QueriesSeeTriggers(QueryTriggerInteraction triggers) const {
+    return triggers == QueryTriggerInteraction::Collide ||
+           (triggers == QueryTriggerInteraction::UseGlobal && m_QueriesHitTriggers);
+}
+
 std::vector<Collider*> PhysicsWorld::Candidates(int32_t layerMask, QueryTriggerInteraction triggers) const {
-    bool withTriggers = triggers == QueryTriggerInteraction::Collide ||
-                        (triggers == QueryTriggerInteraction::UseGlobal && m_QueriesHitTriggers);
+    bool withTriggers = QueriesSeeTriggers(triggers);
     std::vector<Collider*> found;
     LayerMask mask(layerMask);
     for (Collider* collider : m_Impl->colliders) {
@@ -529,27 +585,44 @@ std::vector<Collider*> PhysicsWorld::Candidates(int32_t layerMask, QueryTriggerI
     return found;
 }
 
+template <class Visit>
+void PhysicsWorld::CastRay(const Ray& ray, float maxDistance, int32_t layerMask,
+                           QueryTriggerInteraction triggers, Visit&& visit) const {
+    const bool withTriggers = QueriesSeeTriggers(triggers);
+    const LayerMask mask(layerMask);
+    for (const Impl::QueryEntry& entry : m_Impl->QueryEntries()) {
+        if (!mask.Contains(entry.layer) || (entry.trigger && !withTriggers) ||
+            !Collider::RayMayHitBox(ray, maxDistance, entry.low, entry.high)) {
+            continue;
+        }
+        RaycastHit hit;
+        if (entry.collider->Raycast(ray, hit, maxDistance)) {
+            visit(hit);
+        }
+    }
+}
+
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, int32_t layerMask,
                            QueryTriggerInteraction triggers) const {
-    auto hits = RaycastAll(ray, maxDistance, layerMask, triggers);
-    if (hits.empty()) {
-        return false;
+    // The nearest hit; of equally near ones the first in the colliders' order, as RaycastAll sorts.
+    bool found = false;
+    RaycastHit nearest;
+    CastRay(ray, maxDistance, layerMask, triggers, [&](const RaycastHit& candidate) {
+        if (!found || candidate.distance < nearest.distance) {
+            nearest = candidate;
+            found = true;
+        }
+    });
+    if (found && hit) {
+        *hit = nearest;
     }
-    if (hit) {
-        *hit = hits.front();
-    }
-    return true;
+    return found;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask,
                                                  QueryTriggerInteraction triggers) const {
     std::vector<RaycastHit> hits;
-    for (Collider* collider : Candidates(layerMask, triggers)) {
-        RaycastHit hit;
-        if (collider->MayBeHitBy(ray, maxDistance) && collider->Raycast(ray, hit, maxDistance)) {
-            hits.push_back(hit);
-        }
-    }
+    CastRay(ray, maxDistance, layerMask, triggers, [&hits](const RaycastHit& hit) { hits.push_back(hit); });
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
     return hits;

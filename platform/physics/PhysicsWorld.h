@@ -93,6 +93,11 @@ private:
     struct PairState;
 
     std::vector<Collider*> Candidates(int32_t layerMask, QueryTriggerInteraction triggers) const;
+    bool QueriesSeeTriggers(QueryTriggerInteraction triggers) const;
+    // Calls visit(hit) for each collider the ray hits, in the colliders' order.
+    template <class Visit>
+    void CastRay(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers,
+                 Visit&& visit) const;
     void Reconcile(float seconds);
     void ReconcileCollider(Collider* collider);
     void ReconcileBody(Rigidbody* body, float seconds);

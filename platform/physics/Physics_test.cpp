@@ -235,6 +235,61 @@ TEST_F(PhysicsTest, Queries_SkipDisabledColliders_InactiveEntities_AndOptionally
     EXPECT_TRUE(box->GetComponent<BoxCollider>()->Raycast(ray, hit, 10.0f));
 }
 
+// Queries keep what they know of the colliders between calls: every change in between must show.
+TEST_F(PhysicsTest, Raycast_SeesEveryChangeMadeBetweenTwoQueries) {
+    Entity* box = MakeBox("Box", {0, 0, 3});
+    auto* collider = box->GetComponent<BoxCollider>();
+    std::shared_ptr<Mesh> screenMesh = Mesh::CreateQuad();
+    Entity* screen = Entity::Create("Screen");
+    screen->SetPosition({0, 0, 6});
+    screen->AddComponent<MeshCollider>(screenMesh);
+    Entity* nearer = nullptr;
+    const Ray ahead({0, 0, 0}, {0, 0, 1});
+    auto firstHit = [&]() -> std::string {
+        RaycastHit hit;
+        if (!Physics::Raycast(ahead, &hit, Physics::Infinity, Physics::DefaultRaycastLayers,
+                              QueryTriggerInteraction::Ignore)) {
+            return "nothing";
+        }
+        return hit.entity()->Name();
+    };
+    ASSERT_EQ(firstHit(), "Box");
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        const char* hit;
+    } steps[] = {
+        {"the box turns trigger", [&] { collider->SetIsTrigger(true); }, "Screen"},
+        {"and solid again", [&] { collider->SetIsTrigger(false); }, "Box"},
+        {"the box is disabled", [&] { collider->SetEnabled(false); }, "Screen"},
+        {"and enabled again", [&] { collider->SetEnabled(true); }, "Box"},
+        {"the box goes to the ignore-raycast layer", [&] { box->SetLayer(2); }, "Screen"},
+        {"and back", [&] { box->SetLayer(0); }, "Box"},
+        {"a nearer box is made",
+         [&] {
+             nearer = MakeBox("Nearer", {0, 0, 1.5f}, glm::vec3(0.5f));
+         },
+         "Nearer"},
+        {"the nearer box is destroyed", [&] { DestroyImmediate(nearer); }, "Box"},
+        {"the box loses its collider", [&] { DestroyImmediate(collider); }, "Screen"},
+        {"the screen's shared mesh is edited off the ray",
+         [&] {
+             std::vector<glm::vec3> moved = screenMesh->Vertices();
+             for (glm::vec3& vertex : moved) {
+                 vertex.x += 5.0f;
+             }
+             screenMesh->SetVertices(moved);
+         },
+         "nothing"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(firstHit(), step.hit);
+    }
+}
+
 TEST_F(PhysicsTest, Raycast_StartingInsideABox_DoesNotHitIt) {
     MakeBox("Around", {0, 0, 0}, glm::vec3(2.0f));
     Entity* ahead = MakeBox("Ahead", {0, 0, 5});

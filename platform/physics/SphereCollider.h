@@ -15,7 +15,10 @@ public:
     float Radius() const { return m_Radius; }
     void SetRadius(float radius);
     const glm::vec3& Center() const { return m_Center; }
-    void SetCenter(const glm::vec3& center) { m_Center = center; }
+    void SetCenter(const glm::vec3& center) {
+        m_Center = center;
+        NoteChanged();
+    }
     // The radius in world units.
     float WorldRadius() const;
 
