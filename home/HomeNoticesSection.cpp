@@ -57,10 +57,10 @@ platform::Entity* ButtonWithLabel(const char* name, platform::Entity* parent, gl
     return object;
 }
 
-void BuildNotificationPanel(platform::Entity* parent) {
+ui::GraphicRaycaster* BuildNotificationPanel(platform::Entity* parent) {
     platform::Entity* object = WorldPanel("NotificationPanel", parent, {700, 360});
     object->AddComponent<ui::CanvasGroup>();
-    object->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    auto* raycaster = object->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
     auto* fading = object->AddComponent<FadingUiPanel>();
     fading->m_DisableOnHide = true;
     ui::Text* header = Label("Header", object, {0, 130}, {640, 60});
@@ -80,9 +80,11 @@ void BuildNotificationPanel(platform::Entity* parent) {
     panel->m_CancelButtonText = platform::Ref<ui::Text>(cancelLabel);
     panel->m_AcceptButtonText = platform::Ref<ui::Text>(acceptLabel);
     panel->m_CancelButton = platform::Ref<platform::Entity>(cancel);
+    return raycaster;
 }
 
-void BuildNoInternetNotice(platform::Entity* parent) {
+// `followModePanel`: the dialog's raycaster, where a follower is asked whether to stop following.
+ui::GraphicRaycaster* BuildNoInternetNotice(platform::Entity* parent, ui::GraphicRaycaster* followModePanel) {
     platform::Entity* notice = WorldPanel("NoInternetPanel", parent, {700, 360});
     auto* raycaster = notice->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
     Label("Header", notice, {0, 130}, {640, 60}, "No internet connection");
@@ -98,13 +100,17 @@ void BuildNoInternetNotice(platform::Entity* parent) {
         "CloseButton", notice, {150, -120}, "Close Tessel", [watcher] { watcher->CloseTessel(); }, watcher);
     watcher->m_NoInternetPanel = platform::Ref<platform::Entity>(notice);
     watcher->m_NotificationRaycaster = platform::Ref<platform::ui::GraphicRaycaster>(raycaster);
+    watcher->m_FollowModeRaycaster = platform::Ref<platform::ui::GraphicRaycaster>(followModePanel);
+    return raycaster;
 }
 
 }  // namespace
 
-void AddHomeNoticesSection(platform::Entity* parent) {
-    BuildNotificationPanel(parent);
-    BuildNoInternetNotice(parent);
+HomeNotices AddHomeNoticesSection(platform::Entity* parent) {
+    HomeNotices notices;
+    notices.notificationRaycaster = BuildNotificationPanel(parent);
+    notices.internetNoticeRaycaster = BuildNoInternetNotice(parent, notices.notificationRaycaster);
+    return notices;
 }
 
 }  // namespace tessel

@@ -13,18 +13,25 @@
 #include "app/seams/AppSeams.h"
 #include "app/seams/ContentViews.h"
 #include "app/seams/HomeViews.h"
+#include "app/testing/TestRig.h"
 #include "content/TesselApiController.h"
 #include "content/testing/CatalogueServerTest.h"
+#include "home/HomeNoticesSection.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/pointerkit/KitRaycasters.h"
 #include "platform/render/Camera.h"
 #include "platform/services/DeviceServices.h"
 #include "platform/services/ReachabilityVerifier.h"
 #include "platform/testing/QueuePump.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace tessel {
 namespace {
@@ -57,6 +64,13 @@ struct FollowingView : FollowModeView {
     std::optional<int32_t> standard;
     int32_t LeaderId() const override { return leader; }
     std::optional<int32_t> m_StandardLayerMask() const override { return standard; }
+};
+
+// Counts the pointer clicks that reach its object.
+class ClickProbe : public platform::Behaviour, public platform::events::PointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(platform::events::PointerEventData&) override { ++clicks; }
 };
 
 struct OfflineNoticeTest : testing::CatalogueServerTest {
@@ -247,6 +261,55 @@ TEST_F(OfflineNoticeTest, AFollowerGetsBackOnlyTheFollowModePanelAndTheAvatarLay
         EXPECT_TRUE(noticeRaycaster->Enabled());
         EXPECT_EQ(worldRaycaster->eventMask, c.mask);
     }
+}
+
+// The home room's own notice under a real pointer: a panel and a cube take clicks until the notice
+// is up; then only the notice's buttons do.
+TEST_F(OfflineNoticeTest, WhileTheNoticeIsUpAPointerClickReachesOnlyTheNotice) {
+    device->DestroyImmediate(notice->entity());
+    device->DestroyImmediate(panel);
+    HomeNotices notices = AddHomeNoticesSection();
+    panel = notices.internetNoticeRaycaster->entity();
+    testing::TestRig rig;
+    rig.Build(*device);
+    rig.rig->FindChild("TrackingSpace/CenterEyeAnchor")->AddComponent<KitPhysicsRaycaster>();
+
+    platform::Entity* cube = platform::Entity::Create("Cube");
+    cube->SetPosition({-1.5f, 1.2f, 2.5f});
+    cube->AddComponent<platform::BoxCollider>(glm::vec3(0.4f));
+    auto* cubeClicks = cube->AddComponent<ClickProbe>();
+    platform::Entity* menu = platform::Entity::Create("MenuCanvas");
+    menu->SetPosition({1.5f, 1.2f, 2.5f});
+    menu->SetLocalScale(glm::vec3(0.001f));
+    menu->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({400, 300});
+    menu->AddComponent<platform::ui::Canvas>();
+    menu->AddComponent<KitGraphicRaycaster>();
+    platform::Entity* menuButton = platform::Entity::Create("MenuButton", menu);
+    menuButton->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({200, 200});
+    menuButton->AddComponent<platform::ui::Image>();
+    auto* menuClicks = menuButton->AddComponent<ClickProbe>();
+
+    auto& runtime = platform::HeadsetRuntime::Of(*device);
+    auto clickAt = [&](glm::vec3 point) {
+        runtime.Aim(platform::ControllerKind::RightTouch, point);
+        runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 1);
+        Frame();
+        Frame();
+    };
+    clickAt(cube->Position());
+    clickAt(menuButton->Position());
+    ASSERT_EQ(cubeClicks->clicks, 1);
+    ASSERT_EQ(menuClicks->clicks, 1);
+
+    GoOffline();
+    SecondsUntilShown(12);
+    ASSERT_TRUE(panel->ActiveSelf());
+    clickAt(cube->Position());
+    clickAt(menuButton->Position());
+    EXPECT_EQ(cubeClicks->clicks, 1) << "physics objects ignore the pointer";
+    EXPECT_EQ(menuClicks->clicks, 1) << "other panels ignore it";
+    clickAt(panel->FindChild("WifiButton")->Position());
+    EXPECT_EQ(platform::services::SystemActions::Current().WifiSettingsOpenedCount(), 1);
 }
 
 TEST_F(OfflineNoticeTest, TheNoticesButtonsQuitAndOpenTheWifiPage) {

@@ -40,6 +40,7 @@
 #include "platform/ui/Text.h"
 #include "rooms/experiences/TesselThirdPartyExperienceController.h"
 #include "rooms/experiences/ThirdPartyExperienceSelectButton.h"
+#include "rooms/people/FollowModeController.h"
 #include "rooms/people/InvitationListEntry.h"
 #include "rooms/people/PeopleSection.h"
 #include "rooms/people/TesselInvitationsController.h"
@@ -104,13 +105,14 @@ platform::Entity* BuildFoundation() {
 // tutorials, the two-button dialog and the offline notice, the interface that travels with the user
 // (after the position controller, whose moves it listens to from waking), and the objects that open
 // content.
-void BuildHomeRoom(platform::Entity* rig) {
+HomeNotices BuildHomeRoom(platform::Entity* rig) {
     platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
     AddHomeRoomSection(rig, homeRoom);
     AddTutorialSection(homeRoom);
-    AddHomeNoticesSection(homeRoom);
+    HomeNotices notices = AddHomeNoticesSection(homeRoom);
     AddInterfaceSection(rig, homeRoom);
     AddRoomObjectsSection(homeRoom);
+    return notices;
 }
 
 // The button over the experience table that opens the carousel of experiences.
@@ -236,7 +238,7 @@ AvatarTemplateSettings AvatarSettings() {
 // Rooms and multiplayer: the room controller (with its room-full panel, invitations and the avatar
 // templates), the synchronisation of each person's VR video, follow mode and the players panel, and
 // the experience host.
-void BuildRooms() {
+void BuildRooms(const HomeNotices& notices) {
     AvatarTemplateSettings avatars = AvatarSettings();
     RegisterAvatarTemplates(avatars);
     platform::Entity* rooms = platform::Entity::Create("MultiplayerController");
@@ -257,8 +259,13 @@ void BuildRooms() {
     platform::Entity::Create("VrVideoSync", rooms)->AddComponent<VrVideoSyncController>();
     // The TV and the porch TV in step for everyone in the room (the TV is built before it).
     platform::Entity::Create("VideoSync", rooms)->AddComponent<VideoSyncController>();
-    // Without a leader the pointer's physics raycasters hit every layer, as the rig sets them.
-    AddFollowMode(rooms, -1);
+    // Without a leader the pointer's physics raycasters hit every layer, as the rig sets them; while
+    // following, the notices stay clickable.
+    FollowModeController* follow = AddFollowMode(rooms, -1);
+    follow->m_NotificationRaycaster =
+        platform::Ref<platform::ui::GraphicRaycaster>(notices.notificationRaycaster);
+    follow->m_InternetNotificationRaycaster =
+        platform::Ref<platform::ui::GraphicRaycaster>(notices.internetNoticeRaycaster);
     AddPlayersPanel(rooms);
     BuildExperiences();
 }
@@ -346,8 +353,8 @@ void BuildHomeScene() {
     platform::NavigationSystem::Current().SetSettings(RabbitAgentSettings());
     platform::Entity* rig = BuildFoundation();
     BuildContent();
-    BuildHomeRoom(rig);
-    BuildRooms();
+    HomeNotices notices = BuildHomeRoom(rig);
+    BuildRooms(notices);
     BuildNavigation();
 }
 

@@ -17,8 +17,9 @@
 namespace tessel::testing {
 
 // A small camera rig for tests: the headset rig with the models of every headset, a laser and a
-// reticle, the camera controller and the headset manager, and the pointer's event system. Set the
-// runtime's identity before Build; the components wake at the end of Build.
+// reticle, the camera controller and the headset manager, and the pointer's event system (left out
+// with `pointerEvents` false, for a scene that reads no pointer). Set the runtime's identity before
+// Build; the components wake at the end of Build.
 struct TestRig {
     platform::Entity* rig = nullptr;
     PlatformController* headset = nullptr;
@@ -27,13 +28,15 @@ struct TestRig {
     platform::pointerkit::LaserPointer* laser = nullptr;
     platform::pointerkit::GazePointer* reticle = nullptr;
 
-    void Build(platform::Device& device) {
+    void Build(platform::Device& device, bool pointerEvents = true) {
         device.SuspendWake();
-        platform::Entity* system = platform::Entity::Create("EventSystem");
-        system->AddComponent<platform::events::EventSystem>();
-        system->AddComponent<platform::pointerkit::KitInputModule>();
-        system->AddComponent<RaycastHelper>();
-        input = system->AddComponent<UserInputController>();
+        if (pointerEvents) {
+            platform::Entity* system = platform::Entity::Create("EventSystem");
+            system->AddComponent<platform::events::EventSystem>();
+            system->AddComponent<platform::pointerkit::KitInputModule>();
+            system->AddComponent<RaycastHelper>();
+            input = system->AddComponent<UserInputController>();
+        }
         rig = platform::HeadsetRig::Create("CameraRig");
         platform::Entity* eye = rig->FindChild("TrackingSpace/CenterEyeAnchor");
         for (const char* side : {"Left", "Right"}) {

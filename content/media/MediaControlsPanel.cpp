@@ -27,6 +27,9 @@ namespace ui = platform::ui;
 
 constexpr glm::vec2 kPanelSize{600, 220};
 constexpr glm::vec2 kSliderSize{500, 16};
+const platform::Color kBackdropColor(0.1f, 0.11f, 0.16f, 0.92f);
+const platform::Color kButtonColor(0.25f, 0.27f, 0.36f, 1);
+const platform::Color kTrackColor(0.35f, 0.37f, 0.45f, 1);
 
 // A small flat icon of one colour (the panel's sprites are ours, drawn in code).
 platform::SpritePtr Icon(const char* name, const platform::Color& color) {
@@ -53,7 +56,7 @@ ui::Text* TextAt(const char* name, platform::Entity* parent, glm::vec2 position,
 ui::Button* ButtonAt(const char* name, platform::Entity* parent, glm::vec2 position,
                      const std::string& text) {
     platform::Entity* object = Element(name, parent, position, {90, 50});
-    object->AddComponent<ui::Image>();
+    object->AddComponent<ui::Image>()->SetColor(kButtonColor);
     TextAt("Label", object, {0, 0}, text);
     return object->AddComponent<ui::Button>();
 }
@@ -61,7 +64,7 @@ ui::Button* ButtonAt(const char* name, platform::Entity* parent, glm::vec2 posit
 // The time slider with a quad collider over its rectangle: the hit's texture x is the fraction.
 ui::Slider* TimeSlider(platform::Entity* parent) {
     platform::Entity* object = Element("TimeSlider", parent, {0, 20}, kSliderSize);
-    object->AddComponent<ui::Image>();
+    object->AddComponent<ui::Image>()->SetColor(kTrackColor);
     auto* slider = object->AddComponent<ui::Slider>();
     platform::Entity* collider = platform::Entity::Create("SeekCollider", object);
     collider->SetLocalScale({kSliderSize.x, kSliderSize.y, 1});
@@ -80,7 +83,7 @@ MediaPlayerControls* AddMediaControlsPanel(platform::Entity* parent, platform::m
     root->SetLocalScale(glm::vec3(0.001f));
     root->AddComponent<ui::RectTransform>()->SetSizeDelta(kPanelSize);
     root->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
-    root->AddComponent<ui::Image>();
+    root->AddComponent<ui::Image>()->SetColor(kBackdropColor);
     root->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
 
     ui::Slider* timeSlider = TimeSlider(root);

@@ -7,6 +7,7 @@
 #include "content/catalogue/PlatformContentController.h"
 #include "content/images/ButtonImage.h"
 #include "content/images/VideoButtonBase.h"
+#include "content/media/MediaPlayerControls.h"
 #include "content/portal/FamilyPortalApiController.h"
 #include "content/testing/CarouselFakes.h"
 #include "content/tv/CategoryListItem.h"
@@ -18,11 +19,13 @@
 #include "platform/media/VideoPlayer.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/FileRoots.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/testing/HookProbe.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/RelayPeers.h"
 #include "platform/testing/TestVideo.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace tessel {
@@ -195,6 +198,7 @@ TEST_F(TvTest, NextAndPreviousWrapTheListAndAVideoEndingPlaysTheNext) {
 
     Seconds(1.5);  // the one-second clip ends
     EXPECT_EQ(OnNow(), "Brass Band Concert");
+    EXPECT_TRUE(Player().IsPlaying()) << "the end of the last one does not pause the next";
 
     auto stranger = std::make_shared<ApiVideo>();
     stranger->SetName("Not in the list");
@@ -328,6 +332,53 @@ TEST_F(TvTest, ChoosingCategoriesLeavesOneHeaderAndItsClickGoesBackToTheCategori
     headers[0]->GetComponent<CategoryListItem>()->OnClick();
     EXPECT_TRUE(tv->m_CategoriesPanel->ActiveSelf());
     EXPECT_FALSE(tv->m_VideoListPanel->ActiveSelf());
+}
+
+// Both screens have a control panel under them that plays, pauses and seeks the TV's one player;
+// both show its duration, play/pause icon and volume.
+TEST_F(TvTest, TheScreensControlPanelsDriveTheOnePlayerAndTellTheRoom) {
+    platform::SettingsStore::Current().SetFloat(EntertainmentCenterController::kVolumeKey, 0.3f);
+    LoadCatalogue(Catalogue());
+    Build();
+    auto* tvPanel =
+        tv->entity()->FindChild("TvPanels/MediaPlayerControls")->GetComponent<MediaPlayerControls>();
+    auto* porchPanel = tv->m_PorchTv->FindChild("MediaPlayerControls")->GetComponent<MediaPlayerControls>();
+    ASSERT_EQ(tv->m_MediaPlayerControls.size(), 2u);
+    EXPECT_EQ(tv->m_MediaPlayerControls[0], tvPanel->View());
+    EXPECT_EQ(tv->m_MediaPlayerControls[1], porchPanel->View());
+    int played = 0, paused = 0;
+    std::vector<float> seeks;
+    tv->m_OnVideoPlay.Add([&played] { ++played; });
+    tv->m_OnVideoPaused.Add([&paused] { ++paused; });
+    tv->m_OnVideoSeek.Add([&seeks](float seconds) { seeks.push_back(seconds); });
+    Seconds(0.5);
+
+    for (MediaPlayerControls* panel : {tvPanel, porchPanel}) {
+        EXPECT_TRUE(panel->View()->IsActive());
+        EXPECT_EQ(panel->durationText->GetText(), "00:01") << "the one-second clip";
+        EXPECT_EQ(panel->volumeIcon->GetSprite(), panel->volumeMin) << "the stored volume";
+    }
+    EXPECT_FLOAT_EQ(Player().Volume(), 0.3f);
+    EXPECT_FALSE(Player().IsPlaying());
+
+    tvPanel->ClickPlayPauseBtn();
+    Seconds(0.3);
+    EXPECT_TRUE(Player().IsPlaying());
+    EXPECT_EQ(porchPanel->mPlayPauseImage->GetSprite(), porchPanel->mPauseSprite);
+    EXPECT_NEAR(tvPanel->currentTimeSlider->Value(), Player().TimeMs() / 1000.0f, 0.05f);
+
+    tvPanel->ClickPlayPauseBtn();
+    Seconds(0.1);
+    EXPECT_FALSE(Player().IsPlaying());
+    EXPECT_EQ(porchPanel->mPlayPauseImage->GetSprite(), porchPanel->mPlaySprite);
+
+    tvPanel->OnClickSeek.Invoke(0.9f);
+    Seconds(0.05);
+    EXPECT_GE(Player().TimeMs(), 790) << "to the key frame at 0.8 s";
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(paused, 1);
+    ASSERT_EQ(seeks.size(), 1u);
+    EXPECT_NEAR(seeks[0], 0.9f, 0.01f);
 }
 
 TEST_F(TvTest, ClosingThePorchTvClearsTheRoomsPorchVideoOnlyWithASync) {

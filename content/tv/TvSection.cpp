@@ -3,6 +3,10 @@
 #include "content/SectionElements.h"
 #include "content/images/ButtonImage.h"
 #include "content/images/VideoButtonBase.h"
+#include "content/media/MPController.h"
+#include "content/media/MediaControlsPanel.h"
+#include "content/media/MediaPlayerControls.h"
+#include "content/media/VRPluginMediaPlayer.h"
 #include "content/tv/CategoryListItem.h"
 #include "content/tv/EntertainmentCenterController.h"
 #include "content/tv/TvPanel.h"
@@ -46,6 +50,9 @@ constexpr glm::vec3 kTvPosition{0.0f, 1.5f, 3.0f};
 constexpr glm::vec3 kTvSize{1.6f, 0.9f, 0.02f};
 // The porch TV at the health corner, ahead of the user there.
 constexpr glm::vec3 kPorchTvPosition{0.0f, 1.5f, -8.5f};
+// Each screen's control panel sits just below it, a little towards the viewer.
+constexpr glm::vec3 kControlsUnderTv{0.0f, -0.62f, -0.03f};
+constexpr glm::vec3 kControlsUnderPorchTv{0.0f, -0.65f, -0.03f};
 
 Entity* Screen(const char* name, Entity* parent, glm::vec3 size) {
     Entity* screen = Entity::Create(name, parent);
@@ -177,6 +184,24 @@ void BuildNowWatchingSide(EntertainmentCenterController& tv, Entity* side) {
     tv.m_CurrentlyWatchingContainer = container;
 }
 
+// The control panels of both screens, open for as long as their screen is shown, drive the one
+// player through its wrapper and show its time. The wrapper is made before the TV's controller so
+// that it hears a video's end first: it rewinds and pauses the finished video, then the TV starts
+// the next one.
+void AddControlPanels(EntertainmentCenterController& controller, VRPluginMediaPlayer& wrapper,
+                      const std::vector<Entity*>& screens) {
+    auto* glue = wrapper.entity()->AddComponent<MPController>();
+    glue->SetMediaPlayer(&wrapper);
+    for (size_t i = 0; i < screens.size(); ++i) {
+        MediaPlayerControls* controls = AddMediaControlsPanel(screens[i], controller.m_MediaPlayer.Get());
+        controls->entity()->SetLocalPosition(i == 0 ? kControlsUnderTv : kControlsUnderPorchTv);
+        controls->ShowInterface();
+        controller.m_MediaPlayerControls.push_back(controls->View());
+        glue->m_MediaPlayerControls.push_back(platform::Ref<MediaPlayerControls>(controls));
+        wrapper.m_MediaPlayer.push_back(platform::Ref<MediaPlayerIconPanel>(controls));
+    }
+}
+
 }  // namespace
 
 void RegisterTvTemplates() {
@@ -190,6 +215,8 @@ EntertainmentCenterController* AddTvSection(const std::vector<std::string>& cate
     Entity* root = Entity::Create("EntertainmentCenter", parent);
     Entity* tvScreen = Screen("Tv", root, kTvSize);
     tvScreen->SetPosition(kTvPosition);
+    auto* player = tvScreen->AddComponent<platform::media::VideoPlayer>();
+    auto* wrapper = tvScreen->AddComponent<VRPluginMediaPlayer>();
     // The pointer on the screen opens the side panels; they are the screen's children, so they keep
     // their own size whatever the screen's.
     Entity* tv = Entity::Create("TvPanels", root);
@@ -197,7 +224,7 @@ EntertainmentCenterController* AddTvSection(const std::vector<std::string>& cate
     auto* panels = tvScreen->AddComponent<TvPanelController>();
 
     auto* controller = root->AddComponent<EntertainmentCenterController>();
-    controller->m_MediaPlayer = tvScreen->AddComponent<platform::media::VideoPlayer>();
+    controller->m_MediaPlayer = player;
     Entity* left = SidePanel("LeftPanel", tv, -1.0f);
     Entity* right = SidePanel("RightPanel", tv, 1.0f);
     panels->m_LeftPanel = left->GetComponent<TvPanel>();
@@ -209,6 +236,7 @@ EntertainmentCenterController* AddTvSection(const std::vector<std::string>& cate
     porch->SetPosition(kPorchTvPosition);
     porch->SetRotation(glm::quat(glm::vec3(0.0f, glm::radians(180.0f), 0.0f)));
     controller->m_PorchTv = porch;
+    AddControlPanels(*controller, *wrapper, {tv, porch});
     return controller;
 }
 

@@ -48,15 +48,26 @@ const Player* PlayerInRoom(int32_t actor) {
     return room ? room->GetPlayer(actor) : nullptr;
 }
 
-// What the carousel, the VR player and the indicators reach follow mode by.
+// What the carousel, the VR player, the indicators and the offline notice reach follow mode by.
 class FollowView final : public FollowModeView {
 public:
+    explicit FollowView(FollowModeController* controller) : m_Controller(controller) {}
+
     int32_t LeaderId() const override { return *FollowModeController::LeaderId; }
     void ShowUnfollowNotification() override {
-        if (FollowModeController* controller = FollowModeController::Instance()) {
+        if (FollowModeController* controller = m_Controller.Get()) {
             controller->ShowUnfollowNotification();
         }
     }
+    std::optional<int32_t> m_StandardLayerMask() const override {
+        if (const FollowModeController* controller = m_Controller.Get()) {
+            return controller->m_StandardLayerMask;
+        }
+        return std::nullopt;
+    }
+
+private:
+    platform::Ref<FollowModeController> m_Controller;
 };
 
 // An order's content: boxed 32-bit integers, exactly `count` of them.
@@ -81,7 +92,7 @@ std::optional<std::vector<int32_t>> OrderContent(const Value& content, size_t co
 
 void FollowModeController::Awake() {
     gInstance = platform::Ref<FollowModeController>(this);
-    m_View = std::make_shared<FollowView>();
+    m_View = std::make_shared<FollowView>(this);
     Seam<FollowModeView>::Set(m_View);
 }
 

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "app/input/UserInputController.h"
+#include "app/testing/TestRig.h"
+#include "home/NoInternetDetectedNotification.h"
 #include "platform/core/Entity.h"
+#include "platform/headset/HeadsetRuntime.h"
 #include "platform/headsetplatform/PlatformAvatar.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
@@ -216,6 +219,99 @@ TEST(FollowModeTest, APrimaryClickAsksOnceWhetherToStopExceptOnTheLeadersOwnButt
     });
     click();
     EXPECT_EQ(notifications.Count("ShowNotification Exit Follow Mode"), 2) << "no question without a leader";
+}
+
+// Inside the leader's VR video the follower's controllers and laser are hidden: the question brings
+// them, and either answer takes them away again.
+TEST(FollowModeTest, InsideAVrVideoTheQuestionShowsTheControllersUntilItIsAnswered) {
+    PeopleInRoom people(2);
+    FollowFromLabel(people, 1, 0);
+    people.Run(0, [&] { people[0].fakes.position->StartVrVideo(kReef, false); });
+    people.StepFrames(3);
+    ASSERT_TRUE(people[1].fakes.vrPlayer->CurrentlyPlayingVideo());
+    testing::TestRig rig;
+    people.Run(1, [&] {
+        auto& runtime = platform::HeadsetRuntime::Current();
+        runtime.MutableIdentity().headsetType = 8;
+        runtime.SetConnectedControllers(platform::ControllerKind::BothTouch);
+        runtime.SetActiveController(platform::ControllerKind::RightTouch);
+        rig.Build(*platform::Device::Current(), false);
+    });
+    people.StepFrames(1);
+    auto shown = [&] {
+        bool models = false;
+        bool laser = false;
+        people.Run(1, [&] {
+            models = rig.headset->_RightHandControllerModel &&
+                     rig.headset->_RightHandControllerModel->ActiveSelf();
+            laser = rig.LaserShown();
+        });
+        return models && laser;
+    };
+    auto hide = [&] {
+        people.Run(1, [&] {
+            rig.headset->ToggleMotionControllers(false);
+            rig.headset->ToggleReticle(false);
+        });
+    };
+    auto& notifications = *people[1].fakes.notifications;
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        hide();
+        ASSERT_FALSE(shown()) << "as the VR player hides them";
+        people.Run(1, [] { UserInputController::ButtonOneClick = true; });
+        people.StepFrames(1);
+        people.Run(1, [] { UserInputController::ButtonOneClick = false; });
+        ASSERT_TRUE(notifications.IsVisible());
+        EXPECT_TRUE(shown()) << "the user can answer";
+        people.Run(1, [&] { yes ? notifications.Accept() : notifications.Cancel(); });
+        EXPECT_FALSE(shown()) << "gone with the question";
+    }
+    EXPECT_EQ(people.LeaderOf(1), FollowModeController::kNoLeader);
+}
+
+// The offline notice switches the pointer off and back on within what follow mode allows: while
+// following, avatars only; otherwise follow mode's standard mask, whatever mask a raycaster had.
+TEST(FollowModeTest, TheOfflineNoticeGivesBackWhatFollowModeAllows) {
+    PeopleInRoom people(2);
+    PeopleInRoom::Pointer pointer = people.PointerOf(1);
+    NoInternetDetectedNotification* notice = nullptr;
+    people.Run(1, [&] {
+        EXPECT_EQ(Seam<FollowModeView>::Get().m_StandardLayerMask(), PeopleInRoom::kStandardLayerMask);
+        notice = platform::Entity::Create("NoInternet")->AddComponent<NoInternetDetectedNotification>();
+        notice->m_NotificationRaycaster =
+            platform::Ref<platform::ui::GraphicRaycaster>(pointer.internetNotice);
+        notice->m_FollowModeRaycaster = platform::Ref<platform::ui::GraphicRaycaster>(pointer.notification);
+        pointer.physics->eventMask = 0x30;
+    });
+    auto offAndOn = [&] {
+        people.Run(1, [&] {
+            notice->ToggleControls(false);
+            EXPECT_FALSE(pointer.panel->Enabled());
+            EXPECT_FALSE(pointer.notification->Enabled());
+            EXPECT_TRUE(pointer.internetNotice->Enabled());
+            EXPECT_EQ(pointer.physics->eventMask, notice->m_NothingLayerMask);
+            notice->ToggleControls(true);
+        });
+    };
+    offAndOn();
+    people.Run(1, [&] {
+        EXPECT_TRUE(pointer.panel->Enabled());
+        EXPECT_EQ(pointer.physics->eventMask, PeopleInRoom::kStandardLayerMask);
+    });
+
+    FollowFromLabel(people, 1, 0);
+    offAndOn();
+    people.Run(1, [&] {
+        EXPECT_FALSE(pointer.panel->Enabled());
+        EXPECT_TRUE(pointer.notification->Enabled()) << "the question can be answered";
+        EXPECT_EQ(pointer.physics->eventMask, AvatarMask());
+    });
+    people.Run(1, [&] { people.Follow(1).Unfollow(); });
+    people.Run(1, [&] {
+        EXPECT_TRUE(pointer.panel->Enabled());
+        EXPECT_EQ(pointer.physics->eventMask, PeopleInRoom::kStandardLayerMask);
+    });
 }
 
 // The first person owns the room and is its master: only that person leads, and only orders from
