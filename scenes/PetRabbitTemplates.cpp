@@ -92,7 +92,8 @@ std::shared_ptr<platform::AnimatorController> RabbitAnimatorController() {
     controller->AddState("Fall", 1.0f, true, "Fall");
     using platform::ConditionMode;
     const float walking = 0.5f;
-    controller->AddTransition("Idle", "Locomotion", {{ConditionMode::Greater, Animal::kGaitParameter, walking}});
+    controller->AddTransition("Idle", "Locomotion",
+                              {{ConditionMode::Greater, Animal::kGaitParameter, walking}});
     controller->AddTransition("Locomotion", "Idle", {{ConditionMode::Less, Animal::kGaitParameter, walking}});
     for (const char* from : {"Idle", "Locomotion"}) {
         controller->AddTransition(from, "Action", {{ConditionMode::If, Animal::kActionParameter, 0.0f}});
@@ -151,7 +152,8 @@ platform::Entity* BuildRabbit() {
     sync->m_SynchronizeRotation = true;
     sync->m_SynchronizeScale = true;
     rabbit->AddComponent<platform::Animator>()->SetController(RabbitAnimatorController());
-    rabbit->AddComponent<platform::relay::AnimatorSync>();
+    // A copy's walk follows the owner's gait.
+    rabbit->AddComponent<platform::relay::AnimatorSync>()->m_SynchronizeFloatParameters = true;
     auto* body = rabbit->AddComponent<platform::Rigidbody>();
     body->SetMass(1.5f);
     rabbit->AddComponent<platform::BoxCollider>(glm::vec3(0.2f, 0.2f, 0.3f), glm::vec3(0.0f, 0.1f, 0.0f));

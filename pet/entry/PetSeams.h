@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "platform/core/Event.h"
+#include "platform/core/PerDevice.h"
+
 namespace tessel {
 
 // Narrow views of the pet experience's parts that other pieces read before those parts exist in a
@@ -11,6 +14,8 @@ namespace tessel {
 struct SpeechListenerView {
     virtual ~SpeechListenerView() = default;
     virtual bool PlayerIsSpeaking() const { return false; }
+    // Raised by the listener at each start of a speech session; kept apart from any installed view.
+    static inline platform::PerDevice<platform::Event<>> OnPlayerStartedSpeechSession;
 };
 
 // The experience's message banner.

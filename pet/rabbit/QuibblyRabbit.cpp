@@ -7,6 +7,7 @@
 #include "pet/entry/IntEventData.h"
 #include "pet/entry/MurmelhopTesselController.h"
 #include "pet/entry/ObjectVisibility.h"
+#include "pet/entry/PetSeams.h"
 #include "pet/entry/PlayerData.h"
 #include "pet/entry/PlayerFacade.h"
 #include "pet/entry/TweenIds.h"
@@ -97,7 +98,7 @@ void QuibblyRabbit::Update() {
         // Only the owner moves the rabbit; a peer's copy follows the relay's position.
         SetupAuthority(ControllingLocalRabbit());
     } else if (authorityProperlySet && ControllingLocalRabbit()) {
-        RunIdleRules();
+        PayAttentionToPlayer();
     }
 }
 
@@ -256,7 +257,7 @@ void QuibblyRabbit::FollowPlayersReticle() {
     follower->Follow(reticle);
 }
 
-void QuibblyRabbit::FacePlayer() {
+void QuibblyRabbit::TurnToPlayer() {
     platform::Entity* camera = CameraController::MainCameraObj();
     if (!camera) {
         return;
@@ -270,7 +271,7 @@ void QuibblyRabbit::FacePlayer() {
 
 void QuibblyRabbit::BirthRabbit() {
     RegisterHandlers();
-    FacePlayer();
+    TurnToPlayer();
     SetDetectCollisions(false);
     StartAction(BornActionTrigger);
     MakeHole(kBirthHoleAhead);
@@ -318,6 +319,9 @@ void QuibblyRabbit::RegisterHandlers() {
     // Any change of the play mode ends what the birth listened to.
     playModeListener =
         PlayerFacade::OnPlayModeChanged->Add([this](PlayerFacade::PlayMode) { UnregisterHandlers(); }, this);
+    quorvelRequestListener = OnQuorvelIfMyRabbit->Add([this] { HandleQuorvelIfMyRabbit(); }, this);
+    speechSessionListener = SpeechListenerView::OnPlayerStartedSpeechSession->Add(
+        [this] { HandleUserStartedSpeechSession(); }, this);
     if (FerroweAnimations::Animal* animal = MyAnimal()) {
         animal->OnAnimationChange.Add(this, &QuibblyRabbit::HandleRabbitAction);
     }
@@ -329,6 +333,8 @@ void QuibblyRabbit::UnregisterHandlers() {
     }
     handlersRegistered = false;
     PlayerFacade::OnPlayModeChanged->Remove(playModeListener);
+    OnQuorvelIfMyRabbit->Remove(quorvelRequestListener);
+    SpeechListenerView::OnPlayerStartedSpeechSession->Remove(speechSessionListener);
 }
 
 void QuibblyRabbit::HandleSpeechProcessingStateChanged(const KFEventData& payload) {

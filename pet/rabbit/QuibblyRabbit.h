@@ -16,6 +16,7 @@
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
 #include "platform/relay/RelayTypes.h"
+#include "platform/routines/Routine.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -123,6 +124,11 @@ public:
     platform::Ref<AnimalReticleFollower> reticleFollower;
     platform::Ref<FollowMeReticle> followMe;
     bool IsStayingPut = false;
+    // The running behaviour of each kind, if any: while one is attached the rabbit starts nothing
+    // of its own.
+    platform::Ref<platform::Behaviour> myRunAroundBehavior;
+    platform::Ref<platform::Behaviour> myHideBehavior;
+    platform::Ref<platform::Behaviour> myInitiateFetchBehavior;
     std::string hatBeforeDressup = Hat::NONE_ID;
     int32_t randomSeedBeforeDressup = -1;
 
@@ -172,8 +178,53 @@ public:
     // Leaves the room through a hole, then deletes itself.
     void Goodbye();
 
+    // --- keeping the player company (owner only) ---
+    // The animal's action id while the rabbit chatters.
+    static constexpr int32_t kQuorvelActionId = 5;
+    static constexpr const char* kQuorvelSounds = "QuorvelSounds";
+
+    // Busy with anything: dressing up, leaving, a behaviour, a walk, an action, carrying, following,
+    // staying put or being named.
+    bool IsEngagedInActivity();
+    bool IsFollowingPlayer() const;
+    // Horizontal distances and directions: the player is the main camera at the rabbit's height.
+    float DistanceToPlayer() const;
+    bool IsFacingPlayer() const;
+    bool PlayerIsFacingMe() const;
+
+    // The idle rules, each frame once the rabbit is set up on its owner.
+    void PayAttentionToPlayer();
+    // Looks at the player or chatters, after walking to a comfortable distance; `draw` is the
+    // uniform draw from 0 to 100 that picks which.
+    void InitiateAction();
+    void InitiateAction(float draw);
+
+    // Chatters for 1.5 to 2.5 s while looking at the player, then runs the completion.
+    void Quorvel(std::function<void()> completeAction);
+    // Ends a chatter after `quorvelTime` seconds (at once when it is not above 0).
+    platform::Routine StopQuorveling(float quorvelTime, std::function<void()> completeAction);
+    // Asks this device's rabbit to chatter (a spoken phrase matched nothing).
+    static void QuorvelIfMine();
+
     // Walks to a comfortable distance from the player, then runs the completion.
     void MoveToProperDistanceFromPlayer(std::function<void()> completionAction);
+    // Starts a path to the mesh point nearest `destination`; false when there is none near.
+    bool TrySettingDestination(const glm::vec3& destination);
+    // Looks at the player, turning towards them first by a short walk when facing away.
+    void TryLookingAtPlayer(std::function<void()> completionAction);
+    // Turns by walking: a short step towards a far player, or back to twice the distance.
+    void FacePlayer(std::function<void()> completionAction);
+    // An arrival listener: looks at the player for 2 s and removes itself.
+    void LookAtPlayerAfterArrival(glm::vec3 arrivedAt);
+    // Looks at the player for `seconds`; this cancels every tween and delayed call on the rabbit's
+    // object.
+    void LookAtPlayer(float seconds);
+
+    // Reactions.
+    void HandleRabbitAction(int32_t animationTag);
+    void HandleUserSpokeWord();
+    void HandleUserStartedSpeechSession();
+    void HandleQuorvelIfMyRabbit();
 
     // Look-ups on the rabbit's own object, kept while they exist.
     PlayerFacade* MyPlayerFacade();
@@ -198,7 +249,7 @@ private:
     void EnableMovementParts(bool enabled);
     void FollowPlayersReticle();
     void BirthRabbit();
-    void FacePlayer();
+    void TurnToPlayer();
     void MakeHole(float distanceAhead);
     void RegisterHandlers();
     void UnregisterHandlers();
@@ -218,10 +269,9 @@ private:
     void HandleDressupCanceled(const KFEventData& payload);
     void HandleDressupComplete(const KFEventData& payload);
     void HandleSpeechProcessingStateChanged(const KFEventData& payload);
-    void HandleRabbitAction(int32_t animationTag);
 
-    // The owner's idle rules, once the movement parts are set up.
-    void RunIdleRules();
+    glm::vec3 AgentPosition();
+    float StoppingDistance();
 
     // Remote-call targets: each runs only when the owner sent it.
     bool SentByOwner(const platform::relay::CallInfo& info, const char* callName) const;
@@ -243,6 +293,8 @@ private:
     platform::Ref<IdeaIndicator> ideaIndicator;
     bool handlersRegistered = false;
     platform::EventToken playModeListener = 0;
+    platform::EventToken quorvelRequestListener = 0;
+    platform::EventToken speechSessionListener = 0;
     bool listeningToBus = false;
     // Set once SetupAuthority has run with either answer (authorityProperlySet holds the answer).
     bool authorityDecided = false;

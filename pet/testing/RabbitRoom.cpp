@@ -14,13 +14,20 @@
 #include "pet/rabbit/animal/BlendShape.h"
 #include "pet/rabbit/animal/LookAt.h"
 #include "pet/rabbit/animal/MaterialChanger.h"
+#include "pet/rabbit/testing/WalkingRabbit.h"
+#include "pet/ui/FollowMeReticle.h"
 #include "pet/ui/IdeaIndicator.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/navigation/NavigationAgent.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/relay/AnimatorSync.h"
 #include "platform/relay/NetworkView.h"
+#include "platform/relay/TransformSync.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -28,6 +35,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "platform/testing/NavFixtures.h"
 #include "platform/testing/RelayPeers.h"
 
 namespace tessel::pettesting {
@@ -39,6 +47,7 @@ using platform::relay::RelayClient;
 platform::Entity* BuildRabbit() {
     platform::Entity* rabbit = platform::Entity::Create("QuibblyRabbit");
     rabbit->AddComponent<NetworkView>();
+    rabbit->AddComponent<platform::relay::TransformSync>();
     auto* body = rabbit->AddComponent<platform::Rigidbody>();
     body->SetUseGravity(false);  // no floor in the test room
     rabbit->AddComponent<platform::BoxCollider>();
@@ -59,9 +68,14 @@ platform::Entity* BuildRabbit() {
     auto* materials = rabbit->AddComponent<FerroweAnimations::MaterialChanger>();
     materials->materialList.push_back({"Skin", skin, 0, skins, -1});
 
+    // The animal writes the animator's parameters before the animator plays them.
     rabbit->AddComponent<FerroweAnimations::Animal>();
+    rabbit->AddComponent<platform::Animator>(WalkingRabbit::Controller());
+    // A copy's walk follows the owner's gait.
+    rabbit->AddComponent<platform::relay::AnimatorSync>()->m_SynchronizeFloatParameters = true;
     rabbit->AddComponent<FerroweAnimations::AnimalAIControl>();
-    rabbit->AddComponent<FerroweAnimations::LookAt>();
+    rabbit->AddComponent<FerroweAnimations::LookAt>()->Head = platform::Entity::Create("Head", rabbit);
+    platform::Entity::Create("Agent", rabbit)->AddComponent<platform::NavigationAgent>();
     rabbit->AddComponent<NetworkScaleController>();
     rabbit->AddComponent<JumpManager>();
     rabbit->AddComponent<QuibblyPathNavigator>();
@@ -88,6 +102,8 @@ platform::Entity* BuildRabbit() {
     quibbly->EnterWorldActionTrigger = {"EnterWorld", 2};
     quibbly->ExitWorldActionTrigger = {"ExitWorld", 3};
     quibbly->HopActionTrigger = {"Hop", 4};
+    quibbly->QuorvelActionTrigger = {"Quorvel", QuibblyRabbit::kQuorvelActionId};
+    quibbly->QuorvelSoundSourceTransform = rabbit->GetComponent<FerroweAnimations::LookAt>()->Head;
     return rabbit;
 }
 
@@ -132,7 +148,7 @@ void RegisterTemplates() {
 
 }  // namespace
 
-RabbitRoom::RabbitRoom(int people) {
+RabbitRoom::RabbitRoom(int people, bool withFloor) : floor(withFloor) {
     RegisterTemplates();
     for (int i = 0; i < people; ++i) {
         Join();
@@ -163,7 +179,16 @@ void RabbitRoom::SetUpPerson(platform::Device& device) {
         object->SetActive(false);
         auto* facade = object->AddComponent<PlayerFacade>();
         facade->SinglePlayerPrefab = kHostTemplate;
+        facade->FollowMe = platform::Entity::Create("FollowMe", object)->AddComponent<FollowMeReticle>();
         object->SetActive(true);
+        if (floor) {
+            platform::NavigationSystem& nav = platform::NavigationSystem::Of(device);
+            nav.SetSettings(platform::testing::SmallAnimal());
+            platform::testing::BuildInline(
+                nav, {platform::testing::FloorSource(-kFloorHalf, -kFloorHalf, kFloorHalf, kFloorHalf)},
+                platform::Bounds(glm::vec3(0.0f, 0.5f, 0.0f),
+                                 glm::vec3(2.0f * kFloorHalf + 1.0f, 2.0f, 2.0f * kFloorHalf + 1.0f)));
+        }
     });
 }
 

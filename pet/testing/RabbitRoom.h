@@ -20,9 +20,11 @@ class QuibblyRabbit;
 
 namespace tessel::pettesting {
 
-// People in one relay room, each with a main camera at eye height and the pet's player facade whose host is
-// the room's single-player host: everything a host makes is a networked object. The rabbit template carries
-// the whole rabbit (kit, looks, hat point, scale controller); the hole opens and closes.
+// People in one relay room, each with a main camera at eye height and the pet's player facade (with its
+// follow reticle) whose host is the room's single-player host: everything a host makes is a networked
+// object. The rabbit template carries the whole rabbit (walking kit and animator, synchronised position
+// and animation, looks, hat point, scale controller); the hole opens and closes. With a floor, every
+// device has a flat navigation mesh around the origin for the rabbit to walk on.
 class RabbitRoom {
 public:
     static constexpr const char* kRoom = "rabbit-room";
@@ -37,7 +39,10 @@ public:
     static constexpr const char* kCrown = "crown";
     static constexpr const char* kHatWithoutTemplate = "ghost";
 
-    explicit RabbitRoom(int people);
+    // Half the side of the square floor.
+    static constexpr float kFloorHalf = 4.0f;
+
+    explicit RabbitRoom(int people, bool withFloor = false);
     ~RabbitRoom();
 
     // Adds a person who joins the room now (a late joiner); returns its index.
@@ -62,6 +67,7 @@ public:
 private:
     void SetUpPerson(platform::Device& device);
 
+    bool floor = false;
     std::vector<platform::Device*> devices;
 };
 

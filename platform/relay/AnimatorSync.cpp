@@ -35,6 +35,8 @@ void AnimatorSync::Write(RelayStream& stream, Animator& animator) {
             stream.Send(static_cast<int32_t>(animator.GetInteger(parameter.name)));
         } else if (parameter.type == AnimatorParameterType::Bool) {
             stream.Send(animator.GetBool(parameter.name));
+        } else if (parameter.type == AnimatorParameterType::Float && m_SynchronizeFloatParameters) {
+            stream.Send(animator.GetFloat(parameter.name));
         }
     }
 }
@@ -58,6 +60,12 @@ void AnimatorSync::Read(RelayStream& stream, Animator& animator) {
                     break;
                 }
                 animator.SetBool(parameter.name, *value);
+            } else if (parameter.type == AnimatorParameterType::Float && m_SynchronizeFloatParameters) {
+                auto value = stream.Receive<float>();
+                if (!value) {
+                    break;
+                }
+                animator.SetFloat(parameter.name, *value);
             }
         }
     }

@@ -119,5 +119,33 @@ TEST_F(AnimatorSyncTest, ACopyPlayedElsewhereReturnsToTheOwnersStateAndALateJoin
     EXPECT_TRUE(lateCopy->GetBool("Happy"));
 }
 
+TEST_F(AnimatorSyncTest, FloatsAreSharedInTheControllersOrderWhenAsked) {
+    constexpr const char* kFloatTemplate = "AnimatorSyncTest/FloatPuppet";
+    if (!TemplateRegistry::Has(kFloatTemplate)) {
+        TemplateRegistry::Register(kFloatTemplate, [] {
+            Entity* root = BuildPuppet();
+            root->GetComponent<AnimatorSync>()->m_SynchronizeFloatParameters = true;
+            return root;
+        });
+    }
+    Animator* mine = nullptr;
+    int floatViewId = 0;
+    owner->Run([&] {
+        Entity* made = RelayClient::Current().Instantiate(kFloatTemplate, {0, 0, 0}, glm::quat(1, 0, 0, 0));
+        floatViewId = made->GetComponent<NetworkView>()->ViewId();
+        mine = made->GetComponentInChildren<Animator>();
+        mine->SetInteger("Mood", 4);
+        mine->SetFloat("Speed", 1.5f);
+        mine->SetBool("Happy", true);
+    });
+    sim.Advance(0.25);
+    NetworkView* view = ClientOf(*peer).FindView(floatViewId);
+    ASSERT_NE(view, nullptr);
+    Animator* copy = view->entity()->GetComponentInChildren<Animator>();
+    EXPECT_EQ(copy->GetInteger("Mood"), 4);
+    EXPECT_EQ(copy->GetFloat("Speed"), 1.5f);
+    EXPECT_TRUE(copy->GetBool("Happy"));
+}
+
 }  // namespace
 }  // namespace platform::relay

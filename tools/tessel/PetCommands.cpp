@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/relay/NetworkView.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/Format.h"
 #include "tools/tessel/ScriptRunner.h"
@@ -79,6 +80,10 @@ std::optional<std::string> ListRabbits(const ScriptLine&) {
             line += " temporary " + std::to_string(rabbit->tempAppearanceSeed);
         }
         line += " hat " + rabbit->HatBeingWorn();
+        if (platform::Camera::Main()) {
+            line += platform::text::Format(" {0:F2} m from the camera", rabbit->DistanceToPlayer()) +
+                    (rabbit->IsFacingPlayer() ? " facing it" : " facing away");
+        }
         if (renderer && !renderer->Enabled()) {
             line += " hidden";
         }

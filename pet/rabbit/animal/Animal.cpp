@@ -87,7 +87,11 @@ void Animal::StillConstraints(bool active) {
 }
 
 void Animal::SnapToPosition(const glm::vec3& point) {
-    const bool wasInAir = m_InAir;
+    // A snap before the last one's flag is back must not take that snap's in-air flag for the
+    // animal's own, or the animal would stay in the air for good.
+    if (m_PendingSnaps++ == 0) {
+        m_InAirBeforeSnaps = m_InAir;
+    }
     InAir(true);
     StillConstraints(false);
     if (platform::Rigidbody* body = Body()) {
@@ -96,9 +100,9 @@ void Animal::SnapToPosition(const glm::vec3& point) {
         entity()->SetPosition(point);
     }
     platform::Ref<Animal> self(this);
-    platform::Tweens::DelayedCall(0.0f, [self, wasInAir] {
-        if (self) {
-            self->InAir(wasInAir);
+    platform::Tweens::DelayedCall(0.0f, [self] {
+        if (self && --self->m_PendingSnaps == 0) {
+            self->InAir(self->m_InAirBeforeSnaps);
         }
     });
 }

@@ -130,6 +130,9 @@ private:
     platform::Ref<platform::relay::NetworkView> m_View;
     bool m_ViewLookedUp = false;
     bool m_InAir = false;
+    // Snaps whose in-air flag is not back yet, and the flag from before the first of them.
+    int m_PendingSnaps = 0;
+    bool m_InAirBeforeSnaps = false;
     bool m_MoveRequested = false;
     glm::vec3 m_MoveTarget{0.0f};
     Gait m_RequestedGait = Gait::Stand;

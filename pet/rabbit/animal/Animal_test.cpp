@@ -151,6 +151,14 @@ TEST_F(AnimalTest, SnappingIsAPhysicsMoveInTheAirThatRestoresTheInAirFlagAfterwa
     EXPECT_FALSE(animal->IsInAir());
     EXPECT_FALSE(animal->NotOnGround);
 
+    // A second snap before the first one's flag is back puts back the flag from before both.
+    animal->SnapToPosition({0.5f, 0.0f, 0.0f});
+    animal->SnapToPosition({0.0f, 0.0f, 0.5f});
+    Frame();
+    Frame();
+    EXPECT_FALSE(animal->IsInAir());
+    EXPECT_FALSE(animal->NotOnGround);
+
     // An animal that was in the air stays in it.
     animal->InAir(true);
     animal->SnapToPosition({0.0f, 0.0f, 0.0f});
