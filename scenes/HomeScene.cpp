@@ -299,13 +299,14 @@ platform::Entity* BuildNavMeshChunk() {
     return chunk;
 }
 
-// The walkable ground the rabbit's mesh is built over: a 6 x 6 m floor at y = 0 stands in for the
-// room's own geometry. Its top lies 2 cm below 0, inside the chunks of layer -1: y = 0 is those
-// chunks' top face, and a mesh built there comes out a rounding error above it, outside every chunk,
-// so its chunks would never be linked.
-void BuildWalkableFloor() {
-    platform::Entity* floor = platform::Entity::Create("Floor");
-    floor->SetPosition({0.0f, -0.07f, 0.0f});
+// The walkable ground the rabbit's mesh is built over: 6 x 6 m floors at y = 0 stand in for the
+// room's own geometry, one around the entertainment corner and one in front of the experience table
+// and room. Their tops lie 2 cm below 0, inside the chunks of layer -1: y = 0 is those chunks' top
+// face, and a mesh built there comes out a rounding error above it, outside every chunk, so its
+// chunks would never be linked.
+void BuildWalkableFloor(const char* name, const glm::vec3& centre) {
+    platform::Entity* floor = platform::Entity::Create(name);
+    floor->SetPosition({centre.x, -0.07f, centre.z});
     floor->SetLocalScale({6.0f, 0.1f, 6.0f});
     floor->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
     floor->AddComponent<platform::MeshRenderer>();
@@ -322,11 +323,13 @@ void BuildNavigation() {
     platform::Entity* navigation = platform::Entity::Create("NavMeshBuildCoordinator");
     auto* coordinator = navigation->AddComponent<Brightwarp::Navigation::NavMeshBuildCoordinator>();
     coordinator->BuilderPrefab = kChunkTemplate;
-    // Only the chunks that hold a provider's corners get a builder: 4 m chunks put the 6 m floor's
-    // corners in four neighbouring chunks that cover all of it (3 m chunks would leave its middle
-    // without a mesh).
-    coordinator->ChunkSize = {4.0f, 3.0f, 4.0f};
-    BuildWalkableFloor();
+    // Only the chunks that hold a provider's corners get a builder: 6 m chunks put each 6 m floor's
+    // corners in neighbouring chunks that cover all of it (3 m chunks would leave its middle without
+    // a mesh), and keep the seats of the experience table and the floor in front of them in one
+    // chunk, so that the rabbit's walks there never wait on a link between chunks.
+    coordinator->ChunkSize = {6.0f, 3.0f, 6.0f};
+    BuildWalkableFloor("Floor", {0.0f, 0.0f, 0.0f});
+    BuildWalkableFloor("ExperienceFloor", {8.0f, 0.0f, 0.0f});
     navigation->AddComponent<NavMeshSourceAnnouncer>();
 }
 

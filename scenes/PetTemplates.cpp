@@ -27,7 +27,8 @@ namespace tessel::scenes {
 namespace {
 
 // On the walkable floor in front of the experience table, where the navigation mesh is built.
-const glm::vec3 kRabbitSpawn{0.0f, 0.0f, 1.0f};
+// On the floor in front of the experience table's seats, where the user sits during the pet.
+const glm::vec3 kRabbitSpawn{8.0f, 0.0f, 2.2f};
 
 ThirdPartyExperienceData PetData() {
     ThirdPartyExperienceData data;

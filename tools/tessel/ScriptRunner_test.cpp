@@ -243,15 +243,17 @@ TEST(TesselRunner, TheNavmeshSampleShowsTheHomeRoomsChunksJoinedByLinks) {
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/navmesh.txt";
     Exit run = RunTessel("--script " + script + " --data-dir " + data.Path().string());
     EXPECT_EQ(run.code, 0) << run.output;
-    // The floor's four corner chunks, under the coordinator, each built once and joined by links.
-    for (const char* chunk : {"(-1, -1, -1)", "(0, -1, -1)", "(-1, -1, 0)", "(0, -1, 0)"}) {
+    // The chunks that hold the two floors' corners, under the coordinator, each built once and
+    // joined by links.
+    for (const char* chunk :
+         {"(-1, -1, -1)", "(0, -1, -1)", "(-1, -1, 0)", "(0, -1, 0)", "(1, -1, -1)", "(1, -1, 0)"}) {
         EXPECT_THAT(run.output, HasSubstr(std::string("    Builder:") + chunk)) << chunk;
         EXPECT_THAT(run.output, HasSubstr(std::string("navmesh chunk ") + chunk + " builds 1 links "))
             << chunk;
     }
     EXPECT_THAT(run.output, HasSubstr("navmesh chunk (-1, -1, -1) builds 1 links 3"));
     EXPECT_THAT(run.output,
-                ::testing::ContainsRegex("navmesh data 4 vertices [0-9]+ triangles [0-9]+ links [1-9]"));
+                ::testing::ContainsRegex("navmesh data 6 vertices [0-9]+ triangles [0-9]+ links [1-9]"));
     EXPECT_THAT(run.output, HasSubstr("navmesh path complete "));
 }
 
