@@ -7,16 +7,35 @@
 // BM_PetLateJoinReplay: the owner has sent 500 buffered calls to its rabbit (looks, temporary looks,
 // hats, carried objects); a fifth person joins and the joiner's frames from the join until its copy
 // shows the owner's last hat are timed together. Goal: 5 ms or less.
+//
+// BM_PetOwnerRabbitFrame: one person on a floor with a navigation mesh, the rabbit born and
+// following the player's reticle, which looks for the ground ahead every frame; each whole frame of
+// the device (the idle rules, the jump manager, the reticle, the follower, the steering) is timed
+// on its own. No path is asked for while timing. Goal: a median of 0.05 ms or less.
+//
+// BM_PetStartPathingOnTheHomeFloor: the home room started as the runner starts it, its navigation
+// mesh built; a rabbit on the entertainment corner's floor is sent to the far side of it and back,
+// each call of StartPathing (the links, the path and the destination) timed on its own.
+// Goal: a median of 0.3 ms or less.
 #include <benchmark/benchmark.h>
 
 #include "bench/FrameTimes.h"
+#include "bench/HomeRoom.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "pet/entry/PlayerFacade.h"
+#include "pet/rabbit/QuibblyPathNavigator.h"
 #include "pet/rabbit/QuibblyRabbit.h"
+#include "pet/rabbit/animal/Animal.h"
+#include "pet/rabbit/animal/AnimalAIControl.h"
+#include "pet/rabbit/testing/WalkingRabbit.h"
 #include "pet/testing/RabbitRoom.h"
+#include "pet/ui/FollowMeReticle.h"
 #include "platform/core/Device.h"
+#include "platform/core/Entity.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/relay/RelayClient.h"
 #include "platform/relay/RelayService.h"
@@ -120,6 +139,72 @@ void BM_PetLateJoinReplay(benchmark::State& state) {
     state.SetLabel(std::to_string(kBufferedCalls) + " buffered calls");
 }
 BENCHMARK(BM_PetLateJoinReplay)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_PetOwnerRabbitFrame(benchmark::State& state) {
+    RabbitRoom room(1, true);
+    QuibblyRabbit* rabbit = room.MakeRabbit(0);
+    room.Advance(4.0);  // born and settled near the player
+    room.Person(0).Run([&] {
+        rabbit->MyAnimal()->actionID = -1;
+        tessel::FollowMeReticle* reticle = room.Facade(0)->FollowMe.Get();
+        reticle->ReticleObject = platform::Entity::Create("Marker", reticle->entity());
+        reticle->entity()->SetActive(true);
+        reticle->SetIsOn(true);
+    });
+    room.Advance(2.0);
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kFrames);
+    for (auto _ : state) {
+        milliseconds.push_back(tessel::bench::MillisecondsOf([&] { room.Person(0).Step(kFrame); }));
+    }
+    bool following = false;
+    room.Person(0).Run([&] { following = rabbit->IsFollowingPlayer(); });
+    if (!following) {
+        state.SkipWithError("the rabbit does not follow the reticle");
+    }
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+    state.SetLabel(std::to_string(milliseconds.size()) + " frames of the owner's rabbit");
+}
+BENCHMARK(BM_PetOwnerRabbitFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_PetStartPathingOnTheHomeFloor(benchmark::State& state) {
+    platform::Device device(tessel::bench::SampleDeviceOptions());
+    if (std::string problem = tessel::bench::StartHomeRoom(device); !problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    device.Advance(6.0);  // the floor's chunks built and linked
+    const glm::vec3 ends[] = {{-2.2f, 0.0f, -2.2f}, {2.2f, 0.0f, 2.2f}};
+    std::optional<tessel::pettesting::WalkingRabbit> rabbit;
+    device.Run([&] {
+        rabbit.emplace(tessel::pettesting::WalkingRabbit::Build());
+        rabbit->object->SetPosition(ends[0]);
+    });
+    device.Advance(0.1);
+    std::vector<double> milliseconds;
+    int trip = 0;
+    bool refused = false;
+    for (auto _ : state) {
+        const glm::vec3 goal = ends[++trip % 2];
+        device.Run([&] {
+            milliseconds.push_back(tessel::bench::MillisecondsOf(
+                [&] { refused = !rabbit->navigator->StartPathing(goal) || refused; }));
+            // A path that was made gives the animal its target.
+            refused = refused || !rabbit->control->HasTargetPosition();
+            rabbit->control->StopAnimal();
+            rabbit->object->SetPosition(goal);
+        });
+        device.Step(kFrame);
+    }
+    if (refused) {
+        state.SkipWithError("a path was refused");
+    }
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+    state.SetLabel(std::to_string(milliseconds.size()) + " calls across the home floor");
+}
+BENCHMARK(BM_PetStartPathingOnTheHomeFloor)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

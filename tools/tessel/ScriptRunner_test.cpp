@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <array>
 #include <cstdio>
+#include <regex>
 #include <sstream>
 
 #include "platform/core/Behaviour.h"
@@ -265,6 +266,22 @@ TEST(ScriptRunner, NavmeshChunksListsNoneWithoutACoordinator) {
     ASSERT_FALSE(runner.Load("navmesh chunks\n", "n.txt"));
     EXPECT_FALSE(runner.Run());
     EXPECT_TRUE(capture.Contains("navmesh chunks 0"));
+}
+
+TEST(TesselRunner, ThePetCompanySampleEndsWithTheRabbitAboutAMetreFromTheUserFacingThem) {
+    platform::testing::TempDir data("runner-pet-company");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/pet-company.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + data.Path().string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("making and executing path in one go!"));
+    std::smatch found;
+    const std::string after = run.output.substr(run.output.find("twelve seconds after the start"));
+    ASSERT_TRUE(std::regex_search(after, found,
+                                  std::regex(R"(\[Rabbits\] .* ([0-9.]+) m from the camera facing it)")))
+        << after;
+    const double metres = std::stod(found[1].str());
+    EXPECT_GE(metres, 0.95);
+    EXPECT_LE(metres, 1.35) << "within the stopping distance of a metre away";
 }
 
 TEST(TesselRunner, TheBrainScoresSampleSendsAScoreAndReadsTheLeaderboardsBack) {
