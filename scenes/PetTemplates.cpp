@@ -5,10 +5,12 @@
 #include "pet/entry/PlayerFacade.h"
 #include "pet/entry/RabbitInstantiator.h"
 #include "pet/entry/TesselSPQuibblyPlayer.h"
+#include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/AppearanceChangeTimer.h"
 #include "pet/ui/FollowMeReticle.h"
 #include "pet/ui/MainUiController.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/relay/NetworkView.h"
@@ -22,11 +24,15 @@
 #include "platform/ui/Text.h"
 #include "rooms/experiences/TesselThirdPartyExperience.h"
 #include "scenes/PetRabbitTemplates.h"
+#include "toolkit/audio/AudioClipCategory.h"
+#include "toolkit/audio/AudioPlayerTemplates.h"
+#include "toolkit/audio/KFAudio.h"
+#include "toolkit/audio/SingleAudioClip.h"
+#include "toolkit/pooling/KFObjectPooler.h"
 
 namespace tessel::scenes {
 namespace {
 
-// On the walkable floor in front of the experience table, where the navigation mesh is built.
 // On the floor in front of the experience table's seats, where the user sits during the pet.
 const glm::vec3 kRabbitSpawn{8.0f, 0.0f, 2.2f};
 
@@ -93,6 +99,32 @@ FollowMeReticle* BuildFollowReticle(platform::Entity* parent) {
     return reticle;
 }
 
+constexpr const char* kPetSimplePlayerTemplate = "MurmelhopSimpleAudioPlayer";
+constexpr const char* kPetCrossFadePlayerTemplate = "MurmelhopCrossFadeAudioPlayer";
+
+// The pet's sounds: an audio manager whose rabbit category holds the chatter and the magic food's
+// change (our own small synthesised clips), with the pool its players come from.
+void BuildPetSounds(platform::Entity* parent) {
+    platform::Entity* pooler = platform::Entity::Create("PetAudioPool", parent);
+    pooler->SetTag(Kettleforge::Pooling::KFObjectPooler::Tag);
+    pooler->AddComponent<Kettleforge::Pooling::KFObjectPooler>();
+    platform::Entity* object = platform::Entity::Create("PetAudio", parent);
+    object->SetTag(Kettleforge::Audio::KFAudio::Tag);
+    auto* audio = object->AddComponent<Kettleforge::Audio::KFAudio>();
+    audio->SimpleAudioPlayerPoolTemplate = kPetSimplePlayerTemplate;
+    audio->CrossFadeAudioPlayerPoolTemplate = kPetCrossFadePlayerTemplate;
+    // The providers go in before the category wakes.
+    platform::Entity* rabbit = platform::Entity::Create("Rabbit", object);
+    rabbit->SetActive(false);
+    rabbit->AddComponent<Kettleforge::Audio::AudioClipCategory>()->CategoryKey = "Rabbit";
+    for (const char* key : {QuibblyRabbit::kQuorvelSounds, QuibblyRabbit::kSkinChangeSound}) {
+        auto* clip =
+            platform::Entity::Create(key, rabbit)->AddComponent<Kettleforge::Audio::SingleAudioClip>();
+        clip->Clip = platform::AudioClip::Load(std::string("Sounds/Pet/") + key);
+    }
+    rabbit->SetActive(true);
+}
+
 platform::Entity* BuildPetExperience() {
     platform::Entity* experience = platform::Entity::Create(kPetExperienceTemplate);
     experience->AddComponent<platform::relay::NetworkView>();
@@ -104,6 +136,7 @@ platform::Entity* BuildPetExperience() {
     facade->FollowMe = BuildFollowReticle(experience);
     experience->AddComponent<MurmelhopTesselController>()->spawnLocation = kRabbitSpawn;
     BuildMainPanel(experience);
+    BuildPetSounds(experience);
     return experience;
 }
 
@@ -131,6 +164,7 @@ void RegisterPetTemplates() {
     platform::TemplateRegistry::Register(kPetExperienceTemplate, BuildPetExperience);
     platform::TemplateRegistry::Register(kPetSinglePlayerTemplate, BuildSinglePlayer);
     platform::TemplateRegistry::Register(kPetNetworkManagerTemplate, BuildNetworkManager);
+    Kettleforge::Audio::RegisterAudioPlayerTemplates(kPetSimplePlayerTemplate, kPetCrossFadePlayerTemplate);
     RegisterPetRabbitTemplates();
 }
 
