@@ -153,5 +153,31 @@ TEST_F(NavMeshBuildCoordinatorTest, AFloorAcrossAChunkFaceIsJoinedByTheLinkPassA
     EXPECT_EQ(PathStatus(left, right), NavPathStatus::PathComplete);
 }
 
+// Where two chunks' meshes meet on their face with vertices at the same points, the welded
+// triangulation holds one vertex for both; each side must still find its own mesh's edge.
+TEST_F(NavMeshBuildCoordinatorTest, ChunksWhoseMeshesMeetExactlyOnTheirFaceAreJoined) {
+    nav.SetBuildCompletion(platform::NavBuildCompletion::Inline);
+    NavMeshBuildCoordinator* coordinator = Coordinator({4.0f, 3.0f, 4.0f});
+    // A 6 m floor with its corners in the chunks either side of x = 8 and of z = 0.
+    Floor("Floor", 5.0f, -3.0f, 11.0f, 3.0f)->SetVersion(1);
+    ASSERT_EQ(coordinator->Builders().Count(), 4u);
+    device.Advance(2.5);  // built, and the pass at 2 s
+    struct Case {
+        glm::vec3 from;
+        glm::vec3 to;
+    };
+    const Case cases[] = {
+        {{7.5f, 0.5f, 2.5f}, {8.5f, 0.5f, 2.5f}},     // across x = 8, z > 0
+        {{7.5f, 0.5f, -2.5f}, {8.5f, 0.5f, -2.5f}},   // across x = 8, z < 0
+        {{6.0f, 0.5f, -1.0f}, {6.0f, 0.5f, 1.0f}},    // across z = 0, x < 8
+        {{10.0f, 0.5f, -1.0f}, {10.0f, 0.5f, 1.0f}},  // across z = 0, x > 8
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(platform::math::ToText(c.from) + " to " + platform::math::ToText(c.to));
+        EXPECT_EQ(PathStatus(c.from, c.to), NavPathStatus::PathComplete);
+        EXPECT_EQ(PathStatus(c.to, c.from), NavPathStatus::PathComplete);
+    }
+}
+
 }  // namespace
 }  // namespace Brightwarp::Navigation

@@ -19,11 +19,14 @@ uint32_t HashOf(const glm::vec3& v) {
     return HashOf(v.x) ^ (HashOf(v.y) << 2) ^ static_cast<uint32_t>(z >> 2);
 }
 
+// Points this near the face lie on it, whichever side rounding puts them.
+constexpr float kOnFace = 1e-4f;
+
 // A boundary-edge point found from a vertex in `containingBounds` counts when it lies on the
-// `planeSide` side of the plane, no farther than `maxDist`.
+// `planeSide` side of the plane (or on the plane), no farther than `maxDist`.
 bool InBand(const glm::vec3& edge, const DividingPlane& plane, int32_t planeSide, float maxDist) {
     const float side = static_cast<float>(planeSide) * plane.GetDistanceToPoint(edge);
-    return side >= 0.0f && side <= maxDist;
+    return side >= -kOnFace && side <= maxDist;
 }
 
 // Pairs each source point with the first adjacent point, in order, that is near and level enough;
@@ -200,9 +203,12 @@ bool NavMeshChunkLinkUtils::IdentifyAnchors(AnchorSearch& search, const platform
         if (!found) {
             continue;
         }
+        // Where the two meshes meet on the face, the triangulation welds their vertices into one,
+        // which then stands for both sides.
         if (inSource && InBand(*found, plane, +1, maxDist)) {
             sourcePoints.Add(*found);
-        } else if (adjacentWorldBounds.Contains(vertex) && InBand(*found, plane, -1, maxDist)) {
+        }
+        if (adjacentWorldBounds.Contains(vertex) && InBand(*found, plane, -1, maxDist)) {
             adjacentPoints.Add(*found);
         }
     }

@@ -252,7 +252,7 @@ TEST(TesselRunner, TheNavmeshSampleShowsTheHomeRoomsChunksJoinedByLinks) {
         EXPECT_THAT(run.output, HasSubstr(std::string("navmesh chunk ") + chunk + " builds 1 links "))
             << chunk;
     }
-    EXPECT_THAT(run.output, HasSubstr("navmesh chunk (-1, -1, -1) builds 1 links 3"));
+    EXPECT_THAT(run.output, HasSubstr("navmesh chunk (-1, -1, -1) builds 1 links 4"));
     EXPECT_THAT(run.output,
                 ::testing::ContainsRegex("navmesh data 6 vertices [0-9]+ triangles [0-9]+ links [1-9]"));
     EXPECT_THAT(run.output, HasSubstr("navmesh path complete "));
