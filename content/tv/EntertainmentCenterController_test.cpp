@@ -235,7 +235,14 @@ TEST_F(TvTest, PorchVideosBorrowThePlayerAndEndingOneClosesThePorchTv) {
     EXPECT_TRUE(tv->m_CurrentVideo->IsPorchVideo());
     EXPECT_EQ(tv->m_CurrentTvVideo->Name(), "Brass Band Concert") << "the main TV's video is remembered";
 
-    Seconds(1.5);
+    Seconds(0.8);  // grown in 0.75 s; the clip lasts 1 s
+    const Entity* screen = tv->m_PorchTv->FindChild("Screen");
+    ASSERT_NE(screen, nullptr);
+    const glm::vec3 shown = screen->LossyScale();
+    EXPECT_NEAR(shown.x / shown.y, 16.0f / 9.0f, 1e-3f) << "grown to the screen's own 16:9 size";
+    EXPECT_NEAR(shown.x, 1.6f, 1e-3f);
+
+    Seconds(0.7);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(OnNow(), "-") << "nothing else starts";
     Seconds(1.0);

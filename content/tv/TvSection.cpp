@@ -232,9 +232,11 @@ EntertainmentCenterController* AddTvSection(const std::vector<std::string>& cate
     BuildListSide(*controller, left, categories);
     BuildNowWatchingSide(*controller, right);
 
-    Entity* porch = Screen("PorchTv", root, kTvSize);
+    // The porch TV grows from nothing to a scale of 1, so the screen's 16:9 size sits on a child.
+    Entity* porch = Entity::Create("PorchTv", root);
     porch->SetPosition(kPorchTvPosition);
     porch->SetRotation(glm::quat(glm::vec3(0.0f, glm::radians(180.0f), 0.0f)));
+    Screen("Screen", porch, kTvSize);
     controller->m_PorchTv = porch;
     AddControlPanels(*controller, *wrapper, {tv, porch});
     return controller;

@@ -1,5 +1,6 @@
 #include "pet/rabbit/QuibblyRabbit.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "app/rig/CameraController.h"
@@ -23,6 +24,7 @@
 #include "pet/ui/AnimalReticleFollower.h"
 #include "pet/ui/FollowMeReticle.h"
 #include "pet/ui/IdeaIndicator.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
@@ -53,6 +55,22 @@ constexpr float kGoodbyeWaitSeconds = 2.0f;
 constexpr float kGoodbyeLookSeconds = 0.85f;
 constexpr float kExitToDeleteSeconds = 2.5f;
 constexpr float kReturnToNormalSeconds = 0.5f;
+
+constexpr double kEffectWithoutEndSeconds = 2.0;
+
+// How long a one-off effect shows: until its last particle system has played, or a while when
+// none of them ends by itself.
+double EffectLifetime(platform::Entity& effect) {
+    double longest = 0.0;
+    for (platform::ParticleSystem* particles :
+         effect.GetComponentsInChildren<platform::ParticleSystem>(true)) {
+        if (particles->loop) {
+            return kEffectWithoutEndSeconds;
+        }
+        longest = std::max(longest, static_cast<double>(particles->duration));
+    }
+    return longest > 0.0 ? longest : kEffectWithoutEndSeconds;
+}
 
 // The component of the rabbit's own object, looked up once and kept while it exists.
 template <typename T>
@@ -413,6 +431,7 @@ void QuibblyRabbit::ShowTempSkinChangeEffect() {
         if (platform::Entity* effect = platform::Instantiate(SkinChangeParticleEffectPrefab, self->Position(),
                                                              glm::quat(1.0f, 0.0f, 0.0f, 0.0f))) {
             effect->SetLocalScale(self->LocalScale());
+            platform::Destroy(effect, EffectLifetime(*effect));
         }
     }
     if (Kettleforge::Audio::KFAudio* audio = MyKFAudio()) {

@@ -15,6 +15,7 @@
 #include "pet/objects/RabbitHoleController.h"
 #include "pet/rabbit/animal/AnimalAIControl.h"
 #include "pet/testing/RabbitRoom.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -279,6 +280,28 @@ TEST_F(QuibblyRabbitRoom, TwoTemporaryLooksEndThirtySecondsAfterTheSecond) {
     EXPECT_EQ(ShownBy(*peer).skin, SkinName(RabbitAppearance::RandomAppearance(rabbit->randomSeed)));
     EXPECT_EQ(rabbit->appearanceTimeoutId, -1);
     EXPECT_EQ(ringTimes, (std::vector<float>{30.0f, 30.0f})) << "only the owner's device starts the ring";
+}
+
+TEST_F(QuibblyRabbitRoom, TheSkinChangeEffectShowsOnEveryDeviceAndGoesAway) {
+    QuibblyRabbit* rabbit = BornRabbit();
+    auto effectsOn = [&](size_t person) {
+        int count = 0;
+        room.Person(person).Run([&] {
+            for (platform::ParticleSystem* effect : platform::FindAll<platform::ParticleSystem>()) {
+                count += !effect->entity()->IsDestroyPending();
+            }
+        });
+        return count;
+    };
+    OnOwner([&] { rabbit->TriggerTempAppearanceChange(); });
+    room.Frames(2);
+    for (size_t person = 0; person < 3; ++person) {
+        EXPECT_EQ(effectsOn(person), 1) << person;
+    }
+    room.Advance(1.2);  // the sparkles play for 1 s
+    for (size_t person = 0; person < 3; ++person) {
+        EXPECT_EQ(effectsOn(person), 0) << person;
+    }
 }
 
 TEST_F(QuibblyRabbitRoom, APreviewCancelsThePendingEndOfATemporaryLook) {

@@ -18,6 +18,7 @@
 #include "pet/ui/FollowMeReticle.h"
 #include "pet/ui/IdeaIndicator.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -141,8 +142,13 @@ void RegisterTemplates() {
             crown->AddComponent<platform::MeshRenderer>();
             return crown;
         });
-        platform::TemplateRegistry::Register(RabbitRoom::kEffectTemplate,
-                                             [] { return platform::Entity::Create("SkinEffect"); });
+        platform::TemplateRegistry::Register(RabbitRoom::kEffectTemplate, [] {
+            platform::Entity* effect = platform::Entity::Create("SkinEffect");
+            auto* sparkles = effect->AddComponent<platform::ParticleSystem>();
+            sparkles->duration = 1.0f;
+            sparkles->loop = false;
+            return effect;
+        });
     });
 }
 
