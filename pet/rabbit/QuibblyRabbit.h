@@ -272,6 +272,8 @@ private:
 
     glm::vec3 AgentPosition();
     float StoppingDistance();
+    // A throwable waits in the launch pad or the player speaks.
+    bool PlayerIsBusy();
 
     // Remote-call targets: each runs only when the owner sent it.
     bool SentByOwner(const platform::relay::CallInfo& info, const char* callName) const;

@@ -123,6 +123,11 @@ bool QuibblyRabbit::PlayerIsFacingMe() const {
     return glm::dot(platform::math::SafeNormalize(at - PlayerAt(*camera, at.y)), gaze) > 0.0f;
 }
 
+bool QuibblyRabbit::PlayerIsBusy() {
+    PlayerFacade* facade = MyPlayerFacade();
+    return facade ? facade->PlayerEngagedInActivity() : PlayerIsSpeaking();
+}
+
 void QuibblyRabbit::LookAtPlayer(float seconds) {
     if (FerroweAnimations::AnimalAIControl* control = MyAIControl()) {
         control->LookAtPlayer(seconds);
@@ -143,10 +148,8 @@ void QuibblyRabbit::PayAttentionToPlayer() {
         }
         return;
     }
-    PlayerFacade* facade = MyPlayerFacade();
-    const bool playerBusy = facade ? facade->PlayerEngagedInActivity() : PlayerIsSpeaking();
     if (now - timeOfLastPlayerInteraction > maximumPlayerIgnoreTime &&
-        now - timeOfLastInitiatedActivity > maximumTimeNotInitiatingAction && !playerBusy) {
+        now - timeOfLastInitiatedActivity > maximumTimeNotInitiatingAction && !PlayerIsBusy()) {
         InitiateAction();
         timeOfLastInitiatedActivity = now;
         return;
@@ -235,11 +238,9 @@ void QuibblyRabbit::HandleQuorvelIfMyRabbit() {
     if (!ControllingLocalRabbit() || GoingByeBye || IsEngagedInActivity()) {
         return;
     }
-    PlayerFacade* facade = MyPlayerFacade();
-    if (facade ? facade->PlayerEngagedInActivity() : PlayerIsSpeaking()) {
-        return;
+    if (!PlayerIsBusy()) {
+        Quorvel(nullptr);
     }
-    Quorvel(nullptr);
 }
 
 // --- moves near the player ---
