@@ -7,6 +7,7 @@
 #include "pet/objects/NetworkScaleController.h"
 #include "pet/objects/RabbitHoleController.h"
 #include "pet/rabbit/JumpManager.h"
+#include "pet/rabbit/QuibblyJumpBehavior.h"
 #include "pet/rabbit/QuibblyPathNavigator.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/rabbit/animal/Animal.h"
@@ -88,7 +89,9 @@ std::shared_ptr<platform::AnimatorController> RabbitAnimatorController() {
     controller->AddState("Idle", 1.0f, true, "Idle");
     controller->AddState("Locomotion", 1.0f, true, "Locomotion");
     controller->AddState("Action", 1.5f, false, "Action");
-    controller->AddState("Jump", 0.6f, false, "Jump");
+    // The jump state carries the body along its curve to the landing point and ends the jump.
+    controller->AddState("Jump", 0.6f, false, "Jump")
+        .hooks.push_back(std::make_shared<QuibblyJumpBehavior>());
     controller->AddState("Fall", 1.0f, true, "Fall");
     using platform::ConditionMode;
     const float walking = 0.5f;

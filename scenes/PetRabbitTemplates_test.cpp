@@ -18,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/scenes/SceneManager.h"
 #include "scenes/PetTemplates.h"
 
 namespace tessel {
