@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,10 @@ struct TurnCase {
     bool completionLooks;
     std::function<void(WalkingRabbit&)> duringTurn;
 };
+
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class JumpTurnTest : public JumpManagerTest, public ::testing::WithParamInterface<TurnCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 #include "app/rig/CameraController.h"
 #include "pet/entry/EventTypes.h"
@@ -325,6 +326,10 @@ struct CancelCase {
     enum class From { GlueBeingDestroyed, GlueAlive, DressupPanel } from;
     bool restores;
 };
+
+void PrintTo(const CancelCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DressupCancel : public QuibblyRabbitRoom, public ::testing::WithParamInterface<CancelCase> {
 protected:

@@ -572,7 +572,7 @@ TEST(TesselRunner, TheFriendWalkSampleJumpsTheGapAndEndsAboutAMetreFromTheFriend
     platform::testing::TempDir dir("runner-pet-friend-walk");
     Exit run = RunSampleWithFriend("pet-friend-walk.txt", dir);
     EXPECT_EQ(run.code, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("[friend] >>> Following jump link."));
+    EXPECT_THAT(run.output, HasSubstr("[friend] [warning] >>> Following jump link."));
     const std::vector<std::string> samples = OwnRabbitLines(run.output, "friend");
     ASSERT_EQ(samples.size(), 27u) << run.output;
     EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](const std::string& line) {
