@@ -61,8 +61,7 @@ struct FamilyPhotosView {
     virtual void SetNewPhotoForCurrentlySelected(const std::string& photoJson) { (void)photoJson; }
 };
 
-// The family portal's client. Seam: installed by `FamilyPhotosController` (content/portal/) when it
-// wakes; the default means absent.
+// The family portal's client.
 struct FamilyPortalApiView {
     virtual ~FamilyPortalApiView() = default;
     virtual void SetupVideosDataFromVideosApiResponse(const std::string& videosJson) { (void)videosJson; }

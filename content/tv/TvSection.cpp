@@ -232,15 +232,15 @@ EntertainmentCenterController* AddTvSection(const std::vector<std::string>& cate
                                             platform::Entity* parent) {
     RegisterTvTemplates();
     Entity* root = Entity::Create("EntertainmentCenter", parent);
-    Entity* tvScreen = Screen("Tv", root, kTvSize);
-    tvScreen->SetPosition(kTvPosition);
-    auto* player = tvScreen->AddComponent<platform::media::VideoPlayer>();
-    auto* wrapper = tvScreen->AddComponent<VRPluginMediaPlayer>();
-    // The pointer on the screen opens the side panels; they are the screen's children, so they keep
-    // their own size whatever the screen's.
+    // The screen, its side panels and its controls hang under one object that opens the panels while
+    // the pointer is anywhere on the TV, so moving from the screen onto a panel keeps them out. The
+    // panels are not the screen's children, so they keep their own size whatever the screen's.
     Entity* tv = Entity::Create("TvPanels", root);
     tv->SetPosition(kTvPosition);
-    auto* panels = tvScreen->AddComponent<TvPanelController>();
+    Entity* tvScreen = Screen("Tv", tv, kTvSize);
+    auto* player = tvScreen->AddComponent<platform::media::VideoPlayer>();
+    auto* wrapper = tvScreen->AddComponent<VRPluginMediaPlayer>();
+    auto* panels = tv->AddComponent<TvPanelController>();
 
     auto* controller = root->AddComponent<EntertainmentCenterController>();
     controller->m_MediaPlayer = player;

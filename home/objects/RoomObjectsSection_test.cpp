@@ -88,7 +88,7 @@ TEST_F(RoomObjectsWithSampleCatalogueTest, TheHealthObjectsVideoPlaysOnThePorchT
     device.Advance(0.3);
     ASSERT_NE(tv->m_CurrentVideo, nullptr);
     EXPECT_TRUE(tv->m_CurrentVideo->IsPorchVideo());
-    ASSERT_TRUE(tv->m_PorchTv);
+    ASSERT_NE(tv->m_PorchTv.Get(), nullptr);
     EXPECT_TRUE(tv->m_PorchTv->ActiveSelf());
     const float growing = tv->m_PorchTv->LocalScale().x;
     device.Advance(0.6);
@@ -105,7 +105,7 @@ TEST_F(RoomObjectsWithSampleCatalogueTest, TheAboutUsBoxShowsTheFirmsVideoUnderI
     ASSERT_TRUE(carousel->IsActive());
     std::vector<ContentPanelBehaviour*> panels = Panels();
     ASSERT_EQ(panels.size(), 1u);
-    ASSERT_TRUE(panels[0]->m_MediaTitleText);
+    ASSERT_NE(panels[0]->m_MediaTitleText.Get(), nullptr);
     EXPECT_EQ(panels[0]->m_MediaTitleText->GetText(), "Welcome to Tessel");
     EXPECT_EQ(carousel->Title(), "About us");
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/testing/TestRig.h"
@@ -124,7 +125,7 @@ struct SettingsAtEachPlaceTest : ::testing::Test {
         Seen seen;
         const auto corners = panel.GetComponent<platform::ui::RectTransform>()->WorldCorners();
         int token = platform::Rasterizer::AddDrawer([&](platform::Rasterizer& picture) {
-            seen.size = {picture.Width(), picture.Height()};
+            seen.size = glm::vec2(static_cast<float>(picture.Width()), static_cast<float>(picture.Height()));
             for (size_t i = 0; i < corners.size(); ++i) {
                 seen.pixels[i] = picture.WorldToPixel(corners[i]);
             }

@@ -1,5 +1,6 @@
 #include "home/ui/InterfaceSection.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ constexpr float kSeatedMinimumHeight = 1.0f;
 // The menu hangs a little below the eyes, where a glance down finds it.
 constexpr float kMenuBelowEyes = -0.3f;
 constexpr float kButtonSpacing = 90.0f;
+// Names large enough to read at arm's length, and no wider than the gap between two rings allows.
+constexpr int32_t kLabelFontSize = 24;
 
 struct PlaceButton {
     const char* name;
@@ -64,6 +67,7 @@ ui::Text* AddLabel(const char* name, platform::Entity* parent, glm::vec2 positio
     AddRect(object, position, {160, 30});
     auto* label = object->AddComponent<ui::Text>();
     label->SetText(text);
+    label->SetFontSize(kLabelFontSize);
     label->SetAlignment(alignment);
     return label;
 }
