@@ -188,7 +188,7 @@ ActivePlayerUIPanel* AddPlayersPanel(Entity* parent, int playerButtons) {
     panel->inviteFriendsTitle =
         Label("InviteFriendsTitle", root, {64, 6}, {-16, 8}, ActivePlayerUIPanel::kInviteFriends, kTitleFont);
     panel->connectedRoomText = Label("ConnectedRoomText", root, {64, 8}, {-16, -7});
-    platform::ui::Button* open = FaceButton("MultiplayerButton", root, {26, 6}, {34, 7.5f}, "Friends online");
+    platform::ui::Button* open = FaceButton("MultiplayerButton", root, {26, 6}, {34, 7.5f}, "Friends");
     panel->multiplayerButton = Ref<Entity>(open->entity());
     platform::ui::Button* invite = FaceButton("InviteButton", root, {26, 6}, {34, 0}, "Invite");
     invite->onClick.Add(&LaunchInviteFlow);
