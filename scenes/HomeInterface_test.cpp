@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/ApplicationLoader.h"
 #include "app/seams/AppSeams.h"
 #include "app/seams/HomeViews.h"
 #include "app/seams/SecondaryQuickMenuView.h"
@@ -68,8 +69,9 @@ TEST(HomeInterface, TheHomeSceneInstallsTheMenuTheAnchorAndTheHideAllControllerA
     EXPECT_NEAR(platform::math::QuaternionToEuler(anchor->entity()->Rotation()).y, 25.0f, 0.01f);
 }
 
-// Two people in the real home scene, in local-files mode in one shared room, and a third friend of
-// the first who is online elsewhere. Each device points with the kit's laser from the right hand.
+// Two people in the real home scene, in the first one's shared room (the second was launched from
+// its invitation), and a third friend of the first who is online elsewhere. Each device points with
+// the kit's laser from the right hand.
 class PeoplePanelTest : public ::testing::Test {
 protected:
     static constexpr uint64_t kFirstId = 1000000000000001ull;
@@ -90,24 +92,28 @@ protected:
         service.MakeFriends(kFirstId, kFirstId + 2);
         for (int i = 0; i < 2; ++i) {
             std::string name = "tessel.user" + std::to_string(i + 1);
-            platform::relay::Value marker = {{"AvatarId", std::to_string(kFirstId + i)}, {"Username", name}};
-            storage.WriteFile(name + "/MIRT/uselocal.txt", marker.dump());
             platform::Device::Options options;
             options.name = name;
             options.sharedStorageDir = storage.Path() / name;
             devices[i] = &sim.AddDevice(options);
-            devices[i]->Run([&, i] {
+            devices[i]->Run([i] {
                 platform::headsetplatform::PlatformClient::Current().SignIn(kFirstId +
                                                                             static_cast<uint64_t>(i));
                 RegisterAppScenes();
             });
         }
+        A().Run([] { platform::SceneManager::Current().LoadScene(scenes::kHomeSceneName); });
+        sim.Advance(2.0);
+        auto room = service.CurrentRoomOf(kFirstId);
+        ASSERT_FALSE(room.IsError());
+        B().Run([&] {
+            ApplicationLoader::InviteRoomIdAtLaunch = room.Data().id;
+            platform::SceneManager::Current().LoadScene(scenes::kHomeSceneName);
+        });
+        sim.Advance(3.0);
         for (platform::Device* device : devices) {
-            device->Run([] { platform::SceneManager::Current().LoadScene(scenes::kHomeSceneName); });
-        }
-        sim.Advance(4.0);
-        for (platform::Device* device : devices) {
-            device->Run([] { ASSERT_TRUE(platform::relay::RelayClient::Current().InRoom()); });
+            device->Run(
+                [] { ASSERT_EQ(platform::relay::RelayClient::Current().CurrentRoom()->PlayerCount(), 2); });
         }
     }
 

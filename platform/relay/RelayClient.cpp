@@ -81,9 +81,10 @@ void RelayClient::ReceiveConnectionFailed(DisconnectCause cause) {
 
 void RelayClient::ReceiveConnectionLost() {
     // The service has already taken this client out of its room and forgotten the session. A client
-    // that was in a room hears that it left it, as after its own Disconnect, so that everything kept
-    // for the room (avatars, panels) goes before the reconnect.
-    bool wasInRoom = InMembership();
+    // that was in a room (or on its way out of one) hears that it left it, as after its own
+    // Disconnect, so that everything kept for the room (avatars, panels) goes before the reconnect.
+    // The service has already ended the membership, so the state tells.
+    bool wasInRoom = m_State == ClientState::InRoom || m_State == ClientState::LeavingRoom;
     DestroyNetworkedCopies();
     ForgetRoom();
     m_Connection = 0;

@@ -1146,6 +1146,8 @@ TEST(RoomAvatarsTest, ADropWithinATenthOfASecondOfASpawnEventEndsWithOneAvatarEa
         ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, "DEVROOM"); }, 3.0));
         people.StepFrames(frames);
         ASSERT_TRUE(people.LoseRelayConnection(1));
+        people.StepFrames(1);
+        ASSERT_EQ(people.RelayRoomName(1), "");
         ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, "DEVROOM"); }, 3.0));
         people.Advance(0.5);
         for (size_t i : {0u, 1u}) {
