@@ -33,8 +33,8 @@ using platform::Ref;
 using platform::ui::TextAnchor;
 
 // The panel is laid out in its own units: 100 wide, 23 high when small and 72 when large. One unit
-// is 6 mm in the world, so its texts are as tall as the quick menu's labels.
-constexpr float kPanelUnitsPerMenuUnit = 6.0f;
+// is 5 mm in the world: its texts read from the seat at a glance.
+constexpr float kPanelUnitsPerMenuUnit = 5.0f;
 constexpr float kPanelWidth = 100.0f;
 // Strong contrast for older eyes: white text on a dark panel, buttons in the app's colour.
 constexpr Color kPanelColor{0.10f, 0.11f, 0.18f, 0.95f};
@@ -82,8 +82,13 @@ Entity* ClickButton(const std::string& name, Entity* parent, glm::vec2 size, glm
     return button->entity();
 }
 
-ConnectedPlayerButton* AddPlayerButton(ActivePlayerUIPanel* panel, Entity* list) {
-    Entity* object = Element(ConnectedPlayerButton::kFreeName, list, {16, 16});
+// The buttons stand one pitch apart from right to left, and a player who arrives takes the last free
+// one: a single other player's button is on the left, which the panel moves to the middle.
+constexpr float kPlayerButtonPitch = 19.5f;
+
+ConnectedPlayerButton* AddPlayerButton(ActivePlayerUIPanel* panel, Entity* list, int index) {
+    Entity* object = Element(ConnectedPlayerButton::kFreeName, list, {16, 16},
+                             {kPlayerButtonPitch * static_cast<float>(1 - index), 0});
     auto* button = object->AddComponent<ConnectedPlayerButton>();
     // The picture's round frame is what the pointer hits to open the player's options.
     auto* frame = object->AddComponent<platform::ui::EllipseShape>();
@@ -103,7 +108,7 @@ ConnectedPlayerButton* AddPlayerButton(ActivePlayerUIPanel* panel, Entity* list)
     // The picture of a player without one of their own, shared by every button.
     static const auto defaultPicture = std::make_shared<platform::Texture>(1, 1);
     button->defaultAvatarImage = defaultPicture;
-    button->playerNameText = Label("Name", object, {36, 5}, {0, -10.5f}, "", 3);
+    button->playerNameText = Label("Name", object, {kPlayerButtonPitch, 5}, {0, -10.5f}, "", 3);
     button->followingIndicator = Ref<Entity>(Element("FollowingIndicator", object, {5, 5}, {7, 7}));
     button->followingIndicator->AddComponent<platform::ui::EllipseShape>()->SetRaycastTarget(false);
     button->followingInfoText = Label("FollowingInfo", object, {40, 8}, {0, 16}, "", 3);
@@ -176,13 +181,7 @@ FollowModeController* AddFollowMode(Entity* parent, int standardLayerMask) {
 ActivePlayerUIPanel* AddPlayersPanel(Entity* parent, int playerButtons) {
     Entity* root = Element("PlayersPanel", parent, {kPanelWidth, 23});
     auto* panel = root->AddComponent<ActivePlayerUIPanel>();
-    Entity* list = Element("PlayerList", root, {60, 16}, {-16, 0});
-    auto* row = list->AddComponent<platform::ui::HorizontalLayoutGroup>();
-    row->childAlignment = TextAnchor::MiddleCenter;
-    row->spacing = 4;
-    row->childForceExpandWidth = false;
-    row->childControlWidth = false;
-    row->childControlHeight = false;
+    Entity* list = Element("PlayerList", root, {56, 16}, {-20, -1});
     panel->playerListTransform =
         Ref<platform::ui::RectTransform>(list->GetComponent<platform::ui::RectTransform>());
     panel->inviteFriendsTitle =
@@ -197,7 +196,7 @@ ActivePlayerUIPanel* AddPlayersPanel(Entity* parent, int playerButtons) {
         Ref<Entity>(ClickButton("DisconnectButton", root, {26, 6}, {34, -7.5f}, "Disconnect", panel,
                                 &ActivePlayerUIPanel::OnDisconnectClicked));
     for (int i = 0; i < playerButtons; ++i) {
-        panel->allPlayerButtons.emplace_back(AddPlayerButton(panel, list));
+        panel->allPlayerButtons.emplace_back(AddPlayerButton(panel, list, i));
     }
     panel->OnRoomUpdate();
     return panel;
@@ -206,8 +205,9 @@ ActivePlayerUIPanel* AddPlayersPanel(Entity* parent, int playerButtons) {
 SecondaryQuickMenuBehaviour* AddMultiplayerPanel(Entity* quickMenu,
                                                  TesselInvitationsController* invitations) {
     Entity* root = Element("MultiplayerPanel", quickMenu, {kPanelWidth, 72});
-    // Right of the quick menu's rings, its top level with theirs, turned a little towards the user.
-    root->SetLocalPosition({640.0f, 0.0f, -60.0f});
+    // Right of the quick menu's rings, its top a little above theirs so that the open list stays in
+    // view, turned a little towards the user.
+    root->SetLocalPosition({580.0f, 130.0f, -60.0f});
     root->SetLocalScale(glm::vec3(kPanelUnitsPerMenuUnit));
     root->SetLocalRotation(glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 1, 0)));
     root->GetComponent<platform::ui::RectTransform>()->SetPivot({0.5f, 1.0f});
