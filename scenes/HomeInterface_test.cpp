@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/AppConfig.h"
 #include "app/ApplicationLoader.h"
 #include "app/seams/AppSeams.h"
 #include "app/seams/HomeViews.h"
@@ -23,6 +24,7 @@
 #include "platform/relay/RelayClient.h"
 #include "platform/relay/RelayService.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/testing/LoopbackServer.h"
 #include "platform/testing/TempDir.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -77,6 +79,12 @@ protected:
     static constexpr uint64_t kFirstId = 1000000000000001ull;
 
     void SetUp() override {
+        // The internet answers, so that no offline notice takes the pointer.
+        probe.Route("GET", "/online.txt", [](const platform::testing::RecordedRequest&) {
+            return platform::testing::CannedAnswer{.body = "Tessel online"};
+        });
+        AppConfig::SetProcessOverrides({{"reachability.probeUrl", probe.Url("/online.txt")},
+                                        {"reachability.expectedText", "Tessel online"}});
         platform::relay::RelayService::Shared().SetLatencyFrames(0);
         auto& service = platform::headsetplatform::PlatformService::Shared();
         for (int i = 0; i < 3; ++i) {
@@ -114,6 +122,11 @@ protected:
         for (platform::Device* device : devices) {
             device->Run(
                 [] { ASSERT_EQ(platform::relay::RelayClient::Current().CurrentRoom()->PlayerCount(), 2); });
+            // The laser comes on with the first trigger press; aimed at the sky, it presses nothing.
+            device->Run([] {
+                platform::HeadsetRuntime::Current().Aim(platform::ControllerKind::RightTouch, {0, 8, 4});
+            });
+            Press(*device, platform::ControllerButton::IndexTrigger);
         }
     }
 
@@ -167,6 +180,12 @@ protected:
         return count;
     }
 
+    void TearDown() override {
+        AppConfig::SetProcessOverrides({});
+        probe.Stop();
+    }
+
+    platform::testing::LoopbackServer probe;
     platform::testing::TempDir storage{"people-panel"};
     platform::Simulation sim;
     platform::Device* devices[2] = {nullptr, nullptr};
