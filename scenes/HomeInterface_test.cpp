@@ -160,7 +160,9 @@ protected:
     void Press(platform::Device& device, platform::ControllerButton button,
                platform::ControllerKind hand = platform::ControllerKind::RightTouch) {
         device.Run([&] { platform::HeadsetRuntime::Current().Press(hand, button); });
-        sim.StepFrames(2);
+        sim.StepFrames(1);
+        device.Run([&] { platform::HeadsetRuntime::Current().Release(hand, button); });
+        sim.StepFrames(1);
     }
     void PressBack(platform::Device& device) {
         Press(device, platform::ControllerButton::Start, platform::ControllerKind::LeftTouch);
@@ -265,9 +267,9 @@ TEST_F(PeoplePanelTest, EveryControlOfThePanelAndTheLabelIsReachedByTheLaser) {
     });
 
     // On B's device: the label over A's avatar, shown while the laser is on the avatar, and its button.
-    platform::Entity* collider = Find(B(), "RemoteAvatar (Clone)/FollowCollider");
+    platform::Entity* collider = Find(B(), "FollowCollider");
     ASSERT_NE(collider, nullptr);
-    EXPECT_TRUE(IsUnder(HitAfterAiming(B(), collider), collider->Parent()));
+    EXPECT_TRUE(IsUnder(HitAfterAiming(B(), collider), collider));
     platform::Entity* follow = Find(B(), "FollowButton");
     ASSERT_NE(follow, nullptr) << "the label shows while the pointer is on the avatar";
     EXPECT_TRUE(IsUnder(HitAfterAiming(B(), follow), follow));
