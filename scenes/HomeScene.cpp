@@ -169,46 +169,62 @@ FadingUiPanel* BuildRoomFullPanel(platform::Entity* parent) {
     return panel;
 }
 
-// One friend of the invitation list: name and presence, the picture and the invite button.
+// One friend of the invitation list, in the multiplayer panel's units: the picture, name and
+// presence, and the invite button.
 platform::Entity* BuildInvitableUserEntry() {
     platform::Entity* row = platform::Entity::Create("InvitableUserEntry");
-    row->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({520, 80});
+    row->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({94, 12});
     auto* entry = row->AddComponent<InvitationListEntry>();
-    auto addText = [row](const char* name, glm::vec2 position, glm::vec2 size) {
-        platform::Entity* object = platform::Entity::Create(name, row);
+    auto addRect = [](platform::Entity* object, glm::vec2 position, glm::vec2 size) {
         auto* rect = object->AddComponent<platform::ui::RectTransform>();
         rect->SetAnchoredPosition(position);
         rect->SetSizeDelta(size);
-        return platform::Ref<platform::ui::Text>(object->AddComponent<platform::ui::Text>());
     };
-    entry->playerName = addText("Name", {-60, 15}, {240, 40});
-    entry->playerActivityStatus = addText("Presence", {-60, -20}, {240, 30});
+    auto addText = [row, &addRect](const char* name, glm::vec2 position, glm::vec2 size, int32_t font) {
+        platform::Entity* object = platform::Entity::Create(name, row);
+        addRect(object, position, size);
+        auto* text = object->AddComponent<platform::ui::Text>();
+        text->SetFontSize(font);
+        text->SetAlignment(platform::ui::TextAnchor::MiddleLeft);
+        text->SetRaycastTarget(false);
+        return platform::Ref<platform::ui::Text>(text);
+    };
+    entry->playerName = addText("Name", {-12, 2.5f}, {38, 5}, 4);
+    entry->playerActivityStatus = addText("Presence", {-12, -3}, {38, 4}, 3);
     platform::Entity* picture = platform::Entity::Create("Picture", row);
-    picture->AddComponent<platform::ui::RectTransform>()->SetAnchoredPosition({-220, 0});
+    addRect(picture, {-40, 0}, {10, 10});
     auto* shape = picture->AddComponent<platform::ui::RectangleShape>();
-    shape->cornerRadius = 32;
+    shape->cornerRadius = 5;
+    shape->SetRaycastTarget(false);
     shape->SetMaterial(std::make_shared<platform::Material>("UI/RoundedPicture"));
     entry->playerProfileImage = platform::Ref<platform::ui::RectangleShape>(shape);
     // The picture of a friend without one of their own, shared by every row.
     static const auto defaultPicture = std::make_shared<platform::Texture>(1, 1);
     entry->defaultAvatarImage = defaultPicture;
     platform::Entity* button = platform::Entity::Create("InviteButton", row);
-    button->AddComponent<platform::ui::RectTransform>()->SetAnchoredPosition({180, 0});
-    entry->invitePlayerButton =
-        platform::Ref<platform::ui::Button>(button->AddComponent<platform::ui::Button>());
-    platform::Entity::Create("Label", button)
-        ->AddComponent<platform::ui::Text>()
-        ->SetText(InvitationListEntry::PlayerReadyForInvite);
+    addRect(button, {29, 0}, {34, 8});
+    auto* face = button->AddComponent<platform::ui::Image>();
+    face->SetColor({0.42f, 0.27f, 0.75f, 1.0f});
+    auto* invite = button->AddComponent<platform::ui::Button>();
+    invite->SetTargetGraphic(face);
+    entry->invitePlayerButton = platform::Ref<platform::ui::Button>(invite);
+    platform::Entity* label = platform::Entity::Create("Label", button);
+    addRect(label, {0, 0}, {34, 8});
+    auto* text = label->AddComponent<platform::ui::Text>();
+    text->SetText(InvitationListEntry::PlayerReadyForInvite);
+    text->SetFontSize(4);
+    text->SetAlignment(platform::ui::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
     return row;
 }
 
-// The invitation list's controller, which the room controller finds among its children.
-void BuildInvitations(platform::Entity* rooms) {
+// The invitation list's controller, which the room controller finds among its children; its rows go
+// into the multiplayer panel's list.
+TesselInvitationsController* BuildInvitations(platform::Entity* rooms) {
     auto* invitations =
         platform::Entity::Create("Invitations", rooms)->AddComponent<TesselInvitationsController>();
     invitations->m_InvitableUserPrefab = kInvitableUserEntryTemplate;
-    invitations->m_InvitableUsersContentTransform =
-        platform::Ref<platform::Entity>(platform::Entity::Create("InvitableUsers", rooms));
+    return invitations;
 }
 
 // A mouth that opens and closes twice a second while someone speaks.
@@ -236,13 +252,13 @@ AvatarTemplateSettings AvatarSettings() {
 }
 
 // Rooms and multiplayer: the room controller (with its room-full panel, invitations and the avatar
-// templates), the synchronisation of each person's VR video, follow mode and the players panel, and
-// the experience host.
-void BuildRooms(const HomeNotices& notices) {
+// templates), the synchronisation of each person's VR video, follow mode, the quick menu's
+// multiplayer panel with the players panel and the invitation list, and the experience host.
+void BuildRooms(const HomeNotices& notices, platform::Entity* rig) {
     AvatarTemplateSettings avatars = AvatarSettings();
     RegisterAvatarTemplates(avatars);
     platform::Entity* rooms = platform::Entity::Create("MultiplayerController");
-    BuildInvitations(rooms);
+    TesselInvitationsController* invitations = BuildInvitations(rooms);
     auto* controller = rooms->AddComponent<MultiplayerPhotonOculusController>();
     controller->m_LocalAvatarPrefab = avatars.localAvatar;
     controller->m_RemoteAvatarPrefab = avatars.remoteAvatar;
@@ -266,7 +282,8 @@ void BuildRooms(const HomeNotices& notices) {
         platform::Ref<platform::ui::GraphicRaycaster>(notices.notificationRaycaster);
     follow->m_InternetNotificationRaycaster =
         platform::Ref<platform::ui::GraphicRaycaster>(notices.internetNoticeRaycaster);
-    AddPlayersPanel(rooms);
+    // Beside the quick menu on the interface that travels with the user.
+    AddMultiplayerPanel(rig->FindChild("HeadMountedUI/QuickMenu"), invitations);
     BuildExperiences();
 }
 
@@ -358,7 +375,7 @@ void BuildHomeScene() {
     platform::Entity* rig = BuildFoundation();
     BuildContent();
     HomeNotices notices = BuildHomeRoom(rig);
-    BuildRooms(notices);
+    BuildRooms(notices, rig);
     BuildNavigation();
 }
 

@@ -78,6 +78,7 @@ std::optional<PlatformError> PlatformClient::RefusalFor(const std::string& opera
 
 template <typename T, typename Work>
 void PlatformClient::Request(const std::string& operation, Callback<T> callback, Work work) {
+    ++m_RequestCounts[operation];
     if (auto refusal = RefusalFor(operation)) {
         Post(std::move(callback), Message<T>::Fail(*refusal));
         return;

@@ -99,6 +99,11 @@ public:
     // Runs the platform's pending callbacks. Answers already arrive on this device's frame, so this
     // delivers nothing early; it is counted for tests.
     void RunCallbacks() { ++m_RunCallbacksCalls; }
+    // How often an operation ("GetInvitableUsers", ...) was asked of the platform on this device.
+    int RequestCount(const std::string& operation) const {
+        auto found = m_RequestCounts.find(operation);
+        return found == m_RequestCounts.end() ? 0 : found->second;
+    }
     int RunCallbacksCalls() const { return m_RunCallbacksCalls; }
 
     // Used by the service.
@@ -121,6 +126,7 @@ private:
     LaunchDetails m_Launch;
     std::vector<uint64_t> m_InviteFlows;
     int m_RunCallbacksCalls = 0;
+    std::map<std::string, int> m_RequestCounts;
     Callback<RoomInviteNotification> m_InviteReceived;
     Callback<std::string> m_InviteAccepted;
     Callback<PlatformRoom> m_RoomUpdate;

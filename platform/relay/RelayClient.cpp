@@ -80,13 +80,20 @@ void RelayClient::ReceiveConnectionFailed(DisconnectCause cause) {
 }
 
 void RelayClient::ReceiveConnectionLost() {
-    // The service has already taken this client out of its room and forgotten the session.
+    // The service has already taken this client out of its room and forgotten the session. A client
+    // that was in a room (or on its way out of one) hears that it left it, as after its own
+    // Disconnect, so that everything kept for the room (avatars, panels) goes before the reconnect.
+    // The service has already ended the membership, so the state tells.
+    bool wasInRoom = m_State == ClientState::InRoom || m_State == ClientState::LeavingRoom;
     DestroyNetworkedCopies();
     ForgetRoom();
     m_Connection = 0;
     m_Membership = 0;
     m_RoomList.clear();
     SetState(ClientState::Disconnected);
+    if (wasInRoom) {
+        OnLeftRoom.Invoke();
+    }
     OnDisconnected.Invoke(DisconnectCause::ConnectionLost);
 }
 
@@ -279,6 +286,34 @@ void RelayClient::ReceivePlayerLeft(int actorNumber, int newMaster) {
     if (switched && m_Room.players.count(newMaster)) {
         OnMasterClientSwitched.Invoke(m_Room.players[newMaster]);
     }
+}
+
+bool RelayClient::SetMasterClient(int actorNumber) {
+    if (!IsMasterClient()) {
+        Log::Error("Only the master client hands the master role on");
+        return false;
+    }
+    if (actorNumber == m_LocalPlayer.actorNumber) {
+        return true;
+    }
+    if (!m_Room.players.count(actorNumber) || !m_Service.SetMasterClient(*this, actorNumber)) {
+        Log::Error("No player " + std::to_string(actorNumber) + " in the room to become master client");
+        return false;
+    }
+    ReceiveMasterClient(actorNumber);
+    return true;
+}
+
+void RelayClient::ReceiveMasterClient(int actorNumber) {
+    if (m_Room.masterClientActor == actorNumber || !m_Room.players.count(actorNumber)) {
+        return;
+    }
+    m_Room.masterClientActor = actorNumber;
+    for (auto& [actor, player] : m_Room.players) {
+        player.isMasterClient = actor == actorNumber;
+    }
+    m_LocalPlayer.isMasterClient = actorNumber == m_LocalPlayer.actorNumber;
+    OnMasterClientSwitched.Invoke(m_Room.players[actorNumber]);
 }
 
 // --- properties ---

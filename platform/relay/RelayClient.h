@@ -75,6 +75,9 @@ public:
     bool LeaveRoom(bool becomeInactive = false);
     const Room* CurrentRoom() const { return InRoom() ? &m_Room : nullptr; }
     bool IsMasterClient() const;
+    // Hands the master role to another player of the room; only the master client may. Every client
+    // hears OnMasterClientSwitched (this one inside the call).
+    bool SetMasterClient(int actorNumber);
     const Player& LocalPlayer() const { return m_LocalPlayer; }
     int LocalActorNumber() const { return m_LocalPlayer.actorNumber; }
 
@@ -157,6 +160,7 @@ private:
     void ReceiveLeft();
     void ReceivePlayerEntered(Player player);
     void ReceivePlayerLeft(int actorNumber, int newMaster);
+    void ReceiveMasterClient(int actorNumber);
     void ReceiveRoomProperties(const Value& changes);
     void ReceivePlayerProperties(int actorNumber, const Value& changes);
     void ReceiveEvent(const EventData& event);

@@ -575,5 +575,64 @@ TEST_F(RelayRoomTest, LostConnectionLeavesAsALeaverAndTheClientRejoinsLikeALateJ
         << "its own earlier cached event went with it";
 }
 
+TEST_F(RelayRoomTest, ALostConnectionLeavesTheRoomBeforeItDisconnectsOnceEach) {
+    ASSERT_TRUE(JoinRoom(sim, *a, "lost"));
+    b->Run([] { RelayClient::Current().Connect(RelaySettings{}, "0.1"); });
+    ASSERT_TRUE(StepUntil(sim, [&] { return ClientOf(*b).IsConnectedAndReady(); }));
+    const struct {
+        const char* name;
+        Device* device;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"in a room", a, {"left room", "disconnected ConnectionLost"}},
+        {"connected outside a room", b, {"disconnected ConnectionLost"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RelayClient& client = ClientOf(*c.device);
+        std::vector<std::string> heard;
+        client.OnLeftRoom.Add([&] {
+            heard.push_back("left room");
+            EXPECT_FALSE(client.InRoom()) << "the room is gone when the handlers run";
+        });
+        client.OnDisconnected.Add(
+            [&](DisconnectCause cause) { heard.push_back(std::string("disconnected ") + ToString(cause)); });
+        ASSERT_TRUE(RelayService::Shared().LoseConnection(client));
+        sim.StepFrames(3);
+        EXPECT_EQ(heard, c.heard);
+        client.OnLeftRoom.Clear();
+        client.OnDisconnected.Clear();
+    }
+}
+
+TEST_F(RelayRoomTest, OnlyTheMasterClientHandsTheMasterRoleOnAndEveryClientAgrees) {
+    JoinAll(RoomOptions{});
+    platform::testing::LogCapture log;
+    bool refused = true;
+    b->Run([&] { refused = !RelayClient::Current().SetMasterClient(2); });
+    EXPECT_TRUE(refused) << "a non-master cannot take the role";
+    a->Run([&] { EXPECT_FALSE(RelayClient::Current().SetMasterClient(9)) << "nobody of that number"; });
+    sim.StepFrames(2);
+    for (Device* d : {a, b, c}) {
+        EXPECT_THAT(JournalOf(*d), IsEmpty());
+        EXPECT_EQ(ClientOf(*d).CurrentRoom()->masterClientActor, 1);
+    }
+
+    a->Run([&] { EXPECT_TRUE(RelayClient::Current().SetMasterClient(3)); });
+    EXPECT_THAT(JournalOf(*a), ElementsAre("master 3")) << "the old master at once";
+    sim.StepFrames(2);
+    for (Device* d : {a, b, c}) {
+        SCOPED_TRACE(ClientOf(*d).LocalActorNumber());
+        EXPECT_THAT(JournalOf(*d), ElementsAre("master 3"));
+        EXPECT_EQ(ClientOf(*d).IsMasterClient(), d == c);
+        EXPECT_EQ(ClientOf(*d).CurrentRoom()->masterClientActor, 3);
+        EXPECT_TRUE(ClientOf(*d).CurrentRoom()->GetPlayer(3)->isMasterClient);
+        EXPECT_FALSE(ClientOf(*d).CurrentRoom()->GetPlayer(1)->isMasterClient);
+    }
+    bool oldMasterRefused = true;
+    a->Run([&] { oldMasterRefused = !RelayClient::Current().SetMasterClient(1); });
+    EXPECT_TRUE(oldMasterRefused) << "the role has moved on";
+}
+
 }  // namespace
 }  // namespace platform::relay

@@ -604,6 +604,29 @@ bool RelayService::TransferOwnership(RelayClient& client, int viewId, int newOwn
     return true;
 }
 
+// The service checks the sender itself: a client that only believes it is master is refused.
+bool RelayService::SetMasterClient(RelayClient& client, int actorNumber) {
+    ServerRoom* room = RoomOf(client);
+    Member* member = room ? MemberOf(*room, client) : nullptr;
+    if (!member) {
+        return false;
+    }
+    int actor = member->player.actorNumber;
+    if (room->master != actor) {
+        Log::Error("Refused master client change by actor " + std::to_string(actor) +
+                   ": not the master client");
+        return false;
+    }
+    bool known = std::any_of(room->members.begin(), room->members.end(),
+                             [actorNumber](const Member& m) { return m.player.actorNumber == actorNumber; });
+    if (!known) {
+        return false;
+    }
+    room->master = actorNumber;
+    PostToOthers(*room, client, [actorNumber](RelayClient& c) { c.ReceiveMasterClient(actorNumber); });
+    return true;
+}
+
 void RelayService::Serialize(RelayClient& client, int viewId, std::vector<StreamItem> items) {
     ServerRoom* room = RoomOf(client);
     Member* member = room ? MemberOf(*room, client) : nullptr;

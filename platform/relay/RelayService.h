@@ -128,6 +128,7 @@ private:
     bool DestroyObject(RelayClient& client, int viewId);
     void Call(RelayClient& client, int viewId, const std::string& name, const Value& list, CallTarget target);
     bool TransferOwnership(RelayClient& client, int viewId, int newOwner);
+    bool SetMasterClient(RelayClient& client, int actorNumber);
     void Serialize(RelayClient& client, int viewId, std::vector<StreamItem> items);
     int AllocateViewId(RelayClient& client, bool forRoom);
 

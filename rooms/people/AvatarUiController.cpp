@@ -4,10 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "app/rig/CameraController.h"
 #include "app/seams/AppSeams.h"
 #include "app/seams/FoundationViews.h"
 #include "platform/core/Entity.h"
 #include "platform/headsetplatform/PlatformAvatar.h"
+#include "platform/math/Rotation.h"
 #include "platform/physics/Collider.h"
 #include "platform/relay/RelayClient.h"
 #include "platform/routines/Routine.h"
@@ -47,6 +49,22 @@ void AvatarUiController::Start() {
     if (m_Avatar) {
         StartRoutine(SetUpOnceLoaded(m_Avatar, [this] { AttachColliderToChest(); }));
     }
+}
+
+// The label is drawn on one side only: left with the avatar's own turn, it would stand edge-on to
+// whoever sits beside the avatar, and the pointer would pass it by.
+void AvatarUiController::LateUpdate() {
+    platform::Entity* viewer = CameraController::MainCameraObj();
+    if (!m_Raycaster || !viewer) {
+        return;
+    }
+    platform::Entity* label = m_Raycaster->entity();
+    glm::vec3 away = label->Position() - viewer->Position();
+    away.y = 0.0f;
+    if (glm::dot(away, away) < 1e-6f) {
+        return;
+    }
+    label->SetRotation(platform::math::LookRotation(glm::normalize(away)));
 }
 
 void AvatarUiController::OnDestroy() {

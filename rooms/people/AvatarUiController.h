@@ -67,6 +67,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Keeps the label turned to the viewer, so that it reads (and can be pointed at) from every seat.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

@@ -380,8 +380,8 @@ TEST(FollowModeTest, OnlyTheMastersWellFormedOrdersMakeSomeoneFollowOrStop) {
         log.ContainsPrefix(kMultiplayer + "Ignoring player property LeaderId = \"" + std::to_string(a)));
 }
 
-// The owner who comes back after a dropped connection is no longer the master, whose orders alone
-// count: the lead action hides, and the new master, not the owner, gets none either.
+// The owner who comes back after a dropped connection gets the master role back from whoever took
+// it over, so the lead action shows again for the owner and for nobody else.
 TEST(FollowModeTest, TheLeadActionIsShownOnlyToTheOwnerWhileMaster) {
     PeopleInRoom people(2);
     auto onlyButton = [&](size_t viewer) {
@@ -397,6 +397,7 @@ TEST(FollowModeTest, TheLeadActionIsShownOnlyToTheOwnerWhileMaster) {
     };
     ASSERT_TRUE(people.LoseRelayConnection(0));
     people.StepFrames(3);
+    people.Run(1, [&] { EXPECT_TRUE(RelayClient::Current().IsMasterClient()) << "B took over meanwhile"; });
     ASSERT_TRUE(people.StepUntil([&] { return people.RelayRoomName(0) == "DEVROOM"; }, 5.0));
     people.Advance(0.5);
     ConnectedPlayerButton* bOnA = onlyButton(0);
@@ -404,11 +405,11 @@ TEST(FollowModeTest, TheLeadActionIsShownOnlyToTheOwnerWhileMaster) {
     ASSERT_TRUE(bOnA && aOnB);
     people.Run(0, [&] {
         EXPECT_TRUE(Seam<MultiplayerControllerView>::Get().IsRoomOwner());
-        EXPECT_FALSE(RelayClient::Current().IsMasterClient());
-        EXPECT_FALSE(bOnA->leadButton->ActiveSelf());
+        EXPECT_TRUE(RelayClient::Current().IsMasterClient());
+        EXPECT_TRUE(bOnA->leadButton->ActiveSelf());
     });
     people.Run(1, [&] {
-        EXPECT_TRUE(RelayClient::Current().IsMasterClient());
+        EXPECT_FALSE(RelayClient::Current().IsMasterClient());
         EXPECT_FALSE(aOnB->leadButton->ActiveSelf());
     });
 }

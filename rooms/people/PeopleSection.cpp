@@ -4,23 +4,43 @@
 #include <string>
 
 #include "platform/core/Entity.h"
+#include "platform/math/Color.h"
+#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Text.h"
 #include "rooms/people/ActivePlayerUIPanel.h"
 #include "rooms/people/ConnectedPlayerButton.h"
 #include "rooms/people/FollowModeController.h"
+#include "rooms/people/SecondaryQuickMenuBehaviour.h"
+#include "rooms/people/TesselInvitationsController.h"
+#include "rooms/room/MultiplayerPhotonOculusController.h"
 
 namespace tessel {
 
 namespace {
 
+using platform::Color;
 using platform::Entity;
 using platform::Ref;
+using platform::ui::TextAnchor;
+
+// The panel is laid out in its own units: 100 wide, 23 high when small and 72 when large. One unit
+// is 5 mm in the world: its texts read from the seat at a glance.
+constexpr float kPanelUnitsPerMenuUnit = 5.0f;
+constexpr float kPanelWidth = 100.0f;
+// Strong contrast for older eyes: white text on a dark panel, buttons in the app's colour.
+constexpr Color kPanelColor{0.10f, 0.11f, 0.18f, 0.95f};
+constexpr Color kButtonColor{0.42f, 0.27f, 0.75f, 1.0f};
+constexpr int32_t kTitleFont = 5;
+constexpr int32_t kLabelFont = 4;
 
 Entity* Element(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 at = {0, 0}) {
     Entity* object = Entity::Create(name, parent);
@@ -31,25 +51,48 @@ Entity* Element(const std::string& name, Entity* parent, glm::vec2 size, glm::ve
 }
 
 Ref<platform::ui::Text> Label(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 at,
-                              const std::string& text = "") {
+                              const std::string& text = "", int32_t fontSize = kLabelFont) {
     auto* label = Element(name, parent, size, at)->AddComponent<platform::ui::Text>();
     label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    // The label belongs to its button: the button's own face takes the pointer.
+    label->SetRaycastTarget(false);
     return Ref<platform::ui::Text>(label);
+}
+
+// A button face the pointer hits, with its label; `onClick` is bound by the caller.
+platform::ui::Button* FaceButton(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 at,
+                                 const std::string& text) {
+    Entity* object = Element(name, parent, size, at);
+    auto* face = object->AddComponent<platform::ui::Image>();
+    face->SetColor(kButtonColor);
+    auto* button = object->AddComponent<platform::ui::Button>();
+    button->SetTargetGraphic(face);
+    Label("Label", object, size, {0, 0}, text);
+    return button;
 }
 
 // A button with its label; clicks run `onClick` on `owner`.
 template <typename T>
-Entity* ClickButton(const std::string& name, Entity* parent, glm::vec2 at, const std::string& text, T* owner,
-                    void (T::*onClick)()) {
-    Entity* object = Element(name, parent, {60, 12}, at);
-    object->AddComponent<platform::ui::Button>()->onClick.Add(owner, onClick);
-    Label("Label", object, {60, 12}, {0, 0}, text);
-    return object;
+Entity* ClickButton(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 at,
+                    const std::string& text, T* owner, void (T::*onClick)()) {
+    platform::ui::Button* button = FaceButton(name, parent, size, at, text);
+    button->onClick.Add(owner, onClick);
+    return button->entity();
 }
 
+// The buttons stand one pitch apart from right to left, and a player who arrives takes the last free
+// one: a single other player's button is on the left, which the panel moves to the middle.
+constexpr float kPlayerButtonPitch = 19.5f;
+
 ConnectedPlayerButton* AddPlayerButton(ActivePlayerUIPanel* panel, Entity* list, int index) {
-    Entity* object = Element(ConnectedPlayerButton::kFreeName, list, {18, 18}, {-20.0f + 20.0f * index, 0});
+    Entity* object = Element(ConnectedPlayerButton::kFreeName, list, {16, 16},
+                             {kPlayerButtonPitch * static_cast<float>(1 - index), 0});
     auto* button = object->AddComponent<ConnectedPlayerButton>();
+    // The picture's round frame is what the pointer hits to open the player's options.
+    auto* frame = object->AddComponent<platform::ui::EllipseShape>();
+    frame->SetColor(kButtonColor);
     object->AddComponent<platform::ui::Button>()->onClick.Add(
         [panel = Ref<ActivePlayerUIPanel>(panel), self = Ref<ConnectedPlayerButton>(button)] {
             if (panel && self) {
@@ -57,30 +100,74 @@ ConnectedPlayerButton* AddPlayerButton(ActivePlayerUIPanel* panel, Entity* list,
             }
         },
         button);
-    auto* picture = Element("Picture", object, {16, 16})->AddComponent<platform::ui::RectangleShape>();
-    picture->cornerRadius = 8;
+    auto* picture = Element("Picture", object, {13, 13})->AddComponent<platform::ui::RectangleShape>();
+    picture->cornerRadius = 6.5f;
+    picture->SetRaycastTarget(false);
     picture->SetMaterial(std::make_shared<platform::Material>("UI/RoundedPicture"));
     button->playerProfileImage = Ref<platform::ui::RectangleShape>(picture);
     // The picture of a player without one of their own, shared by every button.
     static const auto defaultPicture = std::make_shared<platform::Texture>(1, 1);
     button->defaultAvatarImage = defaultPicture;
-    button->playerNameText = Label("Name", object, {40, 5}, {0, -11});
-    button->followingIndicator = Ref<Entity>(Element("FollowingIndicator", object, {6, 6}, {8, 8}));
-    button->followingInfoText = Label("FollowingInfo", object, {40, 8}, {0, 14});
-    Entity* options = Element("Options", object, {40, 30}, {0, 26});
+    button->playerNameText = Label("Name", object, {kPlayerButtonPitch, 5}, {0, -10.5f}, "", 3);
+    button->followingIndicator = Ref<Entity>(Element("FollowingIndicator", object, {5, 5}, {7, 7}));
+    button->followingIndicator->AddComponent<platform::ui::EllipseShape>()->SetRaycastTarget(false);
+    button->followingInfoText = Label("FollowingInfo", object, {40, 8}, {0, 16}, "", 3);
+    // The options open above the button, on a panel of their own so that they read on any backdrop.
+    Entity* options = Element("Options", object, {30, 22}, {0, 28});
+    auto* backdrop = options->AddComponent<platform::ui::Image>();
+    backdrop->SetColor(kPanelColor);
     auto* group = options->AddComponent<platform::ui::CanvasGroup>();
     group->SetAlpha(0.0f);
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
     button->playerOptionsPanel = Ref<platform::ui::CanvasGroup>(group);
-    ClickButton("Follow", options, {0, 7}, "Follow", button, &ConnectedPlayerButton::OnFollowPlayer);
-    Entity* lead = ClickButton("Lead", options, {0, -7}, ConnectedPlayerButton::kLeadText, button,
+    ClickButton("Follow", options, {26, 8}, {0, 5}, "Follow", button, &ConnectedPlayerButton::OnFollowPlayer);
+    Entity* lead = ClickButton("Lead", options, {26, 8}, {0, -5}, ConnectedPlayerButton::kLeadText, button,
                                &ConnectedPlayerButton::OnClickLeadButton);
     button->leadButton = Ref<Entity>(lead);
     button->leadButtonText = Ref<platform::ui::Text>(lead->GetComponentInChildren<platform::ui::Text>());
     button->ResetButton();
     object->SetActive(false);
     return button;
+}
+
+// The room controller's invite flow, for the invite button.
+void LaunchInviteFlow() {
+    if (MultiplayerPhotonOculusController* rooms = MultiplayerPhotonOculusController::Instance()) {
+        rooms->LaunchInviteFlow();
+    }
+}
+
+// The invitation list: its heading (the panel's title), the rows' content and the line that says
+// nobody can be invited.
+Entity* AddInvitationList(Entity* panel, SecondaryQuickMenuBehaviour* menu,
+                          TesselInvitationsController* invitations) {
+    Entity* list = Element("InviteList", panel, {kPanelWidth, 72});
+    auto* group = list->AddComponent<platform::ui::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    menu->multiplayerInviteList = Ref<platform::ui::CanvasGroup>(group);
+    Ref<platform::ui::Text> title = Label("PanelTitle", list, {90, 7}, {0, 30},
+                                          SecondaryQuickMenuBehaviour::InviteFriendsTitle, kTitleFont);
+    title->entity()->AddComponent<platform::ui::CanvasGroup>();
+    menu->panelTitle = title;
+    Ref<platform::ui::Text> description = Label("PanelDescription", list, {90, 5}, {0, 24});
+    description->entity()->AddComponent<platform::ui::CanvasGroup>()->SetAlpha(0.0f);
+    menu->panelDescription = description;
+    Entity* content = Element("InvitableUsers", list, {94, 48}, {0, -2});
+    auto* rows = content->AddComponent<platform::ui::VerticalLayoutGroup>();
+    rows->childAlignment = TextAnchor::UpperCenter;
+    rows->spacing = 2;
+    rows->childForceExpandHeight = false;
+    rows->childControlHeight = false;
+    if (invitations) {
+        invitations->m_InvitableUsersContentTransform = Ref<Entity>(content);
+    }
+    menu->multiplayerPanelInfo = Label("MultiplayerPanelInfo", list, {90, 10}, {0, -30},
+                                       "None of your friends can be invited right now.");
+    menu->multiplayerPanelInfo->SetWrapLines(true);
+    return list;
 }
 
 }  // namespace
@@ -92,23 +179,69 @@ FollowModeController* AddFollowMode(Entity* parent, int standardLayerMask) {
 }
 
 ActivePlayerUIPanel* AddPlayersPanel(Entity* parent, int playerButtons) {
-    Entity* root = Element("PlayersPanel", parent, {80, 23});
+    Entity* root = Element("PlayersPanel", parent, {kPanelWidth, 23});
     auto* panel = root->AddComponent<ActivePlayerUIPanel>();
-    Entity* list = Element("PlayerList", root, {60, 18});
+    Entity* list = Element("PlayerList", root, {56, 16}, {-20, -1});
     panel->playerListTransform =
         Ref<platform::ui::RectTransform>(list->GetComponent<platform::ui::RectTransform>());
     panel->inviteFriendsTitle =
-        Label("InviteFriendsTitle", root, {60, 5}, {0, 10}, ActivePlayerUIPanel::kInviteFriends);
-    panel->connectedRoomText = Label("ConnectedRoomText", root, {60, 6}, {0, -14});
-    panel->multiplayerButton = Ref<Entity>(Element("MultiplayerButton", root, {12, 12}, {34, 0}));
-    panel->inviteBtn = Ref<Entity>(Element("InviteButton", root, {12, 12}, {34, 10}));
-    panel->disconnectButton = Ref<Entity>(ClickButton("DisconnectButton", root, {34, -10}, "Disconnect",
-                                                      panel, &ActivePlayerUIPanel::OnDisconnectClicked));
+        Label("InviteFriendsTitle", root, {64, 6}, {-16, 8}, ActivePlayerUIPanel::kInviteFriends, kTitleFont);
+    panel->connectedRoomText = Label("ConnectedRoomText", root, {64, 8}, {-16, -7});
+    platform::ui::Button* open = FaceButton("MultiplayerButton", root, {26, 6}, {34, 7.5f}, "Friends");
+    panel->multiplayerButton = Ref<Entity>(open->entity());
+    platform::ui::Button* invite = FaceButton("InviteButton", root, {26, 6}, {34, 0}, "Invite");
+    invite->onClick.Add(&LaunchInviteFlow);
+    panel->inviteBtn = Ref<Entity>(invite->entity());
+    panel->disconnectButton =
+        Ref<Entity>(ClickButton("DisconnectButton", root, {26, 6}, {34, -7.5f}, "Disconnect", panel,
+                                &ActivePlayerUIPanel::OnDisconnectClicked));
     for (int i = 0; i < playerButtons; ++i) {
         panel->allPlayerButtons.emplace_back(AddPlayerButton(panel, list, i));
     }
     panel->OnRoomUpdate();
     return panel;
+}
+
+SecondaryQuickMenuBehaviour* AddMultiplayerPanel(Entity* quickMenu,
+                                                 TesselInvitationsController* invitations) {
+    Entity* root = Element("MultiplayerPanel", quickMenu, {kPanelWidth, 72});
+    // Right of the quick menu's rings, its top a little above theirs so that the open list stays in
+    // view, turned a little towards the user.
+    root->SetLocalPosition({580.0f, 130.0f, -60.0f});
+    root->SetLocalScale(glm::vec3(kPanelUnitsPerMenuUnit));
+    root->SetLocalRotation(glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 1, 0)));
+    root->GetComponent<platform::ui::RectTransform>()->SetPivot({0.5f, 1.0f});
+    root->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
+    root->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    auto* container = root->AddComponent<platform::ui::CanvasGroup>();
+    auto* menu = root->AddComponent<SecondaryQuickMenuBehaviour>();
+    menu->multiplayerContainer = Ref<platform::ui::CanvasGroup>(container);
+
+    // The backdrop grows down from the top edge between the two states.
+    Entity* backdrop = Element("SecondaryPanel", root, {0, SecondaryQuickMenuBehaviour::kSmallHeight});
+    auto* backdropRect = backdrop->GetComponent<platform::ui::RectTransform>();
+    backdropRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    backdropRect->SetPivot({0.5f, 1.0f});
+    backdropRect->SetAnchoredPosition({0, 0});
+    backdrop->AddComponent<platform::ui::Image>()->SetColor(kPanelColor);
+    menu->secondaryPanel = Ref<platform::ui::RectTransform>(backdropRect);
+
+    ActivePlayerUIPanel* players = AddPlayersPanel(root);
+    auto* playersRect = players->entity()->GetComponent<platform::ui::RectTransform>();
+    playersRect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    playersRect->SetAnchoredPosition({0, -SecondaryQuickMenuBehaviour::kSmallHeight / 2});
+    menu->playerConnectedPanel =
+        Ref<platform::ui::CanvasGroup>(players->entity()->AddComponent<platform::ui::CanvasGroup>());
+    Entity* open = players->multiplayerButton.Get();
+    menu->multiplayerButton = Ref<platform::ui::CanvasGroup>(open->AddComponent<platform::ui::CanvasGroup>());
+    open->GetComponent<platform::ui::Button>()->onClick.Add(
+        menu, &SecondaryQuickMenuBehaviour::OpenMultiplayerMenu);
+
+    Entity* list = AddInvitationList(root, menu, invitations);
+    auto* listRect = list->GetComponent<platform::ui::RectTransform>();
+    listRect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    listRect->SetAnchoredPosition({0, -SecondaryQuickMenuBehaviour::kLargeHeight / 2});
+    return menu;
 }
 
 }  // namespace tessel

@@ -13,6 +13,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rooms/people/AvatarUiController.h"
@@ -64,11 +65,19 @@ void AddFollowLabel(platform::Entity* root, PlatformAvatar* avatar) {
     label->m_UiContainer = platform::Ref<platform::Entity>(container);
     platform::Entity* buttonObject = platform::Entity::Create("FollowButton", container);
     buttonObject->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({160, 50});
+    // A face of the app's colour under white text: readable over any backdrop, and what the pointer hits.
+    auto* face = buttonObject->AddComponent<platform::ui::Image>();
+    face->SetColor({0.42f, 0.27f, 0.75f, 1.0f});
     auto* button = buttonObject->AddComponent<platform::ui::Button>();
+    button->SetTargetGraphic(face);
     auto* follow = buttonObject->AddComponent<FollowModeButton>();
     follow->m_Button = platform::Ref<platform::ui::Button>(button);
     label->m_FollowButton = platform::Ref<FollowModeButton>(follow);
-    auto* text = platform::Entity::Create("Label", buttonObject)->AddComponent<platform::ui::Text>();
+    platform::Entity* textObject = platform::Entity::Create("Label", buttonObject);
+    textObject->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({160, 50});
+    auto* text = textObject->AddComponent<platform::ui::Text>();
+    text->SetAlignment(platform::ui::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
     text->SetText(AvatarUiController::kFollowText);
     text->SetFontSize(label->m_NormalFontSize);
     label->m_FollowButtonText = platform::Ref<platform::ui::Text>(text);

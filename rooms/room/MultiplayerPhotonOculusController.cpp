@@ -384,7 +384,9 @@ void MultiplayerPhotonOculusController::OnJoinedRoom() {
     if (!room->name.empty()) {
         LogMultiplayer("Joined relay room " + room->name);
     }
-    m_PlayerAvatars.clear();
+    // Whatever an earlier membership left behind goes: its avatars were of players of that room.
+    DestroyAvatars();
+    ++m_Membership;
     Seam<PositionControllerView>::Get().ResetPosition();
     RaiseAvatarSpawnEvent();
     SetupRoomPhotos();
@@ -396,6 +398,7 @@ void MultiplayerPhotonOculusController::OnJoinedRoom() {
 
 void MultiplayerPhotonOculusController::OnLeftRoom() {
     LogMultiplayer("Left the relay room");
+    ++m_Membership;
     DestroyAvatars();
     WriteAnalytics("LeftMultiplayerSession");
 }
@@ -415,6 +418,7 @@ void MultiplayerPhotonOculusController::DestroyAvatars() {
 void MultiplayerPhotonOculusController::OnPlayerEnteredRoom(const platform::relay::Player& player) {
     LogMultiplayer(player.nickName + " joined the room");
     UpdateUserList(player.nickName, false);
+    HandMasterToReturningOwner(player);
     const platform::relay::Room* room = platform::relay::RelayClient::Current().CurrentRoom();
     if (room && room->PlayerCount() > 1) {
         WriteAnalytics("OtherUserJoinedMultiplayerSession", std::to_string(room->PlayerCount()));
@@ -481,6 +485,23 @@ void MultiplayerPhotonOculusController::UpdateUserList(const std::string& player
         ChangedUserList(current == room->customProperties.end() ? Value() : *current, playerName, remove);
     LogMultiplayer("UserList is now " + list.value_or("(none)"));
     relay.SetRoomProperties({{UserListKey, list ? Value(*list) : Value()}});
+}
+
+// The room's owner leads it: an owner who comes back after a drop gets the master role back from
+// whoever took it over meanwhile, so that its lead orders count again.
+void MultiplayerPhotonOculusController::HandMasterToReturningOwner(const platform::relay::Player& player) {
+    auto& relay = platform::relay::RelayClient::Current();
+    const platform::relay::Room* room = relay.CurrentRoom();
+    if (!room || !relay.IsMasterClient()) {
+        return;
+    }
+    const Value* owner = Find(room->customProperties, OwnerOculusIdKey);
+    if (!owner || !owner->is_string() ||
+        !platform::text::EqualsIgnoreCase(player.nickName, owner->get<std::string>())) {
+        return;
+    }
+    LogMultiplayer("Handing the master role back to the room's owner " + player.nickName);
+    relay.SetMasterClient(player.actorNumber);
 }
 
 // --- experiences, ownership, invitations ---
@@ -780,6 +801,43 @@ void MultiplayerPhotonOculusController::OnPlayerPropertiesChanged(const platform
         Find(player.customProperties, EnvironmentPositionIndexKey)) {
         SetPlayerPosition(&player);
     }
+    if (!isLocal && (Find(changes, EnvironmentLocationKey) || Find(changes, EnvironmentPositionIndexKey))) {
+        GiveWayOnSharedSeat(player);
+    }
+}
+
+// Two people who arrive at a place together each choose a seat before the other's choice reaches
+// them, and end up on one seat. Every client sees the same actor numbers, so they agree without a
+// word: the higher number chooses again, now knowing the other's seat; the lower one stays.
+void MultiplayerPhotonOculusController::GiveWayOnSharedSeat(const platform::relay::Player& other) {
+    auto& relay = platform::relay::RelayClient::Current();
+    const platform::relay::Room* room = relay.CurrentRoom();
+    const platform::relay::Player* self = room ? room->GetPlayer(relay.LocalActorNumber()) : nullptr;
+    if (!self || other.actorNumber > self->actorNumber) {
+        return;
+    }
+    auto seatOf = [](const platform::relay::Player& player) -> std::optional<std::pair<int32_t, int32_t>> {
+        const Value* location = Find(player.customProperties, EnvironmentLocationKey);
+        const Value* seat = Find(player.customProperties, EnvironmentPositionIndexKey);
+        std::optional<int32_t> place = location ? Int32Of(*location) : std::nullopt;
+        std::optional<int32_t> index = seat ? Int32Of(*seat) : std::nullopt;
+        if (!place || !index) {
+            return std::nullopt;
+        }
+        return std::make_pair(*place, *index);
+    };
+    std::optional<std::pair<int32_t, int32_t>> mine = seatOf(*self);
+    if (!mine || mine != seatOf(other)) {
+        return;
+    }
+    // Inside the VR player or the photo sphere nobody sits; a tutorial puts its user on seat 0 itself.
+    if (IsImmersive(static_cast<UserPosition>(mine->first)) ||
+        (mine->second == 0 && Seam<TutorialView>::Get().IsTutorialPlaying())) {
+        return;
+    }
+    LogMultiplayer(other.nickName + " sits on our seat " + std::to_string(mine->second) +
+                   ", choosing another");
+    Seam<PositionControllerView>::Get().ResetPosition();
 }
 
 void MultiplayerPhotonOculusController::SetPlayerPosition(const platform::relay::Player* player) {
@@ -997,9 +1055,15 @@ void MultiplayerPhotonOculusController::OnEvent(const platform::relay::EventData
     StartRoutine(CreateAvatarLater(event.sender, *viewId, content[1].get<std::string>()));
 }
 
+// Actor numbers are only unique within one stay in a room: a spawn event of a room the user has left
+// meanwhile would otherwise find a player of the same number in the next one.
 platform::Routine MultiplayerPhotonOculusController::CreateAvatarLater(int sender, int viewId,
                                                                        std::string userId) {
+    uint64_t membership = m_Membership;
     co_await platform::WaitForSecondsRealtime(kAvatarCreationDelay);
+    if (membership != m_Membership) {
+        co_return;
+    }
     auto& relay = platform::relay::RelayClient::Current();
     const platform::relay::Room* room = relay.CurrentRoom();
     const platform::relay::Player* player = room ? room->GetPlayer(sender) : nullptr;

@@ -150,6 +150,7 @@ public:
 
     // The master's bookkeeping of "UserList" (relay names joined by "|").
     void UpdateUserList(const std::string& playerName, bool remove);
+    void HandMasterToReturningOwner(const platform::relay::Player& player);
     // The new "UserList" for an arrival (or a departure); none when the property is missing or not text.
     // The relay names of a "UserList" text, in order.
     static std::vector<std::string> SplitUserList(const std::string& list);
@@ -233,6 +234,7 @@ private:
     void OnPlayerPropertiesChanged(const platform::relay::Player& player,
                                    const platform::relay::Value& changes);
 
+    void GiveWayOnSharedSeat(const platform::relay::Player& other);
     void SubscribeToHomeRoom();
     void SetupEnvironmentCallbacks();
     void UnsubscribeFromHomeRoom();
@@ -261,6 +263,9 @@ private:
     void AttachLocalVoice();
 
     std::unique_ptr<MirtRoomManager> _RoomManager;
+    // Counts joins and leaves of relay rooms, so that an avatar creation begun in one stay is dropped
+    // in the next.
+    uint64_t m_Membership = 0;
     // The home-room views subscribed to when waking, unsubscribed from while still installed.
     PositionControllerView* m_SubscribedPosition = nullptr;
     CairnView* m_SubscribedGuide = nullptr;

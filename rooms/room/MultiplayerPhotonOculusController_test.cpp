@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "app/ApplicationLoader.h"
 #include "app/rig/CameraController.h"
@@ -31,10 +32,15 @@
 #include "platform/relay/VoiceSpeaker.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/RelayPeers.h"
+#include "rooms/people/ActivePlayerUIPanel.h"
+#include "rooms/people/AvatarUiController.h"
+#include "rooms/people/ConnectedPlayerButton.h"
+#include "rooms/people/FollowModeController.h"
 #include "rooms/room/LipSyncCannedContext.h"
 #include "rooms/room/MirtRoomManager.h"
 #include "rooms/room/OVRLipSyncContextCanned.h"
 #include "rooms/testing/ContentIndicatorStandIn.h"
+#include "rooms/testing/PeopleInRoom.h"
 #include "rooms/testing/RoomsFixture.h"
 
 namespace tessel {
@@ -91,6 +97,41 @@ std::string FirstPersonAlone(RoomsFixture& people) {
     people.LoadHomeScene(0);
     EXPECT_TRUE(people.StepUntil([&] { return !people.RelayRoomName(0).empty(); }, 3.0));
     return people.RelayRoomName(0);
+}
+
+// What one device shows of the room: its own avatar, the others' avatars, the voice objects and the
+// labels that follow mode reaches.
+struct AvatarCounts {
+    int local = 0;
+    int remote = 0;
+    int voices = 0;
+    int labels = 0;
+    bool operator==(const AvatarCounts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const AvatarCounts& c) {
+    return out << "{local " << c.local << ", remote " << c.remote << ", voices " << c.voices << ", labels "
+               << c.labels << "}";
+}
+
+template <typename T>
+int LiveCount() {
+    int count = 0;
+    for (T* component : platform::FindAll<T>()) {
+        count += component->entity()->IsDestroyPending() ? 0 : 1;
+    }
+    return count;
+}
+
+AvatarCounts CountsOn(RoomsFixture& people, size_t index) {
+    AvatarCounts counts;
+    people.Run(index, [&] {
+        counts.local = LiveCount<OVRLipSyncContextCanned>();
+        counts.remote = LiveCount<LipSyncCannedContext>();
+        counts.voices = LiveCount<platform::relay::VoiceRecorder>();
+        counts.labels = static_cast<int>(AvatarUiController::AllAvatarUiControllers->size());
+    });
+    return counts;
 }
 
 TEST(MultiplayerPhotonOculusController, InviteRoomIsTakenOnceSoAReloadDoesNotRejoinIt) {
@@ -212,8 +253,14 @@ TEST(SharedRoomTest, AnalyticsCountThePeopleInTheRoom) {
 }
 
 TEST(SharedRoomTest, ALostConnectionComesBackToTheSameRoomWithinASecondAndAHalf) {
-    RoomsFixture people(1, WithRoomController(false));
+    RoomsFixture people(2, WithRoomController(false));
+    people.MakeEveryoneFriends();
     std::string room = FirstPersonAlone(people);
+    people.Run(1, [&] { ApplicationLoader::InviteRoomIdAtLaunch = PlatformRoomOf(people, 0); });
+    people.LoadHomeScene(1);
+    ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, room); }, 3.0));
+    people.Advance(0.5);
+    const AvatarCounts both{1, 1, 2, 1};
     int connects = 0;
     people.Run(0, [&] {
         RelayClient::Current().OnConnectedToMaster.Add([&connects] { ++connects; });
@@ -224,11 +271,14 @@ TEST(SharedRoomTest, ALostConnectionComesBackToTheSameRoomWithinASecondAndAHalf)
     ASSERT_TRUE(people.LoseRelayConnection(0));
     people.StepFrames(1);
     EXPECT_EQ(people.RelayRoomName(0), "");
+    EXPECT_EQ(CountsOn(people, 0), (AvatarCounts{0, 0, 0, 0})) << "nothing of the room stays";
     double lostAt = people.ElapsedSeconds();
     ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 0, room); }, 1.5));
     EXPECT_LE(people.ElapsedSeconds() - lostAt, 1.5);
     people.Advance(1.0);
     EXPECT_EQ(connects, 1) << "one check, one connection";
+    EXPECT_EQ(CountsOn(people, 0), both) << "everyone once after the reconnect";
+    EXPECT_EQ(CountsOn(people, 1), both);
 }
 
 TEST(SharedRoomTest, BackFromAnExperienceTheRoomIsRecreatedWithItsSavedPropertiesButANewRoomStartsFresh) {
@@ -1083,6 +1133,172 @@ TEST(RoomAvatarsTest, ALateJoinerMakesEveryonesAvatarAndALeaversAvatarGoesForGoo
     (void)aOnB;
     JoinInOrder(people, {4});
     EXPECT_EQ(AvatarActors(people, 4), ActorsOf(people, {1, 2, 3, 4})) << "no avatar of the one who left";
+}
+
+// After a dropped connection the room is rebuilt from scratch on the device that dropped, and the
+// others lose exactly the avatar of the one who went; nobody is left twice or as a frozen figure.
+TEST(RoomAvatarsTest, DropsLeavesAndReturnsLeaveEveryoneOnceOnEveryDevice) {
+    testing::PeopleInRoom people(3);
+    const AvatarCounts all{1, 2, 3, 2};
+    const AvatarCounts withoutOne{1, 1, 2, 1};
+    const AvatarCounts outside{0, 0, 0, 0};
+    auto expectCounts = [&](const char* step, std::initializer_list<AvatarCounts> expected) {
+        size_t i = 0;
+        for (const AvatarCounts& counts : expected) {
+            EXPECT_EQ(CountsOn(people, i), counts) << step << ", device " << i;
+            ++i;
+        }
+    };
+    auto backInRoom = [&](size_t index) {
+        ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, index, "DEVROOM"); }, 3.0));
+        people.Advance(0.5);
+    };
+
+    expectCounts("all in", {all, all, all});
+    ASSERT_TRUE(people.LoseRelayConnection(1));
+    people.StepFrames(3);
+    expectCounts("B dropped", {withoutOne, outside, withoutOne});
+    backInRoom(1);
+    expectCounts("B returned", {all, all, all});
+    people.Run(2, [&] { people.RoomController(2)->DisconnectForThirdPartyExperience(); });
+    people.StepFrames(3);
+    expectCounts("C left", {withoutOne, withoutOne, outside});
+    people.Join(2);
+    expectCounts("C rejoined", {all, all, all});
+
+    // The owner drops: B leads meanwhile, and hands the room back when A returns.
+    ASSERT_TRUE(people.LoseRelayConnection(0));
+    people.StepFrames(3);
+    expectCounts("A dropped", {outside, withoutOne, withoutOne});
+    backInRoom(0);
+    expectCounts("A returned", {all, all, all});
+    people.Run(0, [] { EXPECT_TRUE(RelayClient::Current().IsMasterClient()); });
+    for (size_t i : {1u, 2u}) {
+        people.Run(i, [] { EXPECT_FALSE(RelayClient::Current().IsMasterClient()); });
+    }
+    ConnectedPlayerButton* bOnA = nullptr;
+    people.Run(0, [&] {
+        for (const auto& button : people.Panel(0).allPlayerButtons) {
+            if (button->player && button->player->actorNumber == people.ActorOf(1)) {
+                bOnA = button.Get();
+            }
+        }
+    });
+    ASSERT_NE(bOnA, nullptr);
+    people.Run(0, [&] {
+        EXPECT_TRUE(bOnA->leadButton->ActiveSelf()) << "the owner leads again";
+        bOnA->OnClickLeadButton();
+    });
+    people.StepFrames(3);
+    EXPECT_EQ(people.PlayerProperty(1, 1, "LeaderId"), people.ActorOf(0));
+}
+
+TEST(RoomAvatarsTest, ADropWithinATenthOfASecondOfASpawnEventEndsWithOneAvatarEach) {
+    // The drop comes at several moments of the wait between B's spawn event and its avatar.
+    for (int frames : {0, 2, 5}) {
+        SCOPED_TRACE(frames);
+        RoomsFixture people(2, InLocalFilesRoomWithRig());
+        JoinInOrder(people, {0});
+        people.LoadHomeScene(1);
+        ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, "DEVROOM"); }, 3.0));
+        people.StepFrames(frames);
+        ASSERT_TRUE(people.LoseRelayConnection(1));
+        people.StepFrames(1);
+        ASSERT_EQ(people.RelayRoomName(1), "");
+        ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, "DEVROOM"); }, 3.0));
+        people.Advance(0.5);
+        for (size_t i : {0u, 1u}) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(CountsOn(people, i), (AvatarCounts{1, 1, 2, 1}));
+            EXPECT_EQ(AvatarActors(people, i), ActorsOf(people, {0, 1}));
+        }
+    }
+}
+
+// The seat `whose` published, as `viewer` sees it; -1 for none.
+int32_t PublishedSeat(RoomsFixture& people, size_t viewer, size_t whose) {
+    int actor = ActorOf(people, whose);
+    int32_t seat = -1;
+    people.Run(viewer, [&] {
+        const platform::relay::Room* room = RelayClient::Current().CurrentRoom();
+        const platform::relay::Player* player = room ? room->GetPlayer(actor) : nullptr;
+        if (player && player->customProperties.contains("EnvironmentPositionIndex")) {
+            seat = player->customProperties["EnvironmentPositionIndex"].get<int32_t>();
+        }
+    });
+    return seat;
+}
+
+// People who walk to one place together each choose before the others' choices reach them. Within
+// half a second everyone sits apart; in each clash the lower actor keeps its seat, and nobody
+// chooses more often than the clashes it gives way in.
+TEST(RoomSeatsTest, PeopleArrivingTogetherEndOnSeatsOfTheirOwn) {
+    const struct {
+        const char* name;
+        // Frames before each of B, C, D (in this order) walks to the photo wall; -1 stays away.
+        std::vector<int> arrivals;
+        // The seats each mover may write, at most.
+        std::vector<int> maxWrites;
+    } cases[] = {
+        {"B and C in one frame", {0, 0, -1}, {1, 2, 0}},
+        {"B and C one frame apart", {0, 1, -1}, {1, 2, 0}},
+        {"C before B, one frame apart", {1, 0, -1}, {1, 2, 0}},
+        {"B, C and D in one frame", {0, 0, 0}, {1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoomsFixture people(4, InLocalFilesRoom());
+        JoinInOrder(people);
+        MoveTo(people, 0, UserPosition::Family);
+        people.StepFrames(3);
+        std::vector<int> writes(4, 0);
+        for (size_t i = 1; i < 4; ++i) {
+            people.Run(i, [&writes, i] {
+                RelayClient::Current().OnPlayerPropertiesChanged.Add(
+                    [&writes, i](const platform::relay::Player& player, const Value& changes) {
+                        if (player.isLocal && changes.contains("EnvironmentPositionIndex")) {
+                            ++writes[i];
+                        }
+                    });
+            });
+        }
+        int last = *std::max_element(c.arrivals.begin(), c.arrivals.end());
+        for (int frame = 0; frame <= last; ++frame) {
+            for (size_t i = 1; i < 4; ++i) {
+                if (c.arrivals[i - 1] == frame) {
+                    MoveTo(people, i, UserPosition::Family);
+                }
+            }
+            people.StepFrames(1);
+        }
+        people.Advance(0.5);
+        std::vector<int> seen = writes;
+        people.Advance(0.5);
+        EXPECT_EQ(writes, seen) << "nothing more is written once everyone sits apart";
+
+        std::set<int32_t> seats;
+        size_t seated = 1;
+        seats.insert(people[0].fakes.position->CurrentUserPositionIndex());
+        EXPECT_EQ(people[0].fakes.position->CurrentUserPositionIndex(), 0) << "A keeps its seat";
+        for (size_t i = 1; i < 4; ++i) {
+            if (c.arrivals[i - 1] < 0) {
+                continue;
+            }
+            ++seated;
+            seats.insert(people[i].fakes.position->CurrentUserPositionIndex());
+            EXPECT_LE(writes[i], c.maxWrites[i - 1]) << "person " << i;
+            for (size_t viewer = 0; viewer < 4; ++viewer) {
+                EXPECT_EQ(PublishedSeat(people, viewer, i),
+                          people[i].fakes.position->CurrentUserPositionIndex())
+                    << "person " << i << " as device " << viewer << " sees it";
+            }
+        }
+        EXPECT_EQ(seats.size(), seated) << "everyone on a seat of their own";
+        // The lowest actor of the first clash, B, keeps the first free seat.
+        if (c.arrivals[0] >= 0 && c.arrivals[1] >= 0 && c.arrivals[0] <= c.arrivals[1]) {
+            EXPECT_EQ(people[1].fakes.position->CurrentUserPositionIndex(), 1);
+        }
+    }
 }
 
 TEST(RoomAvatarsTest, ASpawnEventWhoseSenderLeftWithinTheWaitMakesNothing) {

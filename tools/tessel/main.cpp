@@ -160,7 +160,7 @@ void LoadStartScene() {
 }
 
 // Who a peer is: the local-files identity of its storage when it has one, else a new user named
-// after the peer.
+// after the peer; online either way.
 platform::headsetplatform::PlatformUser PeerUser(const std::string& name,
                                                  const std::filesystem::path& storage) {
     static uint64_t nextId = 1000000000000101ull;
@@ -184,6 +184,9 @@ platform::headsetplatform::PlatformUser PeerUser(const std::string& name,
     }
     user.displayName = user.userName;
     user.inviteToken = "invite-" + user.userName;
+    // A peer runs the app, so its friends see it online and can invite it.
+    user.presenceStatus = platform::headsetplatform::PresenceStatus::Online;
+    user.presence = "In Tessel";
     return user;
 }
 
