@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/seams/AppSeams.h"
 #include "content/SectionElements.h"
 #include "content/browser/ContentBrowserController.h"
 #include "content/browser/ContentIndicator.h"
@@ -140,10 +141,13 @@ void BuildExperienceLayout(ContentPanelBehaviour& panel, Entity* root) {
 
 Entity* BuildContentPanel() {
     Entity* root = Element("ContentPanel", nullptr, kPanelSize);
-    root->AddComponent<ButtonImage>();
+    // The thumbnail goes into the texture the panel's surface is painted with.
+    root->AddComponent<ButtonImage>()->SetTexProp("_MainTex", false);
     auto* panel = root->AddComponent<ContentPanelBehaviour>();
     auto material = std::make_shared<platform::Material>("UI/Parallax");
     material->SetFloat(ContentPanelBehaviour::kParallaxProperty, 0.0f);
+    // Content without a picture of its own, or whose picture cannot be had, shows the fallback.
+    material->SetMainTexture(Seam<ContentBrowserView>::Get().DefaultThumbnail());
     panel->m_ParallaxMaterial = material;
     BuildMediaLayout(*panel, root);
     BuildExperienceLayout(*panel, root);

@@ -17,6 +17,11 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/math/Rotation.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/FileRoots.h"
 #include "platform/storage/SettingsStore.h"
@@ -386,6 +391,59 @@ TEST_F(TvTest, TheScreensControlPanelsDriveTheOnePlayerAndTellTheRoom) {
     EXPECT_EQ(paused, 1);
     ASSERT_EQ(seeks.size(), 1u);
     EXPECT_NEAR(seeks[0], 0.9f, 0.01f);
+}
+
+// The frame index a picture shows, read at its centre.
+int FrameIn(const platform::media::Image* image) {
+    return image ? platform::testing::TestVideoFrameOf(image->Pixel(image->width / 2, image->height / 2)[1]) : -1;
+}
+
+// The frame index that a camera at `eye` looking along `forward` sees in the middle of its view.
+int FrameSeenAt(glm::vec3 eye, glm::vec3 forward) {
+    Entity* object = Entity::Create("Viewer");
+    object->SetTag("MainCamera");
+    object->SetPosition(eye);
+    object->SetRotation(platform::math::LookRotation(forward));
+    object->AddComponent<platform::Camera>()->SetScreenSize(160, 90);
+    auto shot = platform::ScreenCapture::CaptureScreenshotAsTexture();
+    platform::Device::Current()->DestroyImmediate(object);
+    return shot ? platform::testing::TestVideoFrameOf(shot->GetPixel32(80, 45).g) : -1;
+}
+
+TEST_F(TvTest, BothScreensShowThePlayersPicture_FrozenWhilePausedAndReplacedByTheNextClip) {
+    LoadCatalogue(Catalogue());
+    Build();
+    platform::media::VideoPlayer* player = tv->m_MediaPlayer.Get();
+    auto screenMaterial = [&](Entity* screen) {
+        return screen->GetComponent<platform::MeshRenderer>()->SharedMaterial();
+    };
+    Entity* tvScreen = tv->entity()->FindChild("Tv");
+    Entity* porchScreen = tv->m_PorchTv->FindChild("Screen");
+
+    tv->PlayVideo(InList("Gardening", 0), true, true, false, 0.0f);
+    Seconds(0.5);
+    ASSERT_TRUE(player->FrameTexture());
+    EXPECT_EQ(screenMaterial(tvScreen)->MainTexture(), player->FrameTexture());
+    const int playing = FrameIn(player->CurrentFrame());
+    EXPECT_NEAR(playing, Player().TimeMs() / 40, 1) << "25 frames a second";
+    EXPECT_EQ(FrameSeenAt({0, 1.5f, 1.5f}, {0, 0, 1}), playing) << "the TV shows the frame playing now";
+
+    player->Control()->Pause();
+    const auto* frozen = player->FrameTexture().get();
+    Seconds(0.3);
+    EXPECT_EQ(FrameSeenAt({0, 1.5f, 1.5f}, {0, 0, 1}), playing) << "paused: the picture stays";
+    EXPECT_EQ(player->FrameTexture().get(), frozen);
+
+    tv->PlayVideo(InList("Gardening", 1), false, true, false, 0.0f);
+    Seconds(0.1);
+    EXPECT_EQ(FrameSeenAt({0, 1.5f, 1.5f}, {0, 0, 1}), 0) << "the next clip's first frame";
+
+    tv->PlayVideo(InList("Gardening", 0), true, true, true, 0.0f);
+    Seconds(0.8);  // the porch TV has grown
+    EXPECT_EQ(screenMaterial(porchScreen)->MainTexture(), player->FrameTexture());
+    const int onPorch = FrameIn(player->CurrentFrame());
+    EXPECT_GT(onPorch, 10);
+    EXPECT_EQ(FrameSeenAt({0, 1.5f, -7.0f}, {0, 0, -1}), onPorch) << "the porch TV shows the same player";
 }
 
 TEST_F(TvTest, ClosingThePorchTvClearsTheRoomsPorchVideoOnlyWithASync) {

@@ -1,7 +1,10 @@
 #include "content/vrplayer/VrPlayerSection.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
+
+#include <glm/gtc/constants.hpp>
 
 #include "content/media/MPController.h"
 #include "content/media/MediaControlsPanel.h"
@@ -24,46 +27,102 @@ namespace {
 // Seen from inside: 20 m across, so the room's far walls are never in front of it.
 constexpr float kScreenDiameter = 20.0f;
 
-// The front half (+z) of a sphere: the dome of a 180-degree video or photo.
-std::shared_ptr<platform::Mesh> HalfDome() {
-    std::shared_ptr<platform::Mesh> sphere = platform::Mesh::CreateSphere(32, 24);
-    const std::vector<glm::vec3>& vertices = sphere->Vertices();
-    const std::vector<int32_t>& triangles = sphere->Triangles();
-    std::vector<int32_t> front;
-    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        glm::vec3 centre =
-            (vertices[static_cast<size_t>(triangles[i])] + vertices[static_cast<size_t>(triangles[i + 1])] +
-             vertices[static_cast<size_t>(triangles[i + 2])]) /
-            3.0f;
-        if (centre.z >= 0.0f) {
-            front.insert(front.end(), {triangles[i], triangles[i + 1], triangles[i + 2]});
+constexpr int kSegments = 32;
+constexpr int kRings = 24;
+
+// A sphere (or its front half) of diameter 1 that shows an equirectangular picture to a viewer at
+// its centre: the picture's middle straight ahead (+z), its left half on the left, its top at the
+// zenith. `spanDegrees` is how far round it reaches: 360 for a full sphere, 180 for the half dome
+// of a 180-degree picture, which then fills the dome.
+std::shared_ptr<platform::Mesh> Panorama(float spanDegrees) {
+    const float span = glm::radians(spanDegrees);
+    std::vector<glm::vec3> vertices, normals;
+    std::vector<glm::vec2> uv;
+    for (int r = 0; r <= kRings; ++r) {
+        const float v = static_cast<float>(r) / kRings;
+        const float polar = glm::pi<float>() * v;
+        for (int s = 0; s <= kSegments; ++s) {
+            const float u = static_cast<float>(s) / kSegments;
+            const float longitude = (u - 0.5f) * span;
+            glm::vec3 direction(std::sin(longitude) * std::sin(polar), -std::cos(polar),
+                                std::cos(longitude) * std::sin(polar));
+            vertices.push_back(direction * 0.5f);
+            normals.push_back(direction);
+            uv.emplace_back(u, v);
         }
     }
-    sphere->SetTriangles(std::move(front));
-    sphere->RecalculateBounds();
-    return sphere;
+    // Faces wound outwards, as every closed mesh is: the screen's material draws their inside.
+    std::vector<int32_t> triangles;
+    auto at = [](int r, int s) { return r * (kSegments + 1) + s; };
+    auto addOutward = [&](int32_t a, int32_t b, int32_t c) {
+        glm::vec3 face = glm::cross(vertices[static_cast<size_t>(b)] - vertices[static_cast<size_t>(a)],
+                                    vertices[static_cast<size_t>(c)] - vertices[static_cast<size_t>(a)]);
+        glm::vec3 centre = vertices[static_cast<size_t>(a)] + vertices[static_cast<size_t>(b)] +
+                           vertices[static_cast<size_t>(c)];
+        if (glm::dot(face, centre) < 0.0f) {
+            std::swap(b, c);
+        }
+        triangles.insert(triangles.end(), {a, b, c});
+    };
+    for (int r = 0; r < kRings; ++r) {
+        for (int s = 0; s < kSegments; ++s) {
+            if (r > 0) {
+                addOutward(at(r, s), at(r + 1, s), at(r, s + 1));
+            }
+            if (r < kRings - 1) {
+                addOutward(at(r, s + 1), at(r + 1, s), at(r + 1, s + 1));
+            }
+        }
+    }
+    auto mesh = std::make_shared<platform::Mesh>();
+    mesh->name = spanDegrees >= 360.0f ? "PanoramaSphere" : "PanoramaDome";
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUv(std::move(uv));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+std::shared_ptr<platform::Mesh> FullSphere() {
+    return Panorama(360.0f);
+}
+
+std::shared_ptr<platform::Mesh> HalfDome() {
+    return Panorama(180.0f);
+}
+
+// A panorama is seen from inside and shows its picture as it is, unlit; the stereo keywords pick the
+// eye's half of a packed picture.
+std::shared_ptr<platform::Material> InsideMaterial(const char* shader) {
+    auto material = std::make_shared<platform::Material>(shader);
+    material->SetFloat("_Cull", 1);  // front faces culled: only the inside is drawn
+    return material;
 }
 
 platform::MeshFilter* AddScreen(platform::Entity* object, std::shared_ptr<platform::Mesh> mesh) {
     object->SetLocalScale(glm::vec3(kScreenDiameter));
     auto* filter = object->AddComponent<platform::MeshFilter>();
     filter->SetSharedMesh(std::move(mesh));
-    object->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(
-        std::make_shared<platform::Material>("Tessel/StereoPanorama"));
+    object->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(InsideMaterial("Unlit/StereoPanorama"));
     return filter;
 }
 
 platform::Entity* BuildVrVideoPlayer() {
     platform::Entity* root = platform::Entity::Create("VrVideoPlayer");
     platform::Entity* screen = platform::Entity::Create("Screen", root);
-    std::shared_ptr<platform::Mesh> sphere = platform::Mesh::CreateSphere(32, 24);
+    std::shared_ptr<platform::Mesh> sphere = FullSphere();
     platform::MeshFilter* filter = AddScreen(screen, sphere);
     auto* player = screen->AddComponent<platform::media::VideoPlayer>();
+    player->AddScreen(screen->GetComponent<platform::MeshRenderer>());
     auto* plugin = screen->AddComponent<VRPluginMediaPlayer>();
+    // Behind a half dome: a dark sphere, so the back half is night rather than empty.
     platform::Entity* background = platform::Entity::Create("BackgroundSphere", root);
-    AddScreen(background, platform::Mesh::CreateSphere())
-        ->entity()
-        ->SetLocalScale(glm::vec3(kScreenDiameter * 1.1f));
+    background->SetLocalScale(glm::vec3(kScreenDiameter * 1.1f));
+    background->AddComponent<platform::MeshFilter>()->SetSharedMesh(platform::Mesh::CreateSphere());
+    auto night = InsideMaterial("Unlit/Color");
+    night->SetColor(platform::Color(0.03f, 0.03f, 0.05f, 1));
+    background->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(night);
     background->SetActive(false);
 
     auto* controller = root->AddComponent<VideoPlayerController>();
@@ -88,7 +147,7 @@ platform::Entity* BuildPhotoSphere() {
     platform::Entity* root = platform::Entity::Create("PhotoSphere");
     platform::Entity* screen = platform::Entity::Create("Sphere", root);
     auto* sphere = root->AddComponent<SphericalPhotoController>();
-    sphere->m_MeshFilter = AddScreen(screen, platform::Mesh::CreateSphere(32, 24));
+    sphere->m_MeshFilter = AddScreen(screen, FullSphere());
     sphere->m_HemisphericalMesh = HalfDome();
     return root;
 }
