@@ -17,9 +17,9 @@
 #include "platform/storage/FileRoots.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shape.h"
-#include "platform/ui/ProgressBar.h"
 #include "platform/ui/Text.h"
 
 namespace tessel {
@@ -132,7 +132,8 @@ TEST_F(ThumbnailTest, ALocalThumbnailShowsOnceLoaded_AndWithoutOneTheFallbackSho
     auto png = platform::media::ImageCodec::EncodePng(orange);
     auto host = *platform::FileRoots::Current().MapDevicePath("/storage/emulated/0/MIRT/thumbs/orange.png");
     std::filesystem::create_directories(host.parent_path());
-    ASSERT_TRUE(platform::WriteFileAtomically(host, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
+    ASSERT_TRUE(platform::WriteFileAtomically(
+        host, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
 
     panel->SetupPanel("Quiet Garden", "Roses", "/storage/emulated/0/MIRT/thumbs/orange.png", {},
                       PanelType::MediaContent);

@@ -16,12 +16,10 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
-#include "platform/media/VideoPlayer.h"
 #include "platform/math/Rotation.h"
-#include "platform/render/Camera.h"
+#include "platform/media/VideoPlayer.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/FileRoots.h"
 #include "platform/storage/SettingsStore.h"
@@ -29,6 +27,7 @@
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/RelayPeers.h"
 #include "platform/testing/TestVideo.h"
+#include "platform/testing/ViewProbe.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -395,19 +394,13 @@ TEST_F(TvTest, TheScreensControlPanelsDriveTheOnePlayerAndTellTheRoom) {
 
 // The frame index a picture shows, read at its centre.
 int FrameIn(const platform::media::Image* image) {
-    return image ? platform::testing::TestVideoFrameOf(image->Pixel(image->width / 2, image->height / 2)[1]) : -1;
+    return image ? platform::testing::TestVideoFrameOf(image->Pixel(image->width / 2, image->height / 2)[1])
+                 : -1;
 }
 
 // The frame index that a camera at `eye` looking along `forward` sees in the middle of its view.
 int FrameSeenAt(glm::vec3 eye, glm::vec3 forward) {
-    Entity* object = Entity::Create("Viewer");
-    object->SetTag("MainCamera");
-    object->SetPosition(eye);
-    object->SetRotation(platform::math::LookRotation(forward));
-    object->AddComponent<platform::Camera>()->SetScreenSize(160, 90);
-    auto shot = platform::ScreenCapture::CaptureScreenshotAsTexture();
-    platform::Device::Current()->DestroyImmediate(object);
-    return shot ? platform::testing::TestVideoFrameOf(shot->GetPixel32(80, 45).g) : -1;
+    return platform::testing::TestVideoFrameOf(platform::testing::CentreOfViewFrom(eye, forward).g);
 }
 
 TEST_F(TvTest, BothScreensShowThePlayersPicture_FrozenWhilePausedAndReplacedByTheNextClip) {

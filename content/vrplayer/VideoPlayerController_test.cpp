@@ -13,13 +13,10 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
-#include "platform/math/Rotation.h"
 #include "platform/media/VideoPlayer.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/ScreenCapture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 #include "platform/scenes/SceneManager.h"
@@ -27,6 +24,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/TestVideo.h"
+#include "platform/testing/ViewProbe.h"
 #include "platform/ui/Slider.h"
 
 namespace tessel {
@@ -245,24 +243,6 @@ TEST_F(VrPlayerTest, ControlPanel_OpensOnTheStartButtonOfHeadset8_NeverForAFollo
     }
 }
 
-// The frame index a camera at the player's centre sees straight ahead, or behind it.
-int FrameSeenFromInside(glm::vec3 forward, int* grey = nullptr) {
-    platform::Entity* eye = platform::Entity::Create("Eye");
-    eye->SetTag("MainCamera");
-    eye->SetPosition(kPlayerPlace);
-    eye->SetRotation(platform::math::LookRotation(forward));
-    eye->AddComponent<platform::Camera>()->SetScreenSize(160, 90);
-    auto shot = platform::ScreenCapture::CaptureScreenshotAsTexture();
-    platform::Device::Current()->DestroyImmediate(eye);
-    if (!shot) {
-        return -1;
-    }
-    if (grey) {
-        *grey = shot->GetPixel32(80, 45).g;
-    }
-    return platform::testing::TestVideoFrameOf(shot->GetPixel32(80, 45).g);
-}
-
 TEST_F(VrPlayerTest, TheScreenShowsThePlayersPictureFromInside_OnTheSphereAndTheHalfDome) {
     const std::string clip = "/storage/emulated/0/MIRT/media/alps-test.mp4";
     std::filesystem::path host = *platform::FileRoots::Current().MapDevicePath(clip);
@@ -281,15 +261,16 @@ TEST_F(VrPlayerTest, TheScreenShowsThePlayersPictureFromInside_OnTheSphereAndThe
         EXPECT_EQ(renderer->SharedMaterial()->MainTexture(), media->FrameTexture());
         const platform::media::Image* frame = media->CurrentFrame();
         ASSERT_NE(frame, nullptr);
-        const int shown = platform::testing::TestVideoFrameOf(frame->Pixel(frame->width / 2, frame->height / 2)[1]);
+        const int shown =
+            platform::testing::TestVideoFrameOf(frame->Pixel(frame->width / 2, frame->height / 2)[1]);
         EXPECT_GT(shown, 0) << "it plays";
-        EXPECT_EQ(FrameSeenFromInside({0, 0, 1}), shown);
-        int behind = 0;
-        FrameSeenFromInside({0, 0, -1}, &behind);
+        auto frameSeen = [](platform::Color32 pixel) { return platform::testing::TestVideoFrameOf(pixel.g); };
+        EXPECT_EQ(frameSeen(platform::testing::CentreOfViewFrom(kPlayerPlace, {0, 0, 1})), shown);
+        const platform::Color32 behind = platform::testing::CentreOfViewFrom(kPlayerPlace, {0, 0, -1});
         if (dome) {
-            EXPECT_LT(behind, 20) << "the dark sphere behind the dome";
+            EXPECT_LT(behind.g, 20) << "the dark sphere behind the dome";
         } else {
-            EXPECT_EQ(platform::testing::TestVideoFrameOf(behind), shown) << "all round";
+            EXPECT_EQ(frameSeen(behind), shown) << "all round";
         }
         Leave();
     }

@@ -1,6 +1,5 @@
 #include "content/vrplayer/VrPlayerSection.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -30,66 +29,49 @@ constexpr float kScreenDiameter = 20.0f;
 constexpr int kSegments = 32;
 constexpr int kRings = 24;
 
-// A sphere (or its front half) of diameter 1 that shows an equirectangular picture to a viewer at
-// its centre: the picture's middle straight ahead (+z), its left half on the left, its top at the
-// zenith. `spanDegrees` is how far round it reaches: 360 for a full sphere, 180 for the half dome
-// of a 180-degree picture, which then fills the dome.
-std::shared_ptr<platform::Mesh> Panorama(float spanDegrees) {
-    const float span = glm::radians(spanDegrees);
-    std::vector<glm::vec3> vertices, normals;
-    std::vector<glm::vec2> uv;
-    for (int r = 0; r <= kRings; ++r) {
-        const float v = static_cast<float>(r) / kRings;
-        const float polar = glm::pi<float>() * v;
-        for (int s = 0; s <= kSegments; ++s) {
-            const float u = static_cast<float>(s) / kSegments;
-            const float longitude = (u - 0.5f) * span;
-            glm::vec3 direction(std::sin(longitude) * std::sin(polar), -std::cos(polar),
-                                std::cos(longitude) * std::sin(polar));
-            vertices.push_back(direction * 0.5f);
-            normals.push_back(direction);
-            uv.emplace_back(u, v);
-        }
+// The sphere's texture coordinates for a viewer at its centre: u runs left to right round the
+// viewer with the picture's middle on the mesh's -x side (the screen object turns that side ahead),
+// v from the nadir to the zenith. `longitudeToU` maps a vertex's angle round the y axis (from +x
+// towards +z) to its u.
+template <typename LongitudeToU>
+void MapPanorama(platform::Mesh& mesh, LongitudeToU longitudeToU) {
+    std::vector<glm::vec2> uv(mesh.Vertices().size());
+    for (size_t i = 0; i < uv.size(); ++i) {
+        const int s = static_cast<int>(i) % (kSegments + 1);
+        const int r = static_cast<int>(i) / (kSegments + 1);
+        uv[i] = {longitudeToU(glm::two_pi<float>() * static_cast<float>(s) / kSegments),
+                 static_cast<float>(r) / kRings};
     }
-    // Faces wound outwards, as every closed mesh is: the screen's material draws their inside.
-    std::vector<int32_t> triangles;
-    auto at = [](int r, int s) { return r * (kSegments + 1) + s; };
-    auto addOutward = [&](int32_t a, int32_t b, int32_t c) {
-        glm::vec3 face = glm::cross(vertices[static_cast<size_t>(b)] - vertices[static_cast<size_t>(a)],
-                                    vertices[static_cast<size_t>(c)] - vertices[static_cast<size_t>(a)]);
-        glm::vec3 centre = vertices[static_cast<size_t>(a)] + vertices[static_cast<size_t>(b)] +
-                           vertices[static_cast<size_t>(c)];
-        if (glm::dot(face, centre) < 0.0f) {
-            std::swap(b, c);
-        }
-        triangles.insert(triangles.end(), {a, b, c});
-    };
-    for (int r = 0; r < kRings; ++r) {
-        for (int s = 0; s < kSegments; ++s) {
-            if (r > 0) {
-                addOutward(at(r, s), at(r + 1, s), at(r, s + 1));
-            }
-            if (r < kRings - 1) {
-                addOutward(at(r, s + 1), at(r + 1, s), at(r + 1, s + 1));
-            }
-        }
-    }
-    auto mesh = std::make_shared<platform::Mesh>();
-    mesh->name = spanDegrees >= 360.0f ? "PanoramaSphere" : "PanoramaDome";
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetUv(std::move(uv));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateBounds();
-    return mesh;
+    mesh.SetUv(std::move(uv));
 }
 
+// A 360-degree picture all round; its seam lies behind the viewer.
 std::shared_ptr<platform::Mesh> FullSphere() {
-    return Panorama(360.0f);
+    std::shared_ptr<platform::Mesh> sphere = platform::Mesh::CreateSphere(kSegments, kRings);
+    MapPanorama(*sphere, [](float longitude) { return 1.0f - longitude / glm::two_pi<float>(); });
+    return sphere;
 }
 
+// The front half of a sphere (its -x half, turned ahead with the screen), which a 180-degree
+// picture fills from edge to edge.
 std::shared_ptr<platform::Mesh> HalfDome() {
-    return Panorama(180.0f);
+    std::shared_ptr<platform::Mesh> sphere = platform::Mesh::CreateSphere(kSegments, kRings);
+    const std::vector<glm::vec3>& vertices = sphere->Vertices();
+    const std::vector<int32_t>& triangles = sphere->Triangles();
+    std::vector<int32_t> front;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        glm::vec3 centre =
+            (vertices[static_cast<size_t>(triangles[i])] + vertices[static_cast<size_t>(triangles[i + 1])] +
+             vertices[static_cast<size_t>(triangles[i + 2])]) /
+            3.0f;
+        if (centre.x <= 0.0f) {
+            front.insert(front.end(), {triangles[i], triangles[i + 1], triangles[i + 2]});
+        }
+    }
+    sphere->SetTriangles(std::move(front));
+    sphere->RecalculateBounds();
+    MapPanorama(*sphere, [](float longitude) { return 1.5f - longitude / glm::pi<float>(); });
+    return sphere;
 }
 
 // A panorama is seen from inside and shows its picture as it is, unlit; the stereo keywords pick the
@@ -102,6 +84,8 @@ std::shared_ptr<platform::Material> InsideMaterial(const char* shader) {
 
 platform::MeshFilter* AddScreen(platform::Entity* object, std::shared_ptr<platform::Mesh> mesh) {
     object->SetLocalScale(glm::vec3(kScreenDiameter));
+    // The panorama meshes face their picture's middle along -x: turned a quarter, it is ahead.
+    object->SetLocalRotation(glm::quat(glm::vec3(0.0f, glm::radians(90.0f), 0.0f)));
     auto* filter = object->AddComponent<platform::MeshFilter>();
     filter->SetSharedMesh(std::move(mesh));
     object->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(InsideMaterial("Unlit/StereoPanorama"));

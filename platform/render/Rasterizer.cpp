@@ -282,8 +282,9 @@ void Rasterizer::DrawTriangle(const std::array<glm::vec3, 3>& corners, const Col
               DepthMode::TestAndWrite);
 }
 
-void Rasterizer::DrawFaces(const std::array<glm::vec3, 3>& corners, const Color& color, const Texture* texture,
-                           const std::array<glm::vec2, 3>& uv, bool lit, Faces faces, DepthMode depth) {
+void Rasterizer::DrawFaces(const std::array<glm::vec3, 3>& corners, const Color& color,
+                           const Texture* texture, const std::array<glm::vec2, 3>& uv, bool lit, Faces faces,
+                           DepthMode depth) {
     std::vector<ViewVertex> polygon;
     for (int k = 0; k < 3; ++k) {
         polygon.push_back({glm::vec3(m_WorldToView * glm::vec4(corners[k], 1.0f)), uv[k]});

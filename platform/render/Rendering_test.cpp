@@ -354,9 +354,10 @@ TEST_F(RenderingTest, FaderSphere_DimsMeshesSpritesAndCanvasesAlike) {
             for (int32_t x = 0; x < faded->Width(); ++x) {
                 Color32 before = clear->GetPixel32(x, y);
                 Color32 after = faded->GetPixel32(x, y);
-                int allowed = static_cast<int>(std::max({before.r, before.g, before.b}) * (1 - alpha)) + kTolerance;
-                brightest = std::max({brightest, int(after.r) - allowed, int(after.g) - allowed,
-                                      int(after.b) - allowed});
+                int allowed =
+                    static_cast<int>(std::max({before.r, before.g, before.b}) * (1 - alpha)) + kTolerance;
+                brightest = std::max(
+                    {brightest, int(after.r) - allowed, int(after.g) - allowed, int(after.b) - allowed});
             }
         }
         EXPECT_LE(brightest, 0) << "a pixel shone through the fade";
