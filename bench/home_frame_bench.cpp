@@ -23,6 +23,7 @@
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/media/VideoControl.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/render/VideoScreens.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ void BM_HomeFrameTvPlayingVsPaused(benchmark::State& state) {
         std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         (play ? playing : paused).push_back(took.count());
     }
-    if (!player->FrameTexture()) {
+    auto* screens = player->GetComponent<platform::VideoScreens>();
+    if (!screens || !screens->FrameTexture()) {
         state.SkipWithError("the TV screen never showed the clip");
         return;
     }

@@ -21,6 +21,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/VideoScreens.h"
 #include "platform/storage/FileRoots.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/testing/HookProbe.h"
@@ -407,6 +408,8 @@ TEST_F(TvTest, BothScreensShowThePlayersPicture_FrozenWhilePausedAndReplacedByTh
     LoadCatalogue(Catalogue());
     Build();
     platform::media::VideoPlayer* player = tv->m_MediaPlayer.Get();
+    auto* screens = player->GetComponent<platform::VideoScreens>();
+    ASSERT_NE(screens, nullptr);
     auto screenMaterial = [&](Entity* screen) {
         return screen->GetComponent<platform::MeshRenderer>()->SharedMaterial();
     };
@@ -415,17 +418,17 @@ TEST_F(TvTest, BothScreensShowThePlayersPicture_FrozenWhilePausedAndReplacedByTh
 
     tv->PlayVideo(InList("Gardening", 0), true, true, false, 0.0f);
     Seconds(0.5);
-    ASSERT_TRUE(player->FrameTexture());
-    EXPECT_EQ(screenMaterial(tvScreen)->MainTexture(), player->FrameTexture());
+    ASSERT_TRUE(screens->FrameTexture());
+    EXPECT_EQ(screenMaterial(tvScreen)->MainTexture(), screens->FrameTexture());
     const int playing = FrameIn(player->CurrentFrame());
     EXPECT_NEAR(playing, Player().TimeMs() / 40, 1) << "25 frames a second";
     EXPECT_EQ(FrameSeenAt({0, 1.5f, 1.5f}, {0, 0, 1}), playing) << "the TV shows the frame playing now";
 
     player->Control()->Pause();
-    const auto* frozen = player->FrameTexture().get();
+    const auto* frozen = screens->FrameTexture().get();
     Seconds(0.3);
     EXPECT_EQ(FrameSeenAt({0, 1.5f, 1.5f}, {0, 0, 1}), playing) << "paused: the picture stays";
-    EXPECT_EQ(player->FrameTexture().get(), frozen);
+    EXPECT_EQ(screens->FrameTexture().get(), frozen);
 
     tv->PlayVideo(InList("Gardening", 1), false, true, false, 0.0f);
     Seconds(0.1);
@@ -433,7 +436,7 @@ TEST_F(TvTest, BothScreensShowThePlayersPicture_FrozenWhilePausedAndReplacedByTh
 
     tv->PlayVideo(InList("Gardening", 0), true, true, true, 0.0f);
     Seconds(0.8);  // the porch TV has grown
-    EXPECT_EQ(screenMaterial(porchScreen)->MainTexture(), player->FrameTexture());
+    EXPECT_EQ(screenMaterial(porchScreen)->MainTexture(), screens->FrameTexture());
     const int onPorch = FrameIn(player->CurrentFrame());
     EXPECT_GT(onPorch, 10);
     EXPECT_EQ(FrameSeenAt({0, 1.5f, -7.0f}, {0, 0, -1}), onPorch) << "the porch TV shows the same player";

@@ -20,6 +20,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/VideoScreens.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
@@ -222,7 +223,8 @@ EntertainmentCenterController* AddTvSection(const std::vector<std::string>& cate
     Entity* tvScreen = Screen("Tv", root, kTvSize);
     tvScreen->SetPosition(kTvPosition);
     auto* player = tvScreen->AddComponent<platform::media::VideoPlayer>();
-    player->AddScreen(tvScreen->GetComponent<platform::MeshRenderer>());
+    auto* screens = tvScreen->AddComponent<platform::VideoScreens>();
+    screens->AddScreen(tvScreen->GetComponent<platform::MeshRenderer>());
     auto* wrapper = tvScreen->AddComponent<VRPluginMediaPlayer>();
     // The pointer on the screen opens the side panels; they are the screen's children, so they keep
     // their own size whatever the screen's.
@@ -244,7 +246,7 @@ EntertainmentCenterController* AddTvSection(const std::vector<std::string>& cate
     porch->SetPosition(kPorchTvPosition);
     porch->SetRotation(glm::quat(glm::vec3(0.0f, glm::radians(180.0f), 0.0f)));
     // Both screens play through the one player.
-    player->AddScreen(Screen("Screen", porch, kTvSize)->GetComponent<platform::MeshRenderer>());
+    screens->AddScreen(Screen("Screen", porch, kTvSize)->GetComponent<platform::MeshRenderer>());
     controller->m_PorchTv = porch;
     AddControlPanels(*controller, *wrapper, {tv, porch});
     return controller;

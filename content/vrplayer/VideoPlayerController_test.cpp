@@ -19,6 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
+#include "platform/render/VideoScreens.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/storage/FileRoots.h"
 #include "platform/storage/SettingsStore.h"
@@ -256,9 +257,10 @@ TEST_F(VrPlayerTest, TheScreenShowsThePlayersPictureFromInside_OnTheSphereAndThe
         VideoPlayerController* player = Enter(video);
         Seconds(0.4);
         platform::media::VideoPlayer* media = player->m_MediaPlayer.Get();
-        ASSERT_TRUE(media->FrameTexture()) << "the first frame is ready";
+        auto* screens = media->GetComponent<platform::VideoScreens>();
+        ASSERT_TRUE(screens && screens->FrameTexture()) << "the first frame is ready";
         auto* renderer = player->m_ScreenMesh->GetComponent<platform::MeshRenderer>();
-        EXPECT_EQ(renderer->SharedMaterial()->MainTexture(), media->FrameTexture());
+        EXPECT_EQ(renderer->SharedMaterial()->MainTexture(), screens->FrameTexture());
         const platform::media::Image* frame = media->CurrentFrame();
         ASSERT_NE(frame, nullptr);
         const int shown =

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "app/fades/FadingUiPanel.h"
 #include "content/media/MPController.h"
 #include "content/media/MediaControlsPanel.h"
 #include "content/media/MediaPlayerControls.h"
@@ -18,6 +19,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/VideoScreens.h"
 #include "platform/scenes/SceneRegistry.h"
 
 namespace tessel {
@@ -98,7 +100,7 @@ platform::Entity* BuildVrVideoPlayer() {
     std::shared_ptr<platform::Mesh> sphere = FullSphere();
     platform::MeshFilter* filter = AddScreen(screen, sphere);
     auto* player = screen->AddComponent<platform::media::VideoPlayer>();
-    player->AddScreen(screen->GetComponent<platform::MeshRenderer>());
+    screen->AddComponent<platform::VideoScreens>()->AddScreen(screen->GetComponent<platform::MeshRenderer>());
     auto* plugin = screen->AddComponent<VRPluginMediaPlayer>();
     // Behind a half dome: a dark sphere, so the back half is night rather than empty.
     platform::Entity* background = platform::Entity::Create("BackgroundSphere", root);
@@ -118,12 +120,20 @@ platform::Entity* BuildVrVideoPlayer() {
     controller->m_ScreenMesh = filter;
 
     MediaPlayerControls* controls = AddMediaControlsPanel(root, player);
+    // Twice the TV panel's size: it opens 2 m ahead, with nothing around to judge its size by.
+    controls->entity()->SetLocalScale(glm::vec3(0.002f));
     controller->m_MediaPlayerControls = controls->View();
     auto* glue = root->AddComponent<MPController>();
     glue->SetMediaPlayer(plugin);
     glue->m_MediaPlayerControls.push_back(platform::Ref<MediaPlayerControls>(controls));
     plugin->m_MediaPlayer.push_back(platform::Ref<MediaPlayerIconPanel>(controls));
-    root->AddComponent<VrPlayerUiController>()->m_Controls = controls->View();
+    // The panel fades in where the user looks when it opens.
+    auto* fading = controls->entity()->AddComponent<FadingUiPanel>();
+    fading->m_Duration = 0.3f;
+    fading->m_DisableOnHide = true;
+    auto* ui = root->AddComponent<VrPlayerUiController>();
+    ui->m_Controls = controls->View();
+    ui->m_FadingPanel = fading;
     return root;
 }
 
