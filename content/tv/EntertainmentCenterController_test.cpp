@@ -413,7 +413,7 @@ TEST_F(TvTest, BothScreensShowThePlayersPicture_FrozenWhilePausedAndReplacedByTh
     auto screenMaterial = [&](Entity* screen) {
         return screen->GetComponent<platform::MeshRenderer>()->SharedMaterial();
     };
-    Entity* tvScreen = tv->entity()->FindChild("Tv");
+    Entity* tvScreen = tv->entity()->FindChild("TvPanels/Tv");
     Entity* porchScreen = tv->m_PorchTv->FindChild("Screen");
 
     tv->PlayVideo(InList("Gardening", 0), true, true, false, 0.0f);
