@@ -71,6 +71,8 @@ void BuildSphereFader(platform::Entity* eye) {
     auto material = std::make_shared<platform::Material>("Unlit/Transparent");
     material->SetColor(platform::Color(0, 0, 0, 1));
     material->SetFloat("_Cull", 0);  // two-sided: the eye sits inside the sphere
+    // Drawn over everything the room shows, panels and labels too, so a fade hides the whole view.
+    material->SetRenderQueue(platform::Material::kOverlayQueue);
     sphere->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(material);
     auto* fader = holder->AddComponent<SphereFader>();
     fader->m_FaderObj = sphere;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/seams/AppSeams.h"
 #include "content/SectionElements.h"
 #include "content/browser/ContentBrowserController.h"
 #include "content/browser/ContentIndicator.h"
@@ -86,10 +87,12 @@ const PanelIconSet& PanelIcons() {
     return icons;
 }
 
-ui::RectangleShape* Thumbnail(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position) {
+// `fill` tints the picture the surface shows.
+ui::RectangleShape* Thumbnail(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position,
+                              Color fill) {
     auto* shape = Element(name, parent, size, position)->AddComponent<ui::RectangleShape>();
     shape->cornerRadius = 12;
-    shape->SetFillColor(Color(0.85f, 0.85f, 0.88f, 1));
+    shape->SetFillColor(fill);
     shape->SetRaycastTarget(false);
     return shape;
 }
@@ -99,7 +102,8 @@ ui::RectangleShape* Thumbnail(const char* name, Entity* parent, glm::vec2 size, 
 void BuildMediaLayout(ContentPanelBehaviour& panel, Entity* root) {
     Entity* media = Panel("MediaPanel", root, kPanelSize, {0, 0}, Color(0.16f, 0.18f, 0.26f, 1))->entity();
     panel.m_MediaPanel = media;
-    panel.m_ContentRectangle = Thumbnail("Thumbnail", media, {280, 200}, {0, 90});
+    // Its picture shows as it is.
+    panel.m_ContentRectangle = Thumbnail("Thumbnail", media, {280, 200}, {0, 90}, Color::White());
     panel.m_MediaTitleText = Label("Title", media, {280, 40}, {0, -30}, 26);
     panel.m_MediaDescriptionText = Label("Description", media, {280, 80}, {0, -90}, 16);
 
@@ -127,7 +131,8 @@ void BuildMediaLayout(ContentPanelBehaviour& panel, Entity* root) {
 void BuildExperienceLayout(ContentPanelBehaviour& panel, Entity* root) {
     Entity* generic = Panel("GenericPanel", root, kPanelSize, {0, 0}, Color(0.2f, 0.16f, 0.24f, 1))->entity();
     panel.m_GenericPanel = generic;
-    panel.m_ImageRectangle = Thumbnail("Thumbnail", generic, {280, 180}, {0, 100});
+    panel.m_ImageRectangle =
+        Thumbnail("Thumbnail", generic, {280, 180}, {0, 100}, Color(0.85f, 0.85f, 0.88f, 1));
     panel.m_InteractiveTitleText = Label("Title", generic, {280, 40}, {0, -10}, 26);
     panel.m_InteractiveDescriptionText = Label("Description", generic, {280, 70}, {0, -65}, 16);
     panel.m_playerDisplay = Panel("PlayerIcon", generic, {30, 30}, {-120, -140}, Color::White());
@@ -141,10 +146,13 @@ void BuildExperienceLayout(ContentPanelBehaviour& panel, Entity* root) {
 
 Entity* BuildContentPanel() {
     Entity* root = Element("ContentPanel", nullptr, kPanelSize);
-    root->AddComponent<ButtonImage>();
+    // The thumbnail goes into the texture the panel's surface is painted with.
+    root->AddComponent<ButtonImage>()->SetTexProp("_MainTex", false);
     auto* panel = root->AddComponent<ContentPanelBehaviour>();
     auto material = std::make_shared<platform::Material>("UI/Parallax");
     material->SetFloat(ContentPanelBehaviour::kParallaxProperty, 0.0f);
+    // Content without a picture of its own, or whose picture cannot be had, shows the fallback.
+    material->SetMainTexture(Seam<ContentBrowserView>::Get().DefaultThumbnail());
     panel->m_ParallaxMaterial = material;
     BuildMediaLayout(*panel, root);
     BuildExperienceLayout(*panel, root);

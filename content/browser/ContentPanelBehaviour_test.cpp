@@ -2,13 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "content/browser/ContentBrowserSection.h"
 #include "content/testing/CarouselFakes.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/media/ImageCodec.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/Texture.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/FileRoots.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Shape.h"
 #include "platform/ui/Text.h"
 
 namespace tessel {
@@ -85,6 +96,61 @@ TEST_F(PanelTest, ExperiencePanel_ShowsTheGenericLayoutAndKeepsNamesOnlyWhenGive
     panel->SetupInteractivePanel(ThirdPartyExperienceData{}, {});
     EXPECT_EQ(panel->m_InteractiveTitleText->GetText(), "Checkers");
     EXPECT_EQ(panel->m_InteractiveDescriptionText->GetText(), "Play with family");
+}
+
+// The panel on a world canvas 1 m ahead of a camera, as the carousel shows it.
+class ThumbnailTest : public PanelTest {
+protected:
+    ThumbnailTest() {
+        platform::Entity* canvas = platform::Entity::Create("Carousel");
+        canvas->SetPosition({0, 0, 1});
+        canvas->SetLocalScale(glm::vec3(0.001f));
+        canvas->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({400, 500});
+        canvas->AddComponent<platform::ui::Canvas>();
+        panel->entity()->SetParent(canvas, false);
+        platform::Entity* eye = platform::Entity::Create("Eye");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<platform::Camera>()->SetScreenSize(320, 320);
+    }
+    // What the screen shows at the middle of the panel's thumbnail.
+    platform::Color32 AtThumbnail() {
+        auto shot = platform::ScreenCapture::CaptureScreenshotAsTexture();
+        glm::vec3 centre = panel->m_ContentRectangle->entity()->Position();
+        glm::vec3 pixel = platform::Camera::Main()->WorldToScreenPoint(centre);
+        return shot->GetPixel32(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+};
+
+TEST_F(ThumbnailTest, ALocalThumbnailShowsOnceLoaded_AndWithoutOneTheFallbackShows) {
+    platform::media::Image orange(8, 6);
+    for (int32_t y = 0; y < orange.height; ++y) {
+        for (int32_t x = 0; x < orange.width; ++x) {
+            uint8_t* p = orange.Pixel(x, y);
+            p[0] = 240, p[1] = 140, p[2] = 20, p[3] = 255;
+        }
+    }
+    auto png = platform::media::ImageCodec::EncodePng(orange);
+    auto host = *platform::FileRoots::Current().MapDevicePath("/storage/emulated/0/MIRT/thumbs/orange.png");
+    std::filesystem::create_directories(host.parent_path());
+    ASSERT_TRUE(platform::WriteFileAtomically(
+        host, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
+
+    panel->SetupPanel("Quiet Garden", "Roses", "/storage/emulated/0/MIRT/thumbs/orange.png", {},
+                      PanelType::MediaContent);
+    for (int frame = 0; frame < 200 && AtThumbnail().b > 60; ++frame) {
+        device.StepFrames(1);
+    }
+    platform::Color32 shown = AtThumbnail();
+    EXPECT_NEAR(shown.r, 240, 12);
+    EXPECT_NEAR(shown.g, 140, 12);
+    EXPECT_NEAR(shown.b, 20, 12) << "the picture fills the thumbnail";
+
+    panel->SetupPanel("No Picture", "", "", {}, PanelType::MediaContent);
+    device.StepFrames(2);
+    // The middle of the fallback picture is its light play mark.
+    platform::Color32 plain = AtThumbnail();
+    EXPECT_GT(plain.b, 150) << "not the orange picture";
+    EXPECT_NEAR(plain.r, plain.b, 30) << "the fallback's grey play mark";
 }
 
 class DownloadButtonTest : public PanelTest {

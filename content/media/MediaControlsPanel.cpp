@@ -1,5 +1,6 @@
 #include "content/media/MediaControlsPanel.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -30,11 +31,37 @@ constexpr glm::vec2 kSliderSize{500, 16};
 const platform::Color kBackdropColor(0.1f, 0.11f, 0.16f, 0.92f);
 const platform::Color kButtonColor(0.25f, 0.27f, 0.36f, 1);
 const platform::Color kTrackColor(0.35f, 0.37f, 0.45f, 1);
+const platform::Color kFillColor(0.85f, 0.88f, 0.95f, 1);
+const platform::Color kTextColor(0.95f, 0.96f, 1.0f, 1);
+constexpr int32_t kFontSize = 30;
 
 // A small flat icon of one colour (the panel's sprites are ours, drawn in code).
 platform::SpritePtr Icon(const char* name, const platform::Color& color) {
     auto texture = std::make_shared<platform::Texture>(8, 8);
     texture->Fill(color);
+    return platform::Sprite::FromTexture(std::move(texture), name);
+}
+
+enum class Glyph { Play, Pause };
+
+// The play triangle or the two pause bars, in one colour on a clear ground.
+platform::SpritePtr GlyphIcon(const char* name, Glyph glyph, const platform::Color& color) {
+    constexpr int32_t kSize = 32;
+    auto texture = std::make_shared<platform::Texture>(kSize, kSize);
+    texture->Fill(platform::Color(0, 0, 0, 0));
+    for (int32_t y = 0; y < kSize; ++y) {
+        for (int32_t x = 0; x < kSize; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / kSize;
+            const float v = (static_cast<float>(y) + 0.5f) / kSize;
+            const bool inside =
+                glyph == Glyph::Play
+                    ? u >= 0.25f && u <= 0.8f && std::abs(v - 0.5f) <= (0.8f - u) * 0.55f
+                    : v >= 0.2f && v <= 0.8f && ((u >= 0.25f && u <= 0.42f) || (u >= 0.58f && u <= 0.75f));
+            if (inside) {
+                texture->SetPixel(x, y, color);
+            }
+        }
+    }
     return platform::Sprite::FromTexture(std::move(texture), name);
 }
 
@@ -46,19 +73,39 @@ platform::Entity* Element(const char* name, platform::Entity* parent, glm::vec2 
     return object;
 }
 
+// Large light words on the dark panel, so they read from across the room.
 ui::Text* TextAt(const char* name, platform::Entity* parent, glm::vec2 position,
                  const std::string& text = "") {
-    auto* label = Element(name, parent, position, {120, 30})->AddComponent<ui::Text>();
+    auto* label = Element(name, parent, position, {120, 40})->AddComponent<ui::Text>();
     label->SetText(text);
+    label->SetFontSize(kFontSize);
+    label->SetColor(kTextColor);
+    label->SetAlignment(ui::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
     return label;
 }
 
 ui::Button* ButtonAt(const char* name, platform::Entity* parent, glm::vec2 position,
                      const std::string& text) {
-    platform::Entity* object = Element(name, parent, position, {90, 50});
+    platform::Entity* object = Element(name, parent, position, {100, 54});
     object->AddComponent<ui::Image>()->SetColor(kButtonColor);
     TextAt("Label", object, {0, 0}, text);
     return object->AddComponent<ui::Button>();
+}
+
+// The volume: a track with a fill that reaches the volume set.
+ui::Slider* VolumeSlider(platform::Entity* parent) {
+    platform::Entity* object = Element("Volume", parent, {215, -60}, {150, 16});
+    object->AddComponent<ui::Image>()->SetColor(kTrackColor);
+    platform::Entity* fill = platform::Entity::Create("Fill", object);
+    auto* fillRect = fill->AddComponent<ui::RectTransform>();
+    fillRect->Stretch();
+    auto* fillImage = fill->AddComponent<ui::Image>();
+    fillImage->SetColor(kFillColor);
+    fillImage->SetRaycastTarget(false);
+    auto* slider = object->AddComponent<ui::Slider>();
+    slider->SetFillRect(fillRect);
+    return slider;
 }
 
 // The time slider with a quad collider over its rectangle: the hit's texture x is the fraction.
@@ -92,14 +139,15 @@ MediaPlayerControls* AddMediaControlsPanel(platform::Entity* parent, platform::m
     platform::Entity* bubble = Element("SeekBubble", root, {0, 50}, {100, 30});
     ui::Text* seekText = TextAt("SeekTime", bubble, {0, 0});
     bubble->SetActive(false);
-    ui::Text* timeText = TextAt("CurrentTime", root, {-240, -10}, "00:00");
-    ui::Text* durationText = TextAt("Duration", root, {240, -10}, "00:00");
+    ui::Text* timeText = TextAt("CurrentTime", root, {-230, -12}, "00:00");
+    ui::Text* durationText = TextAt("Duration", root, {230, -12}, "00:00");
     ui::Button* playPause = ButtonAt("PlayPause", root, {0, -60}, "");
+    // The button is its icon: white on the panel.
+    playPause->GetComponent<ui::Image>()->SetColor(platform::Color::White());
     ui::Button* back = ButtonAt("Back", root, {-120, -60}, "Back");
     ui::Button* exitButton = ButtonAt("Exit", root, {-240, -60}, "Exit");
-    platform::Entity* volumeObject = Element("Volume", root, {200, -60}, {140, 16});
-    auto* volume = volumeObject->AddComponent<ui::Slider>();
-    auto* volumeIcon = Element("VolumeIcon", root, {100, -60}, {32, 32})->AddComponent<ui::Image>();
+    ui::Slider* volume = VolumeSlider(root);
+    auto* volumeIcon = Element("VolumeIcon", root, {110, -60}, {32, 32})->AddComponent<ui::Image>();
 
     auto* controls = root->AddComponent<MediaPlayerControls>();
     controls->mediaPlayer = platform::Ref<platform::media::VideoPlayer>(player);
@@ -113,10 +161,10 @@ MediaPlayerControls* AddMediaControlsPanel(platform::Entity* parent, platform::m
         platform::Ref<ui::RectTransform>(buffered->GetComponent<ui::RectTransform>());
     controls->mPlayPauseImage = platform::Ref<ui::Image>(playPause->GetComponent<ui::Image>());
     controls->mPlayPauseBtn = platform::Ref<ui::Button>(playPause);
-    controls->mPlaySprite = Icon("Play", platform::Color::White());
-    controls->mPlayHoverSprite = Icon("PlayHover", {0.8f, 0.8f, 1, 1});
-    controls->mPauseSprite = Icon("Pause", {0.9f, 0.9f, 0.9f, 1});
-    controls->mPauseHoverSprite = Icon("PauseHover", {0.7f, 0.7f, 1, 1});
+    controls->mPlaySprite = GlyphIcon("Play", Glyph::Play, platform::Color::White());
+    controls->mPlayHoverSprite = GlyphIcon("PlayHover", Glyph::Play, {0.8f, 0.8f, 1, 1});
+    controls->mPauseSprite = GlyphIcon("Pause", Glyph::Pause, platform::Color::White());
+    controls->mPauseHoverSprite = GlyphIcon("PauseHover", Glyph::Pause, {0.8f, 0.8f, 1, 1});
     controls->localSlider = platform::Ref<ui::Slider>(volume);
     controls->volumeIcon = platform::Ref<ui::Image>(volumeIcon);
     controls->volumeMax = Icon("VolumeMax", platform::Color::White());

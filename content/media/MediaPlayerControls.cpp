@@ -82,7 +82,11 @@ MediaPlayerControls::MediaPlayerControls()
       OnClickPause(m_View->m_OnPauseClicked),
       OnClickExit(m_View->m_OnExitClicked),
       OnClickSeek(m_View->m_OnSeekClicked),
-      OnVolumeSet(m_View->m_OnVolumeChanged) {}
+      OnVolumeSet(m_View->m_OnVolumeChanged) {
+    // Linked from the start: owners call through the view before the panel first opens, and a panel
+    // built hidden does not wake until then.
+    static_cast<ControlsView&>(*m_View).m_Panel = platform::Ref<MediaPlayerControls>(this);
+}
 
 std::string MediaPlayerControls::GetStringForTimeSpan(double seconds) {
     const auto whole = static_cast<int64_t>(std::floor(seconds));
@@ -92,7 +96,6 @@ std::string MediaPlayerControls::GetStringForTimeSpan(double seconds) {
 }
 
 void MediaPlayerControls::Awake() {
-    static_cast<ControlsView&>(*m_View).m_Panel = platform::Ref<MediaPlayerControls>(this);
     if (currentTimeSlider) {
         if (auto* rect = currentTimeSlider->GetComponent<platform::ui::RectTransform>()) {
             _SliderWidth = rect->Size().x;
@@ -156,6 +159,10 @@ void MediaPlayerControls::OnVolumeChange(float volume) {
     }
     if (volumeIcon) {
         volumeIcon->SetSprite(volume == 0 ? volumeOff : volume <= kLowVolumeLimit ? volumeMin : volumeMax);
+    }
+    // A hidden panel does not update itself: it shows the volume it was given when it opens.
+    if (localSlider) {
+        localSlider->SetValueWithoutNotify(volume);
     }
     OnVolumeSet.Invoke(volume);
 }

@@ -16,14 +16,19 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/math/Rotation.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/VideoScreens.h"
 #include "platform/storage/FileRoots.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/testing/HookProbe.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/RelayPeers.h"
 #include "platform/testing/TestVideo.h"
+#include "platform/testing/ViewProbe.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -386,6 +391,55 @@ TEST_F(TvTest, TheScreensControlPanelsDriveTheOnePlayerAndTellTheRoom) {
     EXPECT_EQ(paused, 1);
     ASSERT_EQ(seeks.size(), 1u);
     EXPECT_NEAR(seeks[0], 0.9f, 0.01f);
+}
+
+// The frame index a picture shows, read at its centre.
+int FrameIn(const platform::media::Image* image) {
+    return image ? platform::testing::TestVideoFrameOf(image->Pixel(image->width / 2, image->height / 2)[1])
+                 : -1;
+}
+
+// The frame index that a camera at `eye` looking along `forward` sees in the middle of its view.
+int FrameSeenAt(glm::vec3 eye, glm::vec3 forward) {
+    return platform::testing::TestVideoFrameOf(platform::testing::CentreOfViewFrom(eye, forward).g);
+}
+
+TEST_F(TvTest, BothScreensShowThePlayersPicture_FrozenWhilePausedAndReplacedByTheNextClip) {
+    LoadCatalogue(Catalogue());
+    Build();
+    platform::media::VideoPlayer* player = tv->m_MediaPlayer.Get();
+    auto* screens = player->GetComponent<platform::VideoScreens>();
+    ASSERT_NE(screens, nullptr);
+    auto screenMaterial = [&](Entity* screen) {
+        return screen->GetComponent<platform::MeshRenderer>()->SharedMaterial();
+    };
+    Entity* tvScreen = tv->entity()->FindChild("TvPanels/Tv");
+    Entity* porchScreen = tv->m_PorchTv->FindChild("Screen");
+
+    tv->PlayVideo(InList("Gardening", 0), true, true, false, 0.0f);
+    Seconds(0.5);
+    ASSERT_TRUE(screens->FrameTexture());
+    EXPECT_EQ(screenMaterial(tvScreen)->MainTexture(), screens->FrameTexture());
+    const int playing = FrameIn(player->CurrentFrame());
+    EXPECT_NEAR(playing, Player().TimeMs() / 40, 1) << "25 frames a second";
+    EXPECT_EQ(FrameSeenAt({0, 1.5f, 1.5f}, {0, 0, 1}), playing) << "the TV shows the frame playing now";
+
+    player->Control()->Pause();
+    const auto* frozen = screens->FrameTexture().get();
+    Seconds(0.3);
+    EXPECT_EQ(FrameSeenAt({0, 1.5f, 1.5f}, {0, 0, 1}), playing) << "paused: the picture stays";
+    EXPECT_EQ(screens->FrameTexture().get(), frozen);
+
+    tv->PlayVideo(InList("Gardening", 1), false, true, false, 0.0f);
+    Seconds(0.1);
+    EXPECT_EQ(FrameSeenAt({0, 1.5f, 1.5f}, {0, 0, 1}), 0) << "the next clip's first frame";
+
+    tv->PlayVideo(InList("Gardening", 0), true, true, true, 0.0f);
+    Seconds(0.8);  // the porch TV has grown
+    EXPECT_EQ(screenMaterial(porchScreen)->MainTexture(), screens->FrameTexture());
+    const int onPorch = FrameIn(player->CurrentFrame());
+    EXPECT_GT(onPorch, 10);
+    EXPECT_EQ(FrameSeenAt({0, 1.5f, -7.0f}, {0, 0, -1}), onPorch) << "the porch TV shows the same player";
 }
 
 TEST_F(TvTest, ClosingThePorchTvClearsTheRoomsPorchVideoOnlyWithASync) {

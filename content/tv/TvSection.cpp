@@ -19,6 +19,8 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/render/VideoScreens.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
@@ -58,12 +60,17 @@ constexpr glm::vec3 kPorchTvPosition{0.0f, 1.5f, -8.5f};
 constexpr glm::vec3 kControlsUnderTv{0.0f, -0.62f, -0.03f};
 constexpr glm::vec3 kControlsUnderPorchTv{0.0f, -0.65f, -0.03f};
 
+// A screen shows the TV player's picture unlit, as a lit panel would; while nothing plays it is the
+// dark glass of a switched-off set.
 Entity* Screen(const char* name, Entity* parent, glm::vec3 size) {
     Entity* screen = Entity::Create(name, parent);
     screen->SetLocalScale(size);
     screen->AddComponent<platform::MeshFilter>()->SetSharedMesh(platform::Mesh::CreateQuad());
-    auto material = std::make_shared<platform::Material>();
-    material->SetColor("_Color", Color(0.02f, 0.02f, 0.03f, 1));
+    auto glass = std::make_shared<platform::Texture>(1, 1);
+    glass->name = "SwitchedOff";
+    glass->Fill(Color(0.02f, 0.02f, 0.03f, 1));
+    auto material = std::make_shared<platform::Material>("Unlit/Texture");
+    material->SetMainTexture(std::move(glass));
     screen->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(material);
     screen->AddComponent<platform::BoxCollider>(glm::vec3(1.0f));
     return screen;
@@ -239,6 +246,8 @@ EntertainmentCenterController* AddTvSection(const std::vector<std::string>& cate
     tv->SetPosition(kTvPosition);
     Entity* tvScreen = Screen("Tv", tv, kTvSize);
     auto* player = tvScreen->AddComponent<platform::media::VideoPlayer>();
+    auto* screens = tvScreen->AddComponent<platform::VideoScreens>();
+    screens->AddScreen(tvScreen->GetComponent<platform::MeshRenderer>());
     auto* wrapper = tvScreen->AddComponent<VRPluginMediaPlayer>();
     auto* panels = tv->AddComponent<TvPanelController>();
 
@@ -255,7 +264,8 @@ EntertainmentCenterController* AddTvSection(const std::vector<std::string>& cate
     Entity* porch = Entity::Create("PorchTv", root);
     porch->SetPosition(kPorchTvPosition);
     porch->SetRotation(glm::quat(glm::vec3(0.0f, glm::radians(180.0f), 0.0f)));
-    Screen("Screen", porch, kTvSize);
+    // Both screens play through the one player.
+    screens->AddScreen(Screen("Screen", porch, kTvSize)->GetComponent<platform::MeshRenderer>());
     controller->m_PorchTv = porch;
     AddControlPanels(*controller, *wrapper, {tv, porch});
     return controller;

@@ -10,6 +10,7 @@
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
 #include "platform/media/VideoEvent.h"
+#include "platform/render/Shader.h"
 
 namespace platform {
 class Entity;
@@ -34,8 +35,8 @@ struct VideoPlayerView;
 // copy when there is one, else the stream).
 class VideoPlayerController : public platform::Behaviour {
 public:
-    static constexpr const char* kTopBottomKeyword = "STEREO_TOP_BOTTOM";
-    static constexpr const char* kLeftRightKeyword = "STEREO_LEFT_RIGHT";
+    static constexpr const char* kTopBottomKeyword = platform::Shader::kStereoTopBottomKeyword;
+    static constexpr const char* kLeftRightKeyword = platform::Shader::kStereoLeftRightKeyword;
     static constexpr const char* kVolumeKey = "vrMediaVolume";
     static constexpr const char* kPetExperience = "murmelhop";
 

@@ -2,23 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "app/input/UserInputController.h"
 #include "app/seams/AppSeams.h"
+#include "content/media/MediaPlayerControls.h"
 #include "content/testing/CarouselFakes.h"
 #include "content/vrplayer/VrPlayerSection.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/headset/HeadsetRuntime.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
+#include "platform/render/VideoScreens.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/storage/FileRoots.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/testing/LogCapture.h"
+#include "platform/testing/TestVideo.h"
+#include "platform/testing/ViewProbe.h"
+#include "platform/ui/Slider.h"
 
 namespace tessel {
 namespace {
 
 using DownloadStatus = DownloadHelperView::DownloadStatus;
+using platform::ControllerButton;
+using platform::ControllerKind;
+
+constexpr glm::vec3 kPlayerPlace{1000, 1000, 1000};
 
 std::shared_ptr<ApiVideo> Video(const std::string& path = "http://127.0.0.1:9/reef.mp4") {
     auto video = std::make_shared<ApiVideo>();
@@ -38,13 +55,26 @@ protected:
     // Creates the player for `video` and lets it start.
     VideoPlayerController* Enter(std::shared_ptr<ApiVideo> video) {
         VideoPlayerController::VideoToLoad = std::move(video);
-        object = platform::Instantiate(kVrVideoPlayerTemplate, {1000, 1000, 1000}, {1, 0, 0, 0});
+        object = platform::Instantiate(kVrVideoPlayerTemplate, kPlayerPlace, {1, 0, 0, 0});
         device.StepFrames(1);
         return object->GetComponent<VideoPlayerController>();
     }
     void Leave() {
         device.DestroyImmediate(object);
         object = nullptr;
+    }
+    void Seconds(double seconds) { device.StepFrames(static_cast<int>(seconds * 72.0)); }
+    MediaPlayerControls* Panel() const { return object->GetComponentInChildren<MediaPlayerControls>(true); }
+    platform::HeadsetRuntime& Runtime() { return platform::HeadsetRuntime::Of(device); }
+    // A frame in which the primary button is released, or the start button goes down.
+    void Press(bool release, bool start) {
+        if (start) {
+            Runtime().Press(ControllerKind::RightTouch, ControllerButton::Start, 1);
+        }
+        device.StepFrames(1, 1.0 / 72.0);
+        UserInputController::ButtonOneUp = release;
+        device.StepFrames(1, 1.0 / 72.0);
+        UserInputController::ButtonOneUp = false;
     }
 
     platform::Device device;
@@ -158,6 +188,94 @@ TEST_F(VrPlayerTest, MetadataReady_SeeksToTheLeaderWhenFollowing) {
     media->OnEvent.Invoke(media, platform::media::VideoEvent::MetadataReady, 0);
     EXPECT_EQ(fakes.sync->calls.back(), "SeekToLeader");
     VideoPlayerController::StartTime = 0.0f;
+}
+
+TEST_F(VrPlayerTest, ControlPanel_StartsHiddenAtTheStoredVolumeAndOpensAndClosesOnThePresses) {
+    platform::SettingsStore::Current().SetFloat(VideoPlayerController::kVolumeKey, 0.3f);
+    Runtime().MutableIdentity().headsetType = 7;
+    Runtime().SetConnectedControllers(ControllerKind::RightTouch);
+    Runtime().SetActiveController(ControllerKind::RightTouch);
+    Enter(Video());
+    MediaPlayerControls* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->localSlider->Value(), 0.3f) << "the stored volume reached the panel";
+    EXPECT_FALSE(panel->entity()->ActiveSelf());
+    EXPECT_FALSE(panel->View()->IsActive());
+
+    Seconds(0.2);  // past the short block after the start's hide
+    Press(true, false);
+    EXPECT_TRUE(panel->View()->IsActive()) << "a touch controller's release opens it";
+    EXPECT_TRUE(panel->entity()->ActiveSelf());
+    Seconds(0.2);
+    Press(true, false);
+    EXPECT_FALSE(panel->View()->IsActive()) << "a release off the interface closes it";
+    EXPECT_FALSE(panel->entity()->ActiveSelf());
+}
+
+TEST_F(VrPlayerTest, ControlPanel_OpensOnTheStartButtonOfHeadset8_NeverForAFollowerOrInATutorial) {
+    struct Case {
+        const char* name;
+        int32_t headset;
+        bool release;
+        bool start;
+        bool follower;
+        bool tutorial;
+        bool opens;
+    } cases[] = {
+        {"start button on headset 8", 8, false, true, false, false, true},
+        {"follower's release", 7, true, false, true, false, false},
+        {"release during a tutorial", 7, true, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime().MutableIdentity().headsetType = c.headset;
+        Runtime().SetConnectedControllers(ControllerKind::RightTouch);
+        Runtime().SetActiveController(ControllerKind::RightTouch);
+        Enter(Video());
+        fakes.follow->leader = c.follower ? 3 : -1;
+        fakes.tutorial->playing = c.tutorial;
+        Seconds(0.2);
+        Press(c.release, c.start);
+        EXPECT_EQ(Panel()->View()->IsActive(), c.opens);
+        EXPECT_EQ(Panel()->entity()->ActiveSelf(), c.opens);
+        fakes.follow->leader = -1;
+        fakes.tutorial->playing = false;
+        Leave();
+    }
+}
+
+TEST_F(VrPlayerTest, TheScreenShowsThePlayersPictureFromInside_OnTheSphereAndTheHalfDome) {
+    const std::string clip = "/storage/emulated/0/MIRT/media/alps-test.mp4";
+    std::filesystem::path host = *platform::FileRoots::Current().MapDevicePath(clip);
+    std::filesystem::create_directories(host.parent_path());
+    ASSERT_TRUE(platform::testing::WriteTestVideo(host.string()));
+    for (auto screen : {ApiVideo::VrScreenType::spherical, ApiVideo::VrScreenType::hemispherical}) {
+        const bool dome = screen == ApiVideo::VrScreenType::hemispherical;
+        SCOPED_TRACE(dome ? "half dome" : "sphere");
+        auto video = Video(clip);
+        video->SetScreenType(screen);
+        VideoPlayerController* player = Enter(video);
+        Seconds(0.4);
+        platform::media::VideoPlayer* media = player->m_MediaPlayer.Get();
+        auto* screens = media->GetComponent<platform::VideoScreens>();
+        ASSERT_TRUE(screens && screens->FrameTexture()) << "the first frame is ready";
+        auto* renderer = player->m_ScreenMesh->GetComponent<platform::MeshRenderer>();
+        EXPECT_EQ(renderer->SharedMaterial()->MainTexture(), screens->FrameTexture());
+        const platform::media::Image* frame = media->CurrentFrame();
+        ASSERT_NE(frame, nullptr);
+        const int shown =
+            platform::testing::TestVideoFrameOf(frame->Pixel(frame->width / 2, frame->height / 2)[1]);
+        EXPECT_GT(shown, 0) << "it plays";
+        auto frameSeen = [](platform::Color32 pixel) { return platform::testing::TestVideoFrameOf(pixel.g); };
+        EXPECT_EQ(frameSeen(platform::testing::CentreOfViewFrom(kPlayerPlace, {0, 0, 1})), shown);
+        const platform::Color32 behind = platform::testing::CentreOfViewFrom(kPlayerPlace, {0, 0, -1});
+        if (dome) {
+            EXPECT_LT(behind.g, 20) << "the dark sphere behind the dome";
+        } else {
+            EXPECT_EQ(frameSeen(behind), shown) << "all round";
+        }
+        Leave();
+    }
 }
 
 }  // namespace

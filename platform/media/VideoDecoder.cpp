@@ -17,6 +17,7 @@ constexpr int64_t kSeekAheadMs = 2000;
 
 VideoDecoder::~VideoDecoder() {
     sws_freeContext(m_Scaler);
+    av_frame_free(&m_Shown);
     av_frame_free(&m_Pending);
     av_packet_free(&m_Packet);
     avcodec_free_context(&m_Codec);
@@ -50,6 +51,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& pathOrUrl, c
     }
     decoder->m_Packet = av_packet_alloc();
     decoder->m_Pending = av_frame_alloc();
+    decoder->m_Shown = av_frame_alloc();
     return decoder;
 }
 
@@ -108,22 +110,36 @@ bool VideoDecoder::SeekTo(int64_t ms) {
     m_EndOfStream = false;
     m_HasImage = false;
     m_CurrentMs = -1;
+    av_frame_unref(m_Shown);
     return true;
+}
+
+// A picture someone still holds (a texture showing it) is never written over: the next frame goes
+// into the spare picture, or a new one when that is held too.
+Image& VideoDecoder::WritablePicture(int32_t width, int32_t height) {
+    if (m_Image && m_Image.use_count() > 1) {
+        std::swap(m_Image, m_Spare);
+        if (m_Image && m_Image.use_count() > 1) {
+            m_Image.reset();
+        }
+    }
+    if (!m_Image || m_Image->width != width || m_Image->height != height) {
+        m_Image = std::make_shared<Image>(width, height);
+    }
+    return *m_Image;
 }
 
 void VideoDecoder::Convert(const AVFrame* frame) {
     m_Scaler = sws_getCachedContext(m_Scaler, frame->width, frame->height,
                                     static_cast<AVPixelFormat>(frame->format), frame->width, frame->height,
                                     AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (m_Image.width != frame->width || m_Image.height != frame->height) {
-        m_Image = Image(frame->width, frame->height);
-    }
-    uint8_t* planes[4] = {m_Image.rgba.data(), nullptr, nullptr, nullptr};
+    Image& picture = WritablePicture(frame->width, frame->height);
+    uint8_t* planes[4] = {picture.rgba.data(), nullptr, nullptr, nullptr};
     int strides[4] = {frame->width * 4, 0, 0, 0};
     sws_scale(m_Scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
-    m_HasImage = true;
 }
 
+// Decodes up to the frame on screen at `ms` and converts only that one to RGBA.
 const Image* VideoDecoder::FrameAt(int64_t ms) {
     ms = std::max<int64_t>(ms, 0);
     const bool behind = m_HasImage && ms < m_CurrentMs;
@@ -131,6 +147,7 @@ const Image* VideoDecoder::FrameAt(int64_t ms) {
     if (behind || farAhead) {
         SeekTo(ms);
     }
+    bool changed = false;
     while (true) {
         if (!m_HasPending && !m_EndOfStream && !DecodeNext()) {
             break;
@@ -142,12 +159,17 @@ const Image* VideoDecoder::FrameAt(int64_t ms) {
         if (m_HasImage && pendingMs > ms) {
             break;  // the frame on screen stays until the pending one starts
         }
-        Convert(m_Pending);
+        av_frame_unref(m_Shown);
+        av_frame_move_ref(m_Shown, m_Pending);
         m_CurrentMs = pendingMs;
         m_HasPending = false;
-        av_frame_unref(m_Pending);
+        m_HasImage = true;
+        changed = true;
     }
-    return m_HasImage ? &m_Image : nullptr;
+    if (changed) {
+        Convert(m_Shown);
+    }
+    return m_HasImage ? m_Image.get() : nullptr;
 }
 
 int64_t VideoDecoder::KeyFrameAtOrBefore(int64_t ms) {

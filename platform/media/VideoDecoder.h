@@ -34,6 +34,9 @@ public:
     int64_t KeyFrameAtOrBefore(int64_t ms);
     // Start time of the frame shown at `ms`, after FrameAt.
     int64_t CurrentFrameMs() const { return m_CurrentMs; }
+    // The picture FrameAt returned last, to be held by whoever shows it: a held picture is never
+    // written over, so each newly decoded frame comes in a picture of its own.
+    std::shared_ptr<const Image> SharedFrame() const { return m_HasImage ? m_Image : nullptr; }
 
 private:
     VideoDecoder() = default;
@@ -42,6 +45,7 @@ private:
     bool DecodeNext();
     int64_t FrameMs(const AVFrame* frame) const;
     void Convert(const AVFrame* frame);
+    Image& WritablePicture(int32_t width, int32_t height);
 
     std::unique_ptr<AvInput> m_Input;
     MediaInfo m_Info;
@@ -49,10 +53,13 @@ private:
     AVCodecContext* m_Codec = nullptr;
     AVPacket* m_Packet = nullptr;
     AVFrame* m_Pending = nullptr;
+    // The decoded frame on screen, converted to m_Image.
+    AVFrame* m_Shown = nullptr;
     bool m_HasPending = false;
     bool m_EndOfStream = false;
     SwsContext* m_Scaler = nullptr;
-    Image m_Image;
+    std::shared_ptr<Image> m_Image;
+    std::shared_ptr<Image> m_Spare;
     bool m_HasImage = false;
     int64_t m_CurrentMs = -1;
 };

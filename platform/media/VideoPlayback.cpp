@@ -169,4 +169,8 @@ const Image* VideoPlayback::CurrentFrame() {
     return m_Decoder ? m_Decoder->FrameAt(TimeMs()) : nullptr;
 }
 
+std::shared_ptr<const Image> VideoPlayback::CurrentSharedFrame() {
+    return CurrentFrame() ? m_Decoder->SharedFrame() : nullptr;
+}
+
 }  // namespace platform::media

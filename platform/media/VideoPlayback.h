@@ -63,6 +63,8 @@ public:
 
     // The picture at the current time; null before a video is open.
     const Image* CurrentFrame();
+    // The same picture, shared: it stays unchanged for as long as it is held.
+    std::shared_ptr<const Image> CurrentSharedFrame();
 
 private:
     struct PendingOpen {

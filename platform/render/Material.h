@@ -62,7 +62,11 @@ public:
     bool IsKeywordEnabled(const std::string& keyword) const { return m_Keywords.contains(keyword); }
     const std::set<std::string>& Keywords() const { return m_Keywords; }
 
-    // 2000 is opaque geometry, 3000 transparent.
+    // 2000 is opaque geometry, 3000 transparent; from 4000 on a mesh is drawn over the whole world
+    // (after sprites and world canvases) without a depth test, as the view faders around the eye are.
+    static constexpr int32_t kGeometryQueue = 2000;
+    static constexpr int32_t kTransparentQueue = 3000;
+    static constexpr int32_t kOverlayQueue = 4000;
     int32_t RenderQueue() const { return m_RenderQueue; }
     void SetRenderQueue(int32_t queue) { m_RenderQueue = queue; }
 
@@ -75,7 +79,7 @@ private:
     std::map<std::string, glm::vec2> m_TextureScales;
     std::map<std::string, glm::vec2> m_TextureOffsets;
     std::set<std::string> m_Keywords;
-    int32_t m_RenderQueue = 2000;
+    int32_t m_RenderQueue = kGeometryQueue;
 };
 
 }  // namespace platform

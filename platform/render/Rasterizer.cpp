@@ -16,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ScreenFade.h"
+#include "platform/render/Shader.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
@@ -86,9 +87,12 @@ void Rasterizer::Render(const Camera& camera, Texture& target) {
     }
     Rasterizer rasterizer(camera, target);
     rasterizer.Clear();
-    rasterizer.DrawMeshes();
+    rasterizer.CollectMeshes();
+    rasterizer.DrawMeshes(rasterizer.m_WorldMeshes, DepthMode::TestAndWrite);
     rasterizer.DrawSprites();
     rasterizer.RunDrawers(Stage::World);
+    // The eye sits inside the faders: they cover whatever the world put in front of them.
+    rasterizer.DrawMeshes(rasterizer.m_OverlayMeshes, DepthMode::Ignore);
     rasterizer.ApplyFade();
     rasterizer.RunDrawers(Stage::Overlay);
     for (int32_t y = 0; y < rasterizer.m_Height; ++y) {
@@ -139,19 +143,48 @@ void Rasterizer::Clear() {
     }
 }
 
-void Rasterizer::DrawMeshes() {
-    struct Item {
-        const Renderer* renderer;
-        const Mesh* mesh;
-        int32_t queue;
-    };
-    std::vector<Item> items;
+namespace {
+
+// Which faces of a mesh are drawn, from its material's "_Cull" (0 none culled, 1 front faces
+// culled: seen from inside, anything else: back faces culled).
+Rasterizer::Faces FacesOf(const Material* material) {
+    if (!material || !material->HasProperty("_Cull")) {
+        return Rasterizer::Faces::Front;
+    }
+    float cull = material->GetFloat("_Cull");
+    return cull == 0.0f ? Rasterizer::Faces::Both
+                        : (cull == 1.0f ? Rasterizer::Faces::Back : Rasterizer::Faces::Front);
+}
+
+// Panorama shaders show one eye's half of a stereo-packed picture: the top half of a top-bottom
+// frame, the left half of a left-right one, as the global stereo keywords say.
+void EyeHalf(const Material* material, glm::vec2& scale, glm::vec2& offset) {
+    if (!material || material->ShaderName().find("Stereo") == std::string::npos) {
+        return;
+    }
+    if (Shader::IsKeywordEnabled(Shader::kStereoTopBottomKeyword)) {
+        scale.y *= 0.5f;
+        offset.y = offset.y * 0.5f + 0.5f;
+    } else if (Shader::IsKeywordEnabled(Shader::kStereoLeftRightKeyword)) {
+        scale.x *= 0.5f;
+        offset.x *= 0.5f;
+    }
+}
+
+}  // namespace
+
+// Meshes in the overlay queue (the view faders) are kept apart: they are drawn over the whole
+// world, after every world drawer.
+void Rasterizer::CollectMeshes() {
+    m_WorldMeshes.clear();
+    m_OverlayMeshes.clear();
+    std::vector<MeshItem> items;
     auto consider = [&](const Renderer* renderer, const Mesh* mesh) {
         if (!mesh || !renderer->IsShown() || !(m_Camera.cullingMask & (1 << renderer->entity()->Layer()))) {
             return;
         }
         auto material = renderer->SharedMaterial();
-        items.push_back({renderer, mesh, material ? material->RenderQueue() : 2000});
+        items.push_back({renderer, mesh, material ? material->RenderQueue() : Material::kGeometryQueue});
     };
     for (MeshRenderer* renderer : FindAll<MeshRenderer>(false)) {
         auto* filter = renderer->GetComponent<MeshFilter>();
@@ -161,9 +194,14 @@ void Rasterizer::DrawMeshes() {
         consider(renderer, renderer->SharedMesh().get());
     }
     std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.queue < b.queue; });
+                     [](const MeshItem& a, const MeshItem& b) { return a.queue < b.queue; });
+    for (const MeshItem& item : items) {
+        (item.queue >= Material::kOverlayQueue ? m_OverlayMeshes : m_WorldMeshes).push_back(item);
+    }
+}
 
-    for (const Item& item : items) {
+void Rasterizer::DrawMeshes(const std::vector<MeshItem>& items, DepthMode depth) {
+    for (const MeshItem& item : items) {
         auto material = item.renderer->SharedMaterial();
         const MaterialPropertyBlock& block = item.renderer->GetPropertyBlock();
         Color color = block.FindColor("_Color") ? *block.FindColor("_Color")
@@ -174,13 +212,15 @@ void Rasterizer::DrawMeshes() {
         }
         glm::vec2 scale = material ? material->GetTextureScale() : glm::vec2(1.0f);
         glm::vec2 offset = material ? material->GetTextureOffset() : glm::vec2(0.0f);
+        EyeHalf(material.get(), scale, offset);
         bool lit = !material || (material->ShaderName().find("Unlit") == std::string::npos &&
                                  material->ShaderName().find("UI") == std::string::npos);
-        bool twoSided = material && material->HasProperty("_Cull") && material->GetFloat("_Cull") == 0.0f;
+        Faces faces = FacesOf(material.get());
         const Entity& entity = *item.renderer->entity();
         const auto& vertices = item.mesh->Vertices();
         const auto& uv = item.mesh->Uv();
         const auto& triangles = item.mesh->Triangles();
+        const Texture* drawn = texture && !texture->IsDestroyed() ? texture.get() : nullptr;
         for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
             std::array<glm::vec3, 3> corners;
             std::array<glm::vec2, 3> coords{};
@@ -191,8 +231,7 @@ void Rasterizer::DrawMeshes() {
                     coords[k] = uv[index] * scale + offset;
                 }
             }
-            DrawTriangle(corners, color, texture && !texture->IsDestroyed() ? texture.get() : nullptr, coords,
-                         lit, twoSided);
+            DrawFaces(corners, color, drawn, coords, lit, faces, depth);
         }
     }
 }
@@ -239,6 +278,13 @@ float Rasterizer::Shade(const glm::vec3& worldNormal) const {
 void Rasterizer::DrawTriangle(const std::array<glm::vec3, 3>& corners, const Color& color,
                               const Texture* texture, const std::array<glm::vec2, 3>& uv, bool lit,
                               bool twoSided) {
+    DrawFaces(corners, color, texture, uv, lit, twoSided ? Faces::Both : Faces::Front,
+              DepthMode::TestAndWrite);
+}
+
+void Rasterizer::DrawFaces(const std::array<glm::vec3, 3>& corners, const Color& color,
+                           const Texture* texture, const std::array<glm::vec2, 3>& uv, bool lit, Faces faces,
+                           DepthMode depth) {
     std::vector<ViewVertex> polygon;
     for (int k = 0; k < 3; ++k) {
         polygon.push_back({glm::vec3(m_WorldToView * glm::vec4(corners[k], 1.0f)), uv[k]});
@@ -249,7 +295,7 @@ void Rasterizer::DrawTriangle(const std::array<glm::vec3, 3>& corners, const Col
         return;
     }
     bool facing = glm::dot(viewNormal, -polygon[0].position) > 0.0f;
-    if (!facing && !twoSided) {
+    if ((!facing && faces == Faces::Front) || (facing && faces == Faces::Back)) {
         return;
     }
     Color shaded = color;
@@ -258,7 +304,7 @@ void Rasterizer::DrawTriangle(const std::array<glm::vec3, 3>& corners, const Col
         float light = Shade(facing ? worldNormal : -worldNormal);
         shaded = Color(color.r * light, color.g * light, color.b * light, color.a);
     }
-    DrawClipped(polygon, shaded, texture, DepthMode::TestAndWrite);
+    DrawClipped(polygon, shaded, texture, depth);
 }
 
 void Rasterizer::DrawInterfaceTriangle(const std::array<glm::vec3, 3>& corners,

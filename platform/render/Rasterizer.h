@@ -12,17 +12,23 @@
 namespace platform {
 
 class Camera;
+class Mesh;
+class Renderer;
 class Texture;
 
 // A small software rasteriser for pictures of a camera's view: flat-shaded triangles with a depth
 // buffer, optional textures and alpha blending, clipped at the near plane. It draws every shown
-// mesh renderer in the camera's culling mask, then what the world drawers add (world-space
-// canvases, video surfaces), then the camera's screen fade, then what the overlay drawers add
-// (screen-space canvases). Nothing runs unless a picture is asked for.
+// mesh renderer in the camera's culling mask below the overlay render queue, then the sprites, then
+// what the world drawers add (world-space canvases), then the meshes in the overlay queue without a
+// depth test (the view faders around the eye), then the camera's screen fade, then what the overlay
+// drawers add (screen-space canvases). Nothing runs unless a picture is asked for.
 class Rasterizer {
 public:
     using Drawer = std::function<void(Rasterizer&)>;
     enum class Stage { World, Overlay };
+    // Which sides of a triangle are drawn: the one facing the eye, the one facing away (a surface
+    // seen from inside), or both.
+    enum class Faces { Front, Back, Both };
 
     // Draws the camera's view into `target`.
     static void Render(const Camera& camera, Texture& target);
@@ -66,10 +72,18 @@ private:
         glm::vec2 uv;
     };
     enum class DepthMode { TestAndWrite, TestOnly, Ignore };
+    struct MeshItem {
+        const Renderer* renderer;
+        const Mesh* mesh;
+        int32_t queue;
+    };
 
     Rasterizer(const Camera& camera, Texture& target);
     void Clear();
-    void DrawMeshes();
+    void CollectMeshes();
+    void DrawMeshes(const std::vector<MeshItem>& items, DepthMode depth);
+    void DrawFaces(const std::array<glm::vec3, 3>& corners, const Color& color, const Texture* texture,
+                   const std::array<glm::vec2, 3>& uv, bool lit, Faces faces, DepthMode depth);
     void DrawSprites();
     void DrawClipped(const std::vector<ViewVertex>& polygon, const Color& color, const Texture* texture,
                      DepthMode depth);
@@ -92,6 +106,8 @@ private:
     float m_LightStrength;
     std::vector<float> m_Depth;  // view z per pixel
     std::vector<Color> m_Colors;
+    std::vector<MeshItem> m_WorldMeshes;
+    std::vector<MeshItem> m_OverlayMeshes;
 };
 
 }  // namespace platform

@@ -16,6 +16,9 @@
 #include "platform/render/Texture.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/testing/Pixels.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 namespace {
@@ -301,6 +304,117 @@ TEST_F(RenderingTest, ScreenRectangle_IsReadAtTheEndOfTheFrame) {
     Texture part(16, 16);
     ASSERT_TRUE(part.ReadScreenPixels(Rect(100, 50, 16, 16), 0, 0));
     EXPECT_EQ(part.GetPixel32(15, 15), Color32(255, 0, 0, 255));
+}
+
+// The eye inside a fader sphere made before everything else, and 1 m ahead a lit cube, a sprite and
+// a world canvas: whatever the fade's alpha, nothing shows brighter than what the fade lets through.
+TEST_F(RenderingTest, FaderSphere_DimsMeshesSpritesAndCanvasesAlike) {
+    Camera* camera = MakeCamera();
+    camera->entity()->SetPosition({0, 0, 0});
+    camera->nearClipPlane = 0.03f;
+    auto faderMaterial = Colored(Color(0, 0, 0, 1), "Unlit/Transparent");
+    faderMaterial->SetFloat("_Cull", 0);
+    faderMaterial->SetRenderQueue(Material::kOverlayQueue);
+    MakeShape("FaderSphere", Mesh::CreateSphere(), {0, 0, 0}, glm::vec3(0.5f), faderMaterial);
+
+    MakeShape("Cube", Mesh::CreateCube(), {-0.45f, 0, 1}, glm::vec3(0.25f), Colored(Color::White()));
+    auto white = std::make_shared<Texture>(4, 4);
+    white->Fill(Color::White());
+    Entity* spriteObject = Entity::Create("Sprite");
+    spriteObject->SetPosition({0, 0, 1});
+    auto* sprite = spriteObject->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(Sprite::FromTexture(white, "White", 16));  // 0.25 units square
+    Entity* canvas = Entity::Create("Canvas");
+    canvas->SetPosition({0.45f, 0, 1});
+    canvas->SetLocalScale(glm::vec3(0.001f));
+    canvas->AddComponent<ui::RectTransform>()->SetSizeDelta({250, 250});
+    canvas->AddComponent<ui::Canvas>();
+    canvas->AddComponent<ui::Image>()->SetColor(Color::White());
+
+    auto fadeTo = [&](float alpha) {
+        faderMaterial->SetColor(Color(0, 0, 0, alpha));
+        return ScreenCapture::CaptureScreenshotAsTexture();
+    };
+    auto clear = fadeTo(0.0f);
+    ASSERT_TRUE(clear);
+    auto centreOf = [&](glm::vec3 world) {
+        glm::vec3 screen = camera->WorldToScreenPoint(world);
+        return clear->GetPixel32(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    EXPECT_GT(centreOf({-0.45f, 0, 1}).r, 100) << "the cube shows";
+    EXPECT_EQ(centreOf({0, 0, 1}), Color32(255, 255, 255, 255)) << "the sprite shows";
+    EXPECT_EQ(centreOf({0.45f, 0, 1}), Color32(255, 255, 255, 255)) << "the canvas shows";
+
+    constexpr int kTolerance = 3;
+    for (float alpha : {0.5f, 0.95f, 1.0f}) {
+        SCOPED_TRACE("alpha " + std::to_string(alpha));
+        auto faded = fadeTo(alpha);
+        int brightest = 0;
+        for (int32_t y = 0; y < faded->Height(); ++y) {
+            for (int32_t x = 0; x < faded->Width(); ++x) {
+                Color32 before = clear->GetPixel32(x, y);
+                Color32 after = faded->GetPixel32(x, y);
+                int allowed =
+                    static_cast<int>(std::max({before.r, before.g, before.b}) * (1 - alpha)) + kTolerance;
+                brightest = std::max(
+                    {brightest, int(after.r) - allowed, int(after.g) - allowed, int(after.b) - allowed});
+            }
+        }
+        EXPECT_LE(brightest, 0) << "a pixel shone through the fade";
+    }
+}
+
+// A panorama shows one eye's half of a stereo-packed picture: the top half of a top-bottom frame,
+// the left half of a left-right one; the whole picture otherwise. Seen from inside only.
+TEST_F(RenderingTest, PanoramaMaterial_ShowsTheEyesHalfOfAStereoPicture_FromInside) {
+    Camera* camera = MakeCamera();
+    camera->entity()->SetPosition({0, 0, 0});
+    // Top-left red, top-right green, bottom-left blue, bottom-right white (row 0 is the bottom).
+    auto packed = std::make_shared<Texture>(2, 2);
+    packed->SetPixel(0, 1, Color::Red());
+    packed->SetPixel(1, 1, Color::Green());
+    packed->SetPixel(0, 0, Color::Blue());
+    packed->SetPixel(1, 0, Color::White());
+    auto material = Colored(Color::White(), "Unlit/StereoPanorama");
+    material->SetMainTexture(packed);
+    material->SetFloat("_Cull", 1);
+    // A square 1 m ahead whose front faces away from the eye (as the inside of a sphere does), its
+    // u running left to right and its v upwards as the eye sees it.
+    auto inside = std::make_shared<Mesh>();
+    inside->SetVertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
+    inside->SetUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    inside->SetTriangles({0, 2, 1, 0, 3, 2});
+    inside->RecalculateBounds();
+    Entity* screen = MakeShape("Screen", inside, {0, 0, 1}, glm::vec3(2.0f), material);
+
+    struct Case {
+        const char* keyword;
+        Color32 upperLeft, upperRight, lowerLeft;
+    } cases[] = {
+        {nullptr, {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}},
+        {Shader::kStereoTopBottomKeyword, {255, 0, 0, 255}, {0, 255, 0, 255}, {255, 0, 0, 255}},
+        {Shader::kStereoLeftRightKeyword, {255, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword ? c.keyword : "mono");
+        Shader::DisableKeyword(Shader::kStereoTopBottomKeyword);
+        Shader::DisableKeyword(Shader::kStereoLeftRightKeyword);
+        if (c.keyword) {
+            Shader::EnableKeyword(c.keyword);
+        }
+        auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+        auto at = [&](glm::vec3 world) {
+            glm::vec3 p = camera->WorldToScreenPoint(world);
+            return shot->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+        };
+        EXPECT_EQ(at({-0.4f, 0.4f, 1}), c.upperLeft);
+        EXPECT_EQ(at({0.4f, 0.4f, 1}), c.upperRight);
+        EXPECT_EQ(at({-0.4f, -0.4f, 1}), c.lowerLeft);
+    }
+    Shader::DisableKeyword(Shader::kStereoLeftRightKeyword);
+    screen->SetRotation(glm::quat(glm::vec3(0, glm::radians(180.0f), 0)));
+    auto fromOutside = ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_EQ(fromOutside->GetPixel32(160, 90), Color32(0, 0, 0, 255)) << "its outside is not drawn";
 }
 
 }  // namespace
