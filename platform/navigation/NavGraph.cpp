@@ -17,6 +17,8 @@ constexpr uint8_t kNodeClosed = 2;
 // Arrivals through a link get node states from here on; Detour uses 0 to 7 for tile sides.
 constexpr uint32_t kFirstLinkState = 8;
 constexpr size_t kMaxNodes = 65536;
+// How far outside a polygon's outline a link's segment may run and still count as over it.
+constexpr float kOnOutline = 0.005f;
 
 float Distance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(a - b);
@@ -31,6 +33,48 @@ const dtQueryFilter& PassAll() {
         return f;
     }();
     return filter;
+}
+
+// Where to cross a segment (from `low` to `high`, as a fraction of it) on the way from `from` to
+// `to`, when the far side lies `offset` beyond it: the point of the shortest way, found by turning
+// both points about the segment's line into one plane.
+float BestCrossing(const glm::vec3& from, const glm::vec3& low, const glm::vec3& high, const glm::vec3& offset,
+                   const glm::vec3& to) {
+    const glm::vec3 along = high - low;
+    const float length = glm::length(along);
+    if (length < 1e-6f) {
+        return 0.0f;
+    }
+    const glm::vec3 unit = along / length;
+    const glm::vec3 target = to - offset;
+    const float fromAt = glm::dot(from - low, unit);
+    const float toAt = glm::dot(target - low, unit);
+    const float fromAway = glm::length(from - low - unit * fromAt);
+    const float toAway = glm::length(target - low - unit * toAt);
+    const float at = fromAway + toAway > 1e-6f ? fromAt + (toAt - fromAt) * fromAway / (fromAway + toAway) : fromAt;
+    return std::clamp(at / length, 0.0f, 1.0f);
+}
+
+// Detour's signed area of the triangle a, b, c across the ground, which string pulling turns on.
+float TriArea2D(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+    return dtTriArea2D(&a.x, &b.x, &c.x);
+}
+
+bool SamePoint(const glm::vec3& a, const glm::vec3& b) {
+    return dtVequal(&a.x, &b.x);
+}
+
+// Where the line from a to b meets the line from p to q across the ground, as a fraction of p to q
+// (clamped to it); the middle when they run side by side.
+float CrossingFraction(const glm::vec3& a, const glm::vec3& b, const glm::vec3& p, const glm::vec3& q) {
+    const glm::vec2 d(b.x - a.x, b.z - a.z);
+    const glm::vec2 e(q.x - p.x, q.z - p.z);
+    const float denominator = d.x * e.y - d.y * e.x;
+    if (std::abs(denominator) < 1e-9f) {
+        return 0.5f;
+    }
+    const glm::vec2 w(p.x - a.x, p.z - a.z);
+    return std::clamp((d.y * w.x - d.x * w.y) / denominator, 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -193,6 +237,72 @@ std::optional<NavMappedPoint> NavGraph::Nearest(const glm::vec3& point, int32_t 
     return best;
 }
 
+std::vector<NavGraph::Span> NavGraph::SpansAlong(const glm::vec3& center, const glm::vec3& across,
+                                                 float halfLength, float climb) const {
+    std::vector<Span> spans;
+    const glm::vec3 reach(std::abs(across.x) * halfLength + 1e-3f, climb, std::abs(across.z) * halfLength + 1e-3f);
+    for (size_t m = 0; m < m_Meshes.size(); ++m) {
+        const NavMeshContent& content = *m_Meshes[m];
+        VisitPolygons(content, center, reach, [&](const dtMeshTile* tile, const dtPoly* poly, dtPolyRef ref) {
+            if (poly->getType() != DT_POLYTYPE_GROUND || poly->vertCount < 3) {
+                return;
+            }
+            // Clip the segment to the convex outline across the ground, edge by edge.
+            glm::vec2 middle(0.0f);
+            for (int v = 0; v < poly->vertCount; ++v) {
+                const float* vertex = &tile->verts[poly->verts[v] * 3];
+                middle += glm::vec2(vertex[0], vertex[2]);
+            }
+            middle /= static_cast<float>(poly->vertCount);
+            const glm::vec2 origin(center.x, center.z);
+            const glm::vec2 direction(across.x, across.z);
+            float low = -halfLength;
+            float high = halfLength;
+            for (int v = 0; v < poly->vertCount && low <= high; ++v) {
+                const float* a = &tile->verts[poly->verts[v] * 3];
+                const float* b = &tile->verts[poly->verts[(v + 1) % poly->vertCount] * 3];
+                const glm::vec2 start(a[0], a[2]);
+                glm::vec2 inward(-(b[2] - a[2]), b[0] - a[0]);
+                const float edgeLength = glm::length(inward);
+                if (edgeLength < 1e-9f) {
+                    continue;
+                }
+                inward /= edgeLength;
+                if (glm::dot(inward, middle - start) < 0.0f) {
+                    inward = -inward;
+                }
+                // A segment on the outline (a link placed at a path's end lies on its mesh's edge)
+                // counts as over the polygon.
+                const float at = glm::dot(inward, origin - start) + kOnOutline;
+                const float rate = glm::dot(inward, direction);
+                if (std::abs(rate) < 1e-9f) {
+                    if (at < 0.0f) {
+                        high = low - 1.0f;
+                    }
+                    continue;
+                }
+                const float bound = -at / rate;
+                if (rate > 0.0f) {
+                    low = std::max(low, bound);
+                } else {
+                    high = std::min(high, bound);
+                }
+            }
+            if (high - low < 1e-4f) {
+                return;
+            }
+            const glm::vec3 probe = center + across * ((low + high) * 0.5f);
+            glm::vec3 onPoly = probe;
+            content.Query()->closestPointOnPoly(ref, &probe.x, &onPoly.x, nullptr);
+            if (std::abs(onPoly.y - center.y) > climb) {
+                return;
+            }
+            spans.push_back({{static_cast<int32_t>(m), ref}, low, high});
+        });
+    }
+    return spans;
+}
+
 std::optional<NavMappedPoint> NavGraph::Closest(const glm::vec3& point, float maxDistance,
                                                 int32_t areaMask) const {
     std::optional<NavMappedPoint> best;
@@ -218,8 +328,8 @@ std::optional<NavMappedPoint> NavGraph::Closest(const glm::vec3& point, float ma
     return best;
 }
 
-bool NavGraph::PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
-                              dtPolyRef to, glm::vec3& mid) const {
+bool NavGraph::PortalPoints(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
+                            dtPolyRef to, glm::vec3& left, glm::vec3& right) const {
     (void)from;
     for (unsigned int i = fromPoly->firstLink; i != DT_NULL_LINK; i = fromTile->links[i].next) {
         const dtLink& link = fromTile->links[i];
@@ -228,22 +338,27 @@ bool NavGraph::PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile
         }
         const int v0 = fromPoly->verts[link.edge];
         const int v1 = fromPoly->verts[(link.edge + 1) % static_cast<int>(fromPoly->vertCount)];
-        float left[3];
-        float right[3];
-        dtVcopy(left, &fromTile->verts[v0 * 3]);
-        dtVcopy(right, &fromTile->verts[v1 * 3]);
+        dtVcopy(&left.x, &fromTile->verts[v0 * 3]);
+        dtVcopy(&right.x, &fromTile->verts[v1 * 3]);
         if (link.side != 0xff && (link.bmin != 0 || link.bmax != 255)) {
             const float s = 1.0f / 255.0f;
-            dtVlerp(left, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
-                    static_cast<float>(link.bmin) * s);
-            dtVlerp(right, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
-                    static_cast<float>(link.bmax) * s);
+            dtVlerp(&left.x, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3], static_cast<float>(link.bmin) * s);
+            dtVlerp(&right.x, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3], static_cast<float>(link.bmax) * s);
         }
-        mid =
-            glm::vec3((left[0] + right[0]) * 0.5f, (left[1] + right[1]) * 0.5f, (left[2] + right[2]) * 0.5f);
         return true;
     }
     return false;
+}
+
+bool NavGraph::PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
+                              dtPolyRef to, glm::vec3& mid) const {
+    glm::vec3 left;
+    glm::vec3 right;
+    if (!PortalPoints(from, fromTile, fromPoly, to, left, right)) {
+        return false;
+    }
+    mid = (left + right) * 0.5f;
+    return true;
 }
 
 void NavGraph::ClearNodes() {
@@ -370,8 +485,8 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             }
         }
 
-        auto relax = [&](int32_t neighbour, const NavPolyRef& neighbourPoly, float stepCost, int32_t viaLink,
-                         bool viaForward) {
+        auto relax = [&](int32_t neighbour, const NavPolyRef& neighbourPoly, const glm::vec3& pos, float stepCost,
+                         int32_t viaLink, bool viaForward) {
             Node& next = m_Nodes[static_cast<size_t>(neighbour)];
             float cost;
             float heuristic;
@@ -381,11 +496,11 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
                 m_Meshes[static_cast<size_t>(neighbourPoly.mesh)]->Mesh()->getTileAndPolyByRefUnsafe(
                     neighbourPoly.ref, &endTile, &endPoly);
                 cost = current.cost + stepCost +
-                       Distance(next.pos, endPos) * costs[static_cast<size_t>(endPoly->getArea())];
+                       Distance(pos, endPos) * costs[static_cast<size_t>(endPoly->getArea())];
                 heuristic = 0.0f;
             } else {
                 cost = current.cost + stepCost;
-                heuristic = Distance(next.pos, endPos) * kHeuristicScale;
+                heuristic = Distance(pos, endPos) * kHeuristicScale;
             }
             const float total = cost + heuristic;
             if ((next.flags & kNodeOpen) && total >= next.total) {
@@ -394,6 +509,7 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             if ((next.flags & kNodeClosed) && total >= next.total) {
                 return;
             }
+            next.pos = pos;
             next.parent = best;
             next.viaLink = viaLink;
             next.viaForward = viaForward;
@@ -426,12 +542,22 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
                 outOfNodes = true;
                 continue;
             }
-            if (m_Nodes[static_cast<size_t>(index)].flags == 0) {
-                PortalMidpoint(current.poly, tile, poly, neighbourRef,
-                               m_Nodes[static_cast<size_t>(index)].pos);
+            glm::vec3 pos;
+            if (m_PolyHasLinks[neighbourPlace.dense]) {
+                // Where links leave, the search steps to the portal's point on the way to the goal, so
+                // that the polygons along a link are costed by where the way would cross them.
+                glm::vec3 left;
+                glm::vec3 right;
+                PortalPoints(current.poly, tile, poly, neighbourRef, left, right);
+                pos = left + (right - left) * BestCrossing(current.pos, left, right, glm::vec3(0.0f), endPos);
+            } else {
+                if (m_Nodes[static_cast<size_t>(index)].flags == 0) {
+                    PortalMidpoint(current.poly, tile, poly, neighbourRef,
+                                   m_Nodes[static_cast<size_t>(index)].pos);
+                }
+                pos = m_Nodes[static_cast<size_t>(index)].pos;
             }
-            const float step = Distance(current.pos, m_Nodes[static_cast<size_t>(index)].pos) * areaCost;
-            relax(index, neighbour, step, -1, true);
+            relax(index, neighbour, pos, Distance(current.pos, pos) * areaCost, -1, true);
         }
 
         if (!m_PolyHasLinks[place.dense]) {
@@ -453,8 +579,14 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
                 !AreaInMask(targetPoly->getArea(), areaMask)) {
                 continue;
             }
-            const glm::vec3 from = edge.forward ? link.startPoint : link.endPoint;
-            const glm::vec3 to = edge.forward ? link.endPoint : link.startPoint;
+            // A wide link is crossed where the way to the goal is shortest.
+            const glm::vec3& fromLow = edge.forward ? link.startLow : link.endLow;
+            const glm::vec3& fromHigh = edge.forward ? link.startHigh : link.endHigh;
+            const glm::vec3& toLow = edge.forward ? link.endLow : link.startLow;
+            const glm::vec3& toHigh = edge.forward ? link.endHigh : link.startHigh;
+            const float at = BestCrossing(current.pos, fromLow, fromHigh, toLow - fromLow, endPos);
+            const glm::vec3 from = fromLow + (fromHigh - fromLow) * at;
+            const glm::vec3 to = toLow + (toHigh - toLow) * at;
             const int32_t index =
                 GetNode(target, Place(target).dense,
                         kFirstLinkState + static_cast<uint32_t>(edge.link) * 2u + (edge.forward ? 0u : 1u));
@@ -462,11 +594,10 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
                 outOfNodes = true;
                 continue;
             }
-            m_Nodes[static_cast<size_t>(index)].pos = to;
             const float linkCost =
                 link.costModifier > 0.0f ? link.costModifier : costs[static_cast<size_t>(link.area)];
             const float step = Distance(current.pos, from) * areaCost + Distance(from, to) * linkCost;
-            relax(index, target, step, edge.link, edge.forward);
+            relax(index, target, to, step, edge.link, edge.forward);
         }
     }
 
@@ -511,57 +642,190 @@ float NavGraph::PolygonDistanceBoundSqr(uint32_t dense, const glm::vec3& point) 
 }
 
 void NavGraph::BuildCorners(int32_t lastNode, const glm::vec3& startPoint, const glm::vec3& endPoint,
-                            NavMeshPath& path) const {
-    std::vector<int32_t> chain;
+                            NavMeshPath& path) {
+    m_Chain.clear();
     for (int32_t n = lastNode; n >= 0; n = m_Nodes[static_cast<size_t>(n)].parent) {
-        chain.push_back(n);
+        m_Chain.push_back(n);
     }
-    std::reverse(chain.begin(), chain.end());
+    std::reverse(m_Chain.begin(), m_Chain.end());
+    const bool crossesLinks = std::any_of(m_Chain.begin(), m_Chain.end(), [this](int32_t n) {
+        return m_Nodes[static_cast<size_t>(n)].viaLink >= 0;
+    });
+    if (crossesLinks) {
+        StraightenAcrossLinks(m_Chain, startPoint, endPoint, path);
+    } else {
+        StraightenOnOneMesh(m_Chain, startPoint, endPoint, path);
+    }
+}
 
-    std::vector<dtPolyRef> run;
-    std::vector<float> straight;
-    std::vector<unsigned char> flags;
-    std::vector<dtPolyRef> refs;
-    glm::vec3 runStart = startPoint;
-    size_t i = 0;
-    while (i < chain.size()) {
-        const int32_t mesh = m_Nodes[static_cast<size_t>(chain[i])].poly.mesh;
-        run.clear();
-        run.push_back(m_Nodes[static_cast<size_t>(chain[i])].poly.ref);
-        size_t j = i + 1;
-        while (j < chain.size() && m_Nodes[static_cast<size_t>(chain[j])].viaLink < 0) {
-            run.push_back(m_Nodes[static_cast<size_t>(chain[j])].poly.ref);
-            ++j;
+void NavGraph::StraightenOnOneMesh(const std::vector<int32_t>& chain, const glm::vec3& startPoint,
+                                   const glm::vec3& endPoint, NavMeshPath& path) {
+    if (chain.empty()) {
+        return;
+    }
+    m_Run.clear();
+    for (int32_t n : chain) {
+        m_Run.push_back(m_Nodes[static_cast<size_t>(n)].poly.ref);
+    }
+    const int maxCorners = static_cast<int>(m_Run.size()) * 2 + 4;
+    m_Straight.assign(static_cast<size_t>(maxCorners) * 3, 0.0f);
+    int count = 0;
+    const dtNavMeshQuery* query = m_Meshes[static_cast<size_t>(m_Nodes[static_cast<size_t>(chain[0])].poly.mesh)]->Query();
+    if (dtStatusFailed(query->findStraightPath(&startPoint.x, &endPoint.x, m_Run.data(),
+                                               static_cast<int>(m_Run.size()), m_Straight.data(), nullptr,
+                                               nullptr, &count, maxCorners, 0)) ||
+        count == 0) {
+        path.corners.push_back(startPoint);
+        path.corners.push_back(endPoint);
+        return;
+    }
+    for (int c = 0; c < count; ++c) {
+        path.corners.emplace_back(m_Straight[static_cast<size_t>(c) * 3], m_Straight[static_cast<size_t>(c) * 3 + 1],
+                                  m_Straight[static_cast<size_t>(c) * 3 + 2]);
+    }
+}
+
+void NavGraph::LinkPortals(const NavAttachedLink& link, bool forward, Portal& from, Portal& to) const {
+    const glm::vec3 fromLow = forward ? link.startLow : link.endLow;
+    const glm::vec3 fromHigh = forward ? link.startHigh : link.endHigh;
+    const glm::vec3 toLow = forward ? link.endLow : link.startLow;
+    const glm::vec3 toHigh = forward ? link.endHigh : link.startHigh;
+    // Polygons are wound one way, so a portal's left lies on the same side of the way through it
+    // for every portal: take the side of a point behind the crossing as a polygon's own edge has it.
+    const glm::vec3 fromMiddle = (fromLow + fromHigh) * 0.5f;
+    glm::vec3 way = (toLow + toHigh) * 0.5f - fromMiddle;
+    way.y = 0.0f;
+    if (glm::dot(way, way) < 1e-12f) {
+        const glm::vec3 along = fromHigh - fromLow;
+        way = glm::vec3(along.z, 0.0f, -along.x);
+    }
+    const glm::vec3 behind = fromMiddle - way * (1.0f / std::max(glm::length(way), 1e-6f));
+    const NavPolyRef& origin = forward ? link.start : link.end;
+    const PolyPlace place = Place(origin);
+    const float* v0 = &place.tile->verts[place.poly->verts[0] * 3];
+    const float* v1 = &place.tile->verts[place.poly->verts[1] * 3];
+    glm::vec3 inside(0.0f);
+    for (int v = 0; v < place.poly->vertCount; ++v) {
+        const float* vertex = &place.tile->verts[place.poly->verts[v] * 3];
+        inside += glm::vec3(vertex[0], vertex[1], vertex[2]);
+    }
+    inside /= static_cast<float>(place.poly->vertCount);
+    const bool polygonSign = TriArea2D(inside, glm::vec3(v0[0], v0[1], v0[2]), glm::vec3(v1[0], v1[1], v1[2])) > 0.0f;
+    const bool lowIsLeft = (TriArea2D(behind, fromLow, fromHigh) > 0.0f) == polygonSign;
+    from.left = lowIsLeft ? fromLow : fromHigh;
+    from.right = lowIsLeft ? fromHigh : fromLow;
+    to.left = lowIsLeft ? toLow : toHigh;
+    to.right = lowIsLeft ? toHigh : toLow;
+}
+
+void NavGraph::StraightenAcrossLinks(const std::vector<int32_t>& chain, const glm::vec3& startPoint,
+                                     const glm::vec3& endPoint, NavMeshPath& path) {
+    // The corridor's portals in order; a link gives two, its start segment and its end segment.
+    m_Portals.clear();
+    struct Crossed {
+        size_t portal = 0;
+        int32_t linkId = 0;
+    };
+    std::vector<Crossed> crossed;
+    for (size_t i = 1; i < chain.size(); ++i) {
+        const Node& previous = m_Nodes[static_cast<size_t>(chain[i - 1])];
+        const Node& next = m_Nodes[static_cast<size_t>(chain[i])];
+        if (next.viaLink >= 0) {
+            const NavAttachedLink& link = m_Links[static_cast<size_t>(next.viaLink)];
+            Portal from;
+            Portal to;
+            LinkPortals(link, next.viaForward, from, to);
+            if (!link.seam) {
+                crossed.push_back({m_Portals.size(), link.id});
+            }
+            m_Portals.push_back(from);
+            m_Portals.push_back(to);
+            continue;
         }
-        const bool endsAtLink = j < chain.size();
-        const Node* linkNode = endsAtLink ? &m_Nodes[static_cast<size_t>(chain[j])] : nullptr;
-        const NavAttachedLink* link = linkNode ? &m_Links[static_cast<size_t>(linkNode->viaLink)] : nullptr;
-        const glm::vec3 runEnd = link ? (linkNode->viaForward ? link->startPoint : link->endPoint) : endPoint;
+        const PolyPlace place = Place(previous.poly);
+        Portal portal;
+        if (!PortalPoints(previous.poly, place.tile, place.poly, next.poly.ref, portal.left, portal.right)) {
+            portal.left = portal.right = next.pos;
+        }
+        m_Portals.push_back(portal);
+    }
+    Portal last;
+    last.left = last.right = endPoint;
+    m_Portals.push_back(last);
 
-        const int maxCorners = static_cast<int>(run.size()) * 2 + 4;
-        straight.assign(static_cast<size_t>(maxCorners) * 3, 0.0f);
-        flags.assign(static_cast<size_t>(maxCorners), 0);
-        refs.assign(static_cast<size_t>(maxCorners), 0);
-        int count = 0;
-        const dtNavMeshQuery* query = m_Meshes[static_cast<size_t>(mesh)]->Query();
-        if (dtStatusFailed(query->findStraightPath(&runStart.x, &runEnd.x, run.data(),
-                                                   static_cast<int>(run.size()), straight.data(),
-                                                   flags.data(), refs.data(), &count, maxCorners, 0)) ||
-            count == 0) {
-            path.corners.push_back(runStart);
-            path.corners.push_back(runEnd);
-        } else {
-            for (int c = 0; c < count; ++c) {
-                path.corners.emplace_back(straight[static_cast<size_t>(c) * 3],
-                                          straight[static_cast<size_t>(c) * 3 + 1],
-                                          straight[static_cast<size_t>(c) * 3 + 2]);
+    // Detour's funnel over those portals; each corner remembers the portal it lies on.
+    std::vector<glm::vec3> corners{startPoint};
+    std::vector<int32_t> cornerPortal{-1};
+    auto append = [&](const glm::vec3& point, int32_t portal) {
+        if (!SamePoint(corners.back(), point)) {
+            corners.push_back(point);
+            cornerPortal.push_back(portal);
+        }
+    };
+    glm::vec3 apex = startPoint;
+    glm::vec3 left = startPoint;
+    glm::vec3 right = startPoint;
+    int32_t leftIndex = 0;
+    int32_t rightIndex = 0;
+    const int32_t count = static_cast<int32_t>(m_Portals.size());
+    for (int32_t i = 0; i < count; ++i) {
+        const glm::vec3& portalLeft = m_Portals[static_cast<size_t>(i)].left;
+        const glm::vec3& portalRight = m_Portals[static_cast<size_t>(i)].right;
+        if (TriArea2D(apex, right, portalRight) <= 0.0f) {
+            if (SamePoint(apex, right) || TriArea2D(apex, left, portalRight) > 0.0f) {
+                right = portalRight;
+                rightIndex = i;
+            } else {
+                apex = left;
+                append(apex, leftIndex);
+                right = left = apex;
+                i = rightIndex = leftIndex;
+                continue;
             }
         }
-        if (link) {
-            path.crossings.push_back({path.corners.size() - 1, link->id});
-            runStart = linkNode->viaForward ? link->endPoint : link->startPoint;
+        if (TriArea2D(apex, left, portalLeft) >= 0.0f) {
+            if (SamePoint(apex, left) || TriArea2D(apex, right, portalLeft) < 0.0f) {
+                left = portalLeft;
+                leftIndex = i;
+            } else {
+                apex = right;
+                append(apex, rightIndex);
+                left = right = apex;
+                i = leftIndex = rightIndex;
+                continue;
+            }
         }
-        i = j;
+    }
+    append(endPoint, count - 1);
+
+    // A link that must be crossed as a link (a jump, a gap) gets a corner where the string meets
+    // each of its segments, and the crossing starts at the first of them.
+    size_t next = 0;
+    auto emit = [&path](const glm::vec3& point) {
+        if (path.corners.empty() || !SamePoint(path.corners.back(), point)) {
+            path.corners.push_back(point);
+        }
+    };
+    auto meet = [&](size_t portalIndex) {
+        const auto portal = static_cast<int32_t>(portalIndex);
+        while (next < corners.size() && cornerPortal[next] < portal) {
+            emit(corners[next++]);
+        }
+        if (cornerPortal[next] == portal) {
+            return corners[next++];
+        }
+        // The string runs straight from the last corner to the next one across this portal.
+        const Portal& across = m_Portals[portalIndex];
+        return across.left + (across.right - across.left) *
+                                 CrossingFraction(path.corners.back(), corners[next], across.left, across.right);
+    };
+    for (const Crossed& crossing : crossed) {
+        emit(meet(crossing.portal));
+        path.crossings.push_back({path.corners.size() - 1, crossing.linkId});
+        path.corners.push_back(meet(crossing.portal + 1));
+    }
+    while (next < corners.size()) {
+        emit(corners[next++]);
     }
 }
 

@@ -31,16 +31,28 @@ struct NavMappedPoint {
     glm::vec3 point{0.0f};
 };
 
-// A link whose ends are attached to polygons.
+// One way across a link, from a polygon on its start side to one on its end side. A link of width 0
+// is crossed at one point (low and high ends equal); a wide link at any point of the part of its
+// segments that lies over ground on both sides: the point of the start segment at a fraction faces
+// the point of the end segment at the same fraction.
 struct NavAttachedLink {
     int32_t id = 0;
     NavPolyRef start;
     NavPolyRef end;
-    glm::vec3 startPoint{0.0f};
-    glm::vec3 endPoint{0.0f};
+    glm::vec3 startLow{0.0f};
+    glm::vec3 startHigh{0.0f};
+    glm::vec3 endLow{0.0f};
+    glm::vec3 endHigh{0.0f};
     bool bidirectional = true;
     int32_t area = kNavWalkableArea;
     float costModifier = -1.0f;
+    // A walk link whose ends nearly touch joins ground that meets (pieces built apart that share a
+    // face): paths walk over it as over an edge between polygons, with no corner or crossing of
+    // their own.
+    bool seam = false;
+
+    glm::vec3 StartAt(float fraction) const { return startLow + (startHigh - startLow) * fraction; }
+    glm::vec3 EndAt(float fraction) const { return endLow + (endHigh - endLow) * fraction; }
 };
 
 // The walkable polygons of every piece of data of a device, and the links between them: the graph
@@ -62,6 +74,15 @@ public:
                                           const std::optional<glm::vec3>& halfExtents = std::nullopt) const;
     // The point of any polygon nearest to `point`, when no farther than `maxDistance`.
     std::optional<NavMappedPoint> Closest(const glm::vec3& point, float maxDistance, int32_t areaMask) const;
+    // The part of a segment across the ground (`center` plus offsets from -halfLength to halfLength
+    // along the level unit vector `across`) over each polygon it crosses within `climb` of its height.
+    struct Span {
+        NavPolyRef poly;
+        float low = 0.0f;
+        float high = 0.0f;
+    };
+    std::vector<Span> SpansAlong(const glm::vec3& center, const glm::vec3& across, float halfLength,
+                                 float climb) const;
     // The agent box of a piece of data: twice the radius across, the height up and down.
     static glm::vec3 AgentExtents(const NavAgentSettings& settings);
 
@@ -141,8 +162,25 @@ private:
     void HeapTrickleDown(int32_t index, HeapEntry entry);
     bool PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
                         dtPolyRef to, glm::vec3& mid) const;
+    // A portal of the corridor: the way from one polygon to the next, left and right as Detour's
+    // string pulling takes them.
+    struct Portal {
+        glm::vec3 left{0.0f};
+        glm::vec3 right{0.0f};
+    };
     void BuildCorners(int32_t lastNode, const glm::vec3& startPoint, const glm::vec3& endPoint,
-                      NavMeshPath& path) const;
+                      NavMeshPath& path);
+    // A corridor within one piece of data: Detour's own string pulling.
+    void StraightenOnOneMesh(const std::vector<int32_t>& chain, const glm::vec3& startPoint,
+                             const glm::vec3& endPoint, NavMeshPath& path);
+    // A corridor that crosses links: one string pulled through every portal, polygon edges and the
+    // links' segments alike.
+    void StraightenAcrossLinks(const std::vector<int32_t>& chain, const glm::vec3& startPoint,
+                               const glm::vec3& endPoint, NavMeshPath& path);
+    bool PortalPoints(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly, dtPolyRef to,
+                      glm::vec3& left, glm::vec3& right) const;
+    // The two portals of a link crossing, oriented as the polygons' own are.
+    void LinkPortals(const NavAttachedLink& link, bool forward, Portal& from, Portal& to) const;
 
     std::vector<std::shared_ptr<const NavMeshContent>> m_Meshes;
     std::vector<NavAttachedLink> m_Links;
@@ -163,6 +201,11 @@ private:
     std::vector<PolyNodes> m_PolyNodes;
     uint32_t m_Search = 0;
     std::vector<HeapEntry> m_Heap;
+    // Corner scratch, kept between searches for the same reason.
+    std::vector<int32_t> m_Chain;
+    std::vector<dtPolyRef> m_Run;
+    std::vector<float> m_Straight;
+    std::vector<Portal> m_Portals;
 };
 
 }  // namespace platform
