@@ -17,6 +17,8 @@ constexpr uint8_t kNodeClosed = 2;
 // Arrivals through a link get node states from here on; Detour uses 0 to 7 for tile sides.
 constexpr uint32_t kFirstLinkState = 8;
 constexpr size_t kMaxNodes = 65536;
+// A bend this near the end of a seam's stretch is a bend at that end.
+constexpr float kAtSeamEnd = 0.04f;
 // How far outside a polygon's outline a link's segment may run and still count as over it.
 constexpr float kOnOutline = 0.005f;
 
@@ -38,8 +40,8 @@ const dtQueryFilter& PassAll() {
 // Where to cross a segment (from `low` to `high`, as a fraction of it) on the way from `from` to
 // `to`, when the far side lies `offset` beyond it: the point of the shortest way, found by turning
 // both points about the segment's line into one plane.
-float BestCrossing(const glm::vec3& from, const glm::vec3& low, const glm::vec3& high, const glm::vec3& offset,
-                   const glm::vec3& to) {
+float BestCrossing(const glm::vec3& from, const glm::vec3& low, const glm::vec3& high,
+                   const glm::vec3& offset, const glm::vec3& to) {
     const glm::vec3 along = high - low;
     const float length = glm::length(along);
     if (length < 1e-6f) {
@@ -51,7 +53,8 @@ float BestCrossing(const glm::vec3& from, const glm::vec3& low, const glm::vec3&
     const float toAt = glm::dot(target - low, unit);
     const float fromAway = glm::length(from - low - unit * fromAt);
     const float toAway = glm::length(target - low - unit * toAt);
-    const float at = fromAway + toAway > 1e-6f ? fromAt + (toAt - fromAt) * fromAway / (fromAway + toAway) : fromAt;
+    const float at =
+        fromAway + toAway > 1e-6f ? fromAt + (toAt - fromAt) * fromAway / (fromAway + toAway) : fromAt;
     return std::clamp(at / length, 0.0f, 1.0f);
 }
 
@@ -90,6 +93,7 @@ void NavGraph::Reset(std::vector<std::shared_ptr<const NavMeshContent>> meshes,
     if (m_Meshes != m_IndexedMeshes) {
         IndexPolygons();
     }
+    m_SteerThroughPortals = m_Meshes.size() > 1 || !m_Links.empty();
     m_LinksFrom.clear();
     std::fill(m_PolyHasLinks.begin(), m_PolyHasLinks.end(), 0);
     auto leaves = [this](const NavPolyRef& poly, int32_t link, bool forward) {
@@ -240,7 +244,8 @@ std::optional<NavMappedPoint> NavGraph::Nearest(const glm::vec3& point, int32_t 
 std::vector<NavGraph::Span> NavGraph::SpansAlong(const glm::vec3& center, const glm::vec3& across,
                                                  float halfLength, float climb) const {
     std::vector<Span> spans;
-    const glm::vec3 reach(std::abs(across.x) * halfLength + 1e-3f, climb, std::abs(across.z) * halfLength + 1e-3f);
+    const glm::vec3 reach(std::abs(across.x) * halfLength + 1e-3f, climb,
+                          std::abs(across.z) * halfLength + 1e-3f);
     for (size_t m = 0; m < m_Meshes.size(); ++m) {
         const NavMeshContent& content = *m_Meshes[m];
         VisitPolygons(content, center, reach, [&](const dtMeshTile* tile, const dtPoly* poly, dtPolyRef ref) {
@@ -342,8 +347,10 @@ bool NavGraph::PortalPoints(const NavPolyRef& from, const dtMeshTile* fromTile, 
         dtVcopy(&right.x, &fromTile->verts[v1 * 3]);
         if (link.side != 0xff && (link.bmin != 0 || link.bmax != 255)) {
             const float s = 1.0f / 255.0f;
-            dtVlerp(&left.x, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3], static_cast<float>(link.bmin) * s);
-            dtVlerp(&right.x, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3], static_cast<float>(link.bmax) * s);
+            dtVlerp(&left.x, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
+                    static_cast<float>(link.bmin) * s);
+            dtVlerp(&right.x, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
+                    static_cast<float>(link.bmax) * s);
         }
         return true;
     }
@@ -485,8 +492,8 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             }
         }
 
-        auto relax = [&](int32_t neighbour, const NavPolyRef& neighbourPoly, const glm::vec3& pos, float stepCost,
-                         int32_t viaLink, bool viaForward) {
+        auto relax = [&](int32_t neighbour, const NavPolyRef& neighbourPoly, const glm::vec3& pos,
+                         float stepCost, int32_t viaLink, bool viaForward) {
             Node& next = m_Nodes[static_cast<size_t>(neighbour)];
             float cost;
             float heuristic;
@@ -543,9 +550,9 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
                 continue;
             }
             glm::vec3 pos;
-            if (m_PolyHasLinks[neighbourPlace.dense]) {
-                // Where links leave, the search steps to the portal's point on the way to the goal, so
-                // that the polygons along a link are costed by where the way would cross them.
+            if (m_SteerThroughPortals) {
+                // Across pieces the search steps to the portal's point on the way to the goal, so that
+                // polygons cut small along the pieces' faces are costed by where the way crosses them.
                 glm::vec3 left;
                 glm::vec3 right;
                 PortalPoints(current.poly, tile, poly, neighbourRef, left, right);
@@ -670,7 +677,8 @@ void NavGraph::StraightenOnOneMesh(const std::vector<int32_t>& chain, const glm:
     const int maxCorners = static_cast<int>(m_Run.size()) * 2 + 4;
     m_Straight.assign(static_cast<size_t>(maxCorners) * 3, 0.0f);
     int count = 0;
-    const dtNavMeshQuery* query = m_Meshes[static_cast<size_t>(m_Nodes[static_cast<size_t>(chain[0])].poly.mesh)]->Query();
+    const dtNavMeshQuery* query =
+        m_Meshes[static_cast<size_t>(m_Nodes[static_cast<size_t>(chain[0])].poly.mesh)]->Query();
     if (dtStatusFailed(query->findStraightPath(&startPoint.x, &endPoint.x, m_Run.data(),
                                                static_cast<int>(m_Run.size()), m_Straight.data(), nullptr,
                                                nullptr, &count, maxCorners, 0)) ||
@@ -680,7 +688,8 @@ void NavGraph::StraightenOnOneMesh(const std::vector<int32_t>& chain, const glm:
         return;
     }
     for (int c = 0; c < count; ++c) {
-        path.corners.emplace_back(m_Straight[static_cast<size_t>(c) * 3], m_Straight[static_cast<size_t>(c) * 3 + 1],
+        path.corners.emplace_back(m_Straight[static_cast<size_t>(c) * 3],
+                                  m_Straight[static_cast<size_t>(c) * 3 + 1],
                                   m_Straight[static_cast<size_t>(c) * 3 + 2]);
     }
 }
@@ -710,7 +719,8 @@ void NavGraph::LinkPortals(const NavAttachedLink& link, bool forward, Portal& fr
         inside += glm::vec3(vertex[0], vertex[1], vertex[2]);
     }
     inside /= static_cast<float>(place.poly->vertCount);
-    const bool polygonSign = TriArea2D(inside, glm::vec3(v0[0], v0[1], v0[2]), glm::vec3(v1[0], v1[1], v1[2])) > 0.0f;
+    const bool polygonSign =
+        TriArea2D(inside, glm::vec3(v0[0], v0[1], v0[2]), glm::vec3(v1[0], v1[1], v1[2])) > 0.0f;
     const bool lowIsLeft = (TriArea2D(behind, fromLow, fromHigh) > 0.0f) == polygonSign;
     from.left = lowIsLeft ? fromLow : fromHigh;
     from.right = lowIsLeft ? fromHigh : fromLow;
@@ -718,48 +728,101 @@ void NavGraph::LinkPortals(const NavAttachedLink& link, bool forward, Portal& fr
     to.right = lowIsLeft ? toHigh : toLow;
 }
 
-void NavGraph::StraightenAcrossLinks(const std::vector<int32_t>& chain, const glm::vec3& startPoint,
-                                     const glm::vec3& endPoint, NavMeshPath& path) {
-    // The corridor's portals in order; a link gives two, its start segment and its end segment.
-    m_Portals.clear();
-    struct Crossed {
-        size_t portal = 0;
-        int32_t linkId = 0;
+bool NavGraph::Adjacent(const NavPolyRef& a, const NavPolyRef& b) const {
+    if (a == b) {
+        return true;
+    }
+    if (a.mesh != b.mesh) {
+        return false;
+    }
+    const PolyPlace place = Place(a);
+    for (unsigned int i = place.poly->firstLink; i != DT_NULL_LINK; i = place.tile->links[i].next) {
+        if (place.tile->links[i].ref == b.ref) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NavGraph::Route(const NavPolyRef& a, const NavPolyRef& b, std::vector<NavPolyRef>& via) const {
+    via.clear();
+    if (a == b) {
+        return true;
+    }
+    if (a.mesh != b.mesh) {
+        return false;
+    }
+    // A breadth-first walk of a few polygons from a; each entry remembers where it came from.
+    constexpr size_t kMostSteps = 8;
+    struct Visit {
+        NavPolyRef poly;
+        int32_t from = -1;
+        size_t depth = 0;
     };
-    std::vector<Crossed> crossed;
-    for (size_t i = 1; i < chain.size(); ++i) {
-        const Node& previous = m_Nodes[static_cast<size_t>(chain[i - 1])];
-        const Node& next = m_Nodes[static_cast<size_t>(chain[i])];
+    std::vector<Visit> visits{{a, -1, 0}};
+    for (size_t i = 0; i < visits.size(); ++i) {
+        const Visit visit = visits[i];
+        if (visit.poly == b) {
+            for (int32_t v = visit.from; v > 0; v = visits[static_cast<size_t>(v)].from) {
+                via.push_back(visits[static_cast<size_t>(v)].poly);
+            }
+            std::reverse(via.begin(), via.end());
+            return true;
+        }
+        if (visit.depth == kMostSteps) {
+            continue;
+        }
+        const PolyPlace place = Place(visit.poly);
+        for (unsigned int l = place.poly->firstLink; l != DT_NULL_LINK; l = place.tile->links[l].next) {
+            const NavPolyRef next{a.mesh, place.tile->links[l].ref};
+            if (!next.ref || Place(next).poly->getType() != DT_POLYTYPE_GROUND ||
+                std::any_of(visits.begin(), visits.end(),
+                            [&next](const Visit& seen) { return seen.poly == next; })) {
+                continue;
+            }
+            visits.push_back({next, static_cast<int32_t>(i), visit.depth + 1});
+        }
+    }
+    return false;
+}
+
+void NavGraph::CorridorPortals(const glm::vec3& endPoint) {
+    m_Portals.clear();
+    m_PortalStep.clear();
+    for (size_t i = 1; i < m_Steps.size(); ++i) {
+        const Step& previous = m_Steps[i - 1];
+        const Step& next = m_Steps[i];
         if (next.viaLink >= 0) {
-            const NavAttachedLink& link = m_Links[static_cast<size_t>(next.viaLink)];
             Portal from;
             Portal to;
-            LinkPortals(link, next.viaForward, from, to);
-            if (!link.seam) {
-                crossed.push_back({m_Portals.size(), link.id});
-            }
+            LinkPortals(m_Links[static_cast<size_t>(next.viaLink)], next.forward, from, to);
             m_Portals.push_back(from);
             m_Portals.push_back(to);
+            m_PortalStep.insert(m_PortalStep.end(), {static_cast<int32_t>(i), static_cast<int32_t>(i)});
             continue;
         }
         const PolyPlace place = Place(previous.poly);
         Portal portal;
         if (!PortalPoints(previous.poly, place.tile, place.poly, next.poly.ref, portal.left, portal.right)) {
-            portal.left = portal.right = next.pos;
+            portal.left = portal.right =
+                ClosestPointOnPolygon(next.poly, ClosestPointOnPolygon(previous.poly, endPoint));
         }
         m_Portals.push_back(portal);
+        m_PortalStep.push_back(static_cast<int32_t>(i));
     }
     Portal last;
     last.left = last.right = endPoint;
     m_Portals.push_back(last);
+    m_PortalStep.push_back(static_cast<int32_t>(m_Steps.size()));
+}
 
-    // Detour's funnel over those portals; each corner remembers the portal it lies on.
-    std::vector<glm::vec3> corners{startPoint};
-    std::vector<int32_t> cornerPortal{-1};
-    auto append = [&](const glm::vec3& point, int32_t portal) {
-        if (!SamePoint(corners.back(), point)) {
-            corners.push_back(point);
-            cornerPortal.push_back(portal);
+void NavGraph::PullString(const glm::vec3& startPoint, const glm::vec3& endPoint) {
+    m_Corners.assign(1, startPoint);
+    m_CornerPortal.assign(1, -1);
+    auto append = [this](const glm::vec3& point, int32_t portal) {
+        if (!SamePoint(m_Corners.back(), point)) {
+            m_Corners.push_back(point);
+            m_CornerPortal.push_back(portal);
         }
     };
     glm::vec3 apex = startPoint;
@@ -797,6 +860,188 @@ void NavGraph::StraightenAcrossLinks(const std::vector<int32_t>& chain, const gl
         }
     }
     append(endPoint, count - 1);
+}
+
+float NavGraph::StringLength() const {
+    float length = 0.0f;
+    for (size_t i = 1; i < m_Corners.size(); ++i) {
+        length += Distance(m_Corners[i - 1], m_Corners[i]);
+    }
+    return length;
+}
+
+bool NavGraph::SlideAlongSeam(const glm::vec3& startPoint, const glm::vec3& endPoint) {
+    const float length = StringLength();
+    // The string and corridor as they are, to go back to when a slide is no shorter.
+    const std::vector<glm::vec3> corners = m_Corners;
+    const std::vector<int32_t> cornerPortal = m_CornerPortal;
+    const std::vector<Step> steps = m_Steps;
+    for (size_t k = 1; k + 1 < corners.size(); ++k) {
+        // The seam crossings next to the corner's portal (a bend at a seam's end may lie on the edge
+        // between polygons that meets it there).
+        const int32_t portal = cornerPortal[k];
+        for (int32_t near = std::max(portal - 2, 0);
+             near <= std::min(portal + 2, static_cast<int32_t>(m_PortalStep.size()) - 1); ++near) {
+            const size_t stepIndex = static_cast<size_t>(m_PortalStep[static_cast<size_t>(near)]);
+            if (stepIndex == 0 || stepIndex >= m_Steps.size() ||
+                (near > std::max(portal - 2, 0) &&
+                 m_PortalStep[static_cast<size_t>(near - 1)] == static_cast<int32_t>(stepIndex))) {
+                continue;
+            }
+            const Step step = m_Steps[stepIndex];
+            if (step.viaLink < 0 || !m_Links[static_cast<size_t>(step.viaLink)].seam) {
+                continue;
+            }
+            // The string bends at an end of this stretch of a seam: look for a stretch beyond it, from the
+            // same polygons or their neighbours.
+            const NavAttachedLink& link = m_Links[static_cast<size_t>(step.viaLink)];
+            const glm::vec3 corner = corners[k];
+            const glm::vec3 low = step.forward ? link.startLow : link.endLow;
+            const glm::vec3 high = step.forward ? link.startHigh : link.endHigh;
+            const bool atLow = glm::distance(corner, low) < glm::distance(corner, high);
+            if (std::min(glm::distance(corner, low), glm::distance(corner, high)) > kAtSeamEnd) {
+                continue;
+            }
+            glm::vec3 outward = atLow ? low - high : high - low;
+            outward.y = 0.0f;
+            const float stretch = glm::length(outward);
+            if (stretch < 1e-6f) {
+                continue;
+            }
+            const glm::vec3 beyond = (atLow ? low : high) + outward * (0.02f / stretch);
+            const NavPolyRef from = m_Steps[stepIndex - 1].poly;
+            const NavPolyRef to = step.poly;
+            for (size_t c = 0; c < m_Links.size(); ++c) {
+                const NavAttachedLink& other = m_Links[c];
+                if (static_cast<int32_t>(c) == step.viaLink || !other.seam ||
+                    (!step.forward && !other.bidirectional)) {
+                    continue;
+                }
+                const NavPolyRef& otherFrom = step.forward ? other.start : other.end;
+                const NavPolyRef& otherTo = step.forward ? other.end : other.start;
+                const glm::vec3 a = step.forward ? other.startLow : other.endLow;
+                const glm::vec3 ab = (step.forward ? other.startHigh : other.endHigh) - a;
+                const float span = glm::dot(ab, ab);
+                if (span < 1e-9f) {
+                    continue;
+                }
+                const float t = glm::dot(beyond - a, ab) / span;
+                if (t < 0.0f || t > 1.0f || glm::length(a + ab * t - beyond) > 0.02f) {
+                    continue;
+                }
+                std::vector<NavPolyRef> before;
+                std::vector<NavPolyRef> after;
+                if (!Route(from, otherFrom, before) || !Route(otherTo, to, after)) {
+                    continue;
+                }
+                ReplaceCrossing(stepIndex, before, otherFrom, otherTo, after, static_cast<int32_t>(c),
+                                step.forward);
+                CorridorPortals(endPoint);
+                PullString(startPoint, endPoint);
+                if (StringLength() < length - 1e-4f) {
+                    return true;
+                }
+                m_Steps = steps;
+                CorridorPortals(endPoint);
+            }
+        }
+    }
+    CorridorPortals(endPoint);
+    m_Corners = corners;
+    m_CornerPortal = cornerPortal;
+    return false;
+}
+
+void NavGraph::ReplaceCrossing(size_t stepIndex, const std::vector<NavPolyRef>& before,
+                               const NavPolyRef& from, const NavPolyRef& to,
+                               const std::vector<NavPolyRef>& after, int32_t link, bool forward) {
+    // Before the crossing: from the latest polygon of the run that touches the new start polygon.
+    constexpr size_t kReach = 8;
+    size_t first = stepIndex;  // the steps from here up to the crossing are replaced
+    for (size_t back = stepIndex; back-- > 0 && stepIndex - back <= kReach;) {
+        if (Adjacent(m_Steps[back].poly, from)) {
+            first = back + 1;
+            break;
+        }
+        if (m_Steps[back].viaLink >= 0) {
+            break;
+        }
+    }
+    // After it: on to the earliest polygon of the run beyond that touches the new end polygon.
+    size_t last = stepIndex;  // the steps up to here are replaced
+    bool joined = false;
+    for (size_t ahead = stepIndex + 1; ahead < m_Steps.size() && ahead - stepIndex <= kReach; ++ahead) {
+        if (m_Steps[ahead].viaLink >= 0) {
+            break;
+        }
+        if (Adjacent(to, m_Steps[ahead].poly)) {
+            last = m_Steps[ahead].poly == to ? ahead : ahead - 1;
+            joined = true;
+            break;
+        }
+    }
+    std::vector<Step> replacement;
+    if (first == stepIndex) {
+        for (const NavPolyRef& poly : before) {
+            replacement.push_back({poly, -1, true});
+        }
+    }
+    if (!(m_Steps[first - 1].poly == from)) {
+        replacement.push_back({from, -1, true});
+    }
+    replacement.push_back({to, link, forward});
+    if (!joined && !(m_Steps[stepIndex].poly == to)) {
+        for (const NavPolyRef& poly : after) {
+            replacement.push_back({poly, -1, true});
+        }
+        replacement.push_back({m_Steps[stepIndex].poly, -1, true});
+    }
+    m_Steps.erase(m_Steps.begin() + static_cast<std::ptrdiff_t>(first),
+                  m_Steps.begin() + static_cast<std::ptrdiff_t>(last + 1));
+    m_Steps.insert(m_Steps.begin() + static_cast<std::ptrdiff_t>(first), replacement.begin(),
+                   replacement.end());
+    // A corridor that comes back to a polygon it passed goes on from its first visit.
+    for (size_t i = 0; i < m_Steps.size(); ++i) {
+        for (size_t j = m_Steps.size(); j-- > i + 1;) {
+            if (m_Steps[j].poly == m_Steps[i].poly) {
+                m_Steps.erase(m_Steps.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                              m_Steps.begin() + static_cast<std::ptrdiff_t>(j + 1));
+                break;
+            }
+        }
+    }
+}
+
+void NavGraph::StraightenAcrossLinks(const std::vector<int32_t>& chain, const glm::vec3& startPoint,
+                                     const glm::vec3& endPoint, NavMeshPath& path) {
+    m_Steps.clear();
+    for (int32_t n : chain) {
+        const Node& node = m_Nodes[static_cast<size_t>(n)];
+        m_Steps.push_back({node.poly, node.viaLink, node.viaForward});
+    }
+    // The corridor's portals in order (a link gives two, its start segment and its end segment) and
+    // one string pulled through them. Where the string bends at the end of the stretch of a seam the
+    // search took, the corridor slides on to the next stretch, as over an edge between polygons.
+    // A slide is kept only when it shortens the way.
+    constexpr int kMostSlides = 32;
+    CorridorPortals(endPoint);
+    PullString(startPoint, endPoint);
+    for (int slide = 0; slide < kMostSlides && SlideAlongSeam(startPoint, endPoint); ++slide) {
+    }
+    struct Crossed {
+        size_t portal = 0;
+        int32_t linkId = 0;
+    };
+    std::vector<Crossed> crossed;
+    for (size_t p = 0; p + 1 < m_Portals.size(); ++p) {
+        const Step& step = m_Steps[static_cast<size_t>(m_PortalStep[p])];
+        if (step.viaLink >= 0 && (p == 0 || m_PortalStep[p - 1] != m_PortalStep[p]) &&
+            !m_Links[static_cast<size_t>(step.viaLink)].seam) {
+            crossed.push_back({p, m_Links[static_cast<size_t>(step.viaLink)].id});
+        }
+    }
+    const std::vector<glm::vec3>& corners = m_Corners;
+    const std::vector<int32_t>& cornerPortal = m_CornerPortal;
 
     // A link that must be crossed as a link (a jump, a gap) gets a corner where the string meets
     // each of its segments, and the crossing starts at the first of them.
@@ -816,8 +1061,9 @@ void NavGraph::StraightenAcrossLinks(const std::vector<int32_t>& chain, const gl
         }
         // The string runs straight from the last corner to the next one across this portal.
         const Portal& across = m_Portals[portalIndex];
-        return across.left + (across.right - across.left) *
-                                 CrossingFraction(path.corners.back(), corners[next], across.left, across.right);
+        return across.left + (across.right - across.left) * CrossingFraction(path.corners.back(),
+                                                                             corners[next], across.left,
+                                                                             across.right);
     };
     for (const Crossed& crossing : crossed) {
         emit(meet(crossing.portal));

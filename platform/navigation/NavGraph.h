@@ -177,8 +177,27 @@ private:
     // links' segments alike.
     void StraightenAcrossLinks(const std::vector<int32_t>& chain, const glm::vec3& startPoint,
                                const glm::vec3& endPoint, NavMeshPath& path);
-    bool PortalPoints(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly, dtPolyRef to,
-                      glm::vec3& left, glm::vec3& right) const;
+    // One polygon of the corridor, and the link it was reached by (-1: an edge of its own data).
+    struct Step {
+        NavPolyRef poly;
+        int32_t viaLink = -1;
+        bool forward = true;
+    };
+    void CorridorPortals(const glm::vec3& endPoint);
+    void PullString(const glm::vec3& startPoint, const glm::vec3& endPoint);
+    // Moves one crossing of a seam on to the next stretch of it when that shortens the string.
+    bool SlideAlongSeam(const glm::vec3& startPoint, const glm::vec3& endPoint);
+    float StringLength() const;
+    // Puts another crossing of a seam in place of the corridor's step `stepIndex`, joining it to the
+    // corridor's polygons before and after it.
+    void ReplaceCrossing(size_t stepIndex, const std::vector<NavPolyRef>& before, const NavPolyRef& from,
+                         const NavPolyRef& to, const std::vector<NavPolyRef>& after, int32_t link,
+                         bool forward);
+    // Whether b lies within a few polygons of a in its data, by way of `via`.
+    bool Route(const NavPolyRef& a, const NavPolyRef& b, std::vector<NavPolyRef>& via) const;
+    bool Adjacent(const NavPolyRef& a, const NavPolyRef& b) const;
+    bool PortalPoints(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
+                      dtPolyRef to, glm::vec3& left, glm::vec3& right) const;
     // The two portals of a link crossing, oriented as the polygons' own are.
     void LinkPortals(const NavAttachedLink& link, bool forward, Portal& from, Portal& to) const;
 
@@ -194,6 +213,9 @@ private:
     std::vector<TilePlace> m_Tiles;
     std::vector<glm::vec4> m_PolyGroundBoxes;  // (low x, low z, high x, high z) of the outline
     std::vector<uint8_t> m_PolyHasLinks;
+    // One piece of data without links is searched exactly as Detour does (portal midpoints);
+    // pieces joined by links are searched through each portal's point on the way to the goal.
+    bool m_SteerThroughPortals = false;
 
     // Search scratch, kept between searches to avoid allocations. A polygon's nodes are chained
     // from its PolyNodes entry, which a new search stamp empties without a pass over them.
@@ -206,6 +228,10 @@ private:
     std::vector<dtPolyRef> m_Run;
     std::vector<float> m_Straight;
     std::vector<Portal> m_Portals;
+    std::vector<int32_t> m_PortalStep;  // the step each portal leads into
+    std::vector<Step> m_Steps;
+    std::vector<glm::vec3> m_Corners;
+    std::vector<int32_t> m_CornerPortal;  // the portal each corner lies on (-1: the start)
 };
 
 }  // namespace platform

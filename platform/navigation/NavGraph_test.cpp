@@ -13,8 +13,8 @@ namespace {
 
 using testing::AskDetour;
 using testing::BoxSource;
-using testing::DetourAnswer;
 using testing::BuildInline;
+using testing::DetourAnswer;
 using testing::FloorSource;
 using testing::SmallAnimal;
 

@@ -332,8 +332,10 @@ void SplitFaceEdges(rcContourSet& contours, const TileFaces& faces) {
             const float high = origin + static_cast<float>(std::max(from, to)) * faces.cellSize;
             std::vector<int> cells;
             for (float k = std::ceil(low / kFaceVertexStep); k * kFaceVertexStep <= high; k += 1.0f) {
-                const int cell = static_cast<int>(std::lround((k * kFaceVertexStep - origin) / faces.cellSize));
-                if ((cell - from) * step > 0 && (to - cell) * step > 0 && (cells.empty() || cells.back() != cell)) {
+                const int cell =
+                    static_cast<int>(std::lround((k * kFaceVertexStep - origin) / faces.cellSize));
+                if ((cell - from) * step > 0 && (to - cell) * step > 0 &&
+                    (cells.empty() || cells.back() != cell)) {
                     cells.push_back(cell);
                 }
             }
@@ -344,7 +346,8 @@ void SplitFaceEdges(rcContourSet& contours, const TileFaces& faces) {
                 int vertex[4] = {a[0], 0, a[2], a[3] & (RC_CONTOUR_REG_MASK | RC_AREA_BORDER)};
                 vertex[along] = cell;
                 const float t = static_cast<float>(cell - from) / static_cast<float>(to - from);
-                vertex[1] = static_cast<int>(std::lround(static_cast<float>(a[1]) + t * static_cast<float>(b[1] - a[1])));
+                vertex[1] = static_cast<int>(
+                    std::lround(static_cast<float>(a[1]) + t * static_cast<float>(b[1] - a[1])));
                 split.insert(split.end(), vertex, vertex + 4);
             }
         }

@@ -415,6 +415,11 @@ void NavigationSystem::AttachLink(const LinkEntry& entry, std::vector<NavAttache
                 link.startHigh = m_Graph.ClosestPointOnPolygon(start.poly, startOrigin + across * high);
                 link.endLow = m_Graph.ClosestPointOnPolygon(end.poly, endOrigin + across * low);
                 link.endHigh = m_Graph.ClosestPointOnPolygon(end.poly, endOrigin + across * high);
+                // A polygon that only touches a segment's line (at a corner) is no way across.
+                if (glm::distance(link.startLow, link.startHigh) < kShortestCrossing ||
+                    glm::distance(link.endLow, link.endHigh) < kShortestCrossing) {
+                    continue;
+                }
                 attached.push_back(link);
                 crossable = true;
             }

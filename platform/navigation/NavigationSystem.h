@@ -6,8 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -124,7 +124,7 @@ private:
     // Crossings keep this far (at most a tenth of the half width) inside a wide link's segments, so
     // an agent that crosses is always nearer the link's middle than its ends.
     static constexpr float kMaxCrossingInset = 0.05f;
-    static constexpr float kShortestCrossing = 1e-3f;
+    static constexpr float kShortestCrossing = 0.02f;
 
     bool HandleValid(bool link, int32_t id) const;
     Object* HandleOwner(bool link, int32_t id) const;

@@ -307,7 +307,6 @@ TEST_F(NavigationSystemTest, NothingWalkableFormsInsideASolidBox) {
     }
 }
 
-
 // Two pieces of data built apart over one floor, meeting on the face x = 0, and one link across the
 // face between them (its ends a little either side, as the chunk grid makes them).
 struct WideLinkCase {
@@ -317,21 +316,49 @@ struct WideLinkCase {
     float secondTop;  // the far piece's floor ends at this z (its mesh a radius short of it)
     glm::vec3 from;
     glm::vec3 to;
-    size_t corners;        // 0: not checked
-    glm::vec3 through;     // a point the path passes within 2 cm of
+    size_t corners;     // 0: not checked
+    glm::vec3 through;  // a point the path passes within 2 cm of
     size_t crossings;
 };
 
 TEST_F(NavigationSystemTest, AWideLinkIsCrossedWhereTheStraightLineCrossesWithinItsWidth) {
     const WideLinkCase cases[] = {
-        {"width 1, crossed 0.4 m off its middle: straight", 1.0f, 0.0f, 1.0f, {-1, 0, 0}, {1, 0, 0.8f}, 2,
-         {0, 0, 0.4f}, 0},
-        {"width 1, crossed 1 m off: through the segment's nearer end", 1.0f, -0.5f, 1.0f, {-1, 0, 0.5f},
-         {1, 0, 0.5f}, 0, {0, 0, -0.05f}, 0},
-        {"width 0: through its one point, crossed as a link", 0.0f, -0.5f, 1.0f, {-1, 0, 0.5f}, {1, 0, 0.5f},
-         4, {0, 0, -0.5f}, 1},
-        {"reaching past the far floor's corner: only over ground on both sides", 1.0f, 0.4f, 0.5f,
-         {-1, 0, 0.8f}, {1, 0, 0.2f}, 0, {0, 0, 0.4f}, 0},
+        {"width 1, crossed 0.4 m off its middle: straight",
+         1.0f,
+         0.0f,
+         1.0f,
+         {-1, 0, 0},
+         {1, 0, 0.8f},
+         2,
+         {0, 0, 0.4f},
+         0},
+        {"width 1, crossed 1 m off: through the segment's nearer end",
+         1.0f,
+         -0.5f,
+         1.0f,
+         {-1, 0, 0.5f},
+         {1, 0, 0.5f},
+         0,
+         {0, 0, -0.05f},
+         0},
+        {"width 0: through its one point, crossed as a link",
+         0.0f,
+         -0.5f,
+         1.0f,
+         {-1, 0, 0.5f},
+         {1, 0, 0.5f},
+         4,
+         {0, 0, -0.5f},
+         1},
+        {"reaching past the far floor's corner: only over ground on both sides",
+         1.0f,
+         0.4f,
+         0.5f,
+         {-1, 0, 0.8f},
+         {1, 0, 0.2f},
+         0,
+         {0, 0, 0.4f},
+         0},
     };
     for (const WideLinkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -362,8 +389,8 @@ TEST_F(NavigationSystemTest, AWideLinkIsCrossedWhereTheStraightLineCrossesWithin
         for (size_t i = 1; i < path.corners.size(); ++i) {
             const glm::vec3 a = path.corners[i - 1];
             const glm::vec3 b = path.corners[i];
-            const float t = glm::clamp(glm::dot(c.through - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-9f),
-                                       0.0f, 1.0f);
+            const float t = glm::clamp(
+                glm::dot(c.through - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-9f), 0.0f, 1.0f);
             nearest = std::min(nearest, glm::length(a + (b - a) * t - c.through));
         }
         EXPECT_LT(nearest, 0.02f);
@@ -425,7 +452,8 @@ TEST_F(NavigationSystemTest, AJumpLinkIsCrossedWhereThePathMeetsItAndAlwaysInsid
         const glm::vec3 landing = path.corners[at + 1];
         EXPECT_NEAR(takeOff.x, start.x, 0.01f);
         EXPECT_NEAR(takeOff.z, c.crossingZ, 0.01f);
-        EXPECT_LT(glm::distance(takeOff, start), 0.25f) << "a jump is found from nearer than 0.25 m to its start";
+        EXPECT_LT(glm::distance(takeOff, start), 0.25f)
+            << "a jump is found from nearer than 0.25 m to its start";
         EXPECT_NEAR(landing.x, end.x, 0.01f);
         EXPECT_NEAR(landing.y, end.y, 0.02f);
     }

@@ -46,10 +46,11 @@ DetourAnswer AskDetour(const NavMeshContent& content, const glm::vec3& from, con
     }
     std::vector<float> straight(static_cast<size_t>(count + 4) * 3);
     int corners = 0;
-    query.findStraightPath(&start.x, &goal.x, polys.data(), count, straight.data(), nullptr, nullptr, &corners,
-                           count + 4, 0);
+    query.findStraightPath(&start.x, &goal.x, polys.data(), count, straight.data(), nullptr, nullptr,
+                           &corners, count + 4, 0);
     for (int i = 0; i < corners; ++i) {
-        answer.corners.emplace_back(straight[static_cast<size_t>(i) * 3], straight[static_cast<size_t>(i) * 3 + 1],
+        answer.corners.emplace_back(straight[static_cast<size_t>(i) * 3],
+                                    straight[static_cast<size_t>(i) * 3 + 1],
                                     straight[static_cast<size_t>(i) * 3 + 2]);
     }
     return answer;
