@@ -118,12 +118,20 @@ void NavGraph::IndexPolygons() {
     m_FirstTileOfMesh.clear();
     m_Tiles.clear();
     m_PolyGroundBoxes.clear();
+    m_MeshBoxes.clear();
     for (const auto& content : m_Meshes) {
         m_FirstTileOfMesh.push_back(m_Tiles.size());
         const dtNavMesh* mesh = content->Mesh();
         const int tiles = mesh ? mesh->getMaxTiles() : 0;
+        std::pair<glm::vec3, glm::vec3> box{glm::vec3(FLT_MAX), glm::vec3(-FLT_MAX)};
         for (int t = 0; t < tiles; ++t) {
             const dtMeshTile* tile = mesh->getTile(t);
+            if (tile && tile->header) {
+                box.first = glm::min(box.first, glm::vec3(tile->header->bmin[0], tile->header->bmin[1],
+                                                          tile->header->bmin[2]));
+                box.second = glm::max(box.second, glm::vec3(tile->header->bmax[0], tile->header->bmax[1],
+                                                            tile->header->bmax[2]));
+            }
             m_Tiles.push_back({tile, static_cast<uint32_t>(m_PolyGroundBoxes.size())});
             const int polys = tile && tile->header ? tile->header->polyCount : 0;
             for (int p = 0; p < polys; ++p) {
@@ -138,6 +146,7 @@ void NavGraph::IndexPolygons() {
                 m_PolyGroundBoxes.emplace_back(low.x, low.y, high.x, high.y);
             }
         }
+        m_MeshBoxes.push_back(box);
     }
     m_PolyHasLinks.assign(m_PolyGroundBoxes.size(), 0);
     m_PolyNodes.assign(m_PolyGroundBoxes.size(), PolyNodes{});
@@ -209,6 +218,12 @@ void NavGraph::VisitPolygons(const NavMeshContent& content, const glm::vec3& poi
     }
 }
 
+bool NavGraph::NearMesh(size_t mesh, const glm::vec3& point, const glm::vec3& extents) const {
+    const auto& [low, high] = m_MeshBoxes[mesh];
+    return glm::all(glm::lessThanEqual(point - extents, high)) &&
+           glm::all(glm::greaterThanEqual(point + extents, low));
+}
+
 std::optional<NavMappedPoint> NavGraph::Nearest(const glm::vec3& point, int32_t areaMask,
                                                 const std::optional<glm::vec3>& halfExtents) const {
     std::optional<NavMappedPoint> best;
@@ -216,6 +231,9 @@ std::optional<NavMappedPoint> NavGraph::Nearest(const glm::vec3& point, int32_t 
     for (size_t m = 0; m < m_Meshes.size(); ++m) {
         const NavMeshContent& content = *m_Meshes[m];
         const glm::vec3 extents = halfExtents ? *halfExtents : AgentExtents(content.Settings());
+        if (!NearMesh(m, point, extents)) {
+            continue;
+        }
         VisitPolygons(
             content, point, extents, [&](const dtMeshTile* tile, const dtPoly* poly, dtPolyRef ref) {
                 if (poly->getType() != DT_POLYTYPE_GROUND || !AreaInMask(poly->getArea(), areaMask)) {
@@ -248,6 +266,9 @@ std::vector<NavGraph::Span> NavGraph::SpansAlong(const glm::vec3& center, const 
                           std::abs(across.z) * halfLength + 1e-3f);
     for (size_t m = 0; m < m_Meshes.size(); ++m) {
         const NavMeshContent& content = *m_Meshes[m];
+        if (!NearMesh(m, center, reach)) {
+            continue;
+        }
         VisitPolygons(content, center, reach, [&](const dtMeshTile* tile, const dtPoly* poly, dtPolyRef ref) {
             if (poly->getType() != DT_POLYTYPE_GROUND || poly->vertCount < 3) {
                 return;
@@ -315,6 +336,9 @@ std::optional<NavMappedPoint> NavGraph::Closest(const glm::vec3& point, float ma
     const glm::vec3 extents(maxDistance);
     for (size_t m = 0; m < m_Meshes.size(); ++m) {
         const NavMeshContent& content = *m_Meshes[m];
+        if (!NearMesh(m, point, extents)) {
+            continue;
+        }
         VisitPolygons(content, point, extents, [&](const dtMeshTile*, const dtPoly* poly, dtPolyRef ref) {
             if (poly->getType() != DT_POLYTYPE_GROUND || !AreaInMask(poly->getArea(), areaMask)) {
                 return;

@@ -150,6 +150,8 @@ private:
                               const glm::vec3& halfExtents,
                               const std::function<void(const dtMeshTile*, const dtPoly*, dtPolyRef)>& visit);
     void IndexPolygons();
+    // Whether the box of `extents` about `point` reaches a piece of data's tiles.
+    bool NearMesh(size_t mesh, const glm::vec3& point, const glm::vec3& extents) const;
     // A polygon of the graph's data by its reference; the reference must be valid.
     PolyPlace Place(const NavPolyRef& ref) const;
     int32_t GetNode(const NavPolyRef& poly, uint32_t dense, uint32_t state);
@@ -213,6 +215,8 @@ private:
     std::vector<TilePlace> m_Tiles;
     std::vector<glm::vec4> m_PolyGroundBoxes;  // (low x, low z, high x, high z) of the outline
     std::vector<uint8_t> m_PolyHasLinks;
+    std::vector<std::pair<glm::vec3, glm::vec3>>
+        m_MeshBoxes;  // the low and high corners of each mesh's tiles
     // One piece of data without links is searched exactly as Detour does (portal midpoints);
     // pieces joined by links are searched through each portal's point on the way to the goal.
     bool m_SteerThroughPortals = false;
