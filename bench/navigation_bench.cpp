@@ -27,14 +27,14 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scenes/SceneRegistry.h"
-#include "scenes/HomeScene.h"
+#include "platform/testing/NavFixtures.h"
 
 namespace {
 
 using namespace platform;
 
 NavAgentSettings SmallAnimal(int32_t tileSize) {
-    NavAgentSettings settings = tessel::scenes::RabbitAgentSettings();
+    NavAgentSettings settings = platform::testing::SmallAnimal();
     settings.overrideTileSize = tileSize > 0;
     settings.tileSize = tileSize > 0 ? tileSize : NavAgentSettings::kDefaultTileSize;
     return settings;
@@ -258,7 +258,7 @@ struct ChunkGrid {
                 return chunk;
             });
         }
-        nav.SetSettings(tessel::scenes::RabbitAgentSettings());
+        nav.SetSettings(platform::testing::SmallAnimal());
         nav.SetBuildCompletion(NavBuildCompletion::Inline);
         coordinator =
             Entity::Create("Coordinator")->AddComponent<Brightwarp::Navigation::NavMeshBuildCoordinator>();

@@ -14,8 +14,8 @@ namespace {
 constexpr float kHeuristicScale = 0.999f;
 constexpr uint8_t kNodeOpen = 1;
 constexpr uint8_t kNodeClosed = 2;
-// Arrivals through a link get node states from here on; Detour uses 0 to 7 for tile sides.
-constexpr uint32_t kFirstLinkState = 8;
+// Arrivals through a link get their own node state; Detour uses 0 to 7 for tile sides.
+constexpr uint32_t kLinkState = 8;
 constexpr size_t kMaxNodes = 65536;
 // A bend this near the end of a seam's stretch is a bend at that end.
 constexpr float kAtSeamEnd = 0.04f;
@@ -575,12 +575,17 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             }
             glm::vec3 pos;
             if (m_SteerThroughPortals) {
-                // Across pieces the search steps to the portal's point on the way to the goal, so that
-                // polygons cut small along the pieces' faces are costed by where the way crosses them.
-                glm::vec3 left;
-                glm::vec3 right;
-                PortalPoints(current.poly, tile, poly, neighbourRef, left, right);
-                pos = left + (right - left) * BestCrossing(current.pos, left, right, glm::vec3(0.0f), endPos);
+                // Across pieces the search steps to the portal's point on the way to the goal (found on
+                // the first arrival, as Detour keeps a node's point), so that polygons cut small along
+                // the pieces' faces are costed by where the way crosses them.
+                if (m_Nodes[static_cast<size_t>(index)].flags == 0) {
+                    glm::vec3 left;
+                    glm::vec3 right;
+                    PortalPoints(current.poly, tile, poly, neighbourRef, left, right);
+                    m_Nodes[static_cast<size_t>(index)].pos =
+                        left + (right - left) * BestCrossing(current.pos, left, right, glm::vec3(0.0f), endPos);
+                }
+                pos = m_Nodes[static_cast<size_t>(index)].pos;
             } else {
                 if (m_Nodes[static_cast<size_t>(index)].flags == 0) {
                     PortalMidpoint(current.poly, tile, poly, neighbourRef,
@@ -618,9 +623,8 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             const float at = BestCrossing(current.pos, fromLow, fromHigh, toLow - fromLow, endPos);
             const glm::vec3 from = fromLow + (fromHigh - fromLow) * at;
             const glm::vec3 to = toLow + (toHigh - toLow) * at;
-            const int32_t index =
-                GetNode(target, Place(target).dense,
-                        kFirstLinkState + static_cast<uint32_t>(edge.link) * 2u + (edge.forward ? 0u : 1u));
+            // One node per polygon for every arrival by a link: the best crossing is kept.
+            const int32_t index = GetNode(target, Place(target).dense, kLinkState);
             if (index < 0) {
                 outOfNodes = true;
                 continue;
