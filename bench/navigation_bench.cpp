@@ -3,8 +3,10 @@
 // new goal of the rabbit needs, the point queries, swapping a finished build in, and the cached
 // triangulation of a large mesh. The chunk grid on top: a link pass over 8 relinked chunks, an idle
 // coordinator's frame, and closing a gap with a run-time link.
+#include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <vector>
@@ -13,9 +15,11 @@
 #include "navmesh/NavMeshChunkBuilder.h"
 #include "navmesh/NavMeshSourceProvider.h"
 #include "navmesh/RealTimeNavMesh.h"
+#include "navmesh/testing/SeamFloors.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/log/Log.h"
+#include "platform/navigation/NavGraph.h"
 #include "platform/navigation/NavigationData.h"
 #include "platform/navigation/NavigationSurface.h"
 #include "platform/navigation/NavigationSystem.h"
@@ -23,14 +27,14 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scenes/SceneRegistry.h"
-#include "scenes/HomeScene.h"
+#include "platform/testing/NavFixtures.h"
 
 namespace {
 
 using namespace platform;
 
 NavAgentSettings SmallAnimal(int32_t tileSize) {
-    NavAgentSettings settings = tessel::scenes::RabbitAgentSettings();
+    NavAgentSettings settings = platform::testing::SmallAnimal();
     settings.overrideTileSize = tileSize > 0;
     settings.tileSize = tileSize > 0 ? tileSize : NavAgentSettings::kDefaultTileSize;
     return settings;
@@ -254,7 +258,7 @@ struct ChunkGrid {
                 return chunk;
             });
         }
-        nav.SetSettings(tessel::scenes::RabbitAgentSettings());
+        nav.SetSettings(platform::testing::SmallAnimal());
         nav.SetBuildCompletion(NavBuildCompletion::Inline);
         coordinator =
             Entity::Create("Coordinator")->AddComponent<Brightwarp::Navigation::NavMeshBuildCoordinator>();
@@ -328,6 +332,115 @@ void BM_CreatePathAndLinks_AcrossALevelGap(benchmark::State& state) {
     Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_CreatePathAndLinks_AcrossALevelGap)->Unit(benchmark::kMicrosecond);
+
+// Paths over the chunk grid beside Detour's own three calls on one plain build of the same boxes,
+// with the same agent, start and goal: the home floors (across a chunk face) and the tiles floor
+// (round a wall with a door). The chunked benchmark's "ratio" is its time over Detour's, both
+// measured in the same run.
+using Brightwarp::Navigation::testing::SeamFloors;
+
+SeamFloors Floors(int64_t which) {
+    return which == 0 ? Brightwarp::Navigation::testing::HomeFloors()
+                      : Brightwarp::Navigation::testing::TileFloors();
+}
+std::pair<glm::vec3, glm::vec3> Walk(const SeamFloors& floors) {
+    return floors.name == "home" ? floors.walks[0] : floors.walks.back();
+}
+
+// Detour on one build: the nearest polygons of both ends, the corridor, the corners.
+class PlainDetour {
+public:
+    explicit PlainDetour(const SeamFloors& floors)
+        : m_Content(Brightwarp::Navigation::testing::BuildPlain(floors)) {
+        m_Query.init(m_Content->Mesh(), 4096);
+        m_Filter.setIncludeFlags(0xffff);
+        m_Extents = NavGraph::AgentExtents(m_Content->Settings());
+    }
+    int Path(const glm::vec3& from, const glm::vec3& to) {
+        dtPolyRef start = 0;
+        dtPolyRef end = 0;
+        glm::vec3 startPoint;
+        glm::vec3 endPoint;
+        m_Query.findNearestPoly(&from.x, &m_Extents.x, &m_Filter, &start, &startPoint.x);
+        m_Query.findNearestPoly(&to.x, &m_Extents.x, &m_Filter, &end, &endPoint.x);
+        int polys = 0;
+        m_Query.findPath(start, end, &startPoint.x, &endPoint.x, &m_Filter, m_Polys, &polys, kMostPolys);
+        int corners = 0;
+        m_Query.findStraightPath(&startPoint.x, &endPoint.x, m_Polys, polys, m_Corners, nullptr, nullptr,
+                                 &corners, kMostPolys, 0);
+        return corners;
+    }
+
+private:
+    static constexpr int kMostPolys = 256;
+    std::shared_ptr<const NavMeshContent> m_Content;
+    dtNavMeshQuery m_Query;
+    dtQueryFilter m_Filter;
+    glm::vec3 m_Extents{0.0f};
+    dtPolyRef m_Polys[kMostPolys];
+    float m_Corners[kMostPolys * 3];
+};
+
+struct ChunkedFloors {
+    Device device;
+    DeviceScope scope{&device};
+    NavigationSystem& nav = NavigationSystem::Of(device);
+    explicit ChunkedFloors(const SeamFloors& floors) {
+        nav.SetSettings(platform::testing::SmallAnimal());
+        Brightwarp::Navigation::testing::BuildChunked(device, floors);
+    }
+};
+
+template <typename F>
+double MicrosecondsEach(int count, F query) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+        query();
+    }
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+           count;
+}
+
+void BM_Query_ChunkedPath(benchmark::State& state) {
+    Log::SetStderrEnabled(false);  // the link pass's progress lines
+    const SeamFloors floors = Floors(state.range(0));
+    ChunkedFloors chunked(floors);
+    PlainDetour detour(floors);
+    const auto [from, to] = Walk(floors);
+    NavMeshPath path;
+    for (auto _ : state) {
+        chunked.nav.CalculatePath(from, to, kNavAllAreas, path);
+        benchmark::DoNotOptimize(path.corners.data());
+    }
+    constexpr int kSideBySide = 2000;
+    const double ours =
+        MicrosecondsEach(kSideBySide, [&] { chunked.nav.CalculatePath(from, to, kNavAllAreas, path); });
+    const double theirs =
+        MicrosecondsEach(kSideBySide, [&] { benchmark::DoNotOptimize(detour.Path(from, to)); });
+    state.counters["ratio"] = ours / theirs;
+    state.counters["detour_us"] = theirs;
+    state.counters["corners"] = static_cast<double>(path.corners.size());
+    state.counters["complete"] = path.status == NavPathStatus::PathComplete ? 1 : 0;
+    state.SetLabel(floors.name);
+    Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_Query_ChunkedPath)->ArgName("home")->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Query_ChunkedPath)->ArgName("tiles")->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_Query_DetourPath(benchmark::State& state) {
+    const SeamFloors floors = Floors(state.range(0));
+    PlainDetour detour(floors);
+    const auto [from, to] = Walk(floors);
+    int corners = 0;
+    for (auto _ : state) {
+        corners = detour.Path(from, to);
+        benchmark::DoNotOptimize(corners);
+    }
+    state.counters["corners"] = corners;
+    state.SetLabel(floors.name);
+}
+BENCHMARK(BM_Query_DetourPath)->ArgName("home")->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Query_DetourPath)->ArgName("tiles")->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

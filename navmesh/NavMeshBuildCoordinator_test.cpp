@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "navmesh/NavMeshChunkBuilder.h"
 #include "navmesh/NavMeshSourceProvider.h"
 #include "navmesh/testing/ChunkGridFixture.h"
+#include "navmesh/testing/SeamFloors.h"
 #include "platform/math/Vector.h"
+#include "platform/testing/DetourOracle.h"
 #include "platform/testing/LogCapture.h"
 
 namespace Brightwarp::Navigation {
@@ -176,6 +179,106 @@ TEST_F(NavMeshBuildCoordinatorTest, ChunksWhoseMeshesMeetExactlyOnTheirFaceAreJo
         SCOPED_TRACE(platform::math::ToText(c.from) + " to " + platform::math::ToText(c.to));
         EXPECT_EQ(PathStatus(c.from, c.to), NavPathStatus::PathComplete);
         EXPECT_EQ(PathStatus(c.to, c.from), NavPathStatus::PathComplete);
+    }
+}
+
+// Walks over the chunk grid against one plain build of the same boxes asked of Detour itself: the
+// same outcome, and no longer than Detour's way (by 5 cm on the walks across faces, by 2 % and 5 cm
+// on random ones).
+TEST_F(NavMeshBuildCoordinatorTest, ChunkedPathsMatchOneRecastBuild) {
+    for (const testing::SeamFloors& floors : {testing::HomeFloors(), testing::TileFloors()}) {
+        SCOPED_TRACE(floors.name);
+        platform::Device local;
+        platform::DeviceScope localScope(&local);
+        platform::NavigationSystem& chunked = platform::NavigationSystem::Of(local);
+        chunked.SetSettings(platform::testing::SmallAnimal());
+        testing::BuildChunked(local, floors);
+        const auto plain = testing::BuildPlain(floors);
+        ASSERT_TRUE(plain && plain->Mesh());
+
+        std::vector<std::pair<glm::vec3, glm::vec3>> walks = floors.walks;
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        std::uniform_int_distribution<size_t> area(0, floors.areas.size() - 1);
+        const auto somewhere = [&] {
+            const glm::vec4 a = floors.areas[area(random)];
+            return glm::vec3(a.x + (a.z - a.x) * unit(random), floors.walkHeight,
+                             a.y + (a.w - a.y) * unit(random));
+        };
+        for (int i = 0; i < 300; ++i) {
+            walks.emplace_back(somewhere(), somewhere());
+        }
+        int compared = 0;
+        for (size_t i = 0; i < walks.size(); ++i) {
+            const auto& [from, to] = walks[i];
+            const bool listed = i < floors.walks.size();
+            SCOPED_TRACE(platform::math::ToText(from) + " to " + platform::math::ToText(to));
+            const platform::testing::DetourAnswer detour = platform::testing::AskDetour(*plain, from, to);
+            if (!detour.mapped) {
+                EXPECT_FALSE(listed) << "every listed walk lies on the floor";
+                continue;
+            }
+            platform::NavMeshPath path;
+            ASSERT_TRUE(chunked.CalculatePath(from, to, platform::kNavAllAreas, path));
+            ++compared;
+            ASSERT_EQ(path.status, detour.status);
+            if (detour.status == NavPathStatus::PathPartial) {
+                EXPECT_LE(glm::length(path.corners.back() - to),
+                          glm::length(detour.corners.back() - to) + 0.05f);
+                continue;
+            }
+            const float length = platform::testing::PathLength(path.corners);
+            const float allowed = listed ? detour.Length() + 0.05f : detour.Length() * 1.02f + 0.05f;
+            EXPECT_LE(length, allowed)
+                << path.corners.size() << " corners against Detour's " << detour.corners.size();
+        }
+        EXPECT_GT(compared, 250);
+    }
+}
+
+// Wherever both sides of a face between the home floors' chunks are walkable, a link's crossing
+// reaches: the middle of some link lies within half a metre.
+TEST_F(NavMeshBuildCoordinatorTest, TheLinksOfAFaceCoverWhereverBothSidesAreWalkable) {
+    const testing::SeamFloors floors = testing::HomeFloors();
+    NavMeshBuildCoordinator* coordinator = testing::BuildChunked(device, floors);
+    std::vector<glm::vec3> middles;
+    for (const auto& [id, builder] : coordinator->Builders()) {
+        for (const platform::NavLinkHandle& link : builder->currentLinks) {
+            const auto ends = nav.LinkEnds(link);
+            ASSERT_TRUE(ends);
+            middles.push_back((ends->first + ends->second) * 0.5f);
+        }
+    }
+    struct Face {
+        const char* name;
+        glm::vec3 from;
+        glm::vec3 to;
+        glm::vec3 across;
+    };
+    const Face faces[] = {
+        {"x = 0", {0, -0.02f, -3}, {0, -0.02f, 3}, {1, 0, 0}},
+        {"z = 0 of the home floor", {-3, -0.02f, 0}, {3, -0.02f, 0}, {0, 0, 1}},
+        {"x = 6", {6, -0.02f, -3}, {6, -0.02f, 3}, {1, 0, 0}},
+        {"z = 0 of the experience floor", {5, -0.02f, 0}, {11, -0.02f, 0}, {0, 0, 1}},
+    };
+    for (const Face& face : faces) {
+        SCOPED_TRACE(face.name);
+        int walkable = 0;
+        for (float t = 0.0f; t <= 1.0f; t += 0.005f) {
+            const glm::vec3 point = face.from + (face.to - face.from) * t;
+            platform::NavMeshHit hit;
+            if (!nav.SamplePosition(point - face.across * 0.05f, hit, 0.02f, platform::kNavAllAreas) ||
+                !nav.SamplePosition(point + face.across * 0.05f, hit, 0.02f, platform::kNavAllAreas)) {
+                continue;
+            }
+            ++walkable;
+            float nearest = 1e9f;
+            for (const glm::vec3& middle : middles) {
+                nearest = std::min(nearest, glm::distance(middle, point));
+            }
+            EXPECT_LE(nearest, 0.5f) << platform::math::ToText(point);
+        }
+        EXPECT_GT(walkable, 150);
     }
 }
 

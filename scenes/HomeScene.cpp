@@ -343,8 +343,7 @@ void BuildNavigation() {
     // Only the chunks that hold a provider's corners get a builder: 6 m chunks put each 6 m floor's
     // corners in neighbouring chunks that cover all of it (3 m chunks would leave its middle without
     // a mesh), and keep the seats of the experience table and the floor in front of them in one
-    // chunk, so that the rabbit's walks there need no link between chunks (links join chunks only
-    // where the mesh has corners on their shared face, so a walk across a face may go round).
+    // chunk, so that the rabbit's walks there need no link between chunks.
     coordinator->ChunkSize = {6.0f, 3.0f, 6.0f};
     BuildWalkableFloor("Floor", {0.0f, 0.0f, 0.0f});
     BuildWalkableFloor("ExperienceFloor", {8.0f, 0.0f, 0.0f});

@@ -9,6 +9,7 @@
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
 #include "navmesh/NavMeshSourceProvider.h"
+#include "navmesh/testing/SeamFloors.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -22,22 +23,13 @@
 
 namespace Brightwarp::Navigation::testing {
 
-inline constexpr const char* kChunkTemplate = "NavMeshTestChunk";
-
 // A device with the small animal's agent, a chunk template (builder and a surface over the render
 // meshes in its volume) and helpers that place slabs of walkable geometry.
 class ChunkGridFixture : public ::testing::Test {
 protected:
     ChunkGridFixture() {
         nav.SetSettings(platform::testing::SmallAnimal());
-        if (!platform::TemplateRegistry::Has(kChunkTemplate)) {
-            platform::TemplateRegistry::Register(kChunkTemplate, [] {
-                platform::Entity* chunk = platform::Entity::Create("Chunk");
-                chunk->AddComponent<platform::NavigationSurface>();
-                chunk->AddComponent<NavMeshChunkBuilder>();
-                return chunk;
-            });
-        }
+        RegisterChunkTemplate();
     }
 
     // A box of `size` around `center` with a mesh, a renderer and, when asked, a provider.

@@ -264,6 +264,39 @@ TEST_F(JumpManagerTest, ARabbitInTheAirOffTheMeshIsSnappedBackFromNearButNotFrom
     }
 }
 
+// A jump link is half a metre wide: a rabbit whose way meets it 0.2 m off its middle takes off
+// there, which is near enough to the link's start to be found on it, and lands at its end.
+TEST_F(JumpManagerTest, ARabbitMeetingAJumpLinkOffItsMiddleIsFoundOnItAndLandsAtItsEnd) {
+    platform::testing::LogCapture log;
+    // The link as the run-time links make it, between the two partial paths' ends facing each other.
+    platform::NavMeshPath path;
+    ASSERT_TRUE(nav.CalculatePath(kStart, kLedgeGoal, platform::kNavAllAreas, path));
+    const glm::vec3 linkStart = path.corners.back();
+    ASSERT_TRUE(nav.CalculatePath(kLedgeGoal, kStart, platform::kNavAllAreas, path));
+    const glm::vec3 linkEnd = path.corners.back();
+    platform::NavLinkHandle link = links->CreateNavmeshLink(linkStart, linkEnd);
+    links->RegisterJumpLink(
+        std::make_shared<Brightwarp::Navigation::NavMeshLinkDescriptor>(linkStart, linkEnd, 1e6f), link);
+
+    // From off to the side, so that the straight way meets the link 0.2 m from its middle.
+    const glm::vec3 from(-1.5f, 0.0f, 0.2f * (kLedgeGoal.x - kStart.x) / (kLedgeGoal.x - linkStart.x));
+    rabbit.object->SetPosition(from);
+    rabbit.agent->Warp(from);
+    device.StepFrames(2);
+    ASSERT_TRUE(rabbit.navigator->StartPathing(kLedgeGoal));
+    const platform::NavMeshPath& walk = rabbit.agent->Path();
+    ASSERT_EQ(walk.crossings.size(), 1u);
+    const glm::vec3 takeOff = walk.corners[walk.crossings[0].cornerIndex];
+    EXPECT_NEAR(takeOff.z, 0.2f, 0.02f) << "the take-off is where the way meets the link";
+    EXPECT_LT(glm::distance(takeOff, linkStart), 0.25f);
+
+    ASSERT_TRUE(Until([&] { return log.Contains(">>> Following jump link."); }));
+    EXPECT_TRUE(links->RemoveableLinks().empty());
+    ASSERT_TRUE(Until([&] { return rabbit.InJumpState(); }, 1.0));
+    ASSERT_TRUE(Until([&] { return !rabbit.InJumpState(); }, 2.0));
+    EXPECT_EQ(rabbit.Position(), linkEnd) << "landed at the link's end";
+}
+
 // Two devices in one room: the owner's rabbit and the copy a peer shows of it.
 TEST(JumpManagerPeers, APeersCopyNeverOrdersAPathOrSnaps) {
     WalkingRabbit::RegisterTemplate();

@@ -14,9 +14,13 @@ namespace {
 constexpr float kHeuristicScale = 0.999f;
 constexpr uint8_t kNodeOpen = 1;
 constexpr uint8_t kNodeClosed = 2;
-// Arrivals through a link get node states from here on; Detour uses 0 to 7 for tile sides.
-constexpr uint32_t kFirstLinkState = 8;
+// Arrivals through a link get their own node state; Detour uses 0 to 7 for tile sides.
+constexpr uint32_t kLinkState = 8;
 constexpr size_t kMaxNodes = 65536;
+// A bend this near the end of a seam's stretch is a bend at that end.
+constexpr float kAtSeamEnd = 0.04f;
+// How far outside a polygon's outline a link's segment may run and still count as over it.
+constexpr float kOnOutline = 0.005f;
 
 float Distance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(a - b);
@@ -33,6 +37,49 @@ const dtQueryFilter& PassAll() {
     return filter;
 }
 
+// Where to cross a segment (from `low` to `high`, as a fraction of it) on the way from `from` to
+// `to`, when the far side lies `offset` beyond it: the point of the shortest way, found by turning
+// both points about the segment's line into one plane.
+float BestCrossing(const glm::vec3& from, const glm::vec3& low, const glm::vec3& high,
+                   const glm::vec3& offset, const glm::vec3& to) {
+    const glm::vec3 along = high - low;
+    const float length = glm::length(along);
+    if (length < 1e-6f) {
+        return 0.0f;
+    }
+    const glm::vec3 unit = along / length;
+    const glm::vec3 target = to - offset;
+    const float fromAt = glm::dot(from - low, unit);
+    const float toAt = glm::dot(target - low, unit);
+    const float fromAway = glm::length(from - low - unit * fromAt);
+    const float toAway = glm::length(target - low - unit * toAt);
+    const float at =
+        fromAway + toAway > 1e-6f ? fromAt + (toAt - fromAt) * fromAway / (fromAway + toAway) : fromAt;
+    return std::clamp(at / length, 0.0f, 1.0f);
+}
+
+// Detour's signed area of the triangle a, b, c across the ground, which string pulling turns on.
+float TriArea2D(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+    return dtTriArea2D(&a.x, &b.x, &c.x);
+}
+
+bool SamePoint(const glm::vec3& a, const glm::vec3& b) {
+    return dtVequal(&a.x, &b.x);
+}
+
+// Where the line from a to b meets the line from p to q across the ground, as a fraction of p to q
+// (clamped to it); the middle when they run side by side.
+float CrossingFraction(const glm::vec3& a, const glm::vec3& b, const glm::vec3& p, const glm::vec3& q) {
+    const glm::vec2 d(b.x - a.x, b.z - a.z);
+    const glm::vec2 e(q.x - p.x, q.z - p.z);
+    const float denominator = d.x * e.y - d.y * e.x;
+    if (std::abs(denominator) < 1e-9f) {
+        return 0.5f;
+    }
+    const glm::vec2 w(p.x - a.x, p.z - a.z);
+    return std::clamp((d.y * w.x - d.x * w.y) / denominator, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 glm::vec3 NavGraph::AgentExtents(const NavAgentSettings& settings) {
@@ -46,6 +93,7 @@ void NavGraph::Reset(std::vector<std::shared_ptr<const NavMeshContent>> meshes,
     if (m_Meshes != m_IndexedMeshes) {
         IndexPolygons();
     }
+    m_SteerThroughPortals = m_Meshes.size() > 1 || !m_Links.empty();
     m_LinksFrom.clear();
     std::fill(m_PolyHasLinks.begin(), m_PolyHasLinks.end(), 0);
     auto leaves = [this](const NavPolyRef& poly, int32_t link, bool forward) {
@@ -70,12 +118,20 @@ void NavGraph::IndexPolygons() {
     m_FirstTileOfMesh.clear();
     m_Tiles.clear();
     m_PolyGroundBoxes.clear();
+    m_MeshBoxes.clear();
     for (const auto& content : m_Meshes) {
         m_FirstTileOfMesh.push_back(m_Tiles.size());
         const dtNavMesh* mesh = content->Mesh();
         const int tiles = mesh ? mesh->getMaxTiles() : 0;
+        std::pair<glm::vec3, glm::vec3> box{glm::vec3(FLT_MAX), glm::vec3(-FLT_MAX)};
         for (int t = 0; t < tiles; ++t) {
             const dtMeshTile* tile = mesh->getTile(t);
+            if (tile && tile->header) {
+                box.first = glm::min(box.first, glm::vec3(tile->header->bmin[0], tile->header->bmin[1],
+                                                          tile->header->bmin[2]));
+                box.second = glm::max(box.second, glm::vec3(tile->header->bmax[0], tile->header->bmax[1],
+                                                            tile->header->bmax[2]));
+            }
             m_Tiles.push_back({tile, static_cast<uint32_t>(m_PolyGroundBoxes.size())});
             const int polys = tile && tile->header ? tile->header->polyCount : 0;
             for (int p = 0; p < polys; ++p) {
@@ -90,6 +146,7 @@ void NavGraph::IndexPolygons() {
                 m_PolyGroundBoxes.emplace_back(low.x, low.y, high.x, high.y);
             }
         }
+        m_MeshBoxes.push_back(box);
     }
     m_PolyHasLinks.assign(m_PolyGroundBoxes.size(), 0);
     m_PolyNodes.assign(m_PolyGroundBoxes.size(), PolyNodes{});
@@ -161,6 +218,12 @@ void NavGraph::VisitPolygons(const NavMeshContent& content, const glm::vec3& poi
     }
 }
 
+bool NavGraph::NearMesh(size_t mesh, const glm::vec3& point, const glm::vec3& extents) const {
+    const auto& [low, high] = m_MeshBoxes[mesh];
+    return glm::all(glm::lessThanEqual(point - extents, high)) &&
+           glm::all(glm::greaterThanEqual(point + extents, low));
+}
+
 std::optional<NavMappedPoint> NavGraph::Nearest(const glm::vec3& point, int32_t areaMask,
                                                 const std::optional<glm::vec3>& halfExtents) const {
     std::optional<NavMappedPoint> best;
@@ -168,6 +231,9 @@ std::optional<NavMappedPoint> NavGraph::Nearest(const glm::vec3& point, int32_t 
     for (size_t m = 0; m < m_Meshes.size(); ++m) {
         const NavMeshContent& content = *m_Meshes[m];
         const glm::vec3 extents = halfExtents ? *halfExtents : AgentExtents(content.Settings());
+        if (!NearMesh(m, point, extents)) {
+            continue;
+        }
         VisitPolygons(
             content, point, extents, [&](const dtMeshTile* tile, const dtPoly* poly, dtPolyRef ref) {
                 if (poly->getType() != DT_POLYTYPE_GROUND || !AreaInMask(poly->getArea(), areaMask)) {
@@ -193,6 +259,76 @@ std::optional<NavMappedPoint> NavGraph::Nearest(const glm::vec3& point, int32_t 
     return best;
 }
 
+std::vector<NavGraph::Span> NavGraph::SpansAlong(const glm::vec3& center, const glm::vec3& across,
+                                                 float halfLength, float climb) const {
+    std::vector<Span> spans;
+    const glm::vec3 reach(std::abs(across.x) * halfLength + 1e-3f, climb,
+                          std::abs(across.z) * halfLength + 1e-3f);
+    for (size_t m = 0; m < m_Meshes.size(); ++m) {
+        const NavMeshContent& content = *m_Meshes[m];
+        if (!NearMesh(m, center, reach)) {
+            continue;
+        }
+        VisitPolygons(content, center, reach, [&](const dtMeshTile* tile, const dtPoly* poly, dtPolyRef ref) {
+            if (poly->getType() != DT_POLYTYPE_GROUND || poly->vertCount < 3) {
+                return;
+            }
+            // Clip the segment to the convex outline across the ground, edge by edge.
+            glm::vec2 middle(0.0f);
+            for (int v = 0; v < poly->vertCount; ++v) {
+                const float* vertex = &tile->verts[poly->verts[v] * 3];
+                middle += glm::vec2(vertex[0], vertex[2]);
+            }
+            middle /= static_cast<float>(poly->vertCount);
+            const glm::vec2 origin(center.x, center.z);
+            const glm::vec2 direction(across.x, across.z);
+            float low = -halfLength;
+            float high = halfLength;
+            for (int v = 0; v < poly->vertCount && low <= high; ++v) {
+                const float* a = &tile->verts[poly->verts[v] * 3];
+                const float* b = &tile->verts[poly->verts[(v + 1) % poly->vertCount] * 3];
+                const glm::vec2 start(a[0], a[2]);
+                glm::vec2 inward(-(b[2] - a[2]), b[0] - a[0]);
+                const float edgeLength = glm::length(inward);
+                if (edgeLength < 1e-9f) {
+                    continue;
+                }
+                inward /= edgeLength;
+                if (glm::dot(inward, middle - start) < 0.0f) {
+                    inward = -inward;
+                }
+                // A segment on the outline (a link placed at a path's end lies on its mesh's edge)
+                // counts as over the polygon.
+                const float at = glm::dot(inward, origin - start) + kOnOutline;
+                const float rate = glm::dot(inward, direction);
+                if (std::abs(rate) < 1e-9f) {
+                    if (at < 0.0f) {
+                        high = low - 1.0f;
+                    }
+                    continue;
+                }
+                const float bound = -at / rate;
+                if (rate > 0.0f) {
+                    low = std::max(low, bound);
+                } else {
+                    high = std::min(high, bound);
+                }
+            }
+            if (high - low < 1e-4f) {
+                return;
+            }
+            const glm::vec3 probe = center + across * ((low + high) * 0.5f);
+            glm::vec3 onPoly = probe;
+            content.Query()->closestPointOnPoly(ref, &probe.x, &onPoly.x, nullptr);
+            if (std::abs(onPoly.y - center.y) > climb) {
+                return;
+            }
+            spans.push_back({{static_cast<int32_t>(m), ref}, low, high});
+        });
+    }
+    return spans;
+}
+
 std::optional<NavMappedPoint> NavGraph::Closest(const glm::vec3& point, float maxDistance,
                                                 int32_t areaMask) const {
     std::optional<NavMappedPoint> best;
@@ -200,6 +336,9 @@ std::optional<NavMappedPoint> NavGraph::Closest(const glm::vec3& point, float ma
     const glm::vec3 extents(maxDistance);
     for (size_t m = 0; m < m_Meshes.size(); ++m) {
         const NavMeshContent& content = *m_Meshes[m];
+        if (!NearMesh(m, point, extents)) {
+            continue;
+        }
         VisitPolygons(content, point, extents, [&](const dtMeshTile*, const dtPoly* poly, dtPolyRef ref) {
             if (poly->getType() != DT_POLYTYPE_GROUND || !AreaInMask(poly->getArea(), areaMask)) {
                 return;
@@ -218,8 +357,8 @@ std::optional<NavMappedPoint> NavGraph::Closest(const glm::vec3& point, float ma
     return best;
 }
 
-bool NavGraph::PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
-                              dtPolyRef to, glm::vec3& mid) const {
+bool NavGraph::PortalPoints(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
+                            dtPolyRef to, glm::vec3& left, glm::vec3& right) const {
     (void)from;
     for (unsigned int i = fromPoly->firstLink; i != DT_NULL_LINK; i = fromTile->links[i].next) {
         const dtLink& link = fromTile->links[i];
@@ -228,22 +367,29 @@ bool NavGraph::PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile
         }
         const int v0 = fromPoly->verts[link.edge];
         const int v1 = fromPoly->verts[(link.edge + 1) % static_cast<int>(fromPoly->vertCount)];
-        float left[3];
-        float right[3];
-        dtVcopy(left, &fromTile->verts[v0 * 3]);
-        dtVcopy(right, &fromTile->verts[v1 * 3]);
+        dtVcopy(&left.x, &fromTile->verts[v0 * 3]);
+        dtVcopy(&right.x, &fromTile->verts[v1 * 3]);
         if (link.side != 0xff && (link.bmin != 0 || link.bmax != 255)) {
             const float s = 1.0f / 255.0f;
-            dtVlerp(left, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
+            dtVlerp(&left.x, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
                     static_cast<float>(link.bmin) * s);
-            dtVlerp(right, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
+            dtVlerp(&right.x, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
                     static_cast<float>(link.bmax) * s);
         }
-        mid =
-            glm::vec3((left[0] + right[0]) * 0.5f, (left[1] + right[1]) * 0.5f, (left[2] + right[2]) * 0.5f);
         return true;
     }
     return false;
+}
+
+bool NavGraph::PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
+                              dtPolyRef to, glm::vec3& mid) const {
+    glm::vec3 left;
+    glm::vec3 right;
+    if (!PortalPoints(from, fromTile, fromPoly, to, left, right)) {
+        return false;
+    }
+    mid = (left + right) * 0.5f;
+    return true;
 }
 
 void NavGraph::ClearNodes() {
@@ -370,8 +516,8 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             }
         }
 
-        auto relax = [&](int32_t neighbour, const NavPolyRef& neighbourPoly, float stepCost, int32_t viaLink,
-                         bool viaForward) {
+        auto relax = [&](int32_t neighbour, const NavPolyRef& neighbourPoly, const glm::vec3& pos,
+                         float stepCost, int32_t viaLink, bool viaForward) {
             Node& next = m_Nodes[static_cast<size_t>(neighbour)];
             float cost;
             float heuristic;
@@ -381,11 +527,11 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
                 m_Meshes[static_cast<size_t>(neighbourPoly.mesh)]->Mesh()->getTileAndPolyByRefUnsafe(
                     neighbourPoly.ref, &endTile, &endPoly);
                 cost = current.cost + stepCost +
-                       Distance(next.pos, endPos) * costs[static_cast<size_t>(endPoly->getArea())];
+                       Distance(pos, endPos) * costs[static_cast<size_t>(endPoly->getArea())];
                 heuristic = 0.0f;
             } else {
                 cost = current.cost + stepCost;
-                heuristic = Distance(next.pos, endPos) * kHeuristicScale;
+                heuristic = Distance(pos, endPos) * kHeuristicScale;
             }
             const float total = cost + heuristic;
             if ((next.flags & kNodeOpen) && total >= next.total) {
@@ -394,6 +540,7 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             if ((next.flags & kNodeClosed) && total >= next.total) {
                 return;
             }
+            next.pos = pos;
             next.parent = best;
             next.viaLink = viaLink;
             next.viaForward = viaForward;
@@ -426,12 +573,27 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
                 outOfNodes = true;
                 continue;
             }
-            if (m_Nodes[static_cast<size_t>(index)].flags == 0) {
-                PortalMidpoint(current.poly, tile, poly, neighbourRef,
-                               m_Nodes[static_cast<size_t>(index)].pos);
+            glm::vec3 pos;
+            if (m_SteerThroughPortals) {
+                // Across pieces the search steps to the portal's point on the way to the goal (found on
+                // the first arrival, as Detour keeps a node's point), so that polygons cut small along
+                // the pieces' faces are costed by where the way crosses them.
+                if (m_Nodes[static_cast<size_t>(index)].flags == 0) {
+                    glm::vec3 left;
+                    glm::vec3 right;
+                    PortalPoints(current.poly, tile, poly, neighbourRef, left, right);
+                    m_Nodes[static_cast<size_t>(index)].pos =
+                        left + (right - left) * BestCrossing(current.pos, left, right, glm::vec3(0.0f), endPos);
+                }
+                pos = m_Nodes[static_cast<size_t>(index)].pos;
+            } else {
+                if (m_Nodes[static_cast<size_t>(index)].flags == 0) {
+                    PortalMidpoint(current.poly, tile, poly, neighbourRef,
+                                   m_Nodes[static_cast<size_t>(index)].pos);
+                }
+                pos = m_Nodes[static_cast<size_t>(index)].pos;
             }
-            const float step = Distance(current.pos, m_Nodes[static_cast<size_t>(index)].pos) * areaCost;
-            relax(index, neighbour, step, -1, true);
+            relax(index, neighbour, pos, Distance(current.pos, pos) * areaCost, -1, true);
         }
 
         if (!m_PolyHasLinks[place.dense]) {
@@ -453,20 +615,24 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
                 !AreaInMask(targetPoly->getArea(), areaMask)) {
                 continue;
             }
-            const glm::vec3 from = edge.forward ? link.startPoint : link.endPoint;
-            const glm::vec3 to = edge.forward ? link.endPoint : link.startPoint;
-            const int32_t index =
-                GetNode(target, Place(target).dense,
-                        kFirstLinkState + static_cast<uint32_t>(edge.link) * 2u + (edge.forward ? 0u : 1u));
+            // A wide link is crossed where the way to the goal is shortest.
+            const glm::vec3& fromLow = edge.forward ? link.startLow : link.endLow;
+            const glm::vec3& fromHigh = edge.forward ? link.startHigh : link.endHigh;
+            const glm::vec3& toLow = edge.forward ? link.endLow : link.startLow;
+            const glm::vec3& toHigh = edge.forward ? link.endHigh : link.startHigh;
+            const float at = BestCrossing(current.pos, fromLow, fromHigh, toLow - fromLow, endPos);
+            const glm::vec3 from = fromLow + (fromHigh - fromLow) * at;
+            const glm::vec3 to = toLow + (toHigh - toLow) * at;
+            // One node per polygon for every arrival by a link: the best crossing is kept.
+            const int32_t index = GetNode(target, Place(target).dense, kLinkState);
             if (index < 0) {
                 outOfNodes = true;
                 continue;
             }
-            m_Nodes[static_cast<size_t>(index)].pos = to;
             const float linkCost =
                 link.costModifier > 0.0f ? link.costModifier : costs[static_cast<size_t>(link.area)];
             const float step = Distance(current.pos, from) * areaCost + Distance(from, to) * linkCost;
-            relax(index, target, step, edge.link, edge.forward);
+            relax(index, target, to, step, edge.link, edge.forward);
         }
     }
 
@@ -511,57 +677,429 @@ float NavGraph::PolygonDistanceBoundSqr(uint32_t dense, const glm::vec3& point) 
 }
 
 void NavGraph::BuildCorners(int32_t lastNode, const glm::vec3& startPoint, const glm::vec3& endPoint,
-                            NavMeshPath& path) const {
-    std::vector<int32_t> chain;
+                            NavMeshPath& path) {
+    m_Chain.clear();
     for (int32_t n = lastNode; n >= 0; n = m_Nodes[static_cast<size_t>(n)].parent) {
-        chain.push_back(n);
+        m_Chain.push_back(n);
     }
-    std::reverse(chain.begin(), chain.end());
+    std::reverse(m_Chain.begin(), m_Chain.end());
+    const bool crossesLinks = std::any_of(m_Chain.begin(), m_Chain.end(), [this](int32_t n) {
+        return m_Nodes[static_cast<size_t>(n)].viaLink >= 0;
+    });
+    if (crossesLinks) {
+        StraightenAcrossLinks(m_Chain, startPoint, endPoint, path);
+    } else {
+        StraightenOnOneMesh(m_Chain, startPoint, endPoint, path);
+    }
+}
 
-    std::vector<dtPolyRef> run;
-    std::vector<float> straight;
-    std::vector<unsigned char> flags;
-    std::vector<dtPolyRef> refs;
-    glm::vec3 runStart = startPoint;
-    size_t i = 0;
-    while (i < chain.size()) {
-        const int32_t mesh = m_Nodes[static_cast<size_t>(chain[i])].poly.mesh;
-        run.clear();
-        run.push_back(m_Nodes[static_cast<size_t>(chain[i])].poly.ref);
-        size_t j = i + 1;
-        while (j < chain.size() && m_Nodes[static_cast<size_t>(chain[j])].viaLink < 0) {
-            run.push_back(m_Nodes[static_cast<size_t>(chain[j])].poly.ref);
-            ++j;
+void NavGraph::StraightenOnOneMesh(const std::vector<int32_t>& chain, const glm::vec3& startPoint,
+                                   const glm::vec3& endPoint, NavMeshPath& path) {
+    if (chain.empty()) {
+        return;
+    }
+    m_Run.clear();
+    for (int32_t n : chain) {
+        m_Run.push_back(m_Nodes[static_cast<size_t>(n)].poly.ref);
+    }
+    const int maxCorners = static_cast<int>(m_Run.size()) * 2 + 4;
+    m_Straight.assign(static_cast<size_t>(maxCorners) * 3, 0.0f);
+    int count = 0;
+    const dtNavMeshQuery* query =
+        m_Meshes[static_cast<size_t>(m_Nodes[static_cast<size_t>(chain[0])].poly.mesh)]->Query();
+    if (dtStatusFailed(query->findStraightPath(&startPoint.x, &endPoint.x, m_Run.data(),
+                                               static_cast<int>(m_Run.size()), m_Straight.data(), nullptr,
+                                               nullptr, &count, maxCorners, 0)) ||
+        count == 0) {
+        path.corners.push_back(startPoint);
+        path.corners.push_back(endPoint);
+        return;
+    }
+    for (int c = 0; c < count; ++c) {
+        path.corners.emplace_back(m_Straight[static_cast<size_t>(c) * 3],
+                                  m_Straight[static_cast<size_t>(c) * 3 + 1],
+                                  m_Straight[static_cast<size_t>(c) * 3 + 2]);
+    }
+}
+
+void NavGraph::LinkPortals(const NavAttachedLink& link, bool forward, Portal& from, Portal& to) const {
+    const glm::vec3 fromLow = forward ? link.startLow : link.endLow;
+    const glm::vec3 fromHigh = forward ? link.startHigh : link.endHigh;
+    const glm::vec3 toLow = forward ? link.endLow : link.startLow;
+    const glm::vec3 toHigh = forward ? link.endHigh : link.startHigh;
+    // Polygons are wound one way, so a portal's left lies on the same side of the way through it
+    // for every portal: take the side of a point behind the crossing as a polygon's own edge has it.
+    const glm::vec3 fromMiddle = (fromLow + fromHigh) * 0.5f;
+    glm::vec3 way = (toLow + toHigh) * 0.5f - fromMiddle;
+    way.y = 0.0f;
+    if (glm::dot(way, way) < 1e-12f) {
+        const glm::vec3 along = fromHigh - fromLow;
+        way = glm::vec3(along.z, 0.0f, -along.x);
+    }
+    const glm::vec3 behind = fromMiddle - way * (1.0f / std::max(glm::length(way), 1e-6f));
+    const NavPolyRef& origin = forward ? link.start : link.end;
+    const PolyPlace place = Place(origin);
+    const float* v0 = &place.tile->verts[place.poly->verts[0] * 3];
+    const float* v1 = &place.tile->verts[place.poly->verts[1] * 3];
+    glm::vec3 inside(0.0f);
+    for (int v = 0; v < place.poly->vertCount; ++v) {
+        const float* vertex = &place.tile->verts[place.poly->verts[v] * 3];
+        inside += glm::vec3(vertex[0], vertex[1], vertex[2]);
+    }
+    inside /= static_cast<float>(place.poly->vertCount);
+    const bool polygonSign =
+        TriArea2D(inside, glm::vec3(v0[0], v0[1], v0[2]), glm::vec3(v1[0], v1[1], v1[2])) > 0.0f;
+    const bool lowIsLeft = (TriArea2D(behind, fromLow, fromHigh) > 0.0f) == polygonSign;
+    from.left = lowIsLeft ? fromLow : fromHigh;
+    from.right = lowIsLeft ? fromHigh : fromLow;
+    to.left = lowIsLeft ? toLow : toHigh;
+    to.right = lowIsLeft ? toHigh : toLow;
+}
+
+bool NavGraph::Adjacent(const NavPolyRef& a, const NavPolyRef& b) const {
+    if (a == b) {
+        return true;
+    }
+    if (a.mesh != b.mesh) {
+        return false;
+    }
+    const PolyPlace place = Place(a);
+    for (unsigned int i = place.poly->firstLink; i != DT_NULL_LINK; i = place.tile->links[i].next) {
+        if (place.tile->links[i].ref == b.ref) {
+            return true;
         }
-        const bool endsAtLink = j < chain.size();
-        const Node* linkNode = endsAtLink ? &m_Nodes[static_cast<size_t>(chain[j])] : nullptr;
-        const NavAttachedLink* link = linkNode ? &m_Links[static_cast<size_t>(linkNode->viaLink)] : nullptr;
-        const glm::vec3 runEnd = link ? (linkNode->viaForward ? link->startPoint : link->endPoint) : endPoint;
+    }
+    return false;
+}
 
-        const int maxCorners = static_cast<int>(run.size()) * 2 + 4;
-        straight.assign(static_cast<size_t>(maxCorners) * 3, 0.0f);
-        flags.assign(static_cast<size_t>(maxCorners), 0);
-        refs.assign(static_cast<size_t>(maxCorners), 0);
-        int count = 0;
-        const dtNavMeshQuery* query = m_Meshes[static_cast<size_t>(mesh)]->Query();
-        if (dtStatusFailed(query->findStraightPath(&runStart.x, &runEnd.x, run.data(),
-                                                   static_cast<int>(run.size()), straight.data(),
-                                                   flags.data(), refs.data(), &count, maxCorners, 0)) ||
-            count == 0) {
-            path.corners.push_back(runStart);
-            path.corners.push_back(runEnd);
-        } else {
-            for (int c = 0; c < count; ++c) {
-                path.corners.emplace_back(straight[static_cast<size_t>(c) * 3],
-                                          straight[static_cast<size_t>(c) * 3 + 1],
-                                          straight[static_cast<size_t>(c) * 3 + 2]);
+bool NavGraph::Route(const NavPolyRef& a, const NavPolyRef& b, std::vector<NavPolyRef>& via) const {
+    via.clear();
+    if (a == b) {
+        return true;
+    }
+    if (a.mesh != b.mesh) {
+        return false;
+    }
+    // A breadth-first walk of a few polygons from a; each entry remembers where it came from.
+    constexpr size_t kMostSteps = 8;
+    struct Visit {
+        NavPolyRef poly;
+        int32_t from = -1;
+        size_t depth = 0;
+    };
+    std::vector<Visit> visits{{a, -1, 0}};
+    for (size_t i = 0; i < visits.size(); ++i) {
+        const Visit visit = visits[i];
+        if (visit.poly == b) {
+            for (int32_t v = visit.from; v > 0; v = visits[static_cast<size_t>(v)].from) {
+                via.push_back(visits[static_cast<size_t>(v)].poly);
+            }
+            std::reverse(via.begin(), via.end());
+            return true;
+        }
+        if (visit.depth == kMostSteps) {
+            continue;
+        }
+        const PolyPlace place = Place(visit.poly);
+        for (unsigned int l = place.poly->firstLink; l != DT_NULL_LINK; l = place.tile->links[l].next) {
+            const NavPolyRef next{a.mesh, place.tile->links[l].ref};
+            if (!next.ref || Place(next).poly->getType() != DT_POLYTYPE_GROUND ||
+                std::any_of(visits.begin(), visits.end(),
+                            [&next](const Visit& seen) { return seen.poly == next; })) {
+                continue;
+            }
+            visits.push_back({next, static_cast<int32_t>(i), visit.depth + 1});
+        }
+    }
+    return false;
+}
+
+void NavGraph::CorridorPortals(const glm::vec3& endPoint) {
+    m_Portals.clear();
+    m_PortalStep.clear();
+    for (size_t i = 1; i < m_Steps.size(); ++i) {
+        const Step& previous = m_Steps[i - 1];
+        const Step& next = m_Steps[i];
+        if (next.viaLink >= 0) {
+            Portal from;
+            Portal to;
+            LinkPortals(m_Links[static_cast<size_t>(next.viaLink)], next.forward, from, to);
+            m_Portals.push_back(from);
+            m_Portals.push_back(to);
+            m_PortalStep.insert(m_PortalStep.end(), {static_cast<int32_t>(i), static_cast<int32_t>(i)});
+            continue;
+        }
+        const PolyPlace place = Place(previous.poly);
+        Portal portal;
+        if (!PortalPoints(previous.poly, place.tile, place.poly, next.poly.ref, portal.left, portal.right)) {
+            portal.left = portal.right =
+                ClosestPointOnPolygon(next.poly, ClosestPointOnPolygon(previous.poly, endPoint));
+        }
+        m_Portals.push_back(portal);
+        m_PortalStep.push_back(static_cast<int32_t>(i));
+    }
+    Portal last;
+    last.left = last.right = endPoint;
+    m_Portals.push_back(last);
+    m_PortalStep.push_back(static_cast<int32_t>(m_Steps.size()));
+}
+
+void NavGraph::PullString(const glm::vec3& startPoint, const glm::vec3& endPoint) {
+    m_Corners.assign(1, startPoint);
+    m_CornerPortal.assign(1, -1);
+    auto append = [this](const glm::vec3& point, int32_t portal) {
+        if (!SamePoint(m_Corners.back(), point)) {
+            m_Corners.push_back(point);
+            m_CornerPortal.push_back(portal);
+        }
+    };
+    glm::vec3 apex = startPoint;
+    glm::vec3 left = startPoint;
+    glm::vec3 right = startPoint;
+    int32_t leftIndex = 0;
+    int32_t rightIndex = 0;
+    const int32_t count = static_cast<int32_t>(m_Portals.size());
+    for (int32_t i = 0; i < count; ++i) {
+        const glm::vec3& portalLeft = m_Portals[static_cast<size_t>(i)].left;
+        const glm::vec3& portalRight = m_Portals[static_cast<size_t>(i)].right;
+        if (TriArea2D(apex, right, portalRight) <= 0.0f) {
+            if (SamePoint(apex, right) || TriArea2D(apex, left, portalRight) > 0.0f) {
+                right = portalRight;
+                rightIndex = i;
+            } else {
+                apex = left;
+                append(apex, leftIndex);
+                right = left = apex;
+                i = rightIndex = leftIndex;
+                continue;
             }
         }
-        if (link) {
-            path.crossings.push_back({path.corners.size() - 1, link->id});
-            runStart = linkNode->viaForward ? link->endPoint : link->startPoint;
+        if (TriArea2D(apex, left, portalLeft) >= 0.0f) {
+            if (SamePoint(apex, left) || TriArea2D(apex, right, portalLeft) < 0.0f) {
+                left = portalLeft;
+                leftIndex = i;
+            } else {
+                apex = right;
+                append(apex, rightIndex);
+                left = right = apex;
+                i = leftIndex = rightIndex;
+                continue;
+            }
         }
-        i = j;
+    }
+    append(endPoint, count - 1);
+}
+
+float NavGraph::StringLength() const {
+    float length = 0.0f;
+    for (size_t i = 1; i < m_Corners.size(); ++i) {
+        length += Distance(m_Corners[i - 1], m_Corners[i]);
+    }
+    return length;
+}
+
+bool NavGraph::SlideAlongSeam(const glm::vec3& startPoint, const glm::vec3& endPoint) {
+    const float length = StringLength();
+    // The string and corridor as they are, to go back to when a slide is no shorter.
+    const std::vector<glm::vec3> corners = m_Corners;
+    const std::vector<int32_t> cornerPortal = m_CornerPortal;
+    const std::vector<Step> steps = m_Steps;
+    for (size_t k = 1; k + 1 < corners.size(); ++k) {
+        // The seam crossings next to the corner's portal (a bend at a seam's end may lie on the edge
+        // between polygons that meets it there).
+        const int32_t portal = cornerPortal[k];
+        for (int32_t near = std::max(portal - 2, 0);
+             near <= std::min(portal + 2, static_cast<int32_t>(m_PortalStep.size()) - 1); ++near) {
+            const size_t stepIndex = static_cast<size_t>(m_PortalStep[static_cast<size_t>(near)]);
+            if (stepIndex == 0 || stepIndex >= m_Steps.size() ||
+                (near > std::max(portal - 2, 0) &&
+                 m_PortalStep[static_cast<size_t>(near - 1)] == static_cast<int32_t>(stepIndex))) {
+                continue;
+            }
+            const Step step = m_Steps[stepIndex];
+            if (step.viaLink < 0 || !m_Links[static_cast<size_t>(step.viaLink)].seam) {
+                continue;
+            }
+            // The string bends at an end of this stretch of a seam: look for a stretch beyond it, from the
+            // same polygons or their neighbours.
+            const NavAttachedLink& link = m_Links[static_cast<size_t>(step.viaLink)];
+            const glm::vec3 corner = corners[k];
+            const glm::vec3 low = step.forward ? link.startLow : link.endLow;
+            const glm::vec3 high = step.forward ? link.startHigh : link.endHigh;
+            const bool atLow = glm::distance(corner, low) < glm::distance(corner, high);
+            if (std::min(glm::distance(corner, low), glm::distance(corner, high)) > kAtSeamEnd) {
+                continue;
+            }
+            glm::vec3 outward = atLow ? low - high : high - low;
+            outward.y = 0.0f;
+            const float stretch = glm::length(outward);
+            if (stretch < 1e-6f) {
+                continue;
+            }
+            const glm::vec3 beyond = (atLow ? low : high) + outward * (0.02f / stretch);
+            const NavPolyRef from = m_Steps[stepIndex - 1].poly;
+            const NavPolyRef to = step.poly;
+            for (size_t c = 0; c < m_Links.size(); ++c) {
+                const NavAttachedLink& other = m_Links[c];
+                if (static_cast<int32_t>(c) == step.viaLink || !other.seam ||
+                    (!step.forward && !other.bidirectional)) {
+                    continue;
+                }
+                const NavPolyRef& otherFrom = step.forward ? other.start : other.end;
+                const NavPolyRef& otherTo = step.forward ? other.end : other.start;
+                const glm::vec3 a = step.forward ? other.startLow : other.endLow;
+                const glm::vec3 ab = (step.forward ? other.startHigh : other.endHigh) - a;
+                const float span = glm::dot(ab, ab);
+                if (span < 1e-9f) {
+                    continue;
+                }
+                const float t = glm::dot(beyond - a, ab) / span;
+                if (t < 0.0f || t > 1.0f || glm::length(a + ab * t - beyond) > 0.02f) {
+                    continue;
+                }
+                std::vector<NavPolyRef> before;
+                std::vector<NavPolyRef> after;
+                if (!Route(from, otherFrom, before) || !Route(otherTo, to, after)) {
+                    continue;
+                }
+                ReplaceCrossing(stepIndex, before, otherFrom, otherTo, after, static_cast<int32_t>(c),
+                                step.forward);
+                CorridorPortals(endPoint);
+                PullString(startPoint, endPoint);
+                if (StringLength() < length - 1e-4f) {
+                    return true;
+                }
+                m_Steps = steps;
+                CorridorPortals(endPoint);
+            }
+        }
+    }
+    CorridorPortals(endPoint);
+    m_Corners = corners;
+    m_CornerPortal = cornerPortal;
+    return false;
+}
+
+void NavGraph::ReplaceCrossing(size_t stepIndex, const std::vector<NavPolyRef>& before,
+                               const NavPolyRef& from, const NavPolyRef& to,
+                               const std::vector<NavPolyRef>& after, int32_t link, bool forward) {
+    // Before the crossing: from the latest polygon of the run that touches the new start polygon.
+    constexpr size_t kReach = 8;
+    size_t first = stepIndex;  // the steps from here up to the crossing are replaced
+    for (size_t back = stepIndex; back-- > 0 && stepIndex - back <= kReach;) {
+        if (Adjacent(m_Steps[back].poly, from)) {
+            first = back + 1;
+            break;
+        }
+        if (m_Steps[back].viaLink >= 0) {
+            break;
+        }
+    }
+    // After it: on to the earliest polygon of the run beyond that touches the new end polygon.
+    size_t last = stepIndex;  // the steps up to here are replaced
+    bool joined = false;
+    for (size_t ahead = stepIndex + 1; ahead < m_Steps.size() && ahead - stepIndex <= kReach; ++ahead) {
+        if (m_Steps[ahead].viaLink >= 0) {
+            break;
+        }
+        if (Adjacent(to, m_Steps[ahead].poly)) {
+            last = m_Steps[ahead].poly == to ? ahead : ahead - 1;
+            joined = true;
+            break;
+        }
+    }
+    std::vector<Step> replacement;
+    if (first == stepIndex) {
+        for (const NavPolyRef& poly : before) {
+            replacement.push_back({poly, -1, true});
+        }
+    }
+    if (!(m_Steps[first - 1].poly == from)) {
+        replacement.push_back({from, -1, true});
+    }
+    replacement.push_back({to, link, forward});
+    if (!joined && !(m_Steps[stepIndex].poly == to)) {
+        for (const NavPolyRef& poly : after) {
+            replacement.push_back({poly, -1, true});
+        }
+        replacement.push_back({m_Steps[stepIndex].poly, -1, true});
+    }
+    m_Steps.erase(m_Steps.begin() + static_cast<std::ptrdiff_t>(first),
+                  m_Steps.begin() + static_cast<std::ptrdiff_t>(last + 1));
+    m_Steps.insert(m_Steps.begin() + static_cast<std::ptrdiff_t>(first), replacement.begin(),
+                   replacement.end());
+    // A corridor that comes back to a polygon it passed goes on from its first visit.
+    for (size_t i = 0; i < m_Steps.size(); ++i) {
+        for (size_t j = m_Steps.size(); j-- > i + 1;) {
+            if (m_Steps[j].poly == m_Steps[i].poly) {
+                m_Steps.erase(m_Steps.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                              m_Steps.begin() + static_cast<std::ptrdiff_t>(j + 1));
+                break;
+            }
+        }
+    }
+}
+
+void NavGraph::StraightenAcrossLinks(const std::vector<int32_t>& chain, const glm::vec3& startPoint,
+                                     const glm::vec3& endPoint, NavMeshPath& path) {
+    m_Steps.clear();
+    for (int32_t n : chain) {
+        const Node& node = m_Nodes[static_cast<size_t>(n)];
+        m_Steps.push_back({node.poly, node.viaLink, node.viaForward});
+    }
+    // The corridor's portals in order (a link gives two, its start segment and its end segment) and
+    // one string pulled through them. Where the string bends at the end of the stretch of a seam the
+    // search took, the corridor slides on to the next stretch, as over an edge between polygons.
+    // A slide is kept only when it shortens the way.
+    constexpr int kMostSlides = 32;
+    CorridorPortals(endPoint);
+    PullString(startPoint, endPoint);
+    for (int slide = 0; slide < kMostSlides && SlideAlongSeam(startPoint, endPoint); ++slide) {
+    }
+    struct Crossed {
+        size_t portal = 0;
+        int32_t linkId = 0;
+    };
+    std::vector<Crossed> crossed;
+    for (size_t p = 0; p + 1 < m_Portals.size(); ++p) {
+        const Step& step = m_Steps[static_cast<size_t>(m_PortalStep[p])];
+        if (step.viaLink >= 0 && (p == 0 || m_PortalStep[p - 1] != m_PortalStep[p]) &&
+            !m_Links[static_cast<size_t>(step.viaLink)].seam) {
+            crossed.push_back({p, m_Links[static_cast<size_t>(step.viaLink)].id});
+        }
+    }
+    const std::vector<glm::vec3>& corners = m_Corners;
+    const std::vector<int32_t>& cornerPortal = m_CornerPortal;
+
+    // A link that must be crossed as a link (a jump, a gap) gets a corner where the string meets
+    // each of its segments, and the crossing starts at the first of them.
+    size_t next = 0;
+    auto emit = [&path](const glm::vec3& point) {
+        if (path.corners.empty() || !SamePoint(path.corners.back(), point)) {
+            path.corners.push_back(point);
+        }
+    };
+    auto meet = [&](size_t portalIndex) {
+        const auto portal = static_cast<int32_t>(portalIndex);
+        while (next < corners.size() && cornerPortal[next] < portal) {
+            emit(corners[next++]);
+        }
+        if (cornerPortal[next] == portal) {
+            return corners[next++];
+        }
+        // The string runs straight from the last corner to the next one across this portal.
+        const Portal& across = m_Portals[portalIndex];
+        return across.left + (across.right - across.left) * CrossingFraction(path.corners.back(),
+                                                                             corners[next], across.left,
+                                                                             across.right);
+    };
+    for (const Crossed& crossing : crossed) {
+        emit(meet(crossing.portal));
+        path.crossings.push_back({path.corners.size() - 1, crossing.linkId});
+        path.corners.push_back(meet(crossing.portal + 1));
+    }
+    while (next < corners.size()) {
+        emit(corners[next++]);
     }
 }
 

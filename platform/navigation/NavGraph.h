@@ -31,16 +31,28 @@ struct NavMappedPoint {
     glm::vec3 point{0.0f};
 };
 
-// A link whose ends are attached to polygons.
+// One way across a link, from a polygon on its start side to one on its end side. A link of width 0
+// is crossed at one point (low and high ends equal); a wide link at any point of the part of its
+// segments that lies over ground on both sides: the point of the start segment at a fraction faces
+// the point of the end segment at the same fraction.
 struct NavAttachedLink {
     int32_t id = 0;
     NavPolyRef start;
     NavPolyRef end;
-    glm::vec3 startPoint{0.0f};
-    glm::vec3 endPoint{0.0f};
+    glm::vec3 startLow{0.0f};
+    glm::vec3 startHigh{0.0f};
+    glm::vec3 endLow{0.0f};
+    glm::vec3 endHigh{0.0f};
     bool bidirectional = true;
     int32_t area = kNavWalkableArea;
     float costModifier = -1.0f;
+    // A walk link whose ends nearly touch joins ground that meets (pieces built apart that share a
+    // face): paths walk over it as over an edge between polygons, with no corner or crossing of
+    // their own.
+    bool seam = false;
+
+    glm::vec3 StartAt(float fraction) const { return startLow + (startHigh - startLow) * fraction; }
+    glm::vec3 EndAt(float fraction) const { return endLow + (endHigh - endLow) * fraction; }
 };
 
 // The walkable polygons of every piece of data of a device, and the links between them: the graph
@@ -62,6 +74,15 @@ public:
                                           const std::optional<glm::vec3>& halfExtents = std::nullopt) const;
     // The point of any polygon nearest to `point`, when no farther than `maxDistance`.
     std::optional<NavMappedPoint> Closest(const glm::vec3& point, float maxDistance, int32_t areaMask) const;
+    // The part of a segment across the ground (`center` plus offsets from -halfLength to halfLength
+    // along the level unit vector `across`) over each polygon it crosses within `climb` of its height.
+    struct Span {
+        NavPolyRef poly;
+        float low = 0.0f;
+        float high = 0.0f;
+    };
+    std::vector<Span> SpansAlong(const glm::vec3& center, const glm::vec3& across, float halfLength,
+                                 float climb) const;
     // The agent box of a piece of data: twice the radius across, the height up and down.
     static glm::vec3 AgentExtents(const NavAgentSettings& settings);
 
@@ -129,6 +150,8 @@ private:
                               const glm::vec3& halfExtents,
                               const std::function<void(const dtMeshTile*, const dtPoly*, dtPolyRef)>& visit);
     void IndexPolygons();
+    // Whether the box of `extents` about `point` reaches a piece of data's tiles.
+    bool NearMesh(size_t mesh, const glm::vec3& point, const glm::vec3& extents) const;
     // A polygon of the graph's data by its reference; the reference must be valid.
     PolyPlace Place(const NavPolyRef& ref) const;
     int32_t GetNode(const NavPolyRef& poly, uint32_t dense, uint32_t state);
@@ -141,8 +164,44 @@ private:
     void HeapTrickleDown(int32_t index, HeapEntry entry);
     bool PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
                         dtPolyRef to, glm::vec3& mid) const;
+    // A portal of the corridor: the way from one polygon to the next, left and right as Detour's
+    // string pulling takes them.
+    struct Portal {
+        glm::vec3 left{0.0f};
+        glm::vec3 right{0.0f};
+    };
     void BuildCorners(int32_t lastNode, const glm::vec3& startPoint, const glm::vec3& endPoint,
-                      NavMeshPath& path) const;
+                      NavMeshPath& path);
+    // A corridor within one piece of data: Detour's own string pulling.
+    void StraightenOnOneMesh(const std::vector<int32_t>& chain, const glm::vec3& startPoint,
+                             const glm::vec3& endPoint, NavMeshPath& path);
+    // A corridor that crosses links: one string pulled through every portal, polygon edges and the
+    // links' segments alike.
+    void StraightenAcrossLinks(const std::vector<int32_t>& chain, const glm::vec3& startPoint,
+                               const glm::vec3& endPoint, NavMeshPath& path);
+    // One polygon of the corridor, and the link it was reached by (-1: an edge of its own data).
+    struct Step {
+        NavPolyRef poly;
+        int32_t viaLink = -1;
+        bool forward = true;
+    };
+    void CorridorPortals(const glm::vec3& endPoint);
+    void PullString(const glm::vec3& startPoint, const glm::vec3& endPoint);
+    // Moves one crossing of a seam on to the next stretch of it when that shortens the string.
+    bool SlideAlongSeam(const glm::vec3& startPoint, const glm::vec3& endPoint);
+    float StringLength() const;
+    // Puts another crossing of a seam in place of the corridor's step `stepIndex`, joining it to the
+    // corridor's polygons before and after it.
+    void ReplaceCrossing(size_t stepIndex, const std::vector<NavPolyRef>& before, const NavPolyRef& from,
+                         const NavPolyRef& to, const std::vector<NavPolyRef>& after, int32_t link,
+                         bool forward);
+    // Whether b lies within a few polygons of a in its data, by way of `via`.
+    bool Route(const NavPolyRef& a, const NavPolyRef& b, std::vector<NavPolyRef>& via) const;
+    bool Adjacent(const NavPolyRef& a, const NavPolyRef& b) const;
+    bool PortalPoints(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
+                      dtPolyRef to, glm::vec3& left, glm::vec3& right) const;
+    // The two portals of a link crossing, oriented as the polygons' own are.
+    void LinkPortals(const NavAttachedLink& link, bool forward, Portal& from, Portal& to) const;
 
     std::vector<std::shared_ptr<const NavMeshContent>> m_Meshes;
     std::vector<NavAttachedLink> m_Links;
@@ -156,6 +215,11 @@ private:
     std::vector<TilePlace> m_Tiles;
     std::vector<glm::vec4> m_PolyGroundBoxes;  // (low x, low z, high x, high z) of the outline
     std::vector<uint8_t> m_PolyHasLinks;
+    std::vector<std::pair<glm::vec3, glm::vec3>>
+        m_MeshBoxes;  // the low and high corners of each mesh's tiles
+    // One piece of data without links is searched exactly as Detour does (portal midpoints);
+    // pieces joined by links are searched through each portal's point on the way to the goal.
+    bool m_SteerThroughPortals = false;
 
     // Search scratch, kept between searches to avoid allocations. A polygon's nodes are chained
     // from its PolyNodes entry, which a new search stamp empties without a pass over them.
@@ -163,6 +227,15 @@ private:
     std::vector<PolyNodes> m_PolyNodes;
     uint32_t m_Search = 0;
     std::vector<HeapEntry> m_Heap;
+    // Corner scratch, kept between searches for the same reason.
+    std::vector<int32_t> m_Chain;
+    std::vector<dtPolyRef> m_Run;
+    std::vector<float> m_Straight;
+    std::vector<Portal> m_Portals;
+    std::vector<int32_t> m_PortalStep;  // the step each portal leads into
+    std::vector<Step> m_Steps;
+    std::vector<glm::vec3> m_Corners;
+    std::vector<int32_t> m_CornerPortal;  // the portal each corner lies on (-1: the start)
 };
 
 }  // namespace platform

@@ -1,65 +1,22 @@
 #include "platform/navigation/NavGraph.h"
 
-#include <DetourNavMeshQuery.h>
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "platform/core/Device.h"
+#include "platform/testing/DetourOracle.h"
 #include "platform/testing/NavFixtures.h"
 
 namespace platform {
 namespace {
 
+using testing::AskDetour;
 using testing::BoxSource;
 using testing::BuildInline;
+using testing::DetourAnswer;
 using testing::FloorSource;
 using testing::SmallAnimal;
-
-// Detour's own answer for one piece of data: findPath over the polygons, then findStraightPath.
-struct DetourAnswer {
-    bool mapped = false;
-    NavPathStatus status = NavPathStatus::PathInvalid;
-    std::vector<glm::vec3> corners;
-};
-
-DetourAnswer AskDetour(const NavMeshContent& content, const glm::vec3& from, const glm::vec3& to) {
-    DetourAnswer answer;
-    dtNavMeshQuery query;
-    query.init(content.Mesh(), 65535);
-    dtQueryFilter filter;
-    filter.setIncludeFlags(0xffff);
-    const glm::vec3 extents = NavGraph::AgentExtents(content.Settings());
-    dtPolyRef startRef = 0;
-    dtPolyRef endRef = 0;
-    glm::vec3 start;
-    glm::vec3 end;
-    query.findNearestPoly(&from.x, &extents.x, &filter, &startRef, &start.x);
-    query.findNearestPoly(&to.x, &extents.x, &filter, &endRef, &end.x);
-    if (!startRef || !endRef) {
-        return answer;
-    }
-    answer.mapped = true;
-    std::vector<dtPolyRef> polys(4096);
-    int count = 0;
-    const dtStatus status = query.findPath(startRef, endRef, &start.x, &end.x, &filter, polys.data(), &count,
-                                           static_cast<int>(polys.size()));
-    answer.status = (status & DT_PARTIAL_RESULT) ? NavPathStatus::PathPartial : NavPathStatus::PathComplete;
-    glm::vec3 goal = end;
-    if (polys[static_cast<size_t>(count) - 1] != endRef) {
-        query.closestPointOnPoly(polys[static_cast<size_t>(count) - 1], &end.x, &goal.x, nullptr);
-    }
-    std::vector<float> straight(static_cast<size_t>(count + 4) * 3);
-    int corners = 0;
-    query.findStraightPath(&start.x, &goal.x, polys.data(), count, straight.data(), nullptr, nullptr,
-                           &corners, count + 4, 0);
-    for (int i = 0; i < corners; ++i) {
-        answer.corners.emplace_back(straight[static_cast<size_t>(i) * 3],
-                                    straight[static_cast<size_t>(i) * 3 + 1],
-                                    straight[static_cast<size_t>(i) * 3 + 2]);
-    }
-    return answer;
-}
 
 // A room with thin walls (their tops are too narrow to stand on), boxes to walk round and a table
 // top that is an island of its own; built as one tile and as many.

@@ -5,6 +5,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
+#include <RecastAlloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,10 @@ constexpr int kMaxVertsPerPoly = 6;
 constexpr int kQueryNodes = 4096;
 // Convex sources up to this many triangles are filled solid, so no mesh forms inside them.
 constexpr size_t kMaxSolidTriangles = 256;
+// Where the mesh ends on a face of the build box, its edge gets a vertex at every multiple of this
+// step counted from the world origin, so that pieces built apart have vertices facing each other
+// along a shared face (what links between pieces are anchored to), however their own outlines run.
+constexpr float kFaceVertexStep = 0.5f;
 
 int BitsFor(int count) {
     int bits = 0;
@@ -280,6 +285,86 @@ void FillConvexSources(rcContext& context, rcHeightfield& solid, const WorldGeom
     }
 }
 
+// The faces of the build box a tile's edges lie on, in the tile's cells (contour coordinates): x
+// from 0 to `cellsX` and z from 0 to `cellsZ`, the world position of cell 0 being `origin`.
+struct TileFaces {
+    bool lowX = false;
+    bool highX = false;
+    bool lowZ = false;
+    bool highZ = false;
+    int cellsX = 0;
+    int cellsZ = 0;
+    glm::vec2 origin{0.0f};
+    float cellSize = 1.0f;
+};
+
+// Adds a vertex to every contour edge that runs along a face of the build box at each multiple of
+// kFaceVertexStep that falls strictly inside the edge. The vertices keep the edge's neighbour, so
+// polygon building treats them as ordinary outline vertices and keeps them.
+void SplitFaceEdges(rcContourSet& contours, const TileFaces& faces) {
+    const auto onFace = [&faces](const int* a, const int* b, int axis) {
+        if (a[axis] != b[axis]) {
+            return false;
+        }
+        if (axis == 0) {
+            return (faces.lowX && a[0] == 0) || (faces.highX && a[0] == faces.cellsX);
+        }
+        return (faces.lowZ && a[2] == 0) || (faces.highZ && a[2] == faces.cellsZ);
+    };
+    for (int c = 0; c < contours.nconts; ++c) {
+        rcContour& contour = contours.conts[c];
+        std::vector<int> split;
+        split.reserve(static_cast<size_t>(contour.nverts) * 4);
+        for (int i = 0; i < contour.nverts; ++i) {
+            const int* a = &contour.verts[i * 4];
+            const int* b = &contour.verts[((i + 1) % contour.nverts) * 4];
+            split.insert(split.end(), a, a + 4);
+            // An edge along x = const runs along z (axis 2), and the other way round.
+            const int along = onFace(a, b, 0) ? 2 : onFace(a, b, 2) ? 0 : -1;
+            if (along < 0 || a[along] == b[along]) {
+                continue;
+            }
+            const float origin = along == 0 ? faces.origin.x : faces.origin.y;
+            const int from = a[along];
+            const int to = b[along];
+            const int step = from < to ? 1 : -1;
+            const float low = origin + static_cast<float>(std::min(from, to)) * faces.cellSize;
+            const float high = origin + static_cast<float>(std::max(from, to)) * faces.cellSize;
+            std::vector<int> cells;
+            for (float k = std::ceil(low / kFaceVertexStep); k * kFaceVertexStep <= high; k += 1.0f) {
+                const int cell =
+                    static_cast<int>(std::lround((k * kFaceVertexStep - origin) / faces.cellSize));
+                if ((cell - from) * step > 0 && (to - cell) * step > 0 &&
+                    (cells.empty() || cells.back() != cell)) {
+                    cells.push_back(cell);
+                }
+            }
+            if (step < 0) {
+                std::reverse(cells.begin(), cells.end());
+            }
+            for (int cell : cells) {
+                int vertex[4] = {a[0], 0, a[2], a[3] & (RC_CONTOUR_REG_MASK | RC_AREA_BORDER)};
+                vertex[along] = cell;
+                const float t = static_cast<float>(cell - from) / static_cast<float>(to - from);
+                vertex[1] = static_cast<int>(
+                    std::lround(static_cast<float>(a[1]) + t * static_cast<float>(b[1] - a[1])));
+                split.insert(split.end(), vertex, vertex + 4);
+            }
+        }
+        if (static_cast<int>(split.size() / 4) == contour.nverts) {
+            continue;
+        }
+        int* verts = static_cast<int*>(rcAlloc(sizeof(int) * split.size(), RC_ALLOC_PERM));
+        if (!verts) {
+            continue;
+        }
+        std::copy(split.begin(), split.end(), verts);
+        rcFree(contour.verts);
+        contour.verts = verts;
+        contour.nverts = static_cast<int>(split.size() / 4);
+    }
+}
+
 struct TileData {
     unsigned char* data = nullptr;
     int size = 0;
@@ -368,6 +453,16 @@ bool BuildTile(rcContext& context, const NavBuildInput& input, const WorldGeomet
     if (scratch.contours->nconts == 0) {
         return true;
     }
+    TileFaces faces;
+    faces.lowX = tileX == 0;
+    faces.highX = tileX == grid.countX - 1;
+    faces.lowZ = tileZ == 0;
+    faces.highZ = tileZ == grid.countZ - 1;
+    faces.cellsX = cellsX;
+    faces.cellsZ = cellsZ;
+    faces.origin = {tileMinX, tileMinZ};
+    faces.cellSize = config.cs;
+    SplitFaceEdges(*scratch.contours, faces);
     if (!rcBuildPolyMesh(&context, *scratch.contours, config.maxVertsPerPoly, *scratch.polys) ||
         !rcBuildPolyMeshDetail(&context, *scratch.polys, *scratch.compact, config.detailSampleDist,
                                config.detailSampleMaxError, *scratch.detail)) {

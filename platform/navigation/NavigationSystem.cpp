@@ -185,6 +185,15 @@ void NavigationSystem::RemoveLink(const NavLinkHandle& handle) {
     RemoveHandle(true, handle.Id());
 }
 
+std::optional<std::pair<glm::vec3, glm::vec3>> NavigationSystem::LinkEnds(const NavLinkHandle& handle) const {
+    for (const LinkEntry& entry : m_Links) {
+        if (entry.id == handle.Id() && handle.Valid()) {
+            return std::make_pair(entry.worldStart, entry.worldEnd);
+        }
+    }
+    return std::nullopt;
+}
+
 bool NavigationSystem::HandleValid(bool link, int32_t id) const {
     if (link) {
         return std::any_of(m_Links.begin(), m_Links.end(), [id](const LinkEntry& e) { return e.id == id; });
@@ -351,28 +360,87 @@ NavGraph& NavigationSystem::Graph() {
     m_Graph.Reset(std::move(meshes), {});
     std::vector<NavAttachedLink> attached;
     for (const LinkEntry& entry : m_Links) {
-        const float climb = GetSettingsByID(entry.link.agentTypeID).agentClimb;
-        const float across = std::max(entry.link.width * 0.5f, 1e-3f);
-        const glm::vec3 extents(across, climb, across);
-        auto start = m_Graph.Nearest(entry.worldStart, kNavAllAreas, extents);
-        auto end = m_Graph.Nearest(entry.worldEnd, kNavAllAreas, extents);
-        if (!start || !end) {
-            continue;  // not attached yet; a later build may give it ground
-        }
-        NavAttachedLink link;
-        link.id = entry.id;
-        link.start = start->poly;
-        link.end = end->poly;
-        link.startPoint = start->point;
-        link.endPoint = end->point;
-        link.bidirectional = entry.link.bidirectional;
-        link.area = std::clamp(entry.link.area, 0, kNavAreaCount - 1);
-        link.costModifier = entry.link.costModifier;
-        attached.push_back(link);
+        AttachLink(entry, attached);
     }
     m_Graph.Reset(m_Graph.Meshes(), std::move(attached));
     m_GraphGeneration = m_Generation;
     return m_Graph;
+}
+
+void NavigationSystem::AttachLink(const LinkEntry& entry, std::vector<NavAttachedLink>& attached) const {
+    const float climb = GetSettingsByID(entry.link.agentTypeID).agentClimb;
+    NavAttachedLink link;
+    link.id = entry.id;
+    link.bidirectional = entry.link.bidirectional;
+    link.area = std::clamp(entry.link.area, 0, kNavAreaCount - 1);
+    link.costModifier = entry.link.costModifier;
+    glm::vec3 way = entry.worldEnd - entry.worldStart;
+    way.y = 0.0f;
+    const float reach = glm::length(way);
+    const float half = entry.link.width * 0.5f;
+    link.seam = half > 0.0f && link.area == kNavWalkableArea && reach <= kSeamGap &&
+                std::abs(entry.worldEnd.y - entry.worldStart.y) <= climb;
+
+    if (half > 0.0f && reach > 1e-6f) {
+        // Each end is a segment across the link; it is crossed wherever both segments lie over ground,
+        // a little inside their ends.
+        const glm::vec3 across(-way.z / reach, 0.0f, way.x / reach);
+        const float inset = std::min(kMaxCrossingInset, half * 0.1f);
+        // An end placed a little off its mesh (beside the edge it was meant for) is moved onto it.
+        const auto spansNear = [&](glm::vec3& origin) {
+            auto spans = m_Graph.SpansAlong(origin, across, half, climb);
+            if (spans.empty()) {
+                if (auto mapped = m_Graph.Nearest(origin, kNavAllAreas, glm::vec3(half, climb, half))) {
+                    origin = mapped->point;
+                    spans = m_Graph.SpansAlong(origin, across, half, climb);
+                }
+            }
+            return spans;
+        };
+        glm::vec3 startOrigin = entry.worldStart;
+        glm::vec3 endOrigin = entry.worldEnd;
+        const auto starts = spansNear(startOrigin);
+        const auto ends = spansNear(endOrigin);
+        bool crossable = false;
+        for (const NavGraph::Span& start : starts) {
+            for (const NavGraph::Span& end : ends) {
+                const float low = std::max({start.low, end.low, -half + inset});
+                const float high = std::min({start.high, end.high, half - inset});
+                if (high - low < kShortestCrossing) {
+                    continue;
+                }
+                link.start = start.poly;
+                link.end = end.poly;
+                link.startLow = m_Graph.ClosestPointOnPolygon(start.poly, startOrigin + across * low);
+                link.startHigh = m_Graph.ClosestPointOnPolygon(start.poly, startOrigin + across * high);
+                link.endLow = m_Graph.ClosestPointOnPolygon(end.poly, endOrigin + across * low);
+                link.endHigh = m_Graph.ClosestPointOnPolygon(end.poly, endOrigin + across * high);
+                // A polygon that only touches a segment's line (at a corner) is no way across.
+                if (glm::distance(link.startLow, link.startHigh) < kShortestCrossing ||
+                    glm::distance(link.endLow, link.endHigh) < kShortestCrossing) {
+                    continue;
+                }
+                attached.push_back(link);
+                crossable = true;
+            }
+        }
+        if (crossable) {
+            return;
+        }
+    }
+    // Crossed at one point: each end on the nearest polygon within half the width across.
+    const float side = std::max(half, 1e-3f);
+    const glm::vec3 extents(side, climb, side);
+    auto start = m_Graph.Nearest(entry.worldStart, kNavAllAreas, extents);
+    auto end = m_Graph.Nearest(entry.worldEnd, kNavAllAreas, extents);
+    if (!start || !end) {
+        return;  // not attached yet; a later build may give it ground
+    }
+    link.start = start->poly;
+    link.end = end->poly;
+    link.startLow = link.startHigh = start->point;
+    link.endLow = link.endHigh = end->point;
+    attached.push_back(link);
 }
 
 bool NavigationSystem::CalculatePath(const glm::vec3& source, const glm::vec3& target, int32_t areaMask,

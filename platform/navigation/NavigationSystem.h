@@ -5,7 +5,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -59,6 +61,8 @@ public:
     NavLinkHandle AddLink(const NavMeshLinkData& link, const glm::vec3& position, const glm::quat& rotation,
                           Object* owner = nullptr);
     void RemoveLink(const NavLinkHandle& handle);
+    // Where a link in force starts and ends, in the world.
+    std::optional<std::pair<glm::vec3, glm::vec3>> LinkEnds(const NavLinkHandle& handle) const;
     size_t LinkCount() const { return m_Links.size(); }
 
     // Builds. A refused build (bad settings, too large) logs why and returns a completed operation
@@ -115,6 +119,13 @@ private:
         Ref<Object> owner;
     };
 
+    // A walk link whose ends lie no farther apart than this across the ground joins ground that meets.
+    static constexpr float kSeamGap = 0.1f;
+    // Crossings keep this far (at most a tenth of the half width) inside a wide link's segments, so
+    // an agent that crosses is always nearer the link's middle than its ends.
+    static constexpr float kMaxCrossingInset = 0.05f;
+    static constexpr float kShortestCrossing = 0.02f;
+
     bool HandleValid(bool link, int32_t id) const;
     Object* HandleOwner(bool link, int32_t id) const;
     void SetHandleOwner(bool link, int32_t id, Object* owner);
@@ -124,6 +135,8 @@ private:
     void Forget(const NavBuildOperation* operation);
     void MeshChanged();
     NavGraph& Graph();
+    // Attaches a link's ends to the polygons it joins: one way across per pair of polygons.
+    void AttachLink(const LinkEntry& entry, std::vector<NavAttachedLink>& attached) const;
     void AdvanceAgents();
 
     Device* m_Device;

@@ -307,5 +307,157 @@ TEST_F(NavigationSystemTest, NothingWalkableFormsInsideASolidBox) {
     }
 }
 
+// Two pieces of data built apart over one floor, meeting on the face x = 0, and one link across the
+// face between them (its ends a little either side, as the chunk grid makes them).
+struct WideLinkCase {
+    const char* name;
+    float width;
+    float linkZ;      // the link's middle along the face
+    float secondTop;  // the far piece's floor ends at this z (its mesh a radius short of it)
+    glm::vec3 from;
+    glm::vec3 to;
+    size_t corners;     // 0: not checked
+    glm::vec3 through;  // a point the path passes within 2 cm of
+    size_t crossings;
+};
+
+TEST_F(NavigationSystemTest, AWideLinkIsCrossedWhereTheStraightLineCrossesWithinItsWidth) {
+    const WideLinkCase cases[] = {
+        {"width 1, crossed 0.4 m off its middle: straight",
+         1.0f,
+         0.0f,
+         1.0f,
+         {-1, 0, 0},
+         {1, 0, 0.8f},
+         2,
+         {0, 0, 0.4f},
+         0},
+        {"width 1, crossed 1 m off: through the segment's nearer end",
+         1.0f,
+         -0.5f,
+         1.0f,
+         {-1, 0, 0.5f},
+         {1, 0, 0.5f},
+         0,
+         {0, 0, -0.05f},
+         0},
+        {"width 0: through its one point, crossed as a link",
+         0.0f,
+         -0.5f,
+         1.0f,
+         {-1, 0, 0.5f},
+         {1, 0, 0.5f},
+         4,
+         {0, 0, -0.5f},
+         1},
+        {"reaching past the far floor's corner: only over ground on both sides",
+         1.0f,
+         0.4f,
+         0.5f,
+         {-1, 0, 0.8f},
+         {1, 0, 0.2f},
+         0,
+         {0, 0, 0.4f},
+         0},
+    };
+    for (const WideLinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Device local;
+        DeviceScope localScope(&local);
+        NavigationSystem& system = NavigationSystem::Of(local);
+        system.SetSettings(SmallAnimal());
+        BuildInline(system, {FloorSource(-2, -1, 0.5f, 1)},
+                    Bounds(glm::vec3(-1.0f, 0.5f, 0.0f), glm::vec3(2.0f, 2.0f, 4.0f)));
+        BuildInline(system, {FloorSource(-0.5f, -1, 2, c.secondTop)},
+                    Bounds(glm::vec3(1.0f, 0.5f, 0.0f), glm::vec3(2.0f, 2.0f, 4.0f)));
+        NavMeshPath path;
+        ASSERT_TRUE(system.CalculatePath(c.from, c.to, kNavAllAreas, path));
+        EXPECT_EQ(path.status, NavPathStatus::PathPartial) << "the pieces are joined only by links";
+
+        NavMeshLinkData link;
+        link.endPosition = {0.025f, 0.0f, 0.0f};
+        link.width = c.width;
+        link.costModifier = 0.0f;
+        system.AddLink(link, {-0.0125f, 0.0f, c.linkZ}, glm::quat(1, 0, 0, 0));
+        ASSERT_TRUE(system.CalculatePath(c.from, c.to, kNavAllAreas, path));
+        ASSERT_EQ(path.status, NavPathStatus::PathComplete);
+        if (c.corners) {
+            EXPECT_EQ(path.corners.size(), c.corners);
+        }
+        EXPECT_EQ(path.crossings.size(), c.crossings);
+        float nearest = 1e9f;
+        for (size_t i = 1; i < path.corners.size(); ++i) {
+            const glm::vec3 a = path.corners[i - 1];
+            const glm::vec3 b = path.corners[i];
+            const float t = glm::clamp(
+                glm::dot(c.through - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-9f), 0.0f, 1.0f);
+            nearest = std::min(nearest, glm::length(a + (b - a) * t - c.through));
+        }
+        EXPECT_LT(nearest, 0.02f);
+        // Over ground all the way: every corner at the face lies within both floors.
+        for (const glm::vec3& corner : path.corners) {
+            if (std::abs(corner.x) < 0.05f) {
+                EXPECT_LE(corner.z, c.secondTop - 0.1f + 0.01f);
+            }
+        }
+        float length = 0.0f;
+        for (size_t i = 1; i < path.corners.size(); ++i) {
+            length += glm::length(path.corners[i] - path.corners[i - 1]);
+        }
+        const float straight = glm::length(c.to - c.from);
+        const float viaPoint = glm::length(c.through - c.from) + glm::length(c.to - c.through);
+        EXPECT_LE(length, std::max(straight, viaPoint) + 0.03f);
+    }
+}
+
+// A jump from the floor onto a ledge, by a link as the run-time links make them: 0.5 m wide.
+TEST_F(NavigationSystemTest, AJumpLinkIsCrossedWhereThePathMeetsItAndAlwaysInsideItsSegment) {
+    struct Case {
+        const char* name;
+        glm::vec3 from;
+        float crossingZ;  // where the crossing must start, across the link
+    };
+    // The floor's mesh ends at x = -0.1, the ledge's begins at 0.4; the link runs along z = 0.
+    const Case cases[] = {
+        {"crossed 0.2 m off its middle", {-1.5f, 0.0f, 0.4545f}, 0.2f},
+        {"a straight line at the very end of its segment", {-1.5f, 0.0f, 0.5682f}, 0.225f},
+        {"a straight line beyond its end", {-1.5f, 0.0f, 0.85f}, 0.225f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Device local;
+        DeviceScope localScope(&local);
+        NavigationSystem& system = NavigationSystem::Of(local);
+        system.SetSettings(SmallAnimal());
+        BuildInline(system, {FloorSource(-2, -1, 0, 1), FloorSource(0.3f, -1, 1.5f, 1, 0.3f)}, room);
+        // Between the ends of the two partial paths, as the run-time links join a gap.
+        const glm::vec3 goal(1.0f, 0.3f, 0.0f);
+        NavMeshPath path;
+        ASSERT_TRUE(system.CalculatePath({-1.5f, 0.0f, 0.0f}, goal, kNavAllAreas, path));
+        const glm::vec3 start = path.corners.back();
+        ASSERT_TRUE(system.CalculatePath(goal, {-1.5f, 0.0f, 0.0f}, kNavAllAreas, path));
+        const glm::vec3 end = path.corners.back();
+        NavMeshLinkData link;
+        link.endPosition = end - start;
+        link.width = 0.5f;
+        link.area = kNavJumpArea;
+        NavLinkHandle handle = system.AddLink(link, start, glm::quat(1, 0, 0, 0));
+        ASSERT_TRUE(system.CalculatePath(c.from, goal, kNavAllAreas, path));
+        ASSERT_EQ(path.status, NavPathStatus::PathComplete);
+        ASSERT_EQ(path.crossings.size(), 1u);
+        EXPECT_EQ(path.crossings[0].linkId, handle.Id());
+        const size_t at = path.crossings[0].cornerIndex;
+        ASSERT_LT(at + 1, path.corners.size());
+        const glm::vec3 takeOff = path.corners[at];
+        const glm::vec3 landing = path.corners[at + 1];
+        EXPECT_NEAR(takeOff.x, start.x, 0.01f);
+        EXPECT_NEAR(takeOff.z, c.crossingZ, 0.01f);
+        EXPECT_LT(glm::distance(takeOff, start), 0.25f)
+            << "a jump is found from nearer than 0.25 m to its start";
+        EXPECT_NEAR(landing.x, end.x, 0.01f);
+        EXPECT_NEAR(landing.y, end.y, 0.02f);
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -254,7 +254,8 @@ TEST(TesselRunner, TheNavmeshSampleShowsTheHomeRoomsChunksJoinedByLinks) {
         EXPECT_THAT(run.output, HasSubstr(std::string("navmesh chunk ") + chunk + " builds 1 links "))
             << chunk;
     }
-    EXPECT_THAT(run.output, HasSubstr("navmesh chunk (-1, -1, -1) builds 1 links 4"));
+    // Toward +X and +Z, a link at every half metre along each of its two faces that the floor covers.
+    EXPECT_THAT(run.output, HasSubstr("navmesh chunk (-1, -1, -1) builds 1 links 14"));
     EXPECT_THAT(run.output,
                 ::testing::ContainsRegex("navmesh data 6 vertices [0-9]+ triangles [0-9]+ links [1-9]"));
     EXPECT_THAT(run.output, HasSubstr("navmesh path complete "));
