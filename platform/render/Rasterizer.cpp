@@ -18,6 +18,7 @@
 #include "platform/render/ScreenFade.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -89,6 +90,7 @@ void Rasterizer::Render(const Camera& camera, Texture& target) {
     rasterizer.DrawMeshes();
     rasterizer.DrawSprites();
     rasterizer.RunDrawers(Stage::World);
+    rasterizer.DrawTextMeshes();
     rasterizer.ApplyFade();
     rasterizer.RunDrawers(Stage::Overlay);
     for (int32_t y = 0; y < rasterizer.m_Height; ++y) {
@@ -228,6 +230,15 @@ void Rasterizer::DrawSprites() {
                      {coords[0], coords[1], coords[2]}, false, true);
         DrawTriangle({corners[0], corners[2], corners[3]}, renderer->GetColor(), texture,
                      {coords[0], coords[2], coords[3]}, false, true);
+    }
+}
+
+// Flat texts come after the world canvases, so labels placed on a panel show over its backdrop.
+void Rasterizer::DrawTextMeshes() {
+    for (const TextMesh* text : FindAll<TextMesh>(false)) {
+        if (m_Camera.cullingMask & (1 << text->entity()->Layer())) {
+            text->Draw(*this);
+        }
     }
 }
 

@@ -17,7 +17,7 @@ class Texture;
 // A small software rasteriser for pictures of a camera's view: flat-shaded triangles with a depth
 // buffer, optional textures and alpha blending, clipped at the near plane. It draws every shown
 // mesh renderer in the camera's culling mask, then what the world drawers add (world-space
-// canvases, video surfaces), then the camera's screen fade, then what the overlay drawers add
+// canvases, video surfaces), then the flat texts (text meshes), then the camera's screen fade, then what the overlay drawers add
 // (screen-space canvases). Nothing runs unless a picture is asked for.
 class Rasterizer {
 public:
@@ -71,6 +71,7 @@ private:
     void Clear();
     void DrawMeshes();
     void DrawSprites();
+    void DrawTextMeshes();
     void DrawClipped(const std::vector<ViewVertex>& polygon, const Color& color, const Texture* texture,
                      DepthMode depth);
     PixelVertex Project(const ViewVertex& vertex) const;
