@@ -24,8 +24,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Shape.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Shape.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/SpeakerIcons.h"
@@ -51,7 +51,7 @@ Entity* UiObject(const char* name, Entity* parent, glm::vec2 size, glm::vec2 pos
 using platform::Color;
 
 const Color kButtonColor(0.22f, 0.45f, 0.75f, 1);
-const Color kTrackColor(0.30f, 0.32f, 0.40f, 1);
+const Color kTrackColor(0.36f, 0.38f, 0.46f, 1);
 const Color kCaptionColor(0.80f, 0.84f, 0.92f, 1);
 
 platform::ui::Text* Label(Entity* parent, const std::string& text, int32_t size, glm::vec2 area = {380, 60},
@@ -107,7 +107,9 @@ platform::ui::Slider* Bar(const char* name, Entity* parent, glm::vec2 size, glm:
     object->AddComponent<platform::ui::Image>()->SetColor(kTrackColor);
     object->GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
     auto* slider = object->AddComponent<platform::ui::Slider>();
+    // Not for dragging, and not greyed out as a switched-off control would be.
     slider->SetInteractable(false);
+    slider->SetTransition(platform::ui::Transition::None);
     Entity* fill = UiObject("Fill", object, {0, 0}, {0, 0});
     fill->AddComponent<platform::ui::Image>()->SetColor(fillColor);
     fill->GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
@@ -214,7 +216,8 @@ void BuildResults(UIManager* menu, Entity* canvas, ScoreSystem& scores) {
     scores.bezier = ResultCurve(results, *panel);
 
     Picture("CurveTrack", results, {600, 18}, {0, -105}, kTrackColor);
-    platform::ui::Image* fill = Picture("CurveFill", results, {600, 18}, {0, -105}, Color(1.0f, 0.60f, 0.15f, 1));
+    platform::ui::Image* fill =
+        Picture("CurveFill", results, {600, 18}, {0, -105}, Color(1.0f, 0.60f, 0.15f, 1));
     fill->SetType(platform::ui::Image::Type::Filled);
     fill->SetFillMethod(platform::ui::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.0f);

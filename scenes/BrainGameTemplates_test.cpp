@@ -14,9 +14,11 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace tessel::scenes {
 namespace {
@@ -34,7 +36,8 @@ protected:
         holder->bgAudio->loop = true;
         holder->bgAudio->playOnAwake = true;
         holder->bgAudio->SetEnabled(false);
-        holder->buttonAudioSource = Entity::Create("GameButtons", sounds)->AddComponent<platform::AudioSource>();
+        holder->buttonAudioSource =
+            Entity::Create("GameButtons", sounds)->AddComponent<platform::AudioSource>();
         holder->buttonClickClip = std::make_shared<platform::AudioClip>("GameClick", 0.1f);
         RegisterBrainGameTemplates();
     }
@@ -56,7 +59,7 @@ protected:
         ASSERT_NE(button, nullptr) << path;
         ASSERT_TRUE(button->ActiveInHierarchy()) << path << " is not on show";
         clicksBefore = holder->buttonAudioSource->PlayingOneShots().size();
-        button->GetComponent<platform::ui::Button>()->Press();
+        button->GetComponent<platform::ui::Button>()->onClick.Invoke();
         device.StepFrames(1);
     }
     bool Clicked() const { return holder->buttonAudioSource->PlayingOneShots().size() > clicksBefore; }

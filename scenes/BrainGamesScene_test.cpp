@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "braingames/frame/UIManager.h"
-#include "braingames/frame/numbers/CirC_GamePlayManager.h"
-#include "braingames/frame/results/ScoreSystem.h"
 #include "braingames/frame/account/Web.h"
 #include "braingames/frame/hub/CategoryButtonHandler.h"
 #include "braingames/frame/hub/Delete.h"
 #include "braingames/frame/hub/DissolveSphere.h"
 #include "braingames/frame/hub/GameSelectionCanvas.h"
 #include "braingames/frame/hub/VarnesseHandler.h"
+#include "braingames/frame/numbers/CirC_GamePlayManager.h"
+#include "braingames/frame/results/Bezier.h"
+#include "braingames/frame/results/ScoreSystem.h"
 #include "braingames/frame/scores/Main.h"
 #include "braingames/testing/ScoreLayerFixture.h"
 #include "platform/core/Clock.h"
@@ -271,7 +272,8 @@ PixelBox TextBox(const platform::TextMesh& text) {
         width += font->Advance(static_cast<char32_t>(c), size);
     }
     const Entity& object = *text.entity();
-    return Seen({object.TransformPoint({-width / 2, -size / 2, 0}), object.TransformPoint({width / 2, size / 2, 0})});
+    return Seen(
+        {object.TransformPoint({-width / 2, -size / 2, 0}), object.TransformPoint({width / 2, size / 2, 0})});
 }
 
 PixelBox ElementBox(const Entity& element) {
@@ -323,7 +325,8 @@ protected:
     // The four result figures, as they read, and whether each shows in the picture.
     void ExpectFigures(const std::vector<std::string>& expected) {
         const std::vector<platform::TextMesh*> texts = {scores->accuracyText.Get(), scores->correctText.Get(),
-                                                        scores->reactionText.Get(), scores->bestScoreText.Get()};
+                                                        scores->reactionText.Get(),
+                                                        scores->bestScoreText.Get()};
         for (size_t i = 0; i < texts.size(); ++i) {
             SCOPED_TRACE(expected[i]);
             EXPECT_EQ(texts[i]->Text(), expected[i]);
@@ -352,8 +355,10 @@ TEST_F(BrainGameResultsTest, AnEndedPlayShowsItsFiguresAndAHalfFullCurveAboveThe
 
     auto* marker = scores->bezier->entity();
     EXPECT_EQ(scores->bezier->scoreText->Text(), "1250");
-    EXPECT_GT(CountPixels(*shot, TextBox(*scores->bezier->scoreText), White), 30) << "the score over the marker";
-    EXPECT_GT(ElementBox(*marker).min.x, track.min.x + track.Width() / 4) << "the marker went along the curve";
+    EXPECT_GT(CountPixels(*shot, TextBox(*scores->bezier->scoreText), White), 30)
+        << "the score over the marker";
+    EXPECT_GT(ElementBox(*marker).min.x, track.min.x + track.Width() / 4)
+        << "the marker went along the curve";
 }
 
 TEST_F(BrainGameResultsTest, APlayWithoutClicksReadsNoneRightInTheWholeMinute) {
@@ -366,7 +371,8 @@ TEST_F(BrainGameResultsTest, ALoggedOutPlayShowsNoResultsAndLeavesTheEndPanelsAl
     EXPECT_FALSE(game->FindChild("Menu/playAgainPanel")->ActiveSelf());
     EXPECT_FALSE(game->FindChild("Menu/guestPanel")->ActiveSelf());
     EXPECT_EQ(scores->accuracyText->Text(), "");
-    EXPECT_EQ(CountPixels(*shot, ElementBox(*game->FindChild("Menu")), White), 0) << "no words on the panel at all";
+    EXPECT_EQ(CountPixels(*shot, ElementBox(*game->FindChild("Menu")), White), 0)
+        << "no words on the panel at all";
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ class Texture;
 // A small software rasteriser for pictures of a camera's view: flat-shaded triangles with a depth
 // buffer, optional textures and alpha blending, clipped at the near plane. It draws every shown
 // mesh renderer in the camera's culling mask, then what the world drawers add (world-space
-// canvases, video surfaces), then the flat texts (text meshes), then the camera's screen fade, then what the overlay drawers add
-// (screen-space canvases). Nothing runs unless a picture is asked for.
+// canvases, video surfaces), then the flat texts (text meshes), then the camera's screen fade, then
+// what the overlay drawers add (screen-space canvases). Nothing runs unless a picture is asked for.
 class Rasterizer {
 public:
     using Drawer = std::function<void(Rasterizer&)>;

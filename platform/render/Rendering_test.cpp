@@ -388,10 +388,16 @@ TEST_F(TextMeshDrawingTest, IsDrawnInItsColourInsideItsLineBox_AndNotWhenHiddenO
         std::function<void()> restore;
     };
     const Case cases[] = {
-        {"behind the camera", [&] { label->SetPosition({0, 1.5f, -6}); },
-         [&] { label->SetPosition({0, 1.5f, 0}); }},
+        {"behind the camera",
+         [&] {
+             label->SetPosition({0, 1.5f, -6});
+         },
+         [&] {
+             label->SetPosition({0, 1.5f, 0});
+         }},
         {"inactive", [&] { label->SetActive(false); }, [&] { label->SetActive(true); }},
-        {"alpha 0", [&] { text->SetColor(Color::Red().WithAlpha(0)); }, [&] { text->SetColor(Color::Red()); }},
+        {"alpha 0", [&] { text->SetColor(Color::Red().WithAlpha(0)); },
+         [&] { text->SetColor(Color::Red()); }},
         {"empty text", [&] { text->SetText(""); }, [&] { text->SetText("HELLO"); }},
         {"behind an opaque cube",
          [&] {

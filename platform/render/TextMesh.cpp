@@ -60,7 +60,8 @@ void TextMesh::Draw(Rasterizer& rasterizer) const {
     if (!font || !bottom || !top) {
         return;
     }
-    const int pixels = std::min(kMaxPixelsPerLine, static_cast<int>(std::lround(glm::length(*top - *bottom))));
+    const int pixels =
+        std::min(kMaxPixelsPerLine, static_cast<int>(std::lround(glm::length(*top - *bottom))));
     if (pixels < 1) {
         return;
     }
@@ -74,7 +75,8 @@ void TextMesh::Draw(Rasterizer& rasterizer) const {
         for (size_t i = 0; i < line.size(); ++i) {
             Font::Glyph glyph = font->Bitmap(line[i], pixels);
             if (glyph.texture) {
-                const glm::vec2 min(pen - glyph.origin.x * unitsPerPixel, baseline - glyph.origin.y * unitsPerPixel);
+                const glm::vec2 min(pen - glyph.origin.x * unitsPerPixel,
+                                    baseline - glyph.origin.y * unitsPerPixel);
                 const glm::vec2 max = min + glyph.size * unitsPerPixel;
                 const std::array<glm::vec3, 4> corners = {
                     object.TransformPoint({min.x, min.y, 0}), object.TransformPoint({min.x, max.y, 0}),

@@ -30,8 +30,8 @@ void WarnOfGraphicsWithoutCanvas() {
             !gWarnedWithoutCanvas->insert(graphic->InstanceId()).second) {
             continue;
         }
-        Log::Warning("[UI] " + std::string(CanvasRenderer::kGraphicWithoutCanvas) + " \"" + graphic->entity()->Path() +
-                     "\": it is not drawn");
+        Log::Warning("[UI] " + std::string(CanvasRenderer::kGraphicWithoutCanvas) + " \"" +
+                     graphic->entity()->Path() + "\": it is not drawn");
     }
 }
 

@@ -438,7 +438,8 @@ TEST_F(CanvasRendererTest, WithoutAReadableFont_TextIsLeftOutOnce_AndTheRestIsDr
 std::vector<std::string> CanvaslessWarnings(const testing::LogCapture& log) {
     std::vector<std::string> named;
     for (const auto& line : log.Lines()) {
-        if (line.level == LogLevel::Warning && line.text.find(CanvasRenderer::kGraphicWithoutCanvas) != std::string::npos) {
+        if (line.level == LogLevel::Warning &&
+            line.text.find(CanvasRenderer::kGraphicWithoutCanvas) != std::string::npos) {
             named.push_back(line.text);
         }
     }
