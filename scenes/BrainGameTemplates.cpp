@@ -33,6 +33,7 @@
 namespace tessel::scenes {
 namespace {
 
+using platform::Color;
 using platform::Entity;
 
 // Where a game stands: 1.8 m ahead of the seat, at eye height; one canvas unit is 2.5 mm.
@@ -47,8 +48,6 @@ Entity* UiObject(const char* name, Entity* parent, glm::vec2 size, glm::vec2 pos
     object->SetActive(shown);
     return object;
 }
-
-using platform::Color;
 
 const Color kButtonColor(0.22f, 0.45f, 0.75f, 1);
 const Color kTrackColor(0.36f, 0.38f, 0.46f, 1);
@@ -103,16 +102,12 @@ platform::ui::Image* Picture(const char* name, Entity* parent, glm::vec2 size, g
 // A bar that shows a value only: a track and a fill that the slider stretches over its share of it.
 platform::ui::Slider* Bar(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position,
                           const Color& fillColor) {
-    Entity* object = UiObject(name, parent, size, position);
-    object->AddComponent<platform::ui::Image>()->SetColor(kTrackColor);
-    object->GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
+    Entity* object = Picture(name, parent, size, position, kTrackColor)->entity();
     auto* slider = object->AddComponent<platform::ui::Slider>();
     // Not for dragging, and not greyed out as a switched-off control would be.
     slider->SetInteractable(false);
     slider->SetTransition(platform::ui::Transition::None);
-    Entity* fill = UiObject("Fill", object, {0, 0}, {0, 0});
-    fill->AddComponent<platform::ui::Image>()->SetColor(fillColor);
-    fill->GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
+    Entity* fill = Picture("Fill", object, {0, 0}, {0, 0}, fillColor)->entity();
     slider->SetFillRect(fill->GetComponent<platform::ui::RectTransform>());
     return slider;
 }
