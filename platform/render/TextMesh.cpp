@@ -9,7 +9,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/Rasterizer.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8Encoding.h"
 
 namespace platform {
 namespace {
@@ -19,8 +19,7 @@ constexpr int kMaxPixelsPerLine = 256;
 
 std::vector<std::vector<char32_t>> Lines(const std::string& text) {
     std::vector<std::vector<char32_t>> lines(1);
-    for (size_t offset : ui::utf8::CodePointOffsets(text)) {
-        char32_t code = ui::utf8::Decode(text, offset);
+    for (char32_t code : text::Utf8ToUtf32(text)) {
         if (code == '\n') {
             lines.emplace_back();
         } else if (code != '\r') {
