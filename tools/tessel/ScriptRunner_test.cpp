@@ -613,9 +613,55 @@ TEST(TesselRunner, TheRoomObjectsSampleOpensTheCarouselFromAnObjectAndTheBackBut
         "carousel: open, title Trips around the world, 3 panels",
         "carousel: closed",
         "the back button stepped out of the carousel, then toggled the quick menu",
+        "Pointer click RoomObject_MIRT",
+        "carousel: open, title About us, 1 panels: Welcome to Tessel",
     };
     ExpectInOrder(run.output, lines);
-    EXPECT_TRUE(dir.Exists("room-objects.png"));
+    for (const char* picture : {"room-objects.png", "area-label.png", "about-us.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
+TEST(TesselRunner, TheQuickMenuSampleOpensTheSettingsPanelFromItsRingAtTheFamilyWall) {
+    platform::testing::TempDir dir("runner-quick-menu");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/quick-menu.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Pointer click SettingsBtn"));
+    EXPECT_TRUE(dir.Exists("quick-menu.png"));
+    EXPECT_TRUE(dir.Exists("settings-family.png"));
+}
+
+TEST(TesselRunner, ThePorchTvSamplePlaysTheHealthCornersVideoOnThePorchTv) {
+    platform::testing::TempDir dir("runner-porch-tv");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/porch-tv.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "Pointer click RoomObject_Wellness",
+        "carousel: open, title Wellness, 1 panels: Gentle Morning Stretch",
+        "on now \"Gentle Morning Stretch\" playing",
+    };
+    ExpectInOrder(run.output, lines);
+    EXPECT_THAT(run.output, HasSubstr("on the porch TV"));
+    EXPECT_TRUE(dir.Exists("porch-tv.png"));
+}
+
+TEST(TesselRunner, TheSharedVideosSampleGivesTheJoiningFriendTheHostsFamilyVideos) {
+    platform::testing::TempDir dir("runner-shared-videos");
+    std::filesystem::create_directories(dir.Path() / "samples");
+    std::filesystem::create_directory_symlink(std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/portal",
+                                              dir.Path() / "samples/portal");
+    Exit run = RunSampleWithFriend("shared-videos.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "[tessel] photowall: 1 uploaded videos, 0 uploaded VR videos",
+        "Grandma's 80th birthday",
+        "[friend] tv: category",
+    };
+    ExpectInOrder(run.output, lines);
+    EXPECT_THAT(run.output, HasSubstr("categories: Music | Gardening | My Videos"));
+    EXPECT_TRUE(dir.Exists("guest-tv.png"));
 }
 
 TEST(TesselRunner, TheCheckersTwoSampleSendsEveryClickToTheOtherTableAndEndsByConcession) {
