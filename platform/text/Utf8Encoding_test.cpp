@@ -46,7 +46,7 @@ TEST(Utf8Encoding, DecodesCodePointsAndReplacesEachBrokenByte) {
         {"", U""},
         {"a\n71%", U"a\n71%"},
         {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", U"\u00E9\u20AC\U0001F600"},
-        {"a\xFFb", U"a\uFFFDb"},                  // a byte that starts nothing
+        {"a\xFF!", U"a\uFFFD!"},                  // a byte that starts nothing
         {"\xE2\x82", U"\uFFFD\uFFFD"},            // cut short at the end
         {"\xC3(", U"\uFFFD("},                    // a lead without its follower
         {"\xC0\xAF", U"\uFFFD\uFFFD"},            // an overlong slash
