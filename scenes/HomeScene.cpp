@@ -40,6 +40,7 @@
 #include "platform/ui/Text.h"
 #include "rooms/experiences/TesselThirdPartyExperienceController.h"
 #include "rooms/experiences/ThirdPartyExperienceSelectButton.h"
+#include "rooms/people/ActivePlayerUIPanel.h"
 #include "rooms/people/FollowModeController.h"
 #include "rooms/people/InvitationListEntry.h"
 #include "rooms/people/PeopleSection.h"
@@ -266,7 +267,9 @@ void BuildRooms(const HomeNotices& notices) {
         platform::Ref<platform::ui::GraphicRaycaster>(notices.notificationRaycaster);
     follow->m_InternetNotificationRaycaster =
         platform::Ref<platform::ui::GraphicRaycaster>(notices.internetNoticeRaycaster);
-    AddPlayersPanel(rooms);
+    // The players panel keeps the room's people for follow mode and the runner's room commands; it
+    // is shown nowhere yet, so its canvas is there but switched off.
+    AddPlayersPanel(rooms)->entity()->AddComponent<platform::ui::Canvas>()->SetEnabled(false);
     BuildExperiences();
 }
 
