@@ -11,6 +11,8 @@
 #include "braingames/frame/UIManager.h"
 #include "braingames/frame/hub/Delete.h"
 #include "braingames/frame/results/Bezier.h"
+#include "braingames/frame/results/ResultCurveLine.h"
+#include "braingames/frame/results/ResultsPanel.h"
 #include "braingames/frame/results/ScoreSystemMembers.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -20,14 +22,18 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Shape.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/SpeakerIcons.h"
 
 namespace tessel::scenes {
 namespace {
 
+using platform::Color;
 using platform::Entity;
 
 // Where a game stands: 1.8 m ahead of the seat, at eye height; one canvas unit is 2.5 mm.
@@ -43,19 +49,25 @@ Entity* UiObject(const char* name, Entity* parent, glm::vec2 size, glm::vec2 pos
     return object;
 }
 
-void Label(Entity* parent, const std::string& text, int32_t size) {
-    Entity* object = UiObject("Label", parent, {380, 60}, {0, 0});
+const Color kButtonColor(0.22f, 0.45f, 0.75f, 1);
+const Color kTrackColor(0.36f, 0.38f, 0.46f, 1);
+const Color kCaptionColor(0.80f, 0.84f, 0.92f, 1);
+
+platform::ui::Text* Label(Entity* parent, const std::string& text, int32_t size, glm::vec2 area = {380, 60},
+                          glm::vec2 position = {0, 0}) {
+    Entity* object = UiObject("Label", parent, area, position);
     auto* label = object->AddComponent<platform::ui::Text>();
     label->SetText(text);
     label->SetFontSize(size);
     label->SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
+    return label;
 }
 
 template <typename C>
 Entity* ButtonTo(const char* name, Entity* parent, glm::vec2 position, C* handler, void (C::*member)()) {
     Entity* object = UiObject(name, parent, {200, 70}, position);
-    object->AddComponent<platform::ui::Image>()->SetColor(platform::Color(0.22f, 0.45f, 0.75f, 1));
+    object->AddComponent<platform::ui::Image>()->SetColor(kButtonColor);
     object->AddComponent<platform::ui::Button>()->onClick.Add(handler, member);
     Label(object, name, 26);
     return object;
@@ -74,73 +86,195 @@ Entity* ColliderButtonTo(const char* name, Entity* parent, glm::vec2 position, C
 Entity* Lock(const char* name, Entity* parent, glm::vec2 position) {
     Entity* lock = UiObject(name, parent, {60, 60}, position);
     auto* image = lock->AddComponent<platform::ui::Image>();
-    image->SetColor(platform::Color(0.1f, 0.1f, 0.1f, 0.8f));
+    image->SetColor(Color(0.1f, 0.1f, 0.1f, 0.8f));
     image->SetRaycastTarget(false);
     return lock;
 }
 
-platform::TextMesh* ResultText(const char* name, Entity* parent, glm::vec3 position) {
+platform::ui::Image* Picture(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position,
+                             const Color& color) {
+    auto* image = UiObject(name, parent, size, position)->AddComponent<platform::ui::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// A bar that shows a value only: a track and a fill that the slider stretches over its share of it.
+platform::ui::Slider* Bar(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position,
+                          const Color& fillColor) {
+    Entity* object = Picture(name, parent, size, position, kTrackColor)->entity();
+    auto* slider = object->AddComponent<platform::ui::Slider>();
+    // Not for dragging, and not greyed out as a switched-off control would be.
+    slider->SetInteractable(false);
+    slider->SetTransition(platform::ui::Transition::None);
+    Entity* fill = Picture("Fill", object, {0, 0}, {0, 0}, fillColor)->entity();
+    slider->SetFillRect(fill->GetComponent<platform::ui::RectTransform>());
+    return slider;
+}
+
+// The music switch: its two icons sit on the button, one shown at a time.
+void MusicButton(UIManager* menu, Entity* playArea) {
+    Entity* button = UiObject("Music", playArea, {200, 70}, {280, 200});
+    button->AddComponent<platform::ui::Image>()->SetColor(kButtonColor);
+    button->AddComponent<platform::ui::Button>()->onClick.Add(menu, &UIManager::SoundToggle);
+    Label(button, "Music", 26, {120, 60}, {25, 0});
+    auto* on = Picture("volUp", button, {56, 56}, {-62, 0}, Color::White());
+    on->SetSprite(SpeakerWithSoundIcon());
+    auto* off = Picture("mute", button, {56, 56}, {-62, 0}, Color::White());
+    off->SetSprite(SpeakerMutedIcon());
+    off->entity()->SetActive(false);
+    menu->volUp = on->entity();
+    menu->mute = off->entity();
+}
+
+// The seconds left in large figures over the time bar, between the pause and music buttons.
+void TimerDisplay(Entity* root, Entity* playArea) {
+    auto* timer = root->AddComponent<Timer>();
+    timer->time = Label(playArea, " 60", 64, {240, 90}, {0, 200});
+    timer->time->entity()->SetName("Seconds");
+    timer->slider = Bar("TimeBar", playArea, {500, 24}, {0, 140}, Color(0.35f, 0.80f, 0.45f, 1));
+    timer->slider->SetMaxValue(60.0f);
+    timer->slider->SetValue(60.0f);
+    timer->SetEnabled(false);
+}
+
+void BuildInstructions(UIManager* menu, Entity* canvas, const std::string& howToPlay) {
+    menu->InstructionPanel = UiObject("InstructionPanel", canvas, {800, 500}, {0, 0}, false);
+    Entity* panel = menu->InstructionPanel.Get();
+    Label(panel, "How to play", 40, {700, 60}, {0, 190});
+    platform::ui::Text* text = Label(panel, howToPlay, 30, {700, 260}, {0, 20});
+    text->SetWrapLines(true);
+    text->SetAlignment(platform::ui::TextAnchor::UpperCenter);
+    text->entity()->SetName("HowToPlay");
+    ButtonTo("Back", panel, {0, -190}, menu, &UIManager::InstructionPanelBackBtn);
+}
+
+// A result figure as a flat text under its caption.
+platform::TextMesh* ResultText(const char* name, Entity* parent, glm::vec3 position, float characterSize) {
     Entity* object = Entity::Create(name, parent);
     object->SetLocalPosition(position);
     auto* text = object->AddComponent<platform::TextMesh>();
-    text->SetCharacterSize(0.02f);
+    text->SetCharacterSize(characterSize);
     return text;
 }
 
-// The results panel's curve: a marker and one route of six points rising left to right.
-varnesse::Bezier* ResultCurve(Entity* panel) {
-    Entity* route = Entity::Create("Route", panel);
-    const std::array<glm::vec3, 6> points = {glm::vec3{-150, -60, 0}, glm::vec3{-90, -55, 0},
-                                             glm::vec3{-30, -20, 0},  glm::vec3{30, 20, 0},
-                                             glm::vec3{90, 55, 0},    glm::vec3{150, 60, 0}};
+platform::TextMesh* ResultFigure(const char* name, const char* caption, Entity* results, float x) {
+    Label(results, caption, 26, {190, 40}, {x, 195})->SetColor(kCaptionColor);
+    return ResultText(name, results, {x, 145, 0}, 44);
+}
+
+// The results panel's curve: a line through one route of six points rising left to right, and the
+// marker that travels it with the score above.
+varnesse::Bezier* ResultCurve(Entity* results, ResultsPanel& panel) {
+    Entity* route = Entity::Create("Route", results);
+    const std::array<glm::vec3, 6> points = {glm::vec3{-300, -80, 0}, glm::vec3{-180, -76, 0},
+                                             glm::vec3{-60, -40, 0},  glm::vec3{60, 10, 0},
+                                             glm::vec3{180, 45, 0},   glm::vec3{300, 50, 0}};
     for (size_t i = 0; i < points.size(); ++i) {
         Entity::Create("P" + std::to_string(i), route)->SetLocalPosition(points[i]);
     }
-    Entity* marker = Entity::Create("Marker", panel);
-    marker->SetLocalPosition(points[0]);
+    auto* line = UiObject("Curve", results, {600, 130}, {0, 0})->AddComponent<varnesse::ResultCurveLine>();
+    line->route = route;
+    line->SetColor(Color(0.55f, 0.75f, 1.0f, 1));
+    line->SetRaycastTarget(false);
+
+    Entity* marker = UiObject("Marker", results, {28, 28}, glm::vec2(points[0]));
+    auto* dot = marker->AddComponent<platform::ui::EllipseShape>();
+    dot->SetFillColor(Color(1.0f, 0.80f, 0.25f, 1));
+    dot->SetRaycastTarget(false);
     auto* bezier = marker->AddComponent<varnesse::Bezier>();
     bezier->routes.emplace_back(route);
-    bezier->scoreText = ResultText("ScoreText", marker, {0, 20, 0});
+    bezier->scoreText = ResultText("ScoreText", marker, {0, 40, 0}, 32);
+    panel.texts.emplace_back(bezier->scoreText);
     return bezier;
 }
 
-void BuildResults(Entity* panel, ScoreSystem& scores) {
-    scores.bezier = ResultCurve(panel);
-    Entity* fill = UiObject("CurveFill", panel, {300, 20}, {0, -100});
-    auto* image = fill->AddComponent<platform::ui::Image>();
-    image->SetType(platform::ui::Image::Type::Filled);
-    image->SetFillMethod(platform::ui::Image::FillMethod::Horizontal);
-    image->SetRaycastTarget(false);
-    scores.mImage = image;
-    scores.mSlider = UiObject("ResultBar", panel, {300, 20}, {0, -130})->AddComponent<platform::ui::Slider>();
-    scores.accuracyText = ResultText("Accuracy", panel, {-150, 120, 0});
-    scores.correctText = ResultText("Correct", panel, {-50, 120, 0});
-    scores.reactionText = ResultText("Reaction", panel, {50, 120, 0});
-    scores.bestScoreText = ResultText("BestScore", panel, {150, 120, 0});
+// The results of a play, in the empty part of the end panel above its buttons: the four figures, the
+// curve with its marker, the curve's fill and the result bar. They show only with the end panel.
+void BuildResults(UIManager* menu, Entity* canvas, ScoreSystem& scores) {
+    Entity* results = UiObject("Results", canvas, {800, 500}, {0, 0});
+    auto* group = results->AddComponent<platform::ui::CanvasGroup>();
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    auto* panel = results->AddComponent<ResultsPanel>();
+    panel->endPanel = menu->playAgainPanel;
+    panel->group = group;
+
+    scores.accuracyText = ResultFigure("Accuracy", "Accuracy", results, -300);
+    scores.correctText = ResultFigure("Correct", "Right answers", results, -100);
+    scores.reactionText = ResultFigure("Reaction", "Per answer", results, 100);
+    scores.bestScoreText = ResultFigure("BestScore", "Best score", results, 300);
+    for (platform::TextMesh* text : {scores.accuracyText.Get(), scores.correctText.Get(),
+                                     scores.reactionText.Get(), scores.bestScoreText.Get()}) {
+        panel->texts.emplace_back(text);
+    }
+    scores.bezier = ResultCurve(results, *panel);
+
+    Picture("CurveTrack", results, {600, 18}, {0, -105}, kTrackColor);
+    platform::ui::Image* fill =
+        Picture("CurveFill", results, {600, 18}, {0, -105}, Color(1.0f, 0.60f, 0.15f, 1));
+    fill->SetType(platform::ui::Image::Type::Filled);
+    fill->SetFillMethod(platform::ui::Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0.0f);
+    scores.mImage = fill;
+    scores.mSlider = Bar("ResultBar", results, {600, 14}, {0, -135}, Color(0.35f, 0.80f, 0.45f, 1));
 }
 
 template <typename Scores>
-void AddScoreSystem(Entity* root, Entity* modes, Entity* intermediate, Entity* advanced);
+void AddScoreSystem(UIManager* menu, Entity* canvas, Entity* intermediate, Entity* advanced);
+
+// The title panel: the game's name, then play, how to play and back to the hub.
+void BuildTitle(UIManager* menu, Delete* ends, Entity* canvas, const std::string& title) {
+    menu->MainMenuPanel = UiObject("MainMenuPanel", canvas, {800, 500}, {0, 0});
+    Entity* panel = menu->MainMenuPanel.Get();
+    Label(panel, title, 48, {700, 80}, {0, 60});
+    ButtonTo("Play", panel, {-220, -120}, menu, &UIManager::PlayBtn);
+    ButtonTo("Instructions", panel, {0, -120}, menu, &UIManager::InstructionBtnClick);
+    ButtonTo("Hub", panel, {220, -120}, ends, &Delete::delete_);
+}
+
+// The play area: pause and music along the top (the countdown between them in timed games); the
+// game's own play fills the rest.
+void BuildPlayArea(UIManager* menu, Entity* root, Entity* canvas, bool timed) {
+    menu->GamePanel = UiObject("GamePanel", canvas, {800, 500}, {0, 0}, false);
+    Entity* area = menu->GamePanel.Get();
+    ButtonTo("Pause", area, {-280, 200}, menu, &UIManager::PauseBtnClick);
+    MusicButton(menu, area);
+    if (timed) {
+        TimerDisplay(root, area);
+    }
+}
+
+void BuildPauseAndEnd(UIManager* menu, Delete* ends, Entity* canvas) {
+    menu->PauseMenuPanel = UiObject("PauseMenuPanel", canvas, {800, 500}, {0, 0}, false);
+    Entity* pause = menu->PauseMenuPanel.Get();
+    Label(pause, "Paused", 40, {700, 60}, {0, 180});
+    ButtonTo("Resume", pause, {0, 80}, menu, &UIManager::PauseBtnClick);
+    ButtonTo("Hub", pause, {0, 0}, ends, &Delete::delete_);
+    ButtonTo("Leave", pause, {0, -80}, ends, &Delete::ReturnToTessel);
+    menu->playAgainPanel = UiObject("playAgainPanel", canvas, {800, 500}, {0, 0}, false);
+    ButtonTo("Again", menu->playAgainPanel.Get(), {-250, -200}, ends, &Delete::ReloadGame);
+    ButtonTo("Hub", menu->playAgainPanel.Get(), {0, -200}, ends, &Delete::delete_);
+    ButtonTo("Leave", menu->playAgainPanel.Get(), {250, -200}, ends, &Delete::ReturnToTessel);
+    menu->guestPanel = UiObject("guestPanel", canvas, {800, 500}, {0, 0}, false);
+    ButtonTo("Hub", menu->guestPanel.Get(), {0, -200}, ends, &Delete::delete_);
+}
 
 template <typename Manager, typename Scores>
-Entity* BuildGame(const BrainGameEntry& game, bool timed) {
+Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool timed) {
     Entity* root = Entity::Create(game.title);
     root->SetPosition(kGamePosition);
     Entity* canvas = UiObject("Menu", root, {800, 500}, {0, 0});
     canvas->SetLocalScale(glm::vec3(kCanvasScale));
     canvas->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
     canvas->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
-    auto* backdrop = UiObject("Backdrop", canvas, {800, 500}, {0, 0})->AddComponent<platform::ui::Image>();
-    backdrop->SetColor(platform::Color(0.12f, 0.14f, 0.22f, 0.92f));
-    backdrop->SetRaycastTarget(false);
+    Picture("Backdrop", canvas, {800, 500}, {0, 0}, Color(0.12f, 0.14f, 0.22f, 0.92f));
 
     auto* menu = root->AddComponent<UIManager>();
     menu->_GameId = game.gameId;
     auto* ends = root->AddComponent<Delete>();
-    menu->MainMenuPanel = UiObject("MainMenuPanel", canvas, {800, 500}, {0, 0});
-    Label(menu->MainMenuPanel.Get(), game.title, 40);
-    ButtonTo("Play", menu->MainMenuPanel.Get(), {0, -120}, menu, &UIManager::PlayBtn);
-    ButtonTo("Hub", menu->MainMenuPanel.Get(), {0, -200}, ends, &Delete::delete_);
+    BuildTitle(menu, ends, canvas, game.title);
+    BuildInstructions(menu, canvas, howToPlay);
 
     menu->GameModePanel = UiObject("GameModePanel", canvas, {800, 500}, {0, 0}, false);
     Entity* modes = menu->GameModePanel.Get();
@@ -150,51 +284,28 @@ Entity* BuildGame(const BrainGameEntry& game, bool timed) {
     Entity* advanced = ColliderButtonTo("Advanced", modes, {250, 0}, menu, &UIManager::AdvancedMode);
     ButtonTo("Back", modes, {0, -150}, menu, &UIManager::GameModePanelBackBtn);
 
-    menu->GamePanel = UiObject("GamePanel", canvas, {800, 500}, {0, 0}, false);
-    menu->PauseMenuPanel = UiObject("PauseMenuPanel", canvas, {800, 500}, {0, 0}, false);
-    ButtonTo("Resume", menu->PauseMenuPanel.Get(), {0, 80}, menu, &UIManager::PauseBtnClick);
-    ButtonTo("Hub", menu->PauseMenuPanel.Get(), {0, 0}, ends, &Delete::delete_);
-    ButtonTo("Leave", menu->PauseMenuPanel.Get(), {0, -80}, ends, &Delete::ReturnToTessel);
-    menu->playAgainPanel = UiObject("playAgainPanel", canvas, {800, 500}, {0, 0}, false);
-    ButtonTo("Again", menu->playAgainPanel.Get(), {-250, -200}, ends, &Delete::ReloadGame);
-    ButtonTo("Hub", menu->playAgainPanel.Get(), {0, -200}, ends, &Delete::delete_);
-    ButtonTo("Leave", menu->playAgainPanel.Get(), {250, -200}, ends, &Delete::ReturnToTessel);
-    menu->guestPanel = UiObject("guestPanel", canvas, {800, 500}, {0, 0}, false);
-    ButtonTo("Hub", menu->guestPanel.Get(), {0, -200}, ends, &Delete::delete_);
+    BuildPlayArea(menu, root, canvas, timed);
+    BuildPauseAndEnd(menu, ends, canvas);
     menu->loadingAnim = UiObject("loadingAnim", canvas, {100, 100}, {0, 0}, false);
-    menu->volUp = UiObject("volUp", canvas, {50, 50}, {350, 200});
-    menu->mute = UiObject("mute", canvas, {50, 50}, {350, 200}, false);
 
-    if (timed) {
-        auto* timer = root->AddComponent<Timer>();
-        timer->time = UiObject("Seconds", menu->GamePanel.Get(), {200, 60}, {0, 200})
-                          ->AddComponent<platform::ui::Text>();
-        timer->slider = UiObject("TimeBar", menu->GamePanel.Get(), {400, 20}, {0, 160})
-                            ->AddComponent<platform::ui::Slider>();
-        timer->slider->SetMaxValue(60.0f);
-        timer->SetEnabled(false);
-    }
     root->AddComponent<GameHolder>();
     root->AddComponent<Manager>()->SetEnabled(false);
 
     if constexpr (!std::is_void_v<Scores>) {
-        AddScoreSystem<Scores>(root, modes, intermediate, advanced);
+        AddScoreSystem<Scores>(menu, canvas, intermediate, advanced);
     }
     return root;
 }
 
 template <typename Scores>
-void AddScoreSystem(Entity* root, Entity* modes, Entity* intermediate, Entity* advanced) {
-    auto* scores = root->AddComponent<Scores>();
+void AddScoreSystem(UIManager* menu, Entity* canvas, Entity* intermediate, Entity* advanced) {
+    auto* scores = menu->entity()->AddComponent<Scores>();
+    Entity* modes = menu->GameModePanel.Get();
     scores->lockInt = Lock("LockIntermediate", modes, {0, 50});
     scores->lockAdv = Lock("LockAdvanced", modes, {250, 50});
     scores->intUnlock = intermediate;
     scores->advUnlock = advanced;
-    // The marker stays active from the game's start, so it has started before the game ends.
-    Entity* results = Entity::Create("Results", root);
-    results->SetLocalPosition({0.0f, -0.9f, 0.0f});
-    results->SetLocalScale(glm::vec3(kCanvasScale));
-    BuildResults(results, *scores);
+    BuildResults(menu, canvas, *scores);
 }
 
 struct GameBuilder {
@@ -203,30 +314,60 @@ struct GameBuilder {
 };
 
 template <typename Manager, typename Scores>
-GameBuilder Game(const char* title, int32_t gameId) {
+GameBuilder Game(const char* title, int32_t gameId, const char* howToPlay) {
     const bool timed = !UIManager::IsNonTimerGame(gameId);
     return {{std::string("BrainGame_") + title, gameId, title},
-            [timed](const BrainGameEntry& entry) { return BuildGame<Manager, Scores>(entry, timed); }};
+            [timed, howToPlay = std::string(howToPlay)](const BrainGameEntry& entry) {
+                return BuildGame<Manager, Scores>(entry, howToPlay, timed);
+            }};
 }
 
 const std::vector<GameBuilder>& Builders() {
     static const std::vector<GameBuilder> builders = {
-        Game<CirC_GamePlayManager, CirC_ScoreSystem>("CircleCount", scoresystems::kCirC.gameId),
-        Game<CS_GamePlayManager, CS_ScoreSystem>("CoinSolving", scoresystems::kCS.gameId),
-        Game<GW_GamePlayManager, GW_ScoreSystem>("GrowWords", scoresystems::kGW.gameId),
-        Game<HB_GamePlayManager, HB_ScoreSystem>("HighestBid", scoresystems::kHB.gameId),
-        Game<MB_GamePlayManager, MB_ScoreSystem>("MathBubbles", scoresystems::kMB.gameId),
-        Game<WP_GamePlayManager, WP_ScoreSystem>("WordPiece", scoresystems::kWP.gameId),
-        Game<WW_GamePlayManager, WW_ScoreSystem>("WorldlyWords", scoresystems::kWW.gameId),
-        Game<BL_GamePlayManager, BL_ScoreSystem>("BlinkingLights", scoresystems::kBL.gameId),
-        Game<CRY_GamePlayManager, CRY_ScoreSystem>("CrystalObjects", scoresystems::kCRY.gameId),
-        Game<SC_GamePlayManager, SC_ScoreSystem>("ShapeCatch", scoresystems::kSC.gameId),
-        Game<SS_GamePlayManager, SS_ScoreSystem>("SpeedSort", scoresystems::kSS.gameId),
+        Game<CirC_GamePlayManager, CirC_ScoreSystem>(
+            "CircleCount", scoresystems::kCirC.gameId,
+            "Remember the numbers on the circles. When they turn over, touch the circles from the "
+            "smallest number to the largest."),
+        Game<CS_GamePlayManager, CS_ScoreSystem>("CoinSolving", scoresystems::kCS.gameId,
+                                                 "Two boxes fill with coins. Touch the box that holds "
+                                                 "more money."),
+        Game<GW_GamePlayManager, GW_ScoreSystem>("GrowWords", scoresystems::kGW.gameId,
+                                                 "Spell words from the letters, starting with three "
+                                                 "letters. Each word you find makes the next one longer."),
+        Game<HB_GamePlayManager, HB_ScoreSystem>("HighestBid", scoresystems::kHB.gameId,
+                                                 "Touch a bid that is higher than the current bid. A "
+                                                 "lower bid starts the bidding again."),
+        Game<MB_GamePlayManager, MB_ScoreSystem>("MathBubbles", scoresystems::kMB.gameId,
+                                                 "Catch the bubbles whose numbers add up to the target "
+                                                 "sum."),
+        Game<WP_GamePlayManager, WP_ScoreSystem>("WordPiece", scoresystems::kWP.gameId,
+                                                 "Words are cut into pieces. Touch the pieces of each "
+                                                 "word in order to put it together again."),
+        Game<WW_GamePlayManager, WW_ScoreSystem>("WorldlyWords", scoresystems::kWW.gameId,
+                                                 "Touch every cube that shows a translation of the "
+                                                 "English word."),
+        Game<BL_GamePlayManager, BL_ScoreSystem>("BlinkingLights", scoresystems::kBL.gameId,
+                                                 "Watch the lights blink one after another, then touch "
+                                                 "them in the same order."),
+        Game<CRY_GamePlayManager, CRY_ScoreSystem>("CrystalObjects", scoresystems::kCRY.gameId,
+                                                   "Keep your eyes on the crystals while everything "
+                                                   "moves, then touch the places where they stopped."),
+        Game<SC_GamePlayManager, SC_ScoreSystem>("ShapeCatch", scoresystems::kSC.gameId,
+                                                 "Move the bucket to catch the shape it shows and let "
+                                                 "the other shapes fall past."),
+        Game<SS_GamePlayManager, SS_ScoreSystem>("SpeedSort", scoresystems::kSS.gameId,
+                                                 "Send each object to the side whose bin holds its "
+                                                 "kind, as fast as you can."),
         // The memory games' score systems come with their games; until then their menus run alone.
-        Game<MP_GamePlayManager, void>("MatchingPairs", 1),
-        Game<MJ_GamePlayManager, void>("MahjongMatch", 30),
-        Game<MMac_GamePlayManager, void>("MemMachine", 31),
-        Game<UB_GamePlayManager, void>("Unblocked", 37),
+        Game<MP_GamePlayManager, void>("MatchingPairs", 1,
+                                       "Turn the cards over two at a time and find the matching pairs."),
+        Game<MJ_GamePlayManager, void>("MahjongMatch", 30,
+                                       "Touch two free tiles with the same picture to clear them from "
+                                       "the board."),
+        Game<MMac_GamePlayManager, void>("MemMachine", 31,
+                                         "Remember what the machine shows, then repeat it."),
+        Game<UB_GamePlayManager, void>("Unblocked", 37,
+                                       "Slide the blocks out of the way to free the marked block."),
     };
     return builders;
 }

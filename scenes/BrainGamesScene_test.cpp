@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,9 @@
 #include "braingames/frame/hub/DissolveSphere.h"
 #include "braingames/frame/hub/GameSelectionCanvas.h"
 #include "braingames/frame/hub/VarnesseHandler.h"
+#include "braingames/frame/numbers/CirC_GamePlayManager.h"
+#include "braingames/frame/results/Bezier.h"
+#include "braingames/frame/results/ScoreSystem.h"
 #include "braingames/frame/scores/Main.h"
 #include "braingames/testing/ScoreLayerFixture.h"
 #include "platform/core/Clock.h"
@@ -19,9 +25,15 @@
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/headset/InputScript.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Font.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/Texture.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "platform/ui/RectTransform.h"
 #include "rooms/experiences/TesselThirdPartyExperienceController.h"
 #include "scenes/BrainGameTemplates.h"
 
@@ -235,6 +247,132 @@ TEST_F(BrainGamesSceneTest, TheEndPanelsLeaveButtonFromThePauseEndsTheExperience
     EXPECT_FALSE(*TesselThirdPartyExperienceController::ExperienceActive);
     StepSeconds(3.0);
     EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), kTestHome);
+}
+
+// A rectangle of a picture, in pixels from its bottom left.
+struct PixelBox {
+    glm::vec2 min{0};
+    glm::vec2 max{0};
+    float Width() const { return max.x - min.x; }
+};
+
+PixelBox Seen(const std::array<glm::vec3, 2>& worldCorners) {
+    const platform::Camera* camera = platform::Camera::Main();
+    const glm::vec3 a = camera->WorldToScreenPoint(worldCorners[0]);
+    const glm::vec3 b = camera->WorldToScreenPoint(worldCorners[1]);
+    return {glm::min(glm::vec2(a), glm::vec2(b)), glm::max(glm::vec2(a), glm::vec2(b))};
+}
+
+// Where a flat text's line lies in the picture, by the font's advances.
+PixelBox TextBox(const platform::TextMesh& text) {
+    auto font = platform::Font::ForFace(platform::FontFace::Regular);
+    const float size = text.LineHeight();
+    float width = 0;
+    for (char c : text.Text()) {
+        width += font->Advance(static_cast<char32_t>(c), size);
+    }
+    const Entity& object = *text.entity();
+    return Seen(
+        {object.TransformPoint({-width / 2, -size / 2, 0}), object.TransformPoint({width / 2, size / 2, 0})});
+}
+
+PixelBox ElementBox(const Entity& element) {
+    const auto corners = element.GetComponent<platform::ui::RectTransform>()->WorldCorners();
+    return Seen({corners[0], corners[2]});
+}
+
+int CountPixels(const platform::Texture& shot, const PixelBox& box,
+                const std::function<bool(platform::Color32)>& wanted) {
+    int count = 0;
+    for (int y = static_cast<int>(box.min.y); y <= static_cast<int>(box.max.y); ++y) {
+        for (int x = static_cast<int>(box.min.x); x <= static_cast<int>(box.max.x); ++x) {
+            count += wanted(shot.GetPixel32(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+bool White(platform::Color32 p) {
+    return p.r > 225 && p.g > 225 && p.b > 225;
+}
+
+bool CurveFillOrange(platform::Color32 p) {
+    return p.r > 200 && p.g > 110 && p.g < 190 && p.b < 90;
+}
+
+class BrainGameResultsTest : public BrainGamesSceneTest {
+protected:
+    // Plays CircleCount from its tile to the end of its 60 s, with the counters the play left.
+    void PlayToTheEnd(bool loggedIn, int32_t score, int32_t clicks, int32_t right) {
+        BeginCircleCount();
+        StepSeconds(4.5);
+        Main::Instance()->Web->login = loggedIn;
+        ClickOn("Play");
+        ClickOn("Beginner");
+        StepSeconds(UIManager::kStartDelaySeconds + 1.0);
+        game = hub->currentGame.Get();
+        ASSERT_NE(game, nullptr);
+        auto* manager = game->GetComponent<CirC_GamePlayManager>();
+        manager->score = score;
+        manager->totalNumberClicked = clicks;
+        manager->correct = right;
+        StepSeconds(60.0);
+        shot = platform::ScreenCapture::CaptureScreenshotAsTexture();
+        ASSERT_TRUE(shot);
+        scores = game->GetComponent<ScoreSystem>();
+    }
+
+    // The four result figures, as they read, and whether each shows in the picture.
+    void ExpectFigures(const std::vector<std::string>& expected) {
+        const std::vector<platform::TextMesh*> texts = {scores->accuracyText.Get(), scores->correctText.Get(),
+                                                        scores->reactionText.Get(),
+                                                        scores->bestScoreText.Get()};
+        for (size_t i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(expected[i]);
+            EXPECT_EQ(texts[i]->Text(), expected[i]);
+            const PixelBox box = TextBox(*texts[i]);
+            EXPECT_GT(box.max.y - box.min.y, 24.0f) << "large enough to read from the seat";
+            EXPECT_GT(CountPixels(*shot, box, White), 30);
+        }
+    }
+
+    Entity* game = nullptr;
+    ScoreSystem* scores = nullptr;
+    std::shared_ptr<platform::Texture> shot;
+};
+
+TEST_F(BrainGameResultsTest, AnEndedPlayShowsItsFiguresAndAHalfFullCurveAboveTheEndButtons) {
+    PlayToTheEnd(true, 1250, 7, 5);
+    EXPECT_TRUE(game->FindChild("Menu/playAgainPanel")->ActiveSelf());
+    ExpectFigures({"71%", "5/7", "8.57s", "1250"});
+
+    const PixelBox track = ElementBox(*game->FindChild("Menu/Results/CurveTrack"));
+    const PixelBox buttons = ElementBox(*game->FindChild("Menu/playAgainPanel/Again"));
+    EXPECT_GT(track.min.y, buttons.max.y) << "above Again, Hub and Leave";
+    const int middle = static_cast<int>((track.min.y + track.max.y) / 2);
+    const int filled = CountPixels(*shot, {{track.min.x, middle}, {track.max.x, middle}}, CurveFillOrange);
+    EXPECT_NEAR(filled, track.Width() / 2, 2.0) << "1250 of 2500";
+
+    auto* marker = scores->bezier->entity();
+    EXPECT_EQ(scores->bezier->scoreText->Text(), "1250");
+    EXPECT_GT(CountPixels(*shot, TextBox(*scores->bezier->scoreText), White), 30)
+        << "the score over the marker";
+    EXPECT_GT(ElementBox(*marker).min.x, track.min.x + track.Width() / 4)
+        << "the marker went along the curve";
+}
+
+TEST_F(BrainGameResultsTest, APlayWithoutClicksReadsNoneRightInTheWholeMinute) {
+    PlayToTheEnd(true, 0, 0, 0);
+    ExpectFigures({"0%", "0/0", "60s", "0"});
+}
+
+TEST_F(BrainGameResultsTest, ALoggedOutPlayShowsNoResultsAndLeavesTheEndPanelsAlone) {
+    PlayToTheEnd(false, 1250, 7, 5);
+    EXPECT_FALSE(game->FindChild("Menu/playAgainPanel")->ActiveSelf());
+    EXPECT_FALSE(game->FindChild("Menu/guestPanel")->ActiveSelf());
+    EXPECT_EQ(scores->accuracyText->Text(), "");
+    EXPECT_EQ(CountPixels(*shot, ElementBox(*game->FindChild("Menu")), White), 0)
+        << "no words on the panel at all";
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "platform/ui/Text.h"
 #include "rooms/experiences/TesselThirdPartyExperienceController.h"
 #include "rooms/experiences/ThirdPartyExperienceSelectButton.h"
+#include "rooms/people/ActivePlayerUIPanel.h"
 #include "rooms/people/FollowModeController.h"
 #include "rooms/people/InvitationListEntry.h"
 #include "rooms/people/PeopleSection.h"

@@ -78,6 +78,10 @@ void UIManager::ChooseMode(int32_t mode) {
 void UIManager::Gamestart() {
     if (_GameId != 32 && _GameId != 42 && soundManager && soundManager->bgAudio) {
         soundManager->bgAudio->SetEnabled(true);
+        // Music switched off while the game was loading stays off when it starts.
+        if (!soundOnOff) {
+            soundManager->bgAudio->Pause();
+        }
     }
     SetShown(loadingAnim, false);
     if (gameHolder) {

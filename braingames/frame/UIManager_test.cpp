@@ -450,6 +450,19 @@ TEST_F(MenuTest, TheSoundSwitchPausesTheMusicAndSwapsTheIcons) {
     EXPECT_FALSE(game.menu->mute->ActiveSelf());
 }
 
+TEST_F(MenuTest, MusicSwitchedOffDuringTheStartDelayStaysOffWhenTheGameStarts) {
+    GameCopy game = BuildGame<StubTimedGame>(45);
+    game.menu->PlayBtn();
+    game.menu->BeginnerMode();
+    game.menu->SoundToggle();
+    StepSeconds(UIManager::kStartDelaySeconds + 0.05);
+    EXPECT_TRUE(music->Enabled());
+    EXPECT_FALSE(music->IsPlaying()) << "the crossed-out icon shows, so no music plays";
+    EXPECT_TRUE(game.menu->mute->ActiveSelf());
+    game.menu->SoundToggle();
+    EXPECT_TRUE(music->IsPlaying());
+}
+
 TEST_F(MenuTest, TheTitleInstructionAndModePanelsLeadBackAndForth) {
     GameCopy game = BuildGame<StubTimedGame>(45);
     UIManager& menu = *game.menu;

@@ -19,6 +19,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -91,6 +92,7 @@ void Rasterizer::Render(const Camera& camera, Texture& target) {
     rasterizer.DrawMeshes(rasterizer.m_WorldMeshes, DepthMode::TestAndWrite);
     rasterizer.DrawSprites();
     rasterizer.RunDrawers(Stage::World);
+    rasterizer.DrawTextMeshes();
     // The eye sits inside the faders: they cover whatever the world put in front of them.
     rasterizer.DrawMeshes(rasterizer.m_OverlayMeshes, DepthMode::Ignore);
     rasterizer.ApplyFade();
@@ -267,6 +269,15 @@ void Rasterizer::DrawSprites() {
                      {coords[0], coords[1], coords[2]}, false, true);
         DrawTriangle({corners[0], corners[2], corners[3]}, renderer->GetColor(), texture,
                      {coords[0], coords[2], coords[3]}, false, true);
+    }
+}
+
+// Flat texts come after the world canvases, so labels placed on a panel show over its backdrop.
+void Rasterizer::DrawTextMeshes() {
+    for (const TextMesh* text : FindAll<TextMesh>(false)) {
+        if (m_Camera.cullingMask & (1 << text->entity()->Layer())) {
+            text->Draw(*this);
+        }
     }
 }
 

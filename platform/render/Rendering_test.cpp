@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/media/ImageCodec.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -13,6 +17,7 @@
 #include "platform/render/ScreenFade.h"
 #include "platform/render/Shader.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/testing/Pixels.h"
@@ -415,6 +420,139 @@ TEST_F(RenderingTest, PanoramaMaterial_ShowsTheEyesHalfOfAStereoPicture_FromInsi
     screen->SetRotation(glm::quat(glm::vec3(0, glm::radians(180.0f), 0)));
     auto fromOutside = ScreenCapture::CaptureScreenshotAsTexture();
     EXPECT_EQ(fromOutside->GetPixel32(160, 90), Color32(0, 0, 0, 255)) << "its outside is not drawn";
+}
+
+// Where the pixels of one colour lie in a picture: their count and their bounding box (x right, y up).
+struct Ink {
+    int count = 0;
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
+    int Height() const { return count ? maxY - minY + 1 : 0; }
+    // Of the ink, the share in the left half of its box.
+    double leftShare = 0;
+};
+
+Ink FindInk(const Texture& shot, const std::function<bool(Color32)>& isInk) {
+    Ink ink;
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            if (isInk(shot.GetPixel32(x, y))) {
+                ++ink.count;
+                ink.minX = std::min(ink.minX, x);
+                ink.maxX = std::max(ink.maxX, x);
+                ink.minY = std::min(ink.minY, y);
+                ink.maxY = std::max(ink.maxY, y);
+            }
+        }
+    }
+    int left = 0;
+    for (int y = ink.minY; ink.count && y <= ink.maxY; ++y) {
+        for (int x = ink.minX; x <= ink.maxX; ++x) {
+            left += isInk(shot.GetPixel32(x, y)) && 2 * (x - ink.minX) < ink.maxX - ink.minX ? 1 : 0;
+        }
+    }
+    ink.leftShare = ink.count ? static_cast<double>(left) / ink.count : 0;
+    return ink;
+}
+
+bool Reddish(Color32 p) {
+    return p.r > 120 && p.g < 90 && p.b < 90;
+}
+
+// A red flat text 4 m ahead of the camera, in front of a dark wall.
+class TextMeshDrawingTest : public RenderingTest {
+protected:
+    void SetUp() override {
+        camera = MakeCamera();
+        MakeShape("Backdrop", Mesh::CreateQuad(), {0, 1.5f, 2}, {20, 20, 1},
+                  Colored(Color(0.1f, 0.1f, 0.12f, 1), "Unlit/Color"));
+        label = Entity::Create("Label");
+        label->SetPosition({0, 1.5f, 0});
+        text = label->AddComponent<TextMesh>();
+        text->SetText("HELLO");
+        text->SetColor(Color::Red());
+        text->SetCharacterSize(0.5f);
+    }
+    Ink Shoot() const { return FindInk(*ScreenCapture::CaptureScreenshotAsTexture(), Reddish); }
+    // The text's line box as the camera sees it, in pixels.
+    Rect ProjectedBox() const {
+        glm::vec3 low = camera->WorldToScreenPoint(label->Position() + glm::vec3(-1.2f, -0.25f, 0));
+        glm::vec3 high = camera->WorldToScreenPoint(label->Position() + glm::vec3(1.2f, 0.25f, 0));
+        return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+
+    Camera* camera = nullptr;
+    Entity* label = nullptr;
+    TextMesh* text = nullptr;
+};
+
+TEST_F(TextMeshDrawingTest, IsDrawnInItsColourInsideItsLineBox_AndNotWhenHiddenOrEmpty) {
+    const Ink shown = Shoot();
+    const Rect box = ProjectedBox();
+    ASSERT_GT(shown.count, 50);
+    EXPECT_GE(shown.minY, static_cast<int>(box.y) - 1);
+    EXPECT_LE(shown.maxY, static_cast<int>(box.y + box.height) + 1);
+    EXPECT_GT(shown.minX, static_cast<int>(box.x)) << "the five letters are narrower than 2.4 m";
+    EXPECT_LT(shown.maxX, static_cast<int>(box.x + box.width));
+    EXPECT_NEAR((shown.minX + shown.maxX) / 2.0, 160.0, 2.0) << "centred on its object";
+    EXPECT_GT(shown.Height(), 0.6 * box.height) << "capitals fill most of the line";
+
+    struct Case {
+        const char* name;
+        std::function<void()> hide;
+        std::function<void()> restore;
+    };
+    const Case cases[] = {
+        {"behind the camera",
+         [&] {
+             label->SetPosition({0, 1.5f, -6});
+         },
+         [&] {
+             label->SetPosition({0, 1.5f, 0});
+         }},
+        {"inactive", [&] { label->SetActive(false); }, [&] { label->SetActive(true); }},
+        {"alpha 0", [&] { text->SetColor(Color::Red().WithAlpha(0)); },
+         [&] { text->SetColor(Color::Red()); }},
+        {"empty text", [&] { text->SetText(""); }, [&] { text->SetText("HELLO"); }},
+        {"behind an opaque cube",
+         [&] {
+             MakeShape("Cube", Mesh::CreateCube(), {0, 1.5f, -1}, glm::vec3(1.5f), Colored(Color::Blue()))
+                 ->SetName("Blocker");
+         },
+         [&] { DestroyImmediate(FindEntity("Blocker")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.hide();
+        EXPECT_EQ(Shoot().count, 0);
+        c.restore();
+        EXPECT_EQ(Shoot().count, shown.count) << "drawn again as before";
+    }
+}
+
+TEST_F(TextMeshDrawingTest, DoublingTheCharacterSizeOrTheFontSizeDoublesTheLetters) {
+    const int height = Shoot().Height();
+    ASSERT_GT(height, 10);
+    text->SetCharacterSize(1.0f);
+    EXPECT_NEAR(Shoot().Height(), 2 * height, 1);
+    text->SetCharacterSize(0.5f);
+    text->SetFontSize(2 * TextMesh::kReferenceFontSize);
+    EXPECT_NEAR(Shoot().Height(), 2 * height, 1);
+    EXPECT_FLOAT_EQ(text->LineHeight(), 1.0f);
+}
+
+TEST_F(TextMeshDrawingTest, ReadsFromBehindItsForwardAxis_AndShowsMirroredFromTheOtherSide) {
+    text->SetText("L");
+    const Ink front = Shoot();
+    ASSERT_GT(front.count, 10);
+    EXPECT_GT(front.leftShare, 0.6) << "the stem of the L is on the left";
+
+    camera->entity()->SetPosition({0, 1.5f, 4});
+    camera->entity()->SetEulerAngles({0, 180, 0});
+    DestroyImmediate(FindEntity("Backdrop"));  // it would stand between the camera and the text
+    const Ink back = Shoot();
+    EXPECT_NEAR(back.count, front.count, front.count / 10 + 2);
+    EXPECT_NEAR(back.Height(), front.Height(), 1);
+    EXPECT_LT(back.leftShare, 0.4) << "seen from behind, the stem is on the right";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/text/Utf8Encoding.h"
 
+#include <utility>
+
 namespace platform::text {
 namespace {
 
@@ -8,6 +10,24 @@ bool IsHighSurrogate(char32_t unit) {
 }
 bool IsLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The length of the sequence a lead byte starts, and the bits of the code point it carries; 0 for a
+// byte that cannot start one.
+std::pair<size_t, char32_t> Lead(unsigned char byte) {
+    if (byte < 0x80) {
+        return {1, byte};
+    }
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        return {2, byte & 0x1Fu};
+    }
+    if (byte >= 0xE0 && byte <= 0xEF) {
+        return {3, byte & 0x0Fu};
+    }
+    if (byte >= 0xF0 && byte <= 0xF4) {
+        return {4, byte & 0x07u};
+    }
+    return {0, 0};
 }
 
 }  // namespace
@@ -43,6 +63,27 @@ std::string Utf16ToUtf8(std::u16string_view units) {
         } else {
             AppendUtf8(out, unit);
         }
+    }
+    return out;
+}
+
+std::u32string Utf8ToUtf32(std::string_view bytes) {
+    std::u32string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size();) {
+        auto [length, codePoint] = Lead(static_cast<unsigned char>(bytes[i]));
+        bool complete = length > 0 && i + length <= bytes.size();
+        for (size_t k = 1; complete && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            complete = (next & 0xC0) == 0x80;
+            codePoint = (codePoint << 6) | (next & 0x3Fu);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not code points of a text.
+        const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        complete = complete && codePoint >= smallest[length] && codePoint <= 0x10FFFF &&
+                   !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
+        out.push_back(complete ? codePoint : U'\uFFFD');
+        i += complete ? length : 1;
     }
     return out;
 }

@@ -37,5 +37,26 @@ TEST(Utf8Encoding, JoinsSurrogatePairsAndReplacesLoneSurrogates) {
     EXPECT_EQ(Utf16ToUtf8(u""), "");
 }
 
+TEST(Utf8Encoding, DecodesCodePointsAndReplacesEachBrokenByte) {
+    struct Case {
+        std::string bytes;
+        std::u32string codePoints;
+    };
+    const Case cases[] = {
+        {"", U""},
+        {"a\n71%", U"a\n71%"},
+        {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", U"\u00E9\u20AC\U0001F600"},
+        {"a\xFF!", U"a\uFFFD!"},                  // a byte that starts nothing
+        {"\xE2\x82", U"\uFFFD\uFFFD"},            // cut short at the end
+        {"\xC3(", U"\uFFFD("},                    // a lead without its follower
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // an overlong slash
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(Utf8ToUtf32(c.bytes), c.codePoints);
+    }
+}
+
 }  // namespace
 }  // namespace platform::text

@@ -1,11 +1,14 @@
 #include "platform/ui/CanvasRenderer.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/core/Entity.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/World.h"
+#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Rasterizer.h"
 #include "platform/ui/Canvas.h"
@@ -17,6 +20,21 @@ namespace platform::ui {
 namespace {
 
 PerDevice<bool> gRegistered;
+// Graphics already named for having no canvas above them: each is named once.
+PerDevice<std::set<int64_t>> gWarnedWithoutCanvas;
+
+// A graphic outside every canvas is never drawn; templates often make graphics first and put them
+// under a canvas afterwards, so this is judged when a picture is drawn rather than at creation.
+void WarnOfGraphicsWithoutCanvas() {
+    for (const Graphic* graphic : FindAll<Graphic>(false)) {
+        if (!graphic->IsActiveAndEnabled() || graphic->GetCanvas() ||
+            !gWarnedWithoutCanvas->insert(graphic->InstanceId()).second) {
+            continue;
+        }
+        Log::Warning("[UI] " + std::string(CanvasRenderer::kGraphicWithoutCanvas) + " \"" +
+                     graphic->entity()->Path() + "\": it is not drawn");
+    }
+}
 
 // A canvas that draws its own batch: a root canvas, or a nested one with its own sorting order.
 bool DrawsOwnBatch(const Canvas& canvas) {
@@ -107,6 +125,7 @@ void CanvasRenderer::EnsureRegistered() {
 }
 
 void CanvasRenderer::DrawWorldCanvases(Rasterizer& rasterizer) {
+    WarnOfGraphicsWithoutCanvas();
     DrawCanvases(rasterizer, Canvas::RenderMode::WorldSpace);
 }
 

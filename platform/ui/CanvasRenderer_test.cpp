@@ -17,6 +17,7 @@
 #include "platform/testing/Pixels.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Text.h"
@@ -431,6 +432,51 @@ TEST_F(CanvasRendererTest, WithoutAReadableFont_TextIsLeftOutOnce_AndTheRestIsDr
         dark += Dark(shot->GetPixel32(x, 90)) ? 1 : 0;
     }
     EXPECT_GT(dark, 3) << "the default font is read again once the setting is cleared";
+}
+
+// The warnings of a picture about graphics that no canvas draws, by the object they name.
+std::vector<std::string> CanvaslessWarnings(const testing::LogCapture& log) {
+    std::vector<std::string> named;
+    for (const auto& line : log.Lines()) {
+        if (line.level == LogLevel::Warning &&
+            line.text.find(CanvasRenderer::kGraphicWithoutCanvas) != std::string::npos) {
+            named.push_back(line.text);
+        }
+    }
+    return named;
+}
+
+TEST_F(CanvasRendererTest, AGraphicWithoutACanvas_IsNamedOnceWhenAPictureIsDrawn_AndOneUnderACanvasIsNot) {
+    testing::LogCapture log;
+    Entity* panel = MakePanel("Panel", {0, 1.5f, 0}, Color::Green());
+    Entity* stray = Entity::Create("Stray");
+    stray->AddComponent<RectTransform>()->SetSizeDelta({50, 50});
+    stray->AddComponent<Image>();
+    Entity* off = Entity::Create("SwitchedOff");
+    off->AddComponent<RectTransform>();
+    off->AddComponent<Image>()->SetEnabled(false);
+    // Made first and put under a canvas before any picture, as templates do.
+    Entity* adopted = Entity::Create("Adopted");
+    adopted->AddComponent<RectTransform>();
+    adopted->AddComponent<Image>();
+    adopted->SetParent(panel);
+    device.StepFrames(2);
+    EXPECT_TRUE(CanvaslessWarnings(log).empty()) << "judged when a picture is drawn, not at creation";
+
+    ScreenCapture::CaptureScreenshotAsTexture();
+    ScreenCapture::CaptureScreenshotAsTexture();
+    const std::vector<std::string> named = CanvaslessWarnings(log);
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_NE(named[0].find("\"Stray\""), std::string::npos) << named[0];
+}
+
+TEST_F(CanvasRendererTest, AGraphicWithoutACanvas_IsNamedAlsoWhereNoCanvasExists) {
+    testing::LogCapture log;
+    Entity* stray = Entity::Create("Lonely");
+    stray->AddComponent<RectTransform>();
+    stray->AddComponent<Image>();
+    ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_EQ(CanvaslessWarnings(log).size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasRenderer.h"
 
 namespace platform::ui {
 
@@ -101,6 +102,11 @@ std::array<glm::vec3, 4> Graphic::Placement::WorldCorners() const {
     const UiRect& r = rect;
     return {corner(r.x, r.y), corner(r.x, r.y + r.height), corner(r.x + r.width, r.y + r.height),
             corner(r.x + r.width, r.y)};
+}
+
+void Graphic::OnEnable() {
+    // Pictures check every graphic for a canvas, also in scenes that hold no canvas at all.
+    CanvasRenderer::EnsureRegistered();
 }
 
 void Graphic::OnDestroy() {

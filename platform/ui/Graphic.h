@@ -90,6 +90,7 @@ public:
     int RebuildCount() const { return m_Rebuilds; }
 
 protected:
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:

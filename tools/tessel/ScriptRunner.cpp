@@ -29,10 +29,13 @@
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/text/NumberParse.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 #include "platform/workers/BackgroundWorker.h"
 
 namespace tessel::runner {
@@ -48,6 +51,26 @@ std::string PlacementText(const platform::Entity& entity) {
     return text;
 }
 
+// ' reads "..."' for an entity that shows words (an interface text or a flat text), so a tree tells
+// what a label, a counter or a result says; long texts are cut and line breaks written as \n.
+std::string WordsText(const platform::Entity& entity) {
+    const std::string* words = nullptr;
+    if (const auto* text = entity.GetComponent<platform::ui::Text>()) {
+        words = &text->GetText();
+    } else if (const auto* flat = entity.GetComponent<platform::TextMesh>()) {
+        words = &flat->Text();
+    }
+    if (!words) {
+        return {};
+    }
+    constexpr size_t kShown = 60;
+    std::string shown;
+    for (char c : platform::ui::utf8::Substring(*words, 0, kShown)) {
+        shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+    }
+    return " reads \"" + shown + (platform::ui::utf8::Length(*words) > kShown ? "...\"" : "\"");
+}
+
 void PrintEntity(const platform::Entity& entity, int depth, std::ostream& out) {
     out << std::string(static_cast<size_t>(depth) * 2 + 2, ' ') << entity.Name();
     if (!entity.ActiveSelf()) {
@@ -61,7 +84,7 @@ void PrintEntity(const platform::Entity& entity, int depth, std::ostream& out) {
         }
         out << ")";
     }
-    out << PlacementText(entity) << '\n';
+    out << PlacementText(entity) << WordsText(entity) << '\n';
     for (const platform::Entity* child : entity.Children()) {
         PrintEntity(*child, depth + 1, out);
     }

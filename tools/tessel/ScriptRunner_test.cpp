@@ -21,9 +21,11 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/LoopbackServer.h"
 #include "platform/testing/TempDir.h"
+#include "platform/ui/Text.h"
 
 namespace tessel::runner {
 namespace {
@@ -61,6 +63,28 @@ TEST(ScriptRunner, RunsCommandsInOrderAndAdvancesSimulatedTime) {
                 HasSubstr("  Rig (runner.(anonymous namespace).PauseProbe) at (0.00, 0.00, 0.00) yaw 0.0\n"));
     EXPECT_THAT(out.str(), HasSubstr("    CenterEyeAnchor [inactive] at (1.00, 2.00, 3.00) yaw 90.0\n"));
     EXPECT_TRUE(device.QuitRequested());
+}
+
+TEST(ScriptRunner, TheTreeTellsWhatEachTextReads) {
+    platform::Device device;
+    platform::testing::LogCapture capture;
+    device.Run([] {
+        auto* panel = platform::Entity::Create("Panel");
+        platform::Entity::Create("Seconds", panel)->AddComponent<platform::ui::Text>()->SetText(" 42");
+        platform::Entity::Create("Result", panel)->AddComponent<platform::TextMesh>()->SetText("71%\n5/7");
+        platform::Entity::Create("Story", panel)
+            ->AddComponent<platform::ui::Text>()
+            ->SetText(std::string(70, 'a'));
+    });
+    std::ostringstream out;
+    ScriptRunner runner(device, out);
+    ASSERT_FALSE(runner.Load("tree\n", "s.txt"));
+    runner.Run();
+    EXPECT_THAT(out.str(), HasSubstr("yaw 0.0 reads \" 42\"\n"));
+    EXPECT_THAT(out.str(), HasSubstr("yaw 0.0 reads \"71%\\n5/7\"\n"));
+    EXPECT_THAT(out.str(), HasSubstr("yaw 0.0 reads \"" + std::string(60, 'a') + "...\"\n"));
+    EXPECT_THAT(out.str(), HasSubstr("  Panel at (0.00, 0.00, 0.00) yaw 0.0\n"))
+        << "nothing for an entity without words";
 }
 
 struct TriggerProbe : platform::Behaviour {

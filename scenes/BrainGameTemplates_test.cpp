@@ -1,0 +1,182 @@
+#include "scenes/BrainGameTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "braingames/frame/Timer.h"
+#include "braingames/frame/UIManager.h"
+#include "braingames/frame/hub/SoundManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace tessel::scenes {
+namespace {
+
+using platform::Entity;
+
+// A brain game's template in a room that holds the games' sound holder, played through its buttons.
+class BrainGameTemplateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Entity* sounds = Entity::Create("SoundManager");
+        holder = sounds->AddComponent<varnesse::SoundManager>();
+        holder->bgAudio = Entity::Create("GameMusic", sounds)->AddComponent<platform::AudioSource>();
+        holder->bgAudio->clip = std::make_shared<platform::AudioClip>("GameMusic1", 95.0f);
+        holder->bgAudio->loop = true;
+        holder->bgAudio->playOnAwake = true;
+        holder->bgAudio->SetEnabled(false);
+        holder->buttonAudioSource =
+            Entity::Create("GameButtons", sounds)->AddComponent<platform::AudioSource>();
+        holder->buttonClickClip = std::make_shared<platform::AudioClip>("GameClick", 0.1f);
+        RegisterBrainGameTemplates();
+    }
+    void TearDown() override { platform::Time::SetTimeScale(1.0); }
+
+    void Open(const std::string& title) {
+        game = platform::Instantiate("BrainGame_" + title);
+        ASSERT_NE(game, nullptr);
+        menu = game->GetComponent<UIManager>();
+        timer = game->GetComponent<Timer>();
+        StepSeconds(0.1);
+    }
+    void StepSeconds(double seconds) { device.StepFrames(static_cast<int>(seconds * 72.0 + 0.5)); }
+    Entity* Panel(const char* name) const { return game->FindChild(std::string("Menu/") + name); }
+    bool Shown(const char* name) const { return Panel(name)->ActiveInHierarchy(); }
+    // Presses a button the user can see, by its path under the menu, and runs one frame.
+    void Press(const std::string& path) {
+        Entity* button = game->FindChild("Menu/" + path);
+        ASSERT_NE(button, nullptr) << path;
+        ASSERT_TRUE(button->ActiveInHierarchy()) << path << " is not on show";
+        clicksBefore = holder->buttonAudioSource->PlayingOneShots().size();
+        button->GetComponent<platform::ui::Button>()->onClick.Invoke();
+        device.StepFrames(1);
+    }
+    bool Clicked() const { return holder->buttonAudioSource->PlayingOneShots().size() > clicksBefore; }
+    void StartBeginner() {
+        Press("MainMenuPanel/Play");
+        Press("GameModePanel/Beginner");
+        StepSeconds(UIManager::kStartDelaySeconds + 0.1);
+    }
+
+    platform::Device device;
+    platform::DeviceScope scope{&device};
+    varnesse::SoundManager* holder = nullptr;
+    Entity* game = nullptr;
+    UIManager* menu = nullptr;
+    Timer* timer = nullptr;
+    size_t clicksBefore = 0;
+};
+
+TEST_F(BrainGameTemplateTest, CircleCountsButtons_PauseResumeExplainAndMute) {
+    Open("CircleCount");
+    int32_t secondAtPause = 0;
+    struct Click {
+        const char* button;
+        double thenWait;
+        std::function<void()> expect;
+    };
+    const Click clicks[] = {
+        {"MainMenuPanel/Instructions", 0,
+         [&] {
+             EXPECT_TRUE(Shown("InstructionPanel"));
+             EXPECT_FALSE(Shown("MainMenuPanel"));
+         }},
+        {"InstructionPanel/Back", 0,
+         [&] {
+             EXPECT_FALSE(Shown("InstructionPanel"));
+             EXPECT_TRUE(Shown("MainMenuPanel"));
+         }},
+        {"MainMenuPanel/Play", 0, [&] { EXPECT_TRUE(Shown("GameModePanel")); }},
+        {"GameModePanel/Beginner", 0, [&] { EXPECT_TRUE(Shown("GamePanel")); }},
+        // Before the start only the click sounds.
+        {"GamePanel/Pause", 0,
+         [&] {
+             EXPECT_TRUE(Shown("GamePanel"));
+             EXPECT_FALSE(Shown("PauseMenuPanel"));
+             EXPECT_FALSE(menu->pause);
+             StepSeconds(UIManager::kStartDelaySeconds + 1.0);
+             EXPECT_DOUBLE_EQ(platform::Time::TimeScale(), 1.0);
+             EXPECT_TRUE(timer->Enabled()) << "the game started on time";
+         }},
+        {"GamePanel/Pause", 0.3 + 0.05,
+         [&] {
+             EXPECT_TRUE(Shown("PauseMenuPanel"));
+             EXPECT_FALSE(Shown("GamePanel"));
+             EXPECT_DOUBLE_EQ(platform::Time::TimeScale(), 0.0);
+             secondAtPause = timer->second;
+             StepSeconds(5.0);
+             EXPECT_EQ(timer->second, secondAtPause);
+         }},
+        {"PauseMenuPanel/Resume", 2.0,
+         [&] {
+             EXPECT_TRUE(Shown("GamePanel"));
+             EXPECT_FALSE(Shown("PauseMenuPanel"));
+             EXPECT_DOUBLE_EQ(platform::Time::TimeScale(), 1.0);
+             EXPECT_LT(timer->second, secondAtPause) << "the countdown moves on";
+             EXPECT_TRUE(holder->bgAudio->IsPlaying());
+         }},
+        {"GamePanel/Music", 0,
+         [&] {
+             EXPECT_TRUE(holder->bgAudio->IsPaused());
+             EXPECT_TRUE(Shown("GamePanel/Music/mute"));
+             EXPECT_FALSE(Shown("GamePanel/Music/volUp"));
+         }},
+        {"GamePanel/Music", 0,
+         [&] {
+             EXPECT_TRUE(holder->bgAudio->IsPlaying());
+             EXPECT_FALSE(Shown("GamePanel/Music/mute"));
+             EXPECT_TRUE(Shown("GamePanel/Music/volUp"));
+         }},
+    };
+    for (const Click& click : clicks) {
+        SCOPED_TRACE(click.button);
+        Press(click.button);
+        EXPECT_TRUE(Clicked());
+        StepSeconds(click.thenWait);
+        click.expect();
+    }
+}
+
+TEST_F(BrainGameTemplateTest, MahjongMatchsPlayAreaShrinksToNothingWhilePausedAndComesBack) {
+    Open("MahjongMatch");
+    StartBeginner();
+    Press("GamePanel/Pause");
+    EXPECT_TRUE(Panel("GamePanel")->ActiveSelf()) << "kept running, only shrunk";
+    EXPECT_EQ(Panel("GamePanel")->LocalScale(), glm::vec3(0.0f));
+    EXPECT_TRUE(Shown("PauseMenuPanel"));
+    Press("PauseMenuPanel/Resume");
+    EXPECT_EQ(Panel("GamePanel")->LocalScale(), glm::vec3(1.0f));
+    EXPECT_FALSE(Shown("PauseMenuPanel"));
+}
+
+TEST_F(BrainGameTemplateTest, EveryGameExplainsItselfAndShowsBothMusicIconsAsPictures) {
+    for (const BrainGameEntry& entry : BrainGames()) {
+        SCOPED_TRACE(entry.title);
+        Open(entry.title);
+        Entity* howTo = Panel("InstructionPanel/HowToPlay");
+        ASSERT_NE(howTo, nullptr);
+        EXPECT_GT(howTo->GetComponent<platform::ui::Text>()->GetText().size(), 20u);
+        for (const char* icon : {"GamePanel/Music/volUp", "GamePanel/Music/mute"}) {
+            auto* image = Panel(icon)->GetComponent<platform::ui::Image>();
+            ASSERT_NE(image, nullptr) << icon;
+            EXPECT_NE(image->GetSprite(), nullptr) << icon;
+        }
+        EXPECT_EQ(menu->volUp.Get(), Panel("GamePanel/Music/volUp"));
+        EXPECT_EQ(menu->mute.Get(), Panel("GamePanel/Music/mute"));
+        platform::DestroyImmediate(game);
+    }
+}
+
+}  // namespace
+}  // namespace tessel::scenes
