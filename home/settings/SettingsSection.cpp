@@ -8,6 +8,7 @@
 #include "home/settings/SettingsController.h"
 #include "home/settings/SettingsPanel.h"
 #include "platform/core/Entity.h"
+#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -75,6 +76,7 @@ void AddSettingsSection(platform::Entity* interfaceAnchor, platform::Entity* tel
     panel->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
     panel->AddComponent<platform::ui::Image>()->SetColor(kBackdropColor);
     auto* group = panel->AddComponent<platform::ui::CanvasGroup>();
+    panel->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
     group->SetAlpha(0.0f);
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
