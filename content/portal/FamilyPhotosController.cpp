@@ -14,6 +14,7 @@
 #include "platform/core/Entity.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/json/Json.h"
+#include "platform/relay/RelayTypes.h"
 #include "platform/log/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
@@ -157,7 +158,7 @@ std::optional<FamilyPhotosController::AssignmentTable> FamilyPhotosController::R
     if (json.empty()) {
         return AssignmentTable{};
     }
-    std::optional<platform::json::Json> parsed = platform::json::Parse(json);
+    std::optional<platform::json::Json> parsed = platform::relay::ParsePeerText(json);
     if (!parsed || !parsed->is_object()) {
         return std::nullopt;
     }
@@ -176,7 +177,7 @@ std::optional<FamilyPhotosController::RotationTable> FamilyPhotosController::Rea
     if (json.empty()) {
         return RotationTable{};
     }
-    std::optional<platform::json::Json> parsed = platform::json::Parse(json);
+    std::optional<platform::json::Json> parsed = platform::relay::ParsePeerText(json);
     if (!parsed || !parsed->is_object()) {
         return std::nullopt;
     }

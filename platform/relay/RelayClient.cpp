@@ -11,6 +11,19 @@
 
 namespace platform::relay {
 
+namespace {
+
+// A value nested too deeply to copy safely is not sent at all (see kMaxValueDepth).
+bool FitsToSend(const Value& value, const std::string& what) {
+    if (WithinDepthLimit(value)) {
+        return true;
+    }
+    Log::Error(what + " nest deeper than " + std::to_string(kMaxValueDepth) + " levels; not sent");
+    return false;
+}
+
+}  // namespace
+
 RelayClient::RelayClient(Device& device, RelayService& service) : m_Device(device), m_Service(service) {
     m_FrameHook = m_Device.AddFrameHook(FramePhase::RelaySerialisation, [this] { SerializeViews(); });
 }
@@ -292,6 +305,9 @@ bool RelayClient::SetRoomProperties(const Value& changes) {
         Log::Error("Room properties must be a table of keys");
         return false;
     }
+    if (!FitsToSend(changes, "Room properties")) {
+        return false;
+    }
     ApplyPropertyChange(m_Room.customProperties, changes);
     m_Service.SetRoomProperties(*this, changes);
     OnRoomPropertiesChanged.Invoke(changes);
@@ -301,6 +317,9 @@ bool RelayClient::SetRoomProperties(const Value& changes) {
 bool RelayClient::SetLocalPlayerProperties(const Value& changes) {
     if (!changes.is_object()) {
         Log::Error("Player properties must be a table of keys");
+        return false;
+    }
+    if (!FitsToSend(changes, "Player properties")) {
         return false;
     }
     ApplyPropertyChange(m_LocalPlayer.customProperties, changes);
@@ -337,6 +356,9 @@ bool RelayClient::RaiseEvent(uint8_t code, const Value& content, const RaiseEven
         Log::Warning("Relay events can only be raised in a room");
         return false;
     }
+    if (!FitsToSend(content, "Contents of event " + std::to_string(code))) {
+        return false;
+    }
     EventData event;
     event.code = code;
     event.content = content;
@@ -366,6 +388,9 @@ Entity* RelayClient::Instantiate(const std::string& templateName, const glm::vec
         Log::Error("No template named " + templateName);
         return nullptr;
     }
+    if (!FitsToSend(data, "Creation data of " + templateName)) {
+        return nullptr;
+    }
     RelayService::ObjectRecord record{0, templateName, position, rotation, group, data};
     int viewId = m_Service.CreateObject(*this, record, false);
     if (viewId == 0) {
@@ -383,6 +408,9 @@ Entity* RelayClient::InstantiateSceneObject(const std::string& templateName, con
     }
     if (!TemplateRegistry::Has(templateName)) {
         Log::Error("No template named " + templateName);
+        return nullptr;
+    }
+    if (!FitsToSend(data, "Creation data of " + templateName)) {
         return nullptr;
     }
     RelayService::ObjectRecord record{0, templateName, position, rotation, group, data};
@@ -484,6 +512,9 @@ void RelayClient::RegisterView(NetworkView& view) {
 bool RelayClient::SendCall(NetworkView& view, const std::string& name, CallTarget target, const Value& list) {
     if (!view.HasCall(name)) {
         Log::Error("Remote call " + name + " is not registered on " + view.Name());
+        return false;
+    }
+    if (!FitsToSend(list, "Arguments of remote call " + name)) {
         return false;
     }
     bool networked = InRoom() && view.ViewId() != 0;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Entity.h"
 #include "platform/core/Simulation.h"
 #include "platform/relay/NetworkView.h"
@@ -44,6 +46,7 @@ public:
     void Say(std::string text) { Note("Say " + text); }
     // Reads a peer's text the way app code does, with a reader that throws on bad input.
     void Store(std::string text) { Note("Store " + nlohmann::json::parse(text).dump()); }
+    void Keep(Value value) { Note("Keep " + std::to_string(value.size())); }
 
 protected:
     void Awake() override {
@@ -53,6 +56,7 @@ protected:
         view->RegisterCall("MoveTo", &Piece::MoveTo);
         view->RegisterCall("Say", &Piece::Say);
         view->RegisterCall("Store", &Piece::Store);
+        view->RegisterCall("Keep", &Piece::Keep);
     }
 };
 
@@ -573,6 +577,67 @@ TEST_F(RelayRoomTest, LostConnectionLeavesAsALeaverAndTheClientRejoinsLikeALateJ
     EXPECT_THAT(JournalOf(*c), ElementsAre(R"(joined {"FamilyPhotoIndex":2,"OwnerOculusId":"anna"})",
                                            R"(event 124 ["from a"] from 1)"))
         << "its own earlier cached event went with it";
+}
+
+// An array holding an array ... `depth` levels down to a zero, built without recursion.
+Value Nested(int depth) {
+    Value value = 0;
+    for (int level = 0; level < depth; ++level) {
+        Value outer = Value::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
+TEST_F(RelayRoomTest, ValuesNestedPastTheLimitAreRefusedWhereTheyEnterAndNeverReachAnyone) {
+    JoinAll(RoomOptions{});
+    Entity* piece = nullptr;
+    a->Run([&] { piece = RelayClient::Current().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    sim.Step(1.0 / 72);
+    const int viewId = piece->GetComponent<NetworkView>()->ViewId();
+    ClearJournals();
+
+    // Each send takes a value `depth` levels deep in all (tables are built by moving, since copying
+    // the deepest value would itself run out of stack).
+    auto inTable = [](int depth) {
+        Value table = Value::object();
+        table["Deep"] = Nested(depth - 1);
+        return table;
+    };
+    struct Case {
+        const char* kind;
+        std::function<bool(RelayClient&, int depth)> send;
+    };
+    const Case cases[] = {
+        {"room property", [&](RelayClient& r, int depth) { return r.SetRoomProperties(inTable(depth)); }},
+        {"player property",
+         [&](RelayClient& r, int depth) { return r.SetLocalPlayerProperties(inTable(depth)); }},
+        {"event", [](RelayClient& r, int depth) { return r.RaiseEvent(11, Nested(depth)); }},
+        {"call arguments",
+         [viewId](RelayClient& r, int depth) {
+             return r.FindView(viewId)->CallWithList("Keep", CallTarget::Others, Nested(depth));
+         }},
+        {"creation data",
+         [](RelayClient& r, int depth) {
+             return r.Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0), 0, Nested(depth)) != nullptr;
+         }},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.kind);
+        for (int depth : {kMaxValueDepth, 20'000}) {
+            SCOPED_TRACE(depth);
+            const bool fits = depth <= kMaxValueDepth;
+            platform::testing::LogCapture log;
+            bool sent = !fits;
+            b->Run([&] { sent = entry.send(RelayClient::Current(), depth); });
+            sim.StepFrames(2);
+            EXPECT_EQ(sent, fits);
+            EXPECT_EQ(log.Contains("nest deeper than 64 levels; not sent"), !fits);
+            EXPECT_EQ(JournalOf(*c).empty(), !fits) << "what fits arrives; nothing else does";
+            ClearJournals();
+        }
+    }
 }
 
 }  // namespace

@@ -12,6 +12,21 @@ namespace platform::relay {
 
 namespace {
 
+// The service takes no value deeper than the clients may send: a modified client's message would
+// otherwise reach, and be copied on, every device of the room.
+bool Admits(const Value& value, const char* what) {
+    if (WithinDepthLimit(value)) {
+        return true;
+    }
+    Log::Error(std::string("[Relay] Refused ") + what + " nested deeper than " +
+               std::to_string(kMaxValueDepth) + " levels");
+    return false;
+}
+
+}  // namespace
+
+namespace {
+
 constexpr int kViewsPerActor = 1000;
 
 // Posts `work` to run `frames` frames after the next drain of the queue: each drain re-posts it once,
@@ -405,6 +420,9 @@ void RelayService::RemoveObject(ServerRoom& room, int viewId) {
 // --- properties and events ---
 
 void RelayService::SetRoomProperties(RelayClient& client, const Value& changes) {
+    if (!Admits(changes, "room properties")) {
+        return;
+    }
     ServerRoom* room = RoomOf(client);
     if (!room) {
         return;
@@ -420,6 +438,9 @@ void RelayService::SetRoomProperties(RelayClient& client, const Value& changes) 
 }
 
 void RelayService::SetPlayerProperties(RelayClient& client, const Value& changes) {
+    if (!Admits(changes, "player properties")) {
+        return;
+    }
     ServerRoom* room = RoomOf(client);
     if (!room) {
         return;
@@ -435,6 +456,9 @@ void RelayService::SetPlayerProperties(RelayClient& client, const Value& changes
 }
 
 void RelayService::RaiseEvent(RelayClient& client, const EventData& event, const RaiseEventOptions& options) {
+    if (!Admits(event.content, "an event")) {
+        return;
+    }
     ServerRoom* room = RoomOf(client);
     Member* sender = room ? MemberOf(*room, client) : nullptr;
     if (!sender) {
@@ -500,6 +524,9 @@ int RelayService::AllocateViewId(RelayClient& client, bool forRoom) {
 }
 
 int RelayService::CreateObject(RelayClient& client, const ObjectRecord& record, bool sceneObject) {
+    if (!Admits(record.data, "creation data")) {
+        return 0;
+    }
     ServerRoom* room = RoomOf(client);
     Member* member = room ? MemberOf(*room, client) : nullptr;
     if (!member) {
@@ -553,6 +580,9 @@ bool RelayService::DestroyObject(RelayClient& client, int viewId) {
 
 void RelayService::Call(RelayClient& client, int viewId, const std::string& name, const Value& list,
                         CallTarget target) {
+    if (!Admits(list, "call arguments")) {
+        return;
+    }
     ServerRoom* room = RoomOf(client);
     Member* member = room ? MemberOf(*room, client) : nullptr;
     if (!member) {

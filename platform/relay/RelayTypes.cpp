@@ -1,5 +1,9 @@
 #include "platform/relay/RelayTypes.h"
 
+#include <utility>
+
+#include "platform/json/Json.h"
+
 namespace platform::relay {
 
 const char* ToString(ClientState state) {
@@ -63,6 +67,42 @@ void ApplyPropertyChange(Value& table, const Value& change) {
             table[key] = value;
         }
     }
+}
+
+bool WithinDepthLimit(const Value& value) {
+    // Each entry is a container still to look into, with the depth its members sit at.
+    std::vector<std::pair<const Value*, int>> pending;
+    if (value.is_structured()) {
+        pending.emplace_back(&value, 1);
+    }
+    while (!pending.empty()) {
+        auto [container, depth] = pending.back();
+        pending.pop_back();
+        if (depth > kMaxValueDepth) {
+            return false;
+        }
+        for (const Value& member : *container) {
+            if (member.is_structured()) {
+                pending.emplace_back(&member, depth + 1);
+            }
+        }
+    }
+    return true;
+}
+
+std::optional<Value> ParsePeerText(std::string_view text, std::string* error) {
+    if (json::NestingDepth(text) > kMaxValueDepth) {
+        if (error) {
+            *error = "nests deeper than " + std::to_string(kMaxValueDepth) + " levels";
+        }
+        return std::nullopt;
+    }
+    std::string reason;
+    auto parsed = json::Parse(text, &reason);
+    if (!parsed && error) {
+        *error = "not JSON: " + reason;
+    }
+    return parsed;
 }
 
 }  // namespace platform::relay

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::relay {
@@ -116,5 +117,19 @@ struct CallInfo {
 
 // Applies a property change to a table: null values remove their key.
 void ApplyPropertyChange(Value& table, const Value& change);
+
+// How deeply arrays and maps may nest in a value that travels between clients. Copying, comparing
+// and writing a value recurse once per level, so a deeper one (sent by a broken or hostile client)
+// could exhaust the stack of every device it reaches; the relay refuses it where it enters.
+constexpr int kMaxValueDepth = 64;
+
+// Whether the value nests at most kMaxValueDepth levels (a scalar is depth 0). Walks the value
+// without recursing and stops as soon as it is too deep.
+bool WithinDepthLimit(const Value& value);
+
+// A peer's JSON text (a property, an event or a call argument that holds a record as text): parsed
+// only when it nests at most kMaxValueDepth levels and is well formed; otherwise none, with the
+// reason in `error`.
+std::optional<Value> ParsePeerText(std::string_view text, std::string* error = nullptr);
 
 }  // namespace platform::relay
