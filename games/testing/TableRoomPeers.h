@@ -43,13 +43,14 @@ struct TableRoomPeers {
         return device;
     }
 
-    static void Sit(platform::Device& device, int seat) {
-        device.Run([seat] {
-            Position::TesselPositionController::CurrentUserPosition = Position::UserPosition::ThirdPartyTable;
+    static void Sit(platform::Device& device, int seat) { Go(device, Position::UserPosition::ThirdPartyTable, seat); }
+    // Moves a person to a place of the room and publishes it, as the room controller does.
+    static void Go(platform::Device& device, Position::UserPosition position, int seat) {
+        device.Run([position, seat] {
+            Position::TesselPositionController::CurrentUserPosition = position;
             Position::TesselPositionController::CurrentUserPositionIndex = seat;
             platform::relay::RelayClient::Current().SetLocalPlayerProperties(
-                {{Position::TesselPositionController::kLocationProperty,
-                  static_cast<int32_t>(Position::UserPosition::ThirdPartyTable)},
+                {{Position::TesselPositionController::kLocationProperty, static_cast<int32_t>(position)},
                  {Position::TesselPositionController::kSeatProperty, seat}});
         });
     }

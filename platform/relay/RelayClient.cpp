@@ -252,6 +252,8 @@ void RelayClient::ReceiveLeft() {
 
 void RelayClient::ForgetRoom() {
     m_Room = Room{};
+    m_DroppedViews.clear();
+    m_WarnedFloods.clear();
     m_LocalPlayer.actorNumber = -1;
     m_LocalPlayer.isMasterClient = false;
 }
@@ -323,12 +325,10 @@ bool RelayClient::SetLocalPlayerProperties(const Value& changes) {
         return false;
     }
     ApplyPropertyChange(m_LocalPlayer.customProperties, changes);
-    if (InMembership()) {
-        m_Service.SetPlayerProperties(*this, changes);
-    }
+    const uint64_t order = InMembership() ? m_Service.SetPlayerProperties(*this, changes) : 0;
     if (InRoom()) {
         Player& self = m_Room.players[m_LocalPlayer.actorNumber];
-        ApplyPropertyChange(self.customProperties, changes);
+        ApplyPlayerPropertyChange(self, changes, order);
         OnPlayerPropertiesChanged.Invoke(self, changes);
     }
     return true;
@@ -339,12 +339,12 @@ void RelayClient::ReceiveRoomProperties(const Value& changes) {
     OnRoomPropertiesChanged.Invoke(changes);
 }
 
-void RelayClient::ReceivePlayerProperties(int actorNumber, const Value& changes) {
+void RelayClient::ReceivePlayerProperties(int actorNumber, const Value& changes, uint64_t order) {
     auto found = m_Room.players.find(actorNumber);
     if (found == m_Room.players.end()) {
         return;
     }
-    ApplyPropertyChange(found->second.customProperties, changes);
+    ApplyPlayerPropertyChange(found->second, changes, order);
     OnPlayerPropertiesChanged.Invoke(found->second, changes);
 }
 
@@ -442,10 +442,29 @@ Entity* RelayClient::SpawnLocal(const std::string& templateName, const glm::vec3
     return root;
 }
 
+bool RelayClient::AdmitsCreation(const std::string& templateName, int viewId, int creator) {
+    const int limit = TemplateRegistry::LivePerCreator(templateName);
+    int live = 0;
+    for (const auto& [id, view] : m_Views) {
+        if (view && view->CreatorActor() == creator && view->TemplateName() == templateName) {
+            ++live;
+        }
+    }
+    if (live < limit) {
+        return true;
+    }
+    m_DroppedViews.insert(viewId);
+    if (m_WarnedFloods.insert({creator, templateName}).second) {
+        Log::Warning("[Relay] Dropped networked " + templateName + " objects from player " +
+                     std::to_string(creator) + ": more than " + std::to_string(limit) + " live at once");
+    }
+    return false;
+}
+
 void RelayClient::ReceiveCreation(const std::string& templateName, const glm::vec3& position,
                                   const glm::quat& rotation, uint8_t group, const Value& data, int viewId,
                                   int owner, int creator) {
-    if (FindView(viewId)) {
+    if (FindView(viewId) || !AdmitsCreation(templateName, viewId, creator)) {
         return;
     }
     if (!SpawnLocal(templateName, position, rotation, group, data, viewId, owner, creator)) {
@@ -534,7 +553,9 @@ bool RelayClient::SendCall(NetworkView& view, const std::string& name, CallTarge
 void RelayClient::ReceiveCall(int viewId, const std::string& name, const Value& list, int sender) {
     NetworkView* view = FindView(viewId);
     if (!view) {
-        Log::Warning("Remote call " + name + " for unknown view " + std::to_string(viewId) + " dropped");
+        if (!m_DroppedViews.count(viewId)) {
+            Log::Warning("Remote call " + name + " for unknown view " + std::to_string(viewId) + " dropped");
+        }
         return;
     }
     view->Dispatch(name, list, CallInfo{sender, m_Device.GetClock().frameCount});

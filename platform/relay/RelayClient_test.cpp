@@ -640,5 +640,63 @@ TEST_F(RelayRoomTest, ValuesNestedPastTheLimitAreRefusedWhereTheyEnterAndNeverRe
     }
 }
 
+int AwakeCount(Device& device) {
+    int count = 0;
+    for (const std::string& line : JournalOf(device)) {
+        count += line.rfind("Awake", 0) == 0;
+    }
+    return count;
+}
+
+TEST_F(RelayRoomTest, APeersCreationsStopAtTheirTemplatesLimitOnEveryDeviceAndLateJoiner) {
+    TemplateRegistry::Register("FloodBunny", BuildPiece, 1);
+    TemplateRegistry::Register("FloodBurrow", BuildPiece, 2);
+    for (Device* d : {a, b}) {
+        Listen(*d);
+        ASSERT_TRUE(JoinRoom(sim, *d, "1001", RoomOptions{}));
+    }
+    sim.StepFrames(2);
+    ClearJournals();
+
+    // Someone's own bunny, then a flood of bunnies, burrows and pieces from another device.
+    Entity* ownBunny = nullptr;
+    a->Run([&] { ownBunny = RelayClient::Current().Instantiate("FloodBunny", {}, glm::quat(1, 0, 0, 0)); });
+    platform::testing::LogCapture log;
+    std::vector<Entity*> flood;
+    b->Run([&] {
+        for (int i = 0; i < 200; ++i) {
+            flood.push_back(RelayClient::Current().Instantiate("FloodBunny", {}, glm::quat(1, 0, 0, 0)));
+        }
+        for (int i = 0; i < 50; ++i) {
+            RelayClient::Current().Instantiate("FloodBurrow", {}, glm::quat(1, 0, 0, 0));
+            RelayClient::Current().Instantiate("Piece", {}, glm::quat(1, 0, 0, 0));
+        }
+        // Later messages for a dropped one are ignored quietly.
+        flood.back()->GetComponent<NetworkView>()->Call("Say", CallTarget::Others, std::string("hello"));
+    });
+    sim.StepFrames(2);
+    EXPECT_EQ(AwakeCount(*a), 1 + 1 + 2 + TemplateRegistry::kDefaultLivePerCreator)
+        << "a's own bunny, then one bunny, two burrows and the default of pieces from b";
+    EXPECT_EQ(log.Count("[Relay] Dropped networked FloodBunny objects from player 2: more than 1 live at once"), 1);
+    EXPECT_EQ(log.Count("[Relay] Dropped networked FloodBurrow objects from player 2: more than 2 live at once"), 1);
+    EXPECT_FALSE(log.Contains("for unknown view"));
+
+    // A late joiner takes the cached creations under the same limits: both people's bunnies.
+    Listen(*c);
+    ASSERT_TRUE(JoinRoom(sim, *c, "1001", RoomOptions{}));
+    sim.StepFrames(2);
+    EXPECT_EQ(AwakeCount(*c), 1 + 1 + 2 + TemplateRegistry::kDefaultLivePerCreator);
+
+    // Once b's first bunny is gone, a new one is welcome.
+    b->Run([&] { RelayClient::Current().Destroy(flood.front()); });
+    sim.StepFrames(2);
+    ClearJournals();
+    b->Run([&] { RelayClient::Current().Instantiate("FloodBunny", {}, glm::quat(1, 0, 0, 0)); });
+    sim.StepFrames(2);
+    EXPECT_EQ(AwakeCount(*a), 1);
+    EXPECT_EQ(AwakeCount(*c), 1);
+    (void)ownBunny;
+}
+
 }  // namespace
 }  // namespace platform::relay

@@ -289,6 +289,12 @@ uint64_t RelayService::Join(RelayClient& client, const std::string& name, const 
     member.player.actorNumber = room.nextActor++;
     member.player.isLocal = false;
     member.player.customProperties = WithoutNulls(member.player.customProperties);
+    // The properties a joiner brings count as one change, taken now.
+    member.player.propertyOrder.clear();
+    const uint64_t joinOrder = m_NextPlayerChange++;
+    for (const auto& item : member.player.customProperties.items()) {
+        member.player.propertyOrder[item.key()] = joinOrder;
+    }
     if (room.master < 0) {
         room.master = member.player.actorNumber;
     }
@@ -437,22 +443,25 @@ void RelayService::SetRoomProperties(RelayClient& client, const Value& changes) 
     }
 }
 
-void RelayService::SetPlayerProperties(RelayClient& client, const Value& changes) {
+uint64_t RelayService::SetPlayerProperties(RelayClient& client, const Value& changes) {
     if (!Admits(changes, "player properties")) {
-        return;
+        return 0;
     }
     ServerRoom* room = RoomOf(client);
     if (!room) {
-        return;
+        return 0;
     }
     Member* member = MemberOf(*room, client);
     if (!member) {
-        return;
+        return 0;
     }
-    ApplyPropertyChange(member->player.customProperties, changes);
+    const uint64_t order = m_NextPlayerChange++;
+    ApplyPlayerPropertyChange(member->player, changes, order);
     int actor = member->player.actorNumber;
-    PostToOthers(*room, client,
-                 [actor, changes](RelayClient& c) { c.ReceivePlayerProperties(actor, changes); });
+    PostToOthers(*room, client, [actor, changes, order](RelayClient& c) {
+        c.ReceivePlayerProperties(actor, changes, order);
+    });
+    return order;
 }
 
 void RelayService::RaiseEvent(RelayClient& client, const EventData& event, const RaiseEventOptions& options) {

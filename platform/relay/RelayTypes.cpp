@@ -1,5 +1,6 @@
 #include "platform/relay/RelayTypes.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/json/Json.h"
@@ -65,6 +66,31 @@ void ApplyPropertyChange(Value& table, const Value& change) {
             table.erase(key);
         } else {
             table[key] = value;
+        }
+    }
+}
+
+uint64_t Player::OrderOf(std::initializer_list<const char*> keys) const {
+    uint64_t latest = 0;
+    for (const char* key : keys) {
+        auto found = propertyOrder.find(key);
+        if (found != propertyOrder.end()) {
+            latest = std::max(latest, found->second);
+        }
+    }
+    return latest;
+}
+
+void ApplyPlayerPropertyChange(Player& player, const Value& change, uint64_t order) {
+    ApplyPropertyChange(player.customProperties, change);
+    if (!change.is_object()) {
+        return;
+    }
+    for (const auto& [key, value] : change.items()) {
+        if (value.is_null()) {
+            player.propertyOrder.erase(key);
+        } else {
+            player.propertyOrder[key] = order;
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "games/checkers/room/CheckersNetworkController.h"
 
-#include "games/boardgames/GameTableSeat.h"
+#include "games/boardgames/GameTableSeats.h"
 #include "games/checkers/BoardSerializer.h"
 #include "games/checkers/GameController.h"
 #include "games/checkers/board/BoardController.h"
@@ -83,6 +83,7 @@ void CheckersNetworkController::Awake() {
 
 void CheckersNetworkController::Start() {
     s_Instance = platform::Ref<CheckersNetworkController>(this);
+    boardgames::GameTableSeats::Current().OnHoldersChanged.Add(this, &CheckersNetworkController::OnSeatHoldersChanged);
     SetupWithNewLocation(*TesselPositionController::CurrentUserPosition,
                          *TesselPositionController::CurrentUserPositionIndex);
     if (SharedRoom() && !RoomProperty(kTurnProperty)) {
@@ -109,6 +110,7 @@ void CheckersNetworkController::OnDestroy() {
     platform::relay::RelayClient& client = relay();
     client.OnRoomPropertiesChanged.Remove(this, &CheckersNetworkController::OnRoomPropertiesChanged);
     client.OnPlayerEnteredRoom.Remove(this, &CheckersNetworkController::OnPlayerEnteredRoom);
+    boardgames::GameTableSeats::Current().OnHoldersChanged.Remove(this, &CheckersNetworkController::OnSeatHoldersChanged);
     if (m_GameController && m_GameController->Relay == this) {
         m_GameController->Relay = nullptr;
     }
@@ -143,7 +145,9 @@ bool CheckersNetworkController::SetRoomProperties(const Value& changes) {
 
 void CheckersNetworkController::SetupWithNewLocation(UserPosition position, int32_t positionIndex) {
     if (position == UserPosition::ThirdPartyTable && m_GameController) {
-        m_GameController->SetUserColor(positionIndex);
+        // In a room the seat counts only while this user holds it; on someone else's seat they watch.
+        m_GameController->SetUserColor(
+            SharedRoom() ? boardgames::GameTableSeats::Current().LocalSeat().value_or(-1) : positionIndex);
         if (m_Ui) {
             m_Ui->ConfigureUIFromUserColor();
         }
@@ -151,6 +155,16 @@ void CheckersNetworkController::SetupWithNewLocation(UserPosition position, int3
     if (m_Ui) {
         m_Ui->ResetUiForNewPosition();
         m_Ui->FaceCurrentUserPosition();
+    }
+}
+
+void CheckersNetworkController::OnSeatHoldersChanged() {
+    if (*TesselPositionController::CurrentUserPosition != UserPosition::ThirdPartyTable || !m_GameController) {
+        return;
+    }
+    m_GameController->SetUserColor(boardgames::GameTableSeats::Current().LocalSeat().value_or(-1));
+    if (m_Ui) {
+        m_Ui->ConfigureUIFromUserColor();
     }
 }
 
@@ -162,9 +176,8 @@ void CheckersNetworkController::OnPlayerEnteredRoom(const platform::relay::Playe
 
 UserColor CheckersNetworkController::SenderSeatColor(int actorNumber) const {
     if (const platform::relay::Room* room = SharedRoom()) {
-        // This client's own seat is read from what it publishes too, so every client judges a
-        // click alike.
-        return ColorOfSeat(boardgames::GameTableSeatOf(room, actorNumber).value_or(-1));
+        // This client's own seat is judged by the same holders, so every client judges a click alike.
+        return ColorOfSeat(boardgames::GameTableSeats::Current().SeatHeldBy(actorNumber).value_or(-1));
     }
     return m_GameController ? m_GameController->CurrentUserColor : UserColor::Inactive;
 }
@@ -196,14 +209,38 @@ CheckerColor CheckersNetworkController::GetTurnColor() const {
 }
 
 void CheckersNetworkController::ChangeTurnColor() {
-    const CheckerColor next = OtherColor(GetTurnColor());
-    if (m_GameController && m_GameController->CoreInstance) {
-        m_GameController->CoreInstance->SetCurrentMoveColor(next);
-    }
+    const Checkers::Core* core = RunningBoard();
+    const CheckerColor next = core ? core->CurrentMoveColor() : OtherColor(GetTurnColor());
     if (!SharedRoom()) {
         m_LocalTurn = next;
     } else if (m_InStep) {
         SetRoomProperties({{kTurnProperty, static_cast<int32_t>(next)}});
+    }
+}
+
+const Checkers::Core* CheckersNetworkController::RunningBoard() const {
+    return m_GameController && GetGameState() != 0 ? m_GameController->CoreInstance.get() : nullptr;
+}
+
+// A member's write of the turn cannot stall the game: the running board keeps its side, and one
+// device (the master client) writes that side back so that late joiners start from it.
+void CheckersNetworkController::RepairRoomTurn() {
+    const Checkers::Core* core = RunningBoard();
+    if (!core || !m_InStep || !SharedRoom()) {
+        return;
+    }
+    const Value* turn = RoomProperty(kTurnProperty);
+    const auto value = turn ? PeerValues::Int32Of(*turn) : std::nullopt;
+    const auto boardSide = static_cast<int32_t>(core->CurrentMoveColor());
+    if (value == boardSide) {
+        return;
+    }
+    platform::Log::Warning(std::string("[Checkers] The room's \"") + kTurnProperty + "\" is " +
+                           (turn ? platform::json::Dump(*turn) : std::string("missing")) + " but the board has " +
+                           (boardSide == static_cast<int32_t>(CheckerColor::White) ? "White" : "Black") +
+                           " to move" + (relay().IsMasterClient() ? "; writing the board's side back" : ""));
+    if (relay().IsMasterClient()) {
+        SetRoomProperties({{kTurnProperty, boardSide}});
     }
 }
 
@@ -251,6 +288,11 @@ void CheckersNetworkController::CheckGameState(bool isNewGame, Checkers::CreateB
 void CheckersNetworkController::OnRoomPropertiesChanged(const Value& changes) {
     if (changes.is_object() && changes.contains(kGameStateProperty)) {
         CheckGameState(false, nullptr);
+    }
+    // A new game or the end of one writes the turn together with the board it replaces.
+    if (changes.is_object() && changes.contains(kTurnProperty) && !changes.contains(kCheckerDataProperty) &&
+        !changes.contains(kSquaresDataProperty)) {
+        RepairRoomTurn();
     }
 }
 
