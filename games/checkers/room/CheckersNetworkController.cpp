@@ -175,7 +175,7 @@ void CheckersNetworkController::OnPlayerEnteredRoom(const platform::relay::Playe
 }
 
 UserColor CheckersNetworkController::SenderSeatColor(int actorNumber) const {
-    if (const platform::relay::Room* room = SharedRoom()) {
+    if (SharedRoom()) {
         // This client's own seat is judged by the same holders, so every client judges a click alike.
         return ColorOfSeat(boardgames::GameTableSeats::Current().SeatHeldBy(actorNumber).value_or(-1));
     }
