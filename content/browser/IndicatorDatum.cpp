@@ -10,10 +10,10 @@
 #include "content/browser/ContentIndicatorUi.h"
 #include "platform/core/Entity.h"
 #include "platform/json/Json.h"
-#include "platform/relay/RelayTypes.h"
 #include "platform/log/Log.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/relay/RelayClient.h"
+#include "platform/relay/RelayTypes.h"
 
 namespace tessel {
 namespace {

@@ -72,7 +72,8 @@ void ChessRoomMessages(const uint8_t* data, size_t size) {
             continue;
         }
         for (cgSimpleMove& candidate : board.findStrictLegalMoves(board.whiteTurnToMove())) {
-            if (candidate.sameSquares(*move) && candidate.kind == move->kind && board.verifyLegality(candidate)) {
+            if (candidate.sameSquares(*move) && candidate.kind == move->kind &&
+                board.verifyLegality(candidate)) {
                 board.move(candidate);
                 return;
             }

@@ -42,9 +42,10 @@ void GameTableSeats::Follow(platform::relay::RelayClient& client) {
     client.OnJoinedRoom.Add([] { Current().Reset(Current().m_Client->CurrentRoom()); });
     client.OnLeftRoom.Add([] { Current().Reset(nullptr); });
     client.OnPlayerEnteredRoom.Add([](const platform::relay::Player& player) { Current().Update(player); });
-    client.OnPlayerPropertiesChanged.Add(
-        [](const platform::relay::Player& player, const platform::relay::Value&) { Current().Update(player); });
-    client.OnPlayerLeftRoom.Add([](const platform::relay::Player& player) { Current().Forget(player.actorNumber); });
+    client.OnPlayerPropertiesChanged.Add([](const platform::relay::Player& player,
+                                            const platform::relay::Value&) { Current().Update(player); });
+    client.OnPlayerLeftRoom.Add(
+        [](const platform::relay::Player& player) { Current().Forget(player.actorNumber); });
     Reset(client.CurrentRoom());
 }
 
@@ -68,7 +69,7 @@ void GameTableSeats::Update(const platform::relay::Player& player) {
         return;
     }
     m_Claims[player.actorNumber] = {*published, player.OrderOf({TesselPositionController::kLocationProperty,
-                                                                 TesselPositionController::kSeatProperty})};
+                                                                TesselPositionController::kSeatProperty})};
     Settle();
     if (const std::optional<int> holder = HolderOf(*published); holder && *holder != player.actorNumber) {
         platform::Log::Info("[Table] Seat " + std::to_string(*published) + " is held by player " +

@@ -280,8 +280,8 @@ TEST(cgNotation, Reader_RefusesGamesLongerThanAnyRealOneBeforeReplayingThem) {
         cgNotation notation(reader);
         EXPECT_EQ(notation.Read(c.text), c.read);
         // A refused text is not replayed at all: no move of it was played.
-        EXPECT_EQ(notation.moves.size(), c.read ? static_cast<size_t>(std::count(c.text.begin(), c.text.end(), 'N'))
-                                                : 0u);
+        EXPECT_EQ(notation.moves.size(),
+                  c.read ? static_cast<size_t>(std::count(c.text.begin(), c.text.end(), 'N')) : 0u);
     }
     EXPECT_LT(KnightShuffle(cgNotation::kMaxReadHalfMoves + 1).size(), cgNotation::kMaxReadBytes);
     EXPECT_GT(KnightShuffle(40'000).size(), cgNotation::kMaxReadBytes);

@@ -43,7 +43,9 @@ struct TableRoomPeers {
         return device;
     }
 
-    static void Sit(platform::Device& device, int seat) { Go(device, Position::UserPosition::ThirdPartyTable, seat); }
+    static void Sit(platform::Device& device, int seat) {
+        Go(device, Position::UserPosition::ThirdPartyTable, seat);
+    }
     // Moves a person to a place of the room and publishes it, as the room controller does.
     static void Go(platform::Device& device, Position::UserPosition position, int seat) {
         device.Run([position, seat] {

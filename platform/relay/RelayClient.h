@@ -183,7 +183,7 @@ private:
     Room m_Room;
     std::vector<RoomInfo> m_RoomList;
     std::map<int, Ref<NetworkView>> m_Views;
-    std::set<int> m_DroppedViews;                         // peers' creations past their limit
+    std::set<int> m_DroppedViews;                          // peers' creations past their limit
     std::set<std::pair<int, std::string>> m_WarnedFloods;  // creator and template, logged once
     int m_SerializationRate = 10;
     double m_SinceSerialization = 0;

@@ -677,8 +677,11 @@ TEST_F(RelayRoomTest, APeersCreationsStopAtTheirTemplatesLimitOnEveryDeviceAndLa
     sim.StepFrames(2);
     EXPECT_EQ(AwakeCount(*a), 1 + 1 + 2 + TemplateRegistry::kDefaultLivePerCreator)
         << "a's own bunny, then one bunny, two burrows and the default of pieces from b";
-    EXPECT_EQ(log.Count("[Relay] Dropped networked FloodBunny objects from player 2: more than 1 live at once"), 1);
-    EXPECT_EQ(log.Count("[Relay] Dropped networked FloodBurrow objects from player 2: more than 2 live at once"), 1);
+    EXPECT_EQ(
+        log.Count("[Relay] Dropped networked FloodBunny objects from player 2: more than 1 live at once"), 1);
+    EXPECT_EQ(
+        log.Count("[Relay] Dropped networked FloodBurrow objects from player 2: more than 2 live at once"),
+        1);
     EXPECT_FALSE(log.Contains("for unknown view"));
 
     // A late joiner takes the cached creations under the same limits: both people's bunnies.

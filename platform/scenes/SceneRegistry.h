@@ -38,7 +38,8 @@ class TemplateRegistry {
 public:
     using Builder = std::function<class Entity*()>;
     static constexpr int kDefaultLivePerCreator = 4;
-    static void Register(const std::string& name, Builder builder, int livePerCreator = kDefaultLivePerCreator);
+    static void Register(const std::string& name, Builder builder,
+                         int livePerCreator = kDefaultLivePerCreator);
     static bool Has(const std::string& name);
     static std::optional<Builder> Find(const std::string& name);
     // The limit of live networked objects of the template per creator (the default for an unknown one).

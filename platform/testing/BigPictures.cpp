@@ -59,12 +59,27 @@ std::vector<uint8_t> ZeroGreyPng(uint32_t width, uint32_t height) {
 }
 
 std::vector<uint8_t> JpegHeader(uint16_t width, uint16_t height) {
-    return {0xFF, 0xD8,                                   // start of image
-            0xFF, 0xC0, 0x00, 0x11, 0x08,                 // baseline frame, 17 bytes, 8-bit samples
-            static_cast<uint8_t>(height >> 8), static_cast<uint8_t>(height),
-            static_cast<uint8_t>(width >> 8), static_cast<uint8_t>(width),
-            0x03,                                         // three components
-            0x01, 0x22, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11, 0x01};
+    return {0xFF,
+            0xD8,  // start of image
+            0xFF,
+            0xC0,
+            0x00,
+            0x11,
+            0x08,  // baseline frame, 17 bytes, 8-bit samples
+            static_cast<uint8_t>(height >> 8),
+            static_cast<uint8_t>(height),
+            static_cast<uint8_t>(width >> 8),
+            static_cast<uint8_t>(width),
+            0x03,  // three components
+            0x01,
+            0x22,
+            0x00,
+            0x02,
+            0x11,
+            0x01,
+            0x03,
+            0x11,
+            0x01};
 }
 
 }  // namespace platform::testing

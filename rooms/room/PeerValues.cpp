@@ -56,11 +56,10 @@ bool NestsWithinLimit(std::string_view text, const char* what) {
     if (platform::json::NestingDepth(text) <= platform::relay::kMaxValueDepth) {
         return true;
     }
-    Seam<TesselLoggingView>::Get().LogMultiplayer(std::string("Ignoring ") + what +
-                                                      ": its text nests deeper than " +
-                                                      std::to_string(platform::relay::kMaxValueDepth) +
-                                                      " levels",
-                                                  TesselLoggingView::LogLevel::Error);
+    Seam<TesselLoggingView>::Get().LogMultiplayer(
+        std::string("Ignoring ") + what + ": its text nests deeper than " +
+            std::to_string(platform::relay::kMaxValueDepth) + " levels",
+        TesselLoggingView::LogLevel::Error);
     return false;
 }
 

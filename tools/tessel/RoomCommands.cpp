@@ -48,8 +48,7 @@ std::string KeyText(const std::string& key) {
 std::string PropertiesText(const Value& table) {
     std::string text;
     for (const auto& item : table.items()) {
-        text += (text.empty() ? "" : " ") + KeyText(item.key()) + "=" +
-                platform::json::Dump(item.value());
+        text += (text.empty() ? "" : " ") + KeyText(item.key()) + "=" + platform::json::Dump(item.value());
     }
     return text.empty() ? "(none)" : text;
 }
@@ -138,7 +137,8 @@ public:
         Say("the lobby lists " + std::to_string(rooms.size()) + " room(s)");
         for (const auto& room : rooms) {
             Say("  " + room.name + " with " + std::to_string(room.playerCount) + "/" +
-                std::to_string(room.maxPlayers) + " players, listed " + platform::json::Dump(room.customProperties));
+                std::to_string(room.maxPlayers) + " players, listed " +
+                platform::json::Dump(room.customProperties));
         }
     }
 

@@ -83,7 +83,8 @@ void CheckersNetworkController::Awake() {
 
 void CheckersNetworkController::Start() {
     s_Instance = platform::Ref<CheckersNetworkController>(this);
-    boardgames::GameTableSeats::Current().OnHoldersChanged.Add(this, &CheckersNetworkController::OnSeatHoldersChanged);
+    boardgames::GameTableSeats::Current().OnHoldersChanged.Add(
+        this, &CheckersNetworkController::OnSeatHoldersChanged);
     SetupWithNewLocation(*TesselPositionController::CurrentUserPosition,
                          *TesselPositionController::CurrentUserPositionIndex);
     if (SharedRoom() && !RoomProperty(kTurnProperty)) {
@@ -110,7 +111,8 @@ void CheckersNetworkController::OnDestroy() {
     platform::relay::RelayClient& client = relay();
     client.OnRoomPropertiesChanged.Remove(this, &CheckersNetworkController::OnRoomPropertiesChanged);
     client.OnPlayerEnteredRoom.Remove(this, &CheckersNetworkController::OnPlayerEnteredRoom);
-    boardgames::GameTableSeats::Current().OnHoldersChanged.Remove(this, &CheckersNetworkController::OnSeatHoldersChanged);
+    boardgames::GameTableSeats::Current().OnHoldersChanged.Remove(
+        this, &CheckersNetworkController::OnSeatHoldersChanged);
     if (m_GameController && m_GameController->Relay == this) {
         m_GameController->Relay = nullptr;
     }
@@ -159,7 +161,8 @@ void CheckersNetworkController::SetupWithNewLocation(UserPosition position, int3
 }
 
 void CheckersNetworkController::OnSeatHoldersChanged() {
-    if (*TesselPositionController::CurrentUserPosition != UserPosition::ThirdPartyTable || !m_GameController) {
+    if (*TesselPositionController::CurrentUserPosition != UserPosition::ThirdPartyTable ||
+        !m_GameController) {
         return;
     }
     m_GameController->SetUserColor(boardgames::GameTableSeats::Current().LocalSeat().value_or(-1));
@@ -236,7 +239,8 @@ void CheckersNetworkController::RepairRoomTurn() {
         return;
     }
     platform::Log::Warning(std::string("[Checkers] The room's \"") + kTurnProperty + "\" is " +
-                           (turn ? platform::json::Dump(*turn) : std::string("missing")) + " but the board has " +
+                           (turn ? platform::json::Dump(*turn) : std::string("missing")) +
+                           " but the board has " +
                            (boardSide == static_cast<int32_t>(CheckerColor::White) ? "White" : "Black") +
                            " to move" + (relay().IsMasterClient() ? "; writing the board's side back" : ""));
     if (relay().IsMasterClient()) {

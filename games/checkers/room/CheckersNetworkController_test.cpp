@@ -12,9 +12,9 @@
 #include "games/checkers/room/Initializer.h"
 #include "games/testing/CheckersRoomPeers.h"
 #include "games/testing/CheckersTable.h"
+#include "platform/json/Json.h"
 #include "platform/render/Material.h"
 #include "platform/scenes/SceneManager.h"
-#include "platform/json/Json.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/text/EnumNames.h"
 #include "platform/ui/Button.h"
@@ -61,7 +61,7 @@ struct ThreeAtTheTable : CheckersRoomPeers {
                         ++heard[person].boardWrites;
                     }
                     if (changes.contains(Network::kTurnProperty) &&
-                        changes[Network::kTurnProperty].is_number()) {
+                        changes[Network::kTurnProperty].is_number_integer()) {
                         heard[person].turns.push_back(changes[Network::kTurnProperty].get<int>());
                     }
                 });
@@ -593,7 +593,8 @@ TEST(CheckersNetworkController, AWriteOfTheTurnCannotStallTheGame) {
         room.SetRoomProperties(kSpectator, {{Network::kTurnProperty, written}});
         room.Step(6);
         EXPECT_TRUE(log.Contains("but the board has White to move"));
-        EXPECT_EQ(room.RoomProperties()[Network::kTurnProperty], 0) << "the master wrote the board's side back";
+        EXPECT_EQ(room.RoomProperties()[Network::kTurnProperty], 0)
+            << "the master wrote the board's side back";
 
         // Black's early click is refused; White's move plays everywhere and passes the turn.
         room.ClickPiece(kBlack, 17);

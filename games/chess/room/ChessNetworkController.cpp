@@ -64,7 +64,8 @@ void ChessNetworkController::Awake() {
 
 void ChessNetworkController::Start() {
     s_Instance = platform::Ref<ChessNetworkController>(this);
-    boardgames::GameTableSeats::Current().OnHoldersChanged.Add(this, &ChessNetworkController::OnSeatHoldersChanged);
+    boardgames::GameTableSeats::Current().OnHoldersChanged.Add(this,
+                                                               &ChessNetworkController::OnSeatHoldersChanged);
     SetupWithNewLocation(*TesselPositionController::CurrentUserPosition,
                          *TesselPositionController::CurrentUserPositionIndex);
     CheckMultiplayer();
@@ -95,7 +96,8 @@ void ChessNetworkController::OnDestroy() {
     client.OnEvent.Remove(this, &ChessNetworkController::OnEvent);
     client.OnRoomPropertiesChanged.Remove(this, &ChessNetworkController::OnRoomPropertiesChanged);
     client.OnPlayerEnteredRoom.Remove(this, &ChessNetworkController::OnPlayerEnteredRoom);
-    boardgames::GameTableSeats::Current().OnHoldersChanged.Remove(this, &ChessNetworkController::OnSeatHoldersChanged);
+    boardgames::GameTableSeats::Current().OnHoldersChanged.Remove(
+        this, &ChessNetworkController::OnSeatHoldersChanged);
     if (m_Board && m_Board->m_ChessMultiplayerController == this) {
         m_Board->m_ChessMultiplayerController = nullptr;
     }

@@ -406,7 +406,8 @@ std::vector<int> HoldersSeenBy(ChessRoomPeers& room, size_t person) {
 void Concede(ChessRoomPeers& room, size_t person, ChessUserColor color) {
     room.On(person, [&] {
         room.Network(person)->GetComponent<platform::relay::NetworkView>()->Call(
-            ChessNetworkController::kConcedeCall, platform::relay::CallTarget::All, static_cast<int32_t>(color));
+            ChessNetworkController::kConcedeCall, platform::relay::CallTarget::All,
+            static_cast<int32_t>(color));
     });
 }
 
@@ -483,8 +484,10 @@ TEST(ChessNetworkController, AStoredGameLongerThanAnyRealOneIsRefusedAtEveryTabl
     ThreeAtTheTable room;
     std::string knights;
     for (int i = 0; i < 40'000; ++i) {
-        knights += (i % 2 == 0 ? std::to_string(i / 2 + 1) + ". " : std::string()) +
-                   (i % 4 == 0 ? "Nf3 " : i % 4 == 1 ? "Nf6 " : i % 4 == 2 ? "Ng1 " : "Ng8 ");
+        knights += (i % 2 == 0 ? std::to_string(i / 2 + 1) + ". " : std::string()) + (i % 4 == 0   ? "Nf3 "
+                                                                                      : i % 4 == 1 ? "Nf6 "
+                                                                                      : i % 4 == 2 ? "Ng1 "
+                                                                                                   : "Ng8 ");
     }
     platform::testing::LogCapture log;
     room.On(kWhite, [&] {
