@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "games/boardgames/GameTableSeats.h"
 #include "games/checkers/BoardSerializer.h"
 #include "games/checkers/board/SquareVisual.h"
 #include "games/checkers/room/Initializer.h"
@@ -494,17 +493,6 @@ TEST(CheckersNetworkController, SeatsGiveColoursAndLeavingTheTableKeepsThem) {
     }
 }
 
-// Whom every device takes to hold a seat; -1 for a free seat.
-std::vector<int> HoldersSeenBy(CheckersRoomPeers& room, size_t person) {
-    return room.On(person, [] {
-        std::vector<int> holders;
-        for (int32_t seat = 0; seat < boardgames::GameTableSeats::kSeatCount; ++seat) {
-            holders.push_back(boardgames::GameTableSeats::Current().HolderOf(seat).value_or(-1));
-        }
-        return holders;
-    });
-}
-
 TEST(CheckersNetworkController, ASeatBelongsToItsHolderOnEveryDevice) {
     ThreeAtTheTable room(2);
     room.StartGame(true);
@@ -514,7 +502,7 @@ TEST(CheckersNetworkController, ASeatBelongsToItsHolderOnEveryDevice) {
             if (!room.Relay(person).InRoom()) {
                 continue;
             }
-            EXPECT_EQ(HoldersSeenBy(room, person), holders) << person;
+            EXPECT_EQ(room.SeatHolders(person), holders) << person;
             EXPECT_EQ(room.Pieces(person), pieces) << person;
             EXPECT_FALSE(room.Model(person)->GameEnd) << person;
         }

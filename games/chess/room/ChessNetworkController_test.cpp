@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "games/boardgames/ConfettiInstantiator.h"
-#include "games/boardgames/GameTableSeats.h"
 #include "games/chess/cgMoveJson.h"
 #include "games/chess/testing/ChessRoomPeers.h"
 #include "platform/relay/NetworkView.h"
@@ -392,17 +391,6 @@ TEST(ChessNetworkController, ANewGameClearsTheOldOneForEveryone) {
     EXPECT_FALSE(room.RoomProperties().contains(ChessNetworkController::BOARD_PROP));
 }
 
-// Whom a device takes to hold each seat; -1 for a free seat.
-std::vector<int> HoldersSeenBy(ChessRoomPeers& room, size_t person) {
-    return room.On(person, [] {
-        std::vector<int> holders;
-        for (int32_t seat = 0; seat < boardgames::GameTableSeats::kSeatCount; ++seat) {
-            holders.push_back(boardgames::GameTableSeats::Current().HolderOf(seat).value_or(-1));
-        }
-        return holders;
-    });
-}
-
 void Concede(ChessRoomPeers& room, size_t person, ChessUserColor color) {
     room.On(person, [&] {
         room.Network(person)->GetComponent<platform::relay::NetworkView>()->Call(
@@ -421,7 +409,7 @@ TEST(ChessNetworkController, ASeatBelongsToItsHolderOnEveryDevice) {
             if (!room.Relay(person).InRoom()) {
                 continue;
             }
-            EXPECT_EQ(HoldersSeenBy(room, person), holders) << person;
+            EXPECT_EQ(room.SeatHolders(person), holders) << person;
             EXPECT_EQ(room.Game(person), game) << person;
             EXPECT_NE(room.Ui(person)->currentUiPanel, Panel::WinLoss) << person;
         }
