@@ -165,8 +165,17 @@ void CheckersNetworkController::OnSeatHoldersChanged() {
         !m_GameController) {
         return;
     }
+    const UserColor before = m_GameController->CurrentUserColor;
     m_GameController->SetUserColor(boardgames::GameTableSeats::Current().LocalSeat().value_or(-1));
+    if (m_GameController->CurrentUserColor == before) {
+        return;  // someone else's seat changed hands
+    }
     if (m_Ui) {
+        // A watcher starts no game from someone else's seat.
+        if (m_GameController->CurrentUserColor == UserColor::Inactive &&
+            m_Ui->currentUiPanel == Checkers::CheckersUiPanel::Start) {
+            m_Ui->DisplayUIPanel(Checkers::CheckersUiPanel::None);
+        }
         m_Ui->ConfigureUIFromUserColor();
     }
 }

@@ -133,7 +133,11 @@ void ChessNetworkController::OnSeatHoldersChanged() {
     if (*TesselPositionController::CurrentUserPosition != UserPosition::ThirdPartyTable) {
         return;
     }
+    const ChessUserColor before = LocalUserColor();
     SetUserColor(*TesselPositionController::CurrentUserPositionIndex);
+    if (LocalUserColor() == before) {
+        return;  // someone else's seat changed hands
+    }
     if (Chess::ChessUiViewController* ui = chessUi()) {
         if (LocalUserColor() == ChessUserColor::Inactive &&
             ui->currentUiPanel == Chess::ChessUiViewController::ChessUiPanel::Start) {
