@@ -7,6 +7,7 @@
 #include "platform/core/PerDevice.h"
 #include "platform/log/Log.h"
 #include "platform/relay/RelayClient.h"
+#include "rooms/room/PeerValues.h"
 
 namespace tessel::boardgames {
 
@@ -40,7 +41,11 @@ void GameTableSeats::Follow(platform::relay::RelayClient& client) {
     m_Client = &client;
     // The handlers find the holders through the device they run for, so none outlives them.
     client.OnJoinedRoom.Add([] { Current().Reset(Current().m_Client->CurrentRoom()); });
-    client.OnLeftRoom.Add([] { Current().Reset(nullptr); });
+    client.OnLeftRoom.Add([] {
+        // A claim belongs to the room it was made in.
+        Current().m_Client->SetLocalPlayerProperties({{kClaimProperty, nullptr}});
+        Current().Reset(nullptr);
+    });
     client.OnPlayerEnteredRoom.Add([](const platform::relay::Player& player) { Current().Update(player); });
     client.OnPlayerPropertiesChanged.Add([](const platform::relay::Player& player,
                                             const platform::relay::Value&) { Current().Update(player); });
@@ -59,20 +64,44 @@ void GameTableSeats::Reset(const platform::relay::Room* room) {
     Settle();
 }
 
+std::optional<int32_t> GameTableSeats::ClaimedSeatOf(const platform::relay::Player& player) {
+    const auto* claim = PeerValues::Find(player.customProperties, kClaimProperty);
+    const auto seat = claim ? PeerValues::Int32Of(*claim) : std::nullopt;
+    return seat && *seat >= 0 && *seat < kSeatCount ? seat : std::nullopt;
+}
+
 void GameTableSeats::Update(const platform::relay::Player& player) {
     const std::optional<int32_t> published = GameTableSeatOf(player);
-    if (!published || *published < 0 || *published >= kSeatCount) {
-        return;  // elsewhere in the room: a claim stays
+    const bool atTheTable = published && *published >= 0 && *published < kSeatCount;
+    // This device states its own player's claim once, when they sit down on another seat: the claim
+    // and the service's number for it stay with the player while they walk about the room, so that
+    // a device joining later reads the same claims as those that saw them made.
+    if (m_Client && m_Client->InRoom() && player.actorNumber == m_Client->LocalActorNumber() && atTheTable &&
+        ClaimedSeatOf(player) != published) {
+        m_Client->SetLocalPlayerProperties({{kClaimProperty, *published}});
+        return;  // the write comes back here with the claim
+    }
+    Claim claim;
+    if (const std::optional<int32_t> claimed = ClaimedSeatOf(player)) {
+        claim = {*claimed, player.OrderOf({kClaimProperty})};
+    } else if (atTheTable) {
+        // An older app states no claim: its table seat counts from when it was published.
+        claim = {*published, player.OrderOf({TesselPositionController::kLocationProperty,
+                                             TesselPositionController::kSeatProperty})};
+    } else {
+        return;  // elsewhere in the room: an earlier claim stays
     }
     auto found = m_Claims.find(player.actorNumber);
-    if (found != m_Claims.end() && found->second.seat == *published) {
+    if (found != m_Claims.end() && found->second.seat == claim.seat) {
         return;
     }
-    m_Claims[player.actorNumber] = {*published, player.OrderOf({TesselPositionController::kLocationProperty,
-                                                                TesselPositionController::kSeatProperty})};
+    m_Claims[player.actorNumber] = claim;
     Settle();
-    if (const std::optional<int> holder = HolderOf(*published); holder && *holder != player.actorNumber) {
-        platform::Log::Info("[Table] Seat " + std::to_string(*published) + " is held by player " +
+    if (!atTheTable) {
+        return;
+    }
+    if (const std::optional<int> holder = HolderOf(claim.seat); holder && *holder != player.actorNumber) {
+        platform::Log::Info("[Table] Seat " + std::to_string(claim.seat) + " is held by player " +
                             std::to_string(*holder) + "; player " + std::to_string(player.actorNumber) +
                             " only watches from it");
     }

@@ -18,14 +18,17 @@ namespace tessel::boardgames {
 // Who holds each seat of the room's game table. Every device works the holders out alike from the
 // players' position properties, so a device that publishes someone else's seat (an old or modified
 // app) only watches from it:
-//   - a player claims the table seat they publish; of the claims on one seat, the one the relay
-//     service took first holds it (the lower actor number where the order is not known);
+//   - a player claims the table seat they publish (their device states the claim in kClaimProperty);
+//     of the claims on one seat, the one the relay service took first holds it (the lower actor
+//     number where the order is not known);
 //   - the claim lasts until the player publishes another seat of the table or leaves the room, so
 //     walking elsewhere in the room keeps the seat, and a seat whose holder gave it up passes to the
 //     next claimant still on it.
 class GameTableSeats {
 public:
     static constexpr int32_t kSeatCount = 4;
+    // The player property in which each device states the seat its own player claimed last.
+    static constexpr const char* kClaimProperty = "GameTableSeatClaim";
 
     // The holders of the calling device's room, followed from the first call on.
     static GameTableSeats& Current();
@@ -44,6 +47,7 @@ private:
         uint64_t order = 0;  // the service's number of the change that made it; 0 when unknown
     };
 
+    static std::optional<int32_t> ClaimedSeatOf(const platform::relay::Player& player);
     void Follow(platform::relay::RelayClient& client);
     void Reset(const platform::relay::Room* room);
     void Update(const platform::relay::Player& player);

@@ -633,7 +633,12 @@ TEST_F(RelayRoomTest, ValuesNestedPastTheLimitAreRefusedWhereTheyEnterAndNeverRe
             b->Run([&] { sent = entry.send(RelayClient::Current(), depth); });
             sim.StepFrames(2);
             EXPECT_EQ(sent, fits);
-            EXPECT_EQ(log.Contains("nest deeper than 64 levels; not sent"), !fits);
+            const auto lines = log.Texts();
+            EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                                  [](const std::string& line) {
+                                      return line.ends_with("nest deeper than 64 levels; not sent");
+                                  }),
+                      !fits);
             EXPECT_EQ(JournalOf(*c).empty(), !fits) << "what fits arrives; nothing else does";
             ClearJournals();
         }

@@ -140,8 +140,13 @@ TEST(ScriptRunner, RoomLogsAPeersInvalidUtf8KeyAndValueAndGoesOn) {
     RegisterRoomCommands(runner);
     ASSERT_FALSE(runner.Load("room\nlog still running\n", "s.txt"));
     EXPECT_FALSE(runner.Run());
-    EXPECT_TRUE(capture.Contains("ChessTurn=\"caf\xEF\xBF\xBD"));
-    EXPECT_TRUE(capture.Contains("caf\xEF\xBF\xBD=1"));
+    auto logged = [&capture](const std::string& part) {
+        const auto lines = capture.Texts();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("ChessTurn=\"caf\xEF\xBF\xBD")) << ::testing::PrintToString(capture.Texts());
+    EXPECT_TRUE(logged("caf\xEF\xBF\xBD=1"));
     EXPECT_TRUE(capture.Contains("still running"));
 }
 

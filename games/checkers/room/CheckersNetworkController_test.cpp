@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -580,13 +581,17 @@ TEST(CheckersNetworkController, AWriteOfTheTurnCannotStallTheGame) {
         platform::testing::LogCapture log;
         room.SetRoomProperties(kSpectator, {{Network::kTurnProperty, written}});
         room.Step(6);
-        EXPECT_TRUE(log.Contains("but the board has White to move"));
+        const auto lines = log.Texts();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("but the board has White to move") != std::string::npos;
+        }));
         EXPECT_EQ(room.RoomProperties()[Network::kTurnProperty], 0)
             << "the master wrote the board's side back";
 
         // Black's early click is refused; White's move plays everywhere and passes the turn.
         room.ClickPiece(kBlack, 17);
         room.ClickSquare(kBlack, 26);
+        room.Step(6);
         room.ClickPiece(kWhite, 42);
         room.ClickSquare(kWhite, 35);
         room.Step(12);
