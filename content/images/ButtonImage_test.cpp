@@ -191,7 +191,9 @@ TEST_F(ButtonImageTest, UndecodableBytes_AreNoPicture) {
     Load(*button, server.Url("/red.png"));
     ASSERT_TRUE(Load(*button, server.Url("/huge.png")));
     EXPECT_EQ(raw->Texture(), nullptr);
-    EXPECT_TRUE(log.Contains("The thumbnail answer holds no picture: " + server.Url("/huge.png")));
+    EXPECT_TRUE(log.Contains("The thumbnail answer holds no picture: " + server.Url("/huge.png") +
+                             " (image of 12000 x 12000 pixels is over the budget of 100000000 pixels and "
+                             "16384 per side)"));
 }
 
 TEST_F(ButtonImageTest, Ownership_ReplacedTexturesGo_ProtectedOnesStay) {
