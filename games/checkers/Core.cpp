@@ -550,9 +550,11 @@ void Core::CheckGameEnd() {
 }
 
 void Core::ChangeMoveColor() {
-    _currentMoveColor = tessel::OtherColor(_currentMoveColor);
     if (auto* relay = GameController ? GameController->Relay : nullptr) {
         relay->ChangeTurnColor();
+        _currentMoveColor = relay->GetTurnColor();
+    } else {
+        _currentMoveColor = tessel::OtherColor(_currentMoveColor);
     }
     // The side that now moves loses when it has neither a step nor a capture; this is settled before
     // the bot may act on the new turn.

@@ -22,9 +22,8 @@ class TurnRelay {
 public:
     virtual ~TurnRelay() = default;
 
-    // The stored turn, which a board (re)built now starts with.
     virtual CheckerColor GetTurnColor() const = 0;
-    // The running board has passed the move to the other side: the stored turn follows it.
+    // Flips the stored turn.
     virtual void ChangeTurnColor() = 0;
     virtual void ClickChecker(int32_t checkerId, UserColor userColor) = 0;
     virtual void ClickSquare(int32_t squareId, UserColor userColor) = 0;

@@ -395,7 +395,8 @@ bool cgNotation::Read(std::string_view text) {
         return false;
     }
     size_t halfMoves = 0;
-    if (!forEachToken(text, [&](const MoveToken&) { return ++halfMoves <= kMaxReadHalfMoves; })) {
+    forEachToken(text, [&](const MoveToken&) { return ++halfMoves <= kMaxReadHalfMoves; });
+    if (halfMoves > kMaxReadHalfMoves) {
         return false;
     }
     cgBoard replay;

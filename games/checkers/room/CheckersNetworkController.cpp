@@ -208,6 +208,9 @@ CheckerColor CheckersNetworkController::GetTurnColor() const {
     if (!SharedRoom()) {
         return m_LocalTurn;
     }
+    if (m_BoardTurn) {
+        return *m_BoardTurn;
+    }
     const Value* turn = RoomProperty(kTurnProperty);
     const auto value = turn ? PeerValues::Int32Of(*turn) : std::nullopt;
     if (value == static_cast<int32_t>(CheckerColor::White) ||
@@ -221,8 +224,13 @@ CheckerColor CheckersNetworkController::GetTurnColor() const {
 }
 
 void CheckersNetworkController::ChangeTurnColor() {
+    // The running board decides whose turn comes next; the room's turn follows it.
     const Checkers::Core* core = RunningBoard();
-    const CheckerColor next = core ? core->CurrentMoveColor() : OtherColor(GetTurnColor());
+    const CheckerColor next = OtherColor(core ? core->CurrentMoveColor() : GetTurnColor());
+    if (m_GameController && m_GameController->CoreInstance) {
+        m_GameController->CoreInstance->SetCurrentMoveColor(next);
+    }
+    m_BoardTurn = next;
     if (!SharedRoom()) {
         m_LocalTurn = next;
     } else if (m_InStep) {
@@ -259,6 +267,7 @@ void CheckersNetworkController::RepairRoomTurn() {
 
 void CheckersNetworkController::ResetCheckersRoomProperties() {
     m_LocalTurn = CheckerColor::White;
+    m_BoardTurn.reset();
     SetRoomProperties({{kCheckerDataProperty, nullptr},
                        {kSquaresDataProperty, nullptr},
                        {kTurnProperty, static_cast<int32_t>(CheckerColor::White)}});
@@ -278,6 +287,7 @@ void CheckersNetworkController::StartCheckers(bool isMultiplayerGame, bool isNew
 }
 
 void CheckersNetworkController::CheckGameState(bool isNewGame, Checkers::CreateBoard* givenCreateBoard) {
+    m_BoardTurn.reset();  // a board (re)built now starts from the room's turn
     const bool running = SharedRoom() ? RoomProperty(kGameStateProperty) != nullptr : m_LocalGameState != 0;
     if (!running) {
         if (m_Ui) {
@@ -311,6 +321,7 @@ void CheckersNetworkController::OnRoomPropertiesChanged(const Value& changes) {
 
 void CheckersNetworkController::ExitGame() {
     m_LocalGameState = 0;
+    m_BoardTurn.reset();
     m_LocalTurn = CheckerColor::White;
     SetRoomProperties({{kGameStateProperty, nullptr},
                        {kCheckerDataProperty, nullptr},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/position/UserPosition.h"
@@ -115,6 +116,9 @@ private:
     static inline platform::PerDevice<platform::Ref<CheckersNetworkController>> s_Instance;
     // A table of this client only keeps its state here.
     CheckerColor m_LocalTurn = CheckerColor::White;
+    // The side the running board passed the move to last; none until its first move, when a board
+    // (re)built from the room starts from the room's turn.
+    std::optional<CheckerColor> m_BoardTurn;
     int32_t m_LocalGameState = 0;
     bool m_InStep = true;
     bool m_ListeningToPosition = false;
