@@ -1,8 +1,10 @@
 // Fifty panel thumbnails read from files whose answers all complete in the same frame: what that
 // frame costs the main thread (the pictures were decoded on the HTTP worker, so the frame only hands
 // them to their surfaces), for the plain and the mipmapped decode settings, beside one decode of the
-// same file as the scale. The frame of fifty should stay at 0.5 ms or less.
+// same file as the scale. The frame of fifty should stay at 0.5 ms or less. One decode is also timed
+// by stb alone, so that the decoder's size check shows as a ratio.
 #include <benchmark/benchmark.h>
+#include <stb_image.h>
 
 #include <chrono>
 #include <filesystem>
@@ -142,6 +144,22 @@ void BM_DecodeOneThumbnail(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeOneThumbnail)->Unit(benchmark::kMillisecond);
+
+// The same file decoded by stb alone, without the size check and the copy into an Image: what the
+// check costs is the ratio of the two, which should stay under 1.05.
+void BM_DecodeOneThumbnailPlainStb(benchmark::State& state) {
+    auto png = ThumbnailPng();
+    for (auto _ : state) {
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        stbi_uc* pixels =
+            stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, &channels, 4);
+        benchmark::DoNotOptimize(pixels);
+        stbi_image_free(pixels);
+    }
+}
+BENCHMARK(BM_DecodeOneThumbnailPlainStb)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

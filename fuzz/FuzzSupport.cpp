@@ -1,5 +1,7 @@
 #include "fuzz/FuzzTargets.h"
 
+#include <unistd.h>
+
 #include "platform/core/Device.h"
 #include "platform/log/Log.h"
 
@@ -16,6 +18,15 @@ void Initialise() {
 platform::Device& SharedDevice() {
     static auto* device = new platform::Device();
     return *device;
+}
+
+const std::filesystem::path& Scratch() {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("tessel-fuzz-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
 }
 
 std::string_view AsText(const uint8_t* data, size_t size) {

@@ -14,6 +14,11 @@ const std::vector<Target>& AllTargets() {
         {"relay_peer_values", RelayPeerValues},
         {"archive", Archive},
         {"media_probe", MediaProbe},
+        {"portal_answers", PortalAnswers},
+        {"training_answers", TrainingAnswers},
+        {"chess_room_messages", ChessRoomMessages},
+        {"pet_saved_player", PetSavedPlayer},
+        {"image_decoding", ImageDecoding},
     };
     return targets;
 }

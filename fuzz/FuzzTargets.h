@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ void Initialise();
 // One device the readers share between inputs (readers keep their tables per device).
 platform::Device& SharedDevice();
 
+// A scratch folder of this process, made on first use, for readers of files.
+const std::filesystem::path& Scratch();
+
 // The input as text, and split in two at the first NUL byte (the second part empty without one).
 std::string_view AsText(const uint8_t* data, size_t size);
 std::pair<std::string, std::string> SplitAtNul(const uint8_t* data, size_t size);
@@ -44,5 +48,15 @@ void CheckersBoard(const uint8_t* data, size_t size);
 void RelayPeerValues(const uint8_t* data, size_t size);
 void Archive(const uint8_t* data, size_t size);
 void MediaProbe(const uint8_t* data, size_t size);
+// The family portal's answers: galleries, uploaded videos, the wall's tables, confetti address lists.
+void PortalAnswers(const uint8_t* data, size_t size);
+// The training backend's answers: every envelope and record.
+void TrainingAnswers(const uint8_t* data, size_t size);
+// A chess table's room messages: a stored game, a NUL, then a sent move, checked as the table does.
+void ChessRoomMessages(const uint8_t* data, size_t size);
+// The pet's saved player file.
+void PetSavedPlayer(const uint8_t* data, size_t size);
+// Pictures from servers, files and peers.
+void ImageDecoding(const uint8_t* data, size_t size);
 
 }  // namespace tessel::fuzz

@@ -271,9 +271,10 @@ platform::Entity* BuildHat(const HatEntry& hat) {
 }  // namespace
 
 void RegisterPetRabbitTemplates() {
-    platform::TemplateRegistry::Register(kPetRabbitTemplate, BuildRabbit);
-    platform::TemplateRegistry::Register(kPetHoleTemplate, BuildHole);
-    platform::TemplateRegistry::Register(kPetSkinEffectTemplate, BuildSkinChangeEffect);
+    // Each person brings one rabbit with its two holes; a few dress-up sparkles may overlap.
+    platform::TemplateRegistry::Register(kPetRabbitTemplate, BuildRabbit, 1);
+    platform::TemplateRegistry::Register(kPetHoleTemplate, BuildHole, 2);
+    platform::TemplateRegistry::Register(kPetSkinEffectTemplate, BuildSkinChangeEffect, 8);
     for (const HatEntry& hat : kHats) {
         platform::TemplateRegistry::Register(HatTemplate(hat), [&hat] { return BuildHat(hat); });
     }

@@ -160,8 +160,9 @@ void RegisterPetTemplates() {
     for (const char* layer : {"AR Mesh", "Poly", "Magnet"}) {
         platform::LayerMask::NamedLayer(layer);
     }
-    platform::TemplateRegistry::Register(kPetRootTemplate, BuildPetRoot);
-    platform::TemplateRegistry::Register(kPetExperienceTemplate, BuildPetExperience);
+    // One experience and one rabbit experience per person.
+    platform::TemplateRegistry::Register(kPetRootTemplate, BuildPetRoot, 1);
+    platform::TemplateRegistry::Register(kPetExperienceTemplate, BuildPetExperience, 1);
     platform::TemplateRegistry::Register(kPetSinglePlayerTemplate, BuildSinglePlayer);
     platform::TemplateRegistry::Register(kPetNetworkManagerTemplate, BuildNetworkManager);
     Kettleforge::Audio::RegisterAudioPlayerTemplates(kPetSimplePlayerTemplate, kPetCrossFadePlayerTemplate);

@@ -204,8 +204,9 @@ Entity* BuildPhotoIndicator() {
 
 void RegisterContentBrowserTemplates() {
     platform::TemplateRegistry::Register(kContentPanelTemplate, BuildContentPanel);
-    platform::TemplateRegistry::Register(kVrVideoIndicatorTemplate, BuildVrVideoIndicator);
-    platform::TemplateRegistry::Register(kPhotoIndicatorTemplate, BuildPhotoIndicator);
+    // Each person shows one content indicator at a time.
+    platform::TemplateRegistry::Register(kVrVideoIndicatorTemplate, BuildVrVideoIndicator, 1);
+    platform::TemplateRegistry::Register(kPhotoIndicatorTemplate, BuildPhotoIndicator, 1);
 }
 
 ContentBrowserController* AddContentBrowserSection(platform::Entity* parent) {

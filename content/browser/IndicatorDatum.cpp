@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/relay/RelayClient.h"
+#include "platform/relay/RelayTypes.h"
 
 namespace tessel {
 namespace {
@@ -37,7 +38,7 @@ std::optional<platform::json::Json> RecordJson(const platform::Entity& object) {
         Refuse("the creation datum is not text");
         return std::nullopt;
     }
-    std::optional<platform::json::Json> json = platform::json::Parse(datum.get<std::string>());
+    std::optional<platform::json::Json> json = platform::relay::ParsePeerText(datum.get<std::string>());
     if (!json || !json->is_object()) {
         Refuse("the creation datum is not a record's JSON");
         return std::nullopt;

@@ -10,6 +10,7 @@
 #include "platform/core/Entity.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
+#include "platform/media/ImageCodec.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
 #include "platform/text/CaseMapping.h"
@@ -18,7 +19,22 @@
 #include "platform/ui/Shape.h"
 
 namespace tessel {
+
 namespace {
+
+// For an answer whose header claims more pixels than the decoder takes, the decoder's reason (it
+// refuses such a picture from its header at once, so asking again costs nothing).
+std::string OversizeNote(const std::vector<uint8_t>& body) {
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!platform::media::ImageCodec::ReadSize(body, width, height) ||
+        platform::media::ImageCodec::FitsPixelBudget(width, height)) {
+        return {};
+    }
+    std::string reason;
+    platform::media::ImageCodec::Decode(body, &reason);
+    return " (" + reason + ")";
+}
 
 using platform::Color;
 using platform::HttpResponse;
@@ -123,7 +139,8 @@ void ButtonImage::OnImageReceived(const HttpResponse& response) {
     }
     std::shared_ptr<Texture> texture = TextureOf(response);
     if (!texture) {
-        platform::Log::Warning("The thumbnail answer holds no picture: " + m_Url);
+        platform::Log::Warning("The thumbnail answer holds no picture: " + m_Url +
+                               OversizeNote(response.body));
         ClearImage();
         return;
     }

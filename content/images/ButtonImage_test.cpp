@@ -15,6 +15,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "platform/testing/BigPictures.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/LoopbackServer.h"
 #include "platform/testing/QueuePump.h"
@@ -183,6 +184,16 @@ TEST_F(ButtonImageTest, UndecodableBytes_AreNoPicture) {
     EXPECT_EQ(raw->Texture(), nullptr) << "an error page answered with 200 is not shown as a picture";
     EXPECT_EQ(raw->GetColor().a, 0.0f);
     EXPECT_TRUE(log.Contains("The thumbnail answer holds no picture: " + server.Url("/error-page.png")));
+
+    // A small file claiming 12,000 x 12,000 pixels is refused by the decoder before it allocates them.
+    const std::vector<uint8_t> huge = platform::testing::ZeroGreyPng(12000, 12000);
+    server.Route("GET", "/huge.png", CannedAnswer{200, std::string(huge.begin(), huge.end()), "image/png"});
+    Load(*button, server.Url("/red.png"));
+    ASSERT_TRUE(Load(*button, server.Url("/huge.png")));
+    EXPECT_EQ(raw->Texture(), nullptr);
+    EXPECT_TRUE(log.Contains("The thumbnail answer holds no picture: " + server.Url("/huge.png") +
+                             " (image of 12000 x 12000 pixels is over the budget of 100000000 pixels and "
+                             "16384 per side)"));
 }
 
 TEST_F(ButtonImageTest, Ownership_ReplacedTexturesGo_ProtectedOnesStay) {

@@ -15,6 +15,7 @@
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
+#include "platform/relay/RelayTypes.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/scenes/SceneManager.h"
@@ -158,7 +159,7 @@ std::optional<FamilyPhotosController::AssignmentTable> FamilyPhotosController::R
     if (json.empty()) {
         return AssignmentTable{};
     }
-    std::optional<platform::json::Json> parsed = platform::json::Parse(json);
+    std::optional<platform::json::Json> parsed = platform::relay::ParsePeerText(json);
     if (!parsed || !parsed->is_object()) {
         return std::nullopt;
     }
@@ -177,7 +178,7 @@ std::optional<FamilyPhotosController::RotationTable> FamilyPhotosController::Rea
     if (json.empty()) {
         return RotationTable{};
     }
-    std::optional<platform::json::Json> parsed = platform::json::Parse(json);
+    std::optional<platform::json::Json> parsed = platform::relay::ParsePeerText(json);
     if (!parsed || !parsed->is_object()) {
         return std::nullopt;
     }

@@ -23,6 +23,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/testing/BigPictures.h"
 #include "platform/testing/LoopbackServer.h"
 #include "platform/testing/QueuePump.h"
 
@@ -188,6 +189,16 @@ TEST_F(WallPhotoTest, TheSamePhotoChangesNothingAndAFailedOneIsTriedAgain) {
     EXPECT_EQ(frame->CurrentTexture(), scenePicture);
     EXPECT_FALSE(frame->m_AssociatedPhoto);
     EXPECT_EQ(copy->entity()->LocalScale(), glm::vec3(0.5f, 0.5f, 1.0f)) << "the copy's scale from wake";
+}
+
+TEST_F(WallPhotoTest, APictureOverTheDecodingBudgetLeavesTheFramesDefaultPicture) {
+    const std::vector<uint8_t> huge = platform::testing::ZeroGreyPng(12000, 12000);
+    server.Route("GET", "/huge.png", CannedAnswer{200, std::string(huge.begin(), huge.end()), "image/png"});
+    FamilyPhotoData big = Photo("/huge.png");
+    frame->SetupForPhoto(&big, {}, 0.0f);
+    Settle();
+    EXPECT_EQ(server.RequestsTo("/huge.png").size(), 1u);
+    EXPECT_EQ(frame->CurrentTexture(), scenePicture);
 }
 
 TEST_F(WallPhotoTest, ClicksAndHoversActOutsideATutorialAndAtItsPhotoStageOnly) {

@@ -1,5 +1,4 @@
 // Readers of files that come from outside: archives of training content and media files.
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -8,19 +7,6 @@
 #include "training/platform/CompressionUtils.h"
 
 namespace tessel::fuzz {
-namespace {
-
-// A scratch folder for this process, made once.
-const std::filesystem::path& Scratch() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("tessel-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
-}
-
-}  // namespace
 
 void Archive(const uint8_t* data, size_t size) {
     const auto archive = Scratch() / "input.gz";

@@ -11,6 +11,7 @@
 #include "fuzz/FuzzTargets.h"
 #include "games/checkers/BoardSerializer.h"
 #include "games/chess/cgBoard.h"
+#include "games/chess/cgMoveJson.h"
 #include "games/chess/cgNotation.h"
 #include "platform/core/Device.h"
 #include "platform/json/Json.h"
@@ -53,6 +54,30 @@ void ChessNotation(const uint8_t* data, size_t size) {
     if (notation.Read(AsText(data, size))) {
         cgBoard replay;
         replay.LoadGame(notation);
+    }
+}
+
+void ChessRoomMessages(const uint8_t* data, size_t size) {
+    auto [stored, sent] = SplitAtNul(data, size);
+    cgBoard board;
+    cgNotation notation(board);
+    if (notation.Read(stored)) {
+        board.LoadGame(notation);
+    }
+    // As a table takes a received move: read for each kind, then only a legal move of that kind.
+    for (cgMoveKind kind : {cgMoveKind::Simple, cgMoveKind::Castling, cgMoveKind::EnPassant}) {
+        std::string error;
+        const auto move = MoveFromJson(sent, kind, error);
+        if (!move) {
+            continue;
+        }
+        for (cgSimpleMove& candidate : board.findStrictLegalMoves(board.whiteTurnToMove())) {
+            if (candidate.sameSquares(*move) && candidate.kind == move->kind &&
+                board.verifyLegality(candidate)) {
+                board.move(candidate);
+                return;
+            }
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "rooms/room/PeerValues.h"
+
 namespace Checkers {
 
 namespace {
@@ -88,6 +90,10 @@ std::shared_ptr<Square> SquareFromJson(const Json& json, const std::string& owne
 }
 
 Json ParseObject(const std::string& text, const char* what) {
+    if (!tessel::PeerValues::NestsWithinLimit(text, what)) {
+        throw FieldError{std::string("the ") + what + " nest deeper than " +
+                         std::to_string(platform::relay::kMaxValueDepth) + " levels"};
+    }
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         throw FieldError{std::string("the ") + what + " are not valid JSON"};

@@ -138,6 +138,8 @@ TEST(BoardSerializer, RefusesBoardsThatCannotBePlayed) {
     }
     auto notJson = BoardSerializer::Parse("{\"0\":", checkers.dump());
     EXPECT_EQ(notJson.Error, "the squares are not valid JSON");
+    const std::string deep = "{\"0\":" + std::string(20'000, '[') + std::string(20'000, ']') + "}";
+    EXPECT_EQ(BoardSerializer::Parse(squares.dump(), deep).Error, "the pieces nest deeper than 64 levels");
     // The unchanged form is accepted.
     EXPECT_FALSE(BoardSerializer::Parse(squares.dump(), checkers.dump()).Error.has_value());
 }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "rooms/room/PeerValues.h"
+
 namespace tessel {
 namespace {
 
@@ -64,6 +66,10 @@ std::string MoveToJson(const cgSimpleMove& move) {
 }
 
 std::optional<cgSimpleMove> MoveFromJson(std::string_view text, cgMoveKind kind, std::string& error) {
+    if (!PeerValues::NestsWithinLimit(text, "a chess move")) {
+        error = "nests deeper than " + std::to_string(platform::relay::kMaxValueDepth) + " levels";
+        return std::nullopt;
+    }
     const Json object = Json::parse(text, nullptr, false);
     if (object.is_discarded() || !object.is_object()) {
         error = "not a JSON object";

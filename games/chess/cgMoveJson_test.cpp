@@ -66,6 +66,11 @@ TEST(cgMoveJson, RefusesWhatIsNotAMoveOnTheBoard) {
         EXPECT_FALSE(MoveFromJson(each.text, each.kind, error)) << each.text;
         EXPECT_EQ(error, each.reason) << each.text;
     }
+    // A move wrapped 20,000 levels deep is refused before it is parsed.
+    const std::string deep = std::string(20'000, '[') + R"({"from":52,"to":36})" + std::string(20'000, ']');
+    std::string error;
+    EXPECT_FALSE(MoveFromJson(deep, cgMoveKind::Simple, error));
+    EXPECT_EQ(error, "nests deeper than 64 levels");
 }
 
 }  // namespace

@@ -340,9 +340,13 @@ std::string cgNotation::getLogFriendlyNotation() const {
     return t;
 }
 
-bool cgNotation::Read(std::string_view text) {
-    moves.clear();
-    cgBoard replay;
+namespace {
+
+// Calls `visit` with each move-like token of the text (brackets, comments and spacing skipped) until
+// a result token, the end of the text or `visit` answers false. Answers false on an open bracket or
+// when `visit` stopped it.
+template <typename Visit>
+bool forEachToken(std::string_view text, Visit&& visit) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     size_t p = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
     while (true) {
@@ -375,16 +379,33 @@ bool cgNotation::Read(std::string_view text) {
             return true;
         }
         const std::optional<MoveToken> token = cleanToken(raw);
-        if (!token) {
-            continue;
-        }
-        if (token->castling == Castling::None && token->text.size() < 2) {
-            return false;
-        }
-        if (playToken(*token, replay, *board, moves) == TokenResult::Unplayable) {
+        if (token && !visit(*token)) {
             return false;
         }
     }
+}
+
+}  // namespace
+
+bool cgNotation::Read(std::string_view text) {
+    moves.clear();
+    // Replaying costs every move a legality check, so text longer than any real game is refused
+    // before a single move is played.
+    if (text.size() > kMaxReadBytes) {
+        return false;
+    }
+    size_t halfMoves = 0;
+    forEachToken(text, [&](const MoveToken&) { return ++halfMoves <= kMaxReadHalfMoves; });
+    if (halfMoves > kMaxReadHalfMoves) {
+        return false;
+    }
+    cgBoard replay;
+    return forEachToken(text, [&](const MoveToken& token) {
+        if (token.castling == Castling::None && token.text.size() < 2) {
+            return false;
+        }
+        return playToken(token, replay, *board, moves) != TokenResult::Unplayable;
+    });
 }
 
 }  // namespace tessel

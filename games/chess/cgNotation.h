@@ -38,8 +38,12 @@ public:
     static bool appendAlgebraicMove(cgBoard& scratch, const cgSimpleMove& record, std::string& text);
 
     // Replaces `moves` with the moves read from the text, replayed from the standard start. Answers
-    // false when the reading stopped at a token that names no playable move (the moves before it stay).
+    // false when the reading stopped at a token that names no playable move (the moves before it stay),
+    // and before replaying anything for a text over kMaxReadBytes or kMaxReadHalfMoves moves: the
+    // fifty-move rule ends every game well before that.
     bool Read(std::string_view text);
+    static constexpr size_t kMaxReadBytes = 128 * 1024;
+    static constexpr size_t kMaxReadHalfMoves = 12'000;
 
 private:
     std::string _algebraicMoves() const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -243,6 +245,46 @@ TEST(cgNotation, Writer_AgreesWithAnotherImplementation) {
         }
         EXPECT_EQ(ours, split(withoutMarks(expected)));
     }
+}
+
+// Knights out and back: any number of legal half-moves in a few bytes each.
+std::string KnightShuffle(size_t halfMoves) {
+    static const char* const kCycle[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
+    std::string text;
+    for (size_t i = 0; i < halfMoves; ++i) {
+        if (i % 2 == 0) {
+            text += std::to_string(i / 2 + 1) + ". ";
+        }
+        text += std::string(kCycle[i % 4]) + " ";
+    }
+    return text;
+}
+
+TEST(cgNotation, Reader_RefusesGamesLongerThanAnyRealOneBeforeReplayingThem) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"a 300-half-move game", KnightShuffle(300), true},
+        {"the longest game read", KnightShuffle(cgNotation::kMaxReadHalfMoves), true},
+        {"one half-move more, well under the byte limit", KnightShuffle(cgNotation::kMaxReadHalfMoves + 1),
+         false},
+        {"40,000 knight moves", KnightShuffle(40'000), false},
+        {"spaces past the byte limit", std::string(cgNotation::kMaxReadBytes + 1, ' '), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cgBoard reader;
+        cgNotation notation(reader);
+        EXPECT_EQ(notation.Read(c.text), c.read);
+        // A refused text is not replayed at all: no move of it was played.
+        EXPECT_EQ(notation.moves.size(),
+                  c.read ? static_cast<size_t>(std::count(c.text.begin(), c.text.end(), 'N')) : 0u);
+    }
+    EXPECT_LT(KnightShuffle(cgNotation::kMaxReadHalfMoves + 1).size(), cgNotation::kMaxReadBytes);
+    EXPECT_GT(KnightShuffle(40'000).size(), cgNotation::kMaxReadBytes);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "app/position/UserPosition.h"
+#include "games/boardgames/GameTableSeats.h"
 #include "home/TesselPositionController.h"
 #include "platform/core/Device.h"
 #include "platform/core/Simulation.h"
@@ -44,12 +45,15 @@ struct TableRoomPeers {
     }
 
     static void Sit(platform::Device& device, int seat) {
-        device.Run([seat] {
-            Position::TesselPositionController::CurrentUserPosition = Position::UserPosition::ThirdPartyTable;
+        Go(device, Position::UserPosition::ThirdPartyTable, seat);
+    }
+    // Moves a person to a place of the room and publishes it, as the room controller does.
+    static void Go(platform::Device& device, Position::UserPosition position, int seat) {
+        device.Run([position, seat] {
+            Position::TesselPositionController::CurrentUserPosition = position;
             Position::TesselPositionController::CurrentUserPositionIndex = seat;
             platform::relay::RelayClient::Current().SetLocalPlayerProperties(
-                {{Position::TesselPositionController::kLocationProperty,
-                  static_cast<int32_t>(Position::UserPosition::ThirdPartyTable)},
+                {{Position::TesselPositionController::kLocationProperty, static_cast<int32_t>(position)},
                  {Position::TesselPositionController::kSeatProperty, seat}});
         });
     }
@@ -77,6 +81,16 @@ struct TableRoomPeers {
         }
     }
 
+    // Whom a person's device takes to hold each seat of the table; -1 for a free seat.
+    std::vector<int> SeatHolders(size_t person) {
+        return On(person, [] {
+            std::vector<int> holders;
+            for (int32_t seat = 0; seat < boardgames::GameTableSeats::kSeatCount; ++seat) {
+                holders.push_back(boardgames::GameTableSeats::Current().HolderOf(seat).value_or(-1));
+            }
+            return holders;
+        });
+    }
     platform::relay::RelayClient& Relay(size_t person) {
         return platform::testing::ClientOf(*people.at(person));
     }

@@ -31,13 +31,15 @@ public:
     T* Raw() const { return m_Object; }
 
     // Two handles are equal when they name the same object (also after its removal); comparing with
-    // nullptr asks whether the object is gone.
+    // nullptr asks whether the object is gone, and with a pointer whether it is that live object.
+    // Hidden friends taking the exact pointer type, so that neither the reversed forms nor the
+    // built-in pointer comparison reached through `operator T*` compete with them.
     template <typename U>
-    bool operator==(const Ref<U>& other) const {
-        return m_Object == other.Raw();
+    friend bool operator==(const Ref& ref, const Ref<U>& other) {
+        return ref.m_Object == other.Raw();
     }
-    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-    bool operator==(const T* other) const { return Get() == other; }
+    friend bool operator==(const Ref& ref, std::nullptr_t) { return ref.Get() == nullptr; }
+    friend bool operator==(const Ref& ref, T* other) { return ref.Get() == other; }
 
     void Reset() {
         m_Object = nullptr;

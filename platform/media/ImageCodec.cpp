@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 
 namespace platform::media {
 
@@ -25,11 +27,27 @@ bool FitsDecoder(std::span<const uint8_t> bytes) {
 }  // namespace
 
 std::optional<Image> ImageCodec::Decode(std::span<const uint8_t> bytes, std::string* error) {
-    if (!FitsDecoder(bytes)) {
+    auto fail = [error](std::string reason) {
         if (error) {
-            *error = bytes.empty() ? "no image data" : "image data too large";
+            *error = std::move(reason);
         }
         return std::nullopt;
+    };
+    if (!FitsDecoder(bytes)) {
+        return fail(bytes.empty() ? "no image data" : "image data too large");
+    }
+    // A few hundred compressed bytes can claim gigabytes of pixels: the header's size is checked
+    // before anything is allocated for them.
+    int32_t claimedWidth = 0;
+    int32_t claimedHeight = 0;
+    if (!ReadSize(bytes, claimedWidth, claimedHeight)) {
+        const char* reason = stbi_failure_reason();
+        return fail(reason ? reason : "cannot decode image");
+    }
+    if (!FitsPixelBudget(claimedWidth, claimedHeight)) {
+        return fail("image of " + std::to_string(claimedWidth) + " x " + std::to_string(claimedHeight) +
+                    " pixels is over the budget of " + std::to_string(kMaxPixels) + " pixels and " +
+                    std::to_string(kMaxSide) + " per side");
     }
     int width = 0;
     int height = 0;
@@ -37,18 +55,23 @@ std::optional<Image> ImageCodec::Decode(std::span<const uint8_t> bytes, std::str
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {
-        if (error) {
-            const char* reason = stbi_failure_reason();
-            *error = reason ? reason : "cannot decode image";
-        }
-        return std::nullopt;
+        const char* reason = stbi_failure_reason();
+        return fail(reason ? reason : "cannot decode image");
+    }
+    if (width != claimedWidth || height != claimedHeight) {
+        stbi_image_free(pixels);
+        return fail("image size changed while decoding");
     }
     Image image;
     image.width = width;
     image.height = height;
-    image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
+    image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     stbi_image_free(pixels);
     return image;
+}
+
+bool ImageCodec::FitsPixelBudget(int64_t width, int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
 }
 
 std::optional<Image> ImageCodec::DecodeFile(const std::string& path, std::string* error) {

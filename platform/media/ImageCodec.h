@@ -16,6 +16,12 @@ enum class ImageFormat { Unknown, Png, Jpeg };
 // image and, when asked, the decoder's reason.
 class ImageCodec {
 public:
+    // The largest picture decoded: room for a 72-megapixel 360-degree photo, refusing headers that
+    // would take a headset's memory. Larger pictures fail with their size and this budget.
+    static constexpr int64_t kMaxPixels = 100'000'000;
+    static constexpr int64_t kMaxSide = 16'384;
+    static bool FitsPixelBudget(int64_t width, int64_t height);
+
     static std::optional<Image> Decode(std::span<const uint8_t> bytes, std::string* error = nullptr);
     static std::optional<Image> DecodeFile(const std::string& path, std::string* error = nullptr);
 

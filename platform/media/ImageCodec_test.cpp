@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/testing/BigPictures.h"
+
 namespace platform::media {
 namespace {
 
@@ -63,6 +65,44 @@ TEST(ImageCodecTest, DataThatIsNoImageGivesNothingWithAReason) {
     EXPECT_FALSE(ImageCodec::Decode(png).has_value());
     EXPECT_FALSE(ImageCodec::Decode({}, &error).has_value());
     EXPECT_TRUE(ImageCodec::EncodePng(Image{}).empty());
+}
+
+TEST(ImageCodecTest, PicturesOverThePixelBudgetAreRefusedFromTheirHeaderWithTheirSize) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* size;  // in the error, or nullptr when the picture decodes
+    };
+    const Case cases[] = {
+        {"a 140 KB PNG of 12,000 x 12,000 zeros", testing::ZeroGreyPng(12000, 12000), "12000 x 12000"},
+        {"a row one pixel wider than a side may be", ImageCodec::EncodePng(Image(16385, 1)), "16385 x 1"},
+        {"a JPEG header claiming 65,535 x 65,535", testing::JpegHeader(65535, 65535), "65535 x 65535"},
+        {"an ordinary 64 x 64 picture", testing::ZeroGreyPng(64, 64), nullptr},
+        {"the longest allowed side", testing::ZeroGreyPng(16384, 2), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto image = ImageCodec::Decode(c.bytes, &error);
+        if (!c.size) {
+            ASSERT_TRUE(image.has_value()) << error;
+            EXPECT_EQ(image->rgba.size(), static_cast<size_t>(image->width) * image->height * 4);
+            continue;
+        }
+        EXPECT_FALSE(image.has_value());
+        EXPECT_NE(error.find(c.size), std::string::npos) << error;
+        EXPECT_NE(error.find("100000000 pixels and 16384 per side"), std::string::npos) << error;
+    }
+    EXPECT_LT(testing::ZeroGreyPng(12000, 12000).size(), 150'000u);
+}
+
+TEST(ImageCodecTest, TheBudgetTakesA72MegapixelPanoramaAndCountsIn64Bits) {
+    EXPECT_TRUE(ImageCodec::FitsPixelBudget(11904, 5952));
+    EXPECT_TRUE(ImageCodec::FitsPixelBudget(16384, 6103));
+    EXPECT_FALSE(ImageCodec::FitsPixelBudget(16384, 6104)) << "over 100 M pixels";
+    EXPECT_FALSE(ImageCodec::FitsPixelBudget(16385, 1));
+    EXPECT_FALSE(ImageCodec::FitsPixelBudget(0, 10));
+    EXPECT_FALSE(ImageCodec::FitsPixelBudget(65535, 65535));
 }
 
 }  // namespace

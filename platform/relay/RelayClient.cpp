@@ -11,6 +11,19 @@
 
 namespace platform::relay {
 
+namespace {
+
+// A value nested too deeply to copy safely is not sent at all (see kMaxValueDepth).
+bool FitsToSend(const Value& value, const std::string& what) {
+    if (WithinDepthLimit(value)) {
+        return true;
+    }
+    Log::Error(what + " nest deeper than " + std::to_string(kMaxValueDepth) + " levels; not sent");
+    return false;
+}
+
+}  // namespace
+
 RelayClient::RelayClient(Device& device, RelayService& service) : m_Device(device), m_Service(service) {
     m_FrameHook = m_Device.AddFrameHook(FramePhase::RelaySerialisation, [this] { SerializeViews(); });
 }
@@ -246,6 +259,8 @@ void RelayClient::ReceiveLeft() {
 
 void RelayClient::ForgetRoom() {
     m_Room = Room{};
+    m_DroppedViews.clear();
+    m_WarnedFloods.clear();
     m_LocalPlayer.actorNumber = -1;
     m_LocalPlayer.isMasterClient = false;
 }
@@ -327,6 +342,9 @@ bool RelayClient::SetRoomProperties(const Value& changes) {
         Log::Error("Room properties must be a table of keys");
         return false;
     }
+    if (!FitsToSend(changes, "Room properties")) {
+        return false;
+    }
     ApplyPropertyChange(m_Room.customProperties, changes);
     m_Service.SetRoomProperties(*this, changes);
     OnRoomPropertiesChanged.Invoke(changes);
@@ -338,13 +356,14 @@ bool RelayClient::SetLocalPlayerProperties(const Value& changes) {
         Log::Error("Player properties must be a table of keys");
         return false;
     }
-    ApplyPropertyChange(m_LocalPlayer.customProperties, changes);
-    if (InMembership()) {
-        m_Service.SetPlayerProperties(*this, changes);
+    if (!FitsToSend(changes, "Player properties")) {
+        return false;
     }
+    ApplyPropertyChange(m_LocalPlayer.customProperties, changes);
+    const uint64_t order = InMembership() ? m_Service.SetPlayerProperties(*this, changes) : 0;
     if (InRoom()) {
         Player& self = m_Room.players[m_LocalPlayer.actorNumber];
-        ApplyPropertyChange(self.customProperties, changes);
+        ApplyPlayerPropertyChange(self, changes, order);
         OnPlayerPropertiesChanged.Invoke(self, changes);
     }
     return true;
@@ -355,12 +374,12 @@ void RelayClient::ReceiveRoomProperties(const Value& changes) {
     OnRoomPropertiesChanged.Invoke(changes);
 }
 
-void RelayClient::ReceivePlayerProperties(int actorNumber, const Value& changes) {
+void RelayClient::ReceivePlayerProperties(int actorNumber, const Value& changes, uint64_t order) {
     auto found = m_Room.players.find(actorNumber);
     if (found == m_Room.players.end()) {
         return;
     }
-    ApplyPropertyChange(found->second.customProperties, changes);
+    ApplyPlayerPropertyChange(found->second, changes, order);
     OnPlayerPropertiesChanged.Invoke(found->second, changes);
 }
 
@@ -370,6 +389,9 @@ bool RelayClient::RaiseEvent(uint8_t code, const Value& content, const RaiseEven
                              bool /*reliable*/) {
     if (!InRoom()) {
         Log::Warning("Relay events can only be raised in a room");
+        return false;
+    }
+    if (!FitsToSend(content, "Contents of event " + std::to_string(code))) {
         return false;
     }
     EventData event;
@@ -401,6 +423,9 @@ Entity* RelayClient::Instantiate(const std::string& templateName, const glm::vec
         Log::Error("No template named " + templateName);
         return nullptr;
     }
+    if (!FitsToSend(data, "Creation data of " + templateName)) {
+        return nullptr;
+    }
     RelayService::ObjectRecord record{0, templateName, position, rotation, group, data};
     int viewId = m_Service.CreateObject(*this, record, false);
     if (viewId == 0) {
@@ -418,6 +443,9 @@ Entity* RelayClient::InstantiateSceneObject(const std::string& templateName, con
     }
     if (!TemplateRegistry::Has(templateName)) {
         Log::Error("No template named " + templateName);
+        return nullptr;
+    }
+    if (!FitsToSend(data, "Creation data of " + templateName)) {
         return nullptr;
     }
     RelayService::ObjectRecord record{0, templateName, position, rotation, group, data};
@@ -449,10 +477,29 @@ Entity* RelayClient::SpawnLocal(const std::string& templateName, const glm::vec3
     return root;
 }
 
+bool RelayClient::AdmitsCreation(const std::string& templateName, int viewId, int creator) {
+    const int limit = TemplateRegistry::LivePerCreator(templateName);
+    int live = 0;
+    for (const auto& [id, view] : m_Views) {
+        if (view && view->CreatorActor() == creator && view->TemplateName() == templateName) {
+            ++live;
+        }
+    }
+    if (live < limit) {
+        return true;
+    }
+    m_DroppedViews.insert(viewId);
+    if (m_WarnedFloods.insert({creator, templateName}).second) {
+        Log::Warning("[Relay] Dropped networked " + templateName + " objects from player " +
+                     std::to_string(creator) + ": more than " + std::to_string(limit) + " live at once");
+    }
+    return false;
+}
+
 void RelayClient::ReceiveCreation(const std::string& templateName, const glm::vec3& position,
                                   const glm::quat& rotation, uint8_t group, const Value& data, int viewId,
                                   int owner, int creator) {
-    if (FindView(viewId)) {
+    if (FindView(viewId) || !AdmitsCreation(templateName, viewId, creator)) {
         return;
     }
     if (!SpawnLocal(templateName, position, rotation, group, data, viewId, owner, creator)) {
@@ -521,6 +568,9 @@ bool RelayClient::SendCall(NetworkView& view, const std::string& name, CallTarge
         Log::Error("Remote call " + name + " is not registered on " + view.Name());
         return false;
     }
+    if (!FitsToSend(list, "Arguments of remote call " + name)) {
+        return false;
+    }
     bool networked = InRoom() && view.ViewId() != 0;
     bool runsHere = target == CallTarget::All || target == CallTarget::AllBuffered ||
                     (target == CallTarget::MasterClient && (!networked || IsMasterClient()));
@@ -538,7 +588,9 @@ bool RelayClient::SendCall(NetworkView& view, const std::string& name, CallTarge
 void RelayClient::ReceiveCall(int viewId, const std::string& name, const Value& list, int sender) {
     NetworkView* view = FindView(viewId);
     if (!view) {
-        Log::Warning("Remote call " + name + " for unknown view " + std::to_string(viewId) + " dropped");
+        if (!m_DroppedViews.count(viewId)) {
+            Log::Warning("Remote call " + name + " for unknown view " + std::to_string(viewId) + " dropped");
+        }
         return;
     }
     view->Dispatch(name, list, CallInfo{sender, m_Device.GetClock().frameCount});

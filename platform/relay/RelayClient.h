@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -162,8 +163,11 @@ private:
     void ReceivePlayerLeft(int actorNumber, int newMaster);
     void ReceiveMasterClient(int actorNumber);
     void ReceiveRoomProperties(const Value& changes);
-    void ReceivePlayerProperties(int actorNumber, const Value& changes);
+    void ReceivePlayerProperties(int actorNumber, const Value& changes, uint64_t order);
     void ReceiveEvent(const EventData& event);
+    // Whether a peer's creation stays within its template's live limit per creator; a dropped one is
+    // remembered so that later messages for it are ignored.
+    bool AdmitsCreation(const std::string& templateName, int viewId, int creator);
     void ReceiveCreation(const std::string& templateName, const glm::vec3& position,
                          const glm::quat& rotation, uint8_t group, const Value& data, int viewId, int owner,
                          int creator);
@@ -183,6 +187,8 @@ private:
     Room m_Room;
     std::vector<RoomInfo> m_RoomList;
     std::map<int, Ref<NetworkView>> m_Views;
+    std::set<int> m_DroppedViews;                          // peers' creations past their limit
+    std::set<std::pair<int, std::string>> m_WarnedFloods;  // creator and template, logged once
     int m_SerializationRate = 10;
     double m_SinceSerialization = 0;
     int m_FrameHook = 0;

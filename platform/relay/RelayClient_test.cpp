@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Entity.h"
 #include "platform/core/Simulation.h"
 #include "platform/relay/NetworkView.h"
@@ -44,6 +46,7 @@ public:
     void Say(std::string text) { Note("Say " + text); }
     // Reads a peer's text the way app code does, with a reader that throws on bad input.
     void Store(std::string text) { Note("Store " + nlohmann::json::parse(text).dump()); }
+    void Keep(Value value) { Note("Keep " + std::to_string(value.size())); }
 
 protected:
     void Awake() override {
@@ -53,6 +56,7 @@ protected:
         view->RegisterCall("MoveTo", &Piece::MoveTo);
         view->RegisterCall("Say", &Piece::Say);
         view->RegisterCall("Store", &Piece::Store);
+        view->RegisterCall("Keep", &Piece::Keep);
     }
 };
 
@@ -632,6 +636,133 @@ TEST_F(RelayRoomTest, OnlyTheMasterClientHandsTheMasterRoleOnAndEveryClientAgree
     bool oldMasterRefused = true;
     a->Run([&] { oldMasterRefused = !RelayClient::Current().SetMasterClient(1); });
     EXPECT_TRUE(oldMasterRefused) << "the role has moved on";
+}
+
+// An array holding an array ... `depth` levels down to a zero, built without recursion.
+Value Nested(int depth) {
+    Value value = 0;
+    for (int level = 0; level < depth; ++level) {
+        Value outer = Value::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
+TEST_F(RelayRoomTest, ValuesNestedPastTheLimitAreRefusedWhereTheyEnterAndNeverReachAnyone) {
+    JoinAll(RoomOptions{});
+    Entity* piece = nullptr;
+    a->Run([&] { piece = RelayClient::Current().Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0)); });
+    sim.Step(1.0 / 72);
+    const int viewId = piece->GetComponent<NetworkView>()->ViewId();
+    ClearJournals();
+
+    // Each send takes a value `depth` levels deep in all (tables are built by moving, since copying
+    // the deepest value would itself run out of stack).
+    auto inTable = [](int depth) {
+        Value table = Value::object();
+        table["Deep"] = Nested(depth - 1);
+        return table;
+    };
+    struct Case {
+        const char* kind;
+        std::function<bool(RelayClient&, int depth)> send;
+    };
+    const Case cases[] = {
+        {"room property", [&](RelayClient& r, int depth) { return r.SetRoomProperties(inTable(depth)); }},
+        {"player property",
+         [&](RelayClient& r, int depth) { return r.SetLocalPlayerProperties(inTable(depth)); }},
+        {"event", [](RelayClient& r, int depth) { return r.RaiseEvent(11, Nested(depth)); }},
+        {"call arguments",
+         [viewId](RelayClient& r, int depth) {
+             return r.FindView(viewId)->CallWithList("Keep", CallTarget::Others, Nested(depth));
+         }},
+        {"creation data",
+         [](RelayClient& r, int depth) {
+             return r.Instantiate("Piece", {0, 0, 0}, glm::quat(1, 0, 0, 0), 0, Nested(depth)) != nullptr;
+         }},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.kind);
+        for (int depth : {kMaxValueDepth, 20'000}) {
+            SCOPED_TRACE(depth);
+            const bool fits = depth <= kMaxValueDepth;
+            platform::testing::LogCapture log;
+            bool sent = !fits;
+            b->Run([&] { sent = entry.send(RelayClient::Current(), depth); });
+            sim.StepFrames(2);
+            EXPECT_EQ(sent, fits);
+            const auto lines = log.Texts();
+            EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                                  [](const std::string& line) {
+                                      return line.ends_with("nest deeper than 64 levels; not sent");
+                                  }),
+                      !fits);
+            EXPECT_EQ(JournalOf(*c).empty(), !fits) << "what fits arrives; nothing else does";
+            ClearJournals();
+        }
+    }
+}
+
+int AwakeCount(Device& device) {
+    int count = 0;
+    for (const std::string& line : JournalOf(device)) {
+        count += line.rfind("Awake", 0) == 0;
+    }
+    return count;
+}
+
+TEST_F(RelayRoomTest, APeersCreationsStopAtTheirTemplatesLimitOnEveryDeviceAndLateJoiner) {
+    TemplateRegistry::Register("FloodBunny", BuildPiece, 1);
+    TemplateRegistry::Register("FloodBurrow", BuildPiece, 2);
+    for (Device* d : {a, b}) {
+        Listen(*d);
+        ASSERT_TRUE(JoinRoom(sim, *d, "1001", RoomOptions{}));
+    }
+    sim.StepFrames(2);
+    ClearJournals();
+
+    // Someone's own bunny, then a flood of bunnies, burrows and pieces from another device.
+    Entity* ownBunny = nullptr;
+    a->Run([&] { ownBunny = RelayClient::Current().Instantiate("FloodBunny", {}, glm::quat(1, 0, 0, 0)); });
+    platform::testing::LogCapture log;
+    std::vector<Entity*> flood;
+    b->Run([&] {
+        for (int i = 0; i < 200; ++i) {
+            flood.push_back(RelayClient::Current().Instantiate("FloodBunny", {}, glm::quat(1, 0, 0, 0)));
+        }
+        for (int i = 0; i < 50; ++i) {
+            RelayClient::Current().Instantiate("FloodBurrow", {}, glm::quat(1, 0, 0, 0));
+            RelayClient::Current().Instantiate("Piece", {}, glm::quat(1, 0, 0, 0));
+        }
+        // Later messages for a dropped one are ignored quietly.
+        flood.back()->GetComponent<NetworkView>()->Call("Say", CallTarget::Others, std::string("hello"));
+    });
+    sim.StepFrames(2);
+    EXPECT_EQ(AwakeCount(*a), 1 + 1 + 2 + TemplateRegistry::kDefaultLivePerCreator)
+        << "a's own bunny, then one bunny, two burrows and the default of pieces from b";
+    EXPECT_EQ(
+        log.Count("[Relay] Dropped networked FloodBunny objects from player 2: more than 1 live at once"), 1);
+    EXPECT_EQ(
+        log.Count("[Relay] Dropped networked FloodBurrow objects from player 2: more than 2 live at once"),
+        1);
+    EXPECT_FALSE(log.Contains("for unknown view"));
+
+    // A late joiner takes the cached creations under the same limits: both people's bunnies.
+    Listen(*c);
+    ASSERT_TRUE(JoinRoom(sim, *c, "1001", RoomOptions{}));
+    sim.StepFrames(2);
+    EXPECT_EQ(AwakeCount(*c), 1 + 1 + 2 + TemplateRegistry::kDefaultLivePerCreator);
+
+    // Once b's first bunny is gone, a new one is welcome.
+    b->Run([&] { RelayClient::Current().Destroy(flood.front()); });
+    sim.StepFrames(2);
+    ClearJournals();
+    b->Run([&] { RelayClient::Current().Instantiate("FloodBunny", {}, glm::quat(1, 0, 0, 0)); });
+    sim.StepFrames(2);
+    EXPECT_EQ(AwakeCount(*a), 1);
+    EXPECT_EQ(AwakeCount(*c), 1);
+    (void)ownBunny;
 }
 
 }  // namespace

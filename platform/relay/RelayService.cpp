@@ -12,6 +12,21 @@ namespace platform::relay {
 
 namespace {
 
+// The service takes no value deeper than the clients may send: a modified client's message would
+// otherwise reach, and be copied on, every device of the room.
+bool Admits(const Value& value, const char* what) {
+    if (WithinDepthLimit(value)) {
+        return true;
+    }
+    Log::Error(std::string("[Relay] Refused ") + what + " nested deeper than " +
+               std::to_string(kMaxValueDepth) + " levels");
+    return false;
+}
+
+}  // namespace
+
+namespace {
+
 constexpr int kViewsPerActor = 1000;
 
 // Posts `work` to run `frames` frames after the next drain of the queue: each drain re-posts it once,
@@ -274,6 +289,12 @@ uint64_t RelayService::Join(RelayClient& client, const std::string& name, const 
     member.player.actorNumber = room.nextActor++;
     member.player.isLocal = false;
     member.player.customProperties = WithoutNulls(member.player.customProperties);
+    // The properties a joiner brings count as one change, taken now.
+    member.player.propertyOrder.clear();
+    const uint64_t joinOrder = m_NextPlayerChange++;
+    for (const auto& item : member.player.customProperties.items()) {
+        member.player.propertyOrder[item.key()] = joinOrder;
+    }
     if (room.master < 0) {
         room.master = member.player.actorNumber;
     }
@@ -405,6 +426,9 @@ void RelayService::RemoveObject(ServerRoom& room, int viewId) {
 // --- properties and events ---
 
 void RelayService::SetRoomProperties(RelayClient& client, const Value& changes) {
+    if (!Admits(changes, "room properties")) {
+        return;
+    }
     ServerRoom* room = RoomOf(client);
     if (!room) {
         return;
@@ -419,22 +443,31 @@ void RelayService::SetRoomProperties(RelayClient& client, const Value& changes) 
     }
 }
 
-void RelayService::SetPlayerProperties(RelayClient& client, const Value& changes) {
+uint64_t RelayService::SetPlayerProperties(RelayClient& client, const Value& changes) {
+    if (!Admits(changes, "player properties")) {
+        return 0;
+    }
     ServerRoom* room = RoomOf(client);
     if (!room) {
-        return;
+        return 0;
     }
     Member* member = MemberOf(*room, client);
     if (!member) {
-        return;
+        return 0;
     }
-    ApplyPropertyChange(member->player.customProperties, changes);
+    const uint64_t order = m_NextPlayerChange++;
+    ApplyPlayerPropertyChange(member->player, changes, order);
     int actor = member->player.actorNumber;
-    PostToOthers(*room, client,
-                 [actor, changes](RelayClient& c) { c.ReceivePlayerProperties(actor, changes); });
+    PostToOthers(*room, client, [actor, changes, order](RelayClient& c) {
+        c.ReceivePlayerProperties(actor, changes, order);
+    });
+    return order;
 }
 
 void RelayService::RaiseEvent(RelayClient& client, const EventData& event, const RaiseEventOptions& options) {
+    if (!Admits(event.content, "an event")) {
+        return;
+    }
     ServerRoom* room = RoomOf(client);
     Member* sender = room ? MemberOf(*room, client) : nullptr;
     if (!sender) {
@@ -500,6 +533,9 @@ int RelayService::AllocateViewId(RelayClient& client, bool forRoom) {
 }
 
 int RelayService::CreateObject(RelayClient& client, const ObjectRecord& record, bool sceneObject) {
+    if (!Admits(record.data, "creation data")) {
+        return 0;
+    }
     ServerRoom* room = RoomOf(client);
     Member* member = room ? MemberOf(*room, client) : nullptr;
     if (!member) {
@@ -553,6 +589,9 @@ bool RelayService::DestroyObject(RelayClient& client, int viewId) {
 
 void RelayService::Call(RelayClient& client, int viewId, const std::string& name, const Value& list,
                         CallTarget target) {
+    if (!Admits(list, "call arguments")) {
+        return;
+    }
     ServerRoom* room = RoomOf(client);
     Member* member = room ? MemberOf(*room, client) : nullptr;
     if (!member) {

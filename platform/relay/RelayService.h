@@ -121,7 +121,8 @@ private:
                   bool join);
     void Leave(RelayClient& client);
     void SetRoomProperties(RelayClient& client, const Value& changes);
-    void SetPlayerProperties(RelayClient& client, const Value& changes);
+    // Answers the number the change was given in the service's order of player changes (0 when refused).
+    uint64_t SetPlayerProperties(RelayClient& client, const Value& changes);
     void RaiseEvent(RelayClient& client, const EventData& event, const RaiseEventOptions& options);
     void RemoveCachedEvents(RelayClient& client, int code);
     int CreateObject(RelayClient& client, const ObjectRecord& record, bool sceneObject);
@@ -152,6 +153,7 @@ private:
     uint64_t m_NextConnection = 1;
     uint64_t m_NextMembership = 1;
     uint64_t m_Deliveries = 0;
+    uint64_t m_NextPlayerChange = 1;
     int m_LatencyFrames = 0;
     std::optional<DisconnectCause> m_FailConnect;
     std::optional<JoinFailure> m_FailJoin;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::relay {
@@ -73,8 +75,15 @@ struct Player {
     std::string nickName;
     std::string userId;
     Value customProperties = Value::object();
+    // For each key, the relay service's number of the change that last wrote it: the service numbers
+    // every player's changes in the one order it takes them, so clients that hear two players' changes
+    // in different orders can still agree which came first. 0 where unknown.
+    std::map<std::string, uint64_t> propertyOrder;
     bool isLocal = false;
     bool isMasterClient = false;
+
+    // The largest number among these keys, 0 when none is known.
+    uint64_t OrderOf(std::initializer_list<const char*> keys) const;
 };
 
 // A room entry of the lobby's list.
@@ -116,5 +125,21 @@ struct CallInfo {
 
 // Applies a property change to a table: null values remove their key.
 void ApplyPropertyChange(Value& table, const Value& change);
+// Applies a change the service numbered `order` to a player's properties and their numbers.
+void ApplyPlayerPropertyChange(Player& player, const Value& change, uint64_t order);
+
+// How deeply arrays and maps may nest in a value that travels between clients. Copying, comparing
+// and writing a value recurse once per level, so a deeper one (sent by a broken or hostile client)
+// could exhaust the stack of every device it reaches; the relay refuses it where it enters.
+constexpr int kMaxValueDepth = 64;
+
+// Whether the value nests at most kMaxValueDepth levels (a scalar is depth 0). Walks the value
+// without recursing and stops as soon as it is too deep.
+bool WithinDepthLimit(const Value& value);
+
+// A peer's JSON text (a property, an event or a call argument that holds a record as text): parsed
+// only when it nests at most kMaxValueDepth levels and is well formed; otherwise none, with the
+// reason in `error`.
+std::optional<Value> ParsePeerText(std::string_view text, std::string* error = nullptr);
 
 }  // namespace platform::relay

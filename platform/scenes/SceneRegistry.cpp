@@ -11,6 +11,7 @@ struct Registries {
     std::mutex mutex;
     std::vector<SceneRegistry::Entry> scenes;
     std::map<std::string, TemplateRegistry::Builder> templates;
+    std::map<std::string, int> livePerCreator;
 };
 
 Registries& State() {
@@ -71,10 +72,18 @@ std::optional<SceneRegistry::Entry> SceneRegistry::StartScene() {
     return *it;
 }
 
-void TemplateRegistry::Register(const std::string& name, Builder builder) {
+void TemplateRegistry::Register(const std::string& name, Builder builder, int livePerCreator) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.templates[name] = std::move(builder);
+    state.livePerCreator[name] = livePerCreator;
+}
+
+int TemplateRegistry::LivePerCreator(const std::string& name) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    auto it = state.livePerCreator.find(name);
+    return it == state.livePerCreator.end() ? kDefaultLivePerCreator : it->second;
 }
 
 bool TemplateRegistry::Has(const std::string& name) {

@@ -31,12 +31,19 @@ public:
 // Object templates by name, shared by every device: a builder creates an object tree and returns its
 // root. The relay service creates networked objects by template name, so every device has the same
 // templates under the same names.
+//
+// A template also says how many networked objects of it one creator may have live at once: a peer's
+// creations past that are not built (a broken or hostile app cannot fill every device of the room).
 class TemplateRegistry {
 public:
     using Builder = std::function<class Entity*()>;
-    static void Register(const std::string& name, Builder builder);
+    static constexpr int kDefaultLivePerCreator = 4;
+    static void Register(const std::string& name, Builder builder,
+                         int livePerCreator = kDefaultLivePerCreator);
     static bool Has(const std::string& name);
     static std::optional<Builder> Find(const std::string& name);
+    // The limit of live networked objects of the template per creator (the default for an unknown one).
+    static int LivePerCreator(const std::string& name);
 };
 
 }  // namespace platform

@@ -276,7 +276,8 @@ void FollowModeController::FollowLeaderInto(const Player& leader, const Value& c
     if (const Value* video = PeerValues::Find(changes, VrVideoSyncController::CurrentVrVideoJsonKey)) {
         Log("Opening video from follow");
         std::optional<std::string> text = PeerValues::TextOf(video);
-        std::optional<platform::json::Json> parsed = text ? platform::json::Parse(*text) : std::nullopt;
+        std::optional<platform::json::Json> parsed =
+            text ? PeerValues::ParseJson(*text, "the leader's video") : std::nullopt;
         if (text && !text->empty() && parsed && parsed->is_object()) {
             Seam<VrVideoSyncView>::Get().JoinUserInVideo(leader.actorNumber, *text);
         } else if (!text || !text->empty()) {
@@ -286,7 +287,8 @@ void FollowModeController::FollowLeaderInto(const Player& leader, const Value& c
     if (const Value* photo = PeerValues::Find(changes, MultiplayerPhotonOculusController::VrPhotoKey)) {
         Log("Opening photo from follow");
         std::optional<std::string> text = PeerValues::TextOf(photo);
-        std::optional<platform::json::Json> parsed = text ? platform::json::Parse(*text) : std::nullopt;
+        std::optional<platform::json::Json> parsed =
+            text ? PeerValues::ParseJson(*text, "the leader's photo") : std::nullopt;
         if (text && !text->empty() && parsed && parsed->is_object()) {
             Seam<PositionControllerView>::Get().Start360Photo(*text);
         } else if (!text || !text->empty()) {

@@ -12,6 +12,7 @@
 #include "platform/media/ImageCodec.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "platform/testing/BigPictures.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/LoopbackServer.h"
 #include "platform/ui/Shape.h"
@@ -32,6 +33,9 @@ protected:
     void SetUp() override {
         server.Route("GET", "/grandma.png", CannedAnswer{.body = PngBytes(), .contentType = "image/png"});
         server.Route("GET", "/junk.png", CannedAnswer{.body = "not a picture", .contentType = "image/png"});
+        const std::vector<uint8_t> huge = platform::testing::ZeroGreyPng(12000, 12000);
+        server.Route("GET", "/huge.png",
+                     CannedAnswer{.body = std::string(huge.begin(), huge.end()), .contentType = "image/png"});
         server.Route("GET", "/slow.png",
                      CannedAnswer{.body = PngBytes(), .contentType = "image/png", .delaySeconds = 0.5});
     }
@@ -99,6 +103,7 @@ TEST_F(ProfilePictures, APictureLandsOnTheRowsOwnMaterialAndEverythingElseKeepsT
         {"   ", ""},
         {server.Url("/missing.png"), "[Multiplayer] Failed to decode profile image"},
         {server.Url("/junk.png"), "[Multiplayer] Failed to decode profile image"},
+        {server.Url("/huge.png"), "[Multiplayer] Failed to decode profile image"},
         {"file:///storage/emulated/0/MIRT/secret.png", "[Multiplayer] Error obtaining profile thumbnail"},
     };
     for (const Case& c : cases) {

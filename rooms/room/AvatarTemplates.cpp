@@ -122,7 +122,7 @@ void RegisterAvatarTemplates(const AvatarTemplateSettings& settings) {
         platform::TemplateRegistry::Register(settings.remoteAvatar,
                                              [settings] { return BuildRemoteAvatar(settings); });
         platform::TemplateRegistry::Register(MultiplayerPhotonOculusController::kPlayerVoiceTemplate,
-                                             BuildPlayerVoice);
+                                             BuildPlayerVoice, 1);  // one voice per person
         platform::TemplateRegistry::Register(settings.testAvatar,
                                              [settings] { return BuildTestAvatar(settings); });
     });

@@ -87,7 +87,8 @@ std::string QuaternionJson(const glm::quat& rotation) {
 // Whether the photo wall can read a map of frame ids: every value an object (a portal photo) or,
 // for the rotations, a number of degrees.
 bool IsFrameMap(const std::string& json, bool ofRotations) {
-    std::optional<Value> parsed = platform::json::Parse(json);
+    std::optional<Value> parsed =
+        PeerValues::ParseJson(json, ofRotations ? "the photo wall's rotations" : "the photo wall's photos");
     if (!parsed || !parsed->is_object()) {
         return false;
     }

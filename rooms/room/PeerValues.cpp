@@ -52,8 +52,23 @@ std::optional<float> FloatOf(const Value& value) {
     return value.get<float>();
 }
 
+bool NestsWithinLimit(std::string_view text, const char* what) {
+    if (platform::json::NestingDepth(text) <= platform::relay::kMaxValueDepth) {
+        return true;
+    }
+    Seam<TesselLoggingView>::Get().LogMultiplayer(
+        std::string("Ignoring ") + what + ": its text nests deeper than " +
+            std::to_string(platform::relay::kMaxValueDepth) + " levels",
+        TesselLoggingView::LogLevel::Error);
+    return false;
+}
+
+std::optional<platform::json::Json> ParseJson(std::string_view text, const char* what) {
+    return NestsWithinLimit(text, what) ? platform::relay::ParsePeerText(text) : std::nullopt;
+}
+
 std::optional<ApiVideo> VideoOf(const std::string& json, const char* key) {
-    std::optional<platform::json::Json> parsed = platform::json::Parse(json);
+    std::optional<platform::json::Json> parsed = ParseJson(json, key);
     if (!parsed || !parsed->is_object()) {
         Seam<TesselLoggingView>::Get().LogMultiplayer(
             std::string("Ignoring the video under ") + key + ": its text is not a video record",

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "content/catalogue/ApiVideo.h"
+#include "platform/json/Json.h"
 #include "platform/relay/RelayTypes.h"
 
 // Reading values that other clients wrote into room and player properties. A peer may write any
@@ -22,6 +24,13 @@ std::optional<std::string> TextOf(const Value* value);
 std::optional<int32_t> Int32Of(const Value& value);
 // A number as a 32-bit float; none for any other value.
 std::optional<float> FloatOf(const Value& value);
+
+// A JSON text a peer wrote (a property or event holding a record as text), parsed only when it nests
+// no deeper than the relay carries (platform::relay::kMaxValueDepth); deeper text is refused with a
+// log line naming `what`, malformed text gives none quietly (each reader says what it expected).
+std::optional<platform::json::Json> ParseJson(std::string_view text, const char* what);
+// Just the depth check of ParseJson, with its log line, for readers with their own parser.
+bool NestsWithinLimit(std::string_view text, const char* what);
 
 // The video a JSON text describes; none (with a log line naming `key`) when it is not a JSON object.
 std::optional<ApiVideo> VideoOf(const std::string& json, const char* key);

@@ -13,6 +13,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/relay/RelayClient.h"
 #include "platform/relay/RelayService.h"
@@ -37,11 +38,17 @@ using Position::UserPosition;
 constexpr const char* kRoomUsage =
     "room [chat | ask USER | allow | deny | list | join NAME [private] | drop | rejoin | state]";
 
+// A peer's key as log text: invalid UTF-8 is replaced, as in the values.
+std::string KeyText(const std::string& key) {
+    const std::string quoted = platform::json::Dump(Value(key));
+    return quoted.substr(1, quoted.size() - 2);
+}
+
 // "key=value key=value", keys in order, texts quoted.
 std::string PropertiesText(const Value& table) {
     std::string text;
     for (const auto& item : table.items()) {
-        text += (text.empty() ? "" : " ") + item.key() + "=" + item.value().dump();
+        text += (text.empty() ? "" : " ") + KeyText(item.key()) + "=" + platform::json::Dump(item.value());
     }
     return text.empty() ? "(none)" : text;
 }
@@ -130,7 +137,8 @@ public:
         Say("the lobby lists " + std::to_string(rooms.size()) + " room(s)");
         for (const auto& room : rooms) {
             Say("  " + room.name + " with " + std::to_string(room.playerCount) + "/" +
-                std::to_string(room.maxPlayers) + " players, listed " + room.customProperties.dump());
+                std::to_string(room.maxPlayers) + " players, listed " +
+                platform::json::Dump(room.customProperties));
         }
     }
 

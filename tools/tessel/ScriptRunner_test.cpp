@@ -24,8 +24,10 @@
 #include "platform/render/TextMesh.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/LoopbackServer.h"
+#include "platform/testing/RelayPeers.h"
 #include "platform/testing/TempDir.h"
 #include "platform/ui/Text.h"
+#include "tools/tessel/RoomCommands.h"
 
 namespace tessel::runner {
 namespace {
@@ -146,6 +148,32 @@ TEST(ScriptRunner, BadLinesFailBeforeAnythingRunsAndNameTheLine) {
         EXPECT_EQ(device.GetClock().frameCount, 0);
     }
     EXPECT_EQ(ScriptRunner::ParseSeconds("2e7"), 2e7) << "the longest wait that still fits";
+}
+
+TEST(ScriptRunner, RoomLogsAPeersInvalidUtf8KeyAndValueAndGoesOn) {
+    platform::Simulation sim;
+    platform::relay::RelayService::Shared().SetLatencyFrames(0);
+    platform::Device& device = sim.AddDevice();
+    ASSERT_TRUE(platform::testing::JoinRoom(sim, device, "utf8-room"));
+    device.Run([] {
+        platform::relay::RelayClient::Current().SetRoomProperties(
+            {{"ChessTurn", "caf\xe9\xff\xfe"}, {"caf\xe9", 1}});
+    });
+    sim.StepFrames(2);
+    platform::testing::LogCapture capture;
+    std::ostringstream out;
+    ScriptRunner runner(device, out);
+    RegisterRoomCommands(runner);
+    ASSERT_FALSE(runner.Load("room\nlog still running\n", "s.txt"));
+    EXPECT_FALSE(runner.Run());
+    auto logged = [&capture](const std::string& part) {
+        const auto lines = capture.Texts();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("ChessTurn=\"caf\xEF\xBF\xBD")) << ::testing::PrintToString(capture.Texts());
+    EXPECT_TRUE(logged("caf\xEF\xBF\xBD=1"));
+    EXPECT_TRUE(capture.Contains("still running"));
 }
 
 TEST(ScriptRunner, Screenshot_WritesThePngAtTheEndOfTheNextFrame_AndIsCheckedAtLoad) {

@@ -281,7 +281,8 @@ bool BoardController::AcceptsClick(UserColor userColor) const {
     if (m_RefusedBoard || *IsBoardPreparing || !Model() || !GameControllerComponent->Relay) {
         return false;
     }
-    return tessel::CheckerColorOf(userColor) == GameControllerComponent->Relay->GetTurnColor();
+    // The running board decides whose turn it is; the room's turn only starts a rebuilt board.
+    return tessel::CheckerColorOf(userColor) == Model()->CurrentMoveColor();
 }
 
 void BoardController::OnCheckerClicked(int32_t id, UserColor userColor) {

@@ -1,6 +1,6 @@
 #include "games/checkers/room/CheckersNetworkController.h"
 
-#include "games/boardgames/GameTableSeat.h"
+#include "games/boardgames/GameTableSeats.h"
 #include "games/checkers/BoardSerializer.h"
 #include "games/checkers/GameController.h"
 #include "games/checkers/board/BoardController.h"
@@ -83,6 +83,8 @@ void CheckersNetworkController::Awake() {
 
 void CheckersNetworkController::Start() {
     s_Instance = platform::Ref<CheckersNetworkController>(this);
+    boardgames::GameTableSeats::Current().OnHoldersChanged.Add(
+        this, &CheckersNetworkController::OnSeatHoldersChanged);
     SetupWithNewLocation(*TesselPositionController::CurrentUserPosition,
                          *TesselPositionController::CurrentUserPositionIndex);
     if (SharedRoom() && !RoomProperty(kTurnProperty)) {
@@ -109,6 +111,8 @@ void CheckersNetworkController::OnDestroy() {
     platform::relay::RelayClient& client = relay();
     client.OnRoomPropertiesChanged.Remove(this, &CheckersNetworkController::OnRoomPropertiesChanged);
     client.OnPlayerEnteredRoom.Remove(this, &CheckersNetworkController::OnPlayerEnteredRoom);
+    boardgames::GameTableSeats::Current().OnHoldersChanged.Remove(
+        this, &CheckersNetworkController::OnSeatHoldersChanged);
     if (m_GameController && m_GameController->Relay == this) {
         m_GameController->Relay = nullptr;
     }
@@ -143,7 +147,9 @@ bool CheckersNetworkController::SetRoomProperties(const Value& changes) {
 
 void CheckersNetworkController::SetupWithNewLocation(UserPosition position, int32_t positionIndex) {
     if (position == UserPosition::ThirdPartyTable && m_GameController) {
-        m_GameController->SetUserColor(positionIndex);
+        // In a room the seat counts only while this user holds it; on someone else's seat they watch.
+        m_GameController->SetUserColor(
+            SharedRoom() ? boardgames::GameTableSeats::Current().LocalSeat().value_or(-1) : positionIndex);
         if (m_Ui) {
             m_Ui->ConfigureUIFromUserColor();
         }
@@ -154,6 +160,26 @@ void CheckersNetworkController::SetupWithNewLocation(UserPosition position, int3
     }
 }
 
+void CheckersNetworkController::OnSeatHoldersChanged() {
+    if (*TesselPositionController::CurrentUserPosition != UserPosition::ThirdPartyTable ||
+        !m_GameController) {
+        return;
+    }
+    const UserColor before = m_GameController->CurrentUserColor;
+    m_GameController->SetUserColor(boardgames::GameTableSeats::Current().LocalSeat().value_or(-1));
+    if (m_GameController->CurrentUserColor == before) {
+        return;  // someone else's seat changed hands
+    }
+    if (m_Ui) {
+        // A watcher starts no game from someone else's seat.
+        if (m_GameController->CurrentUserColor == UserColor::Inactive &&
+            m_Ui->currentUiPanel == Checkers::CheckersUiPanel::Start) {
+            m_Ui->DisplayUIPanel(Checkers::CheckersUiPanel::None);
+        }
+        m_Ui->ConfigureUIFromUserColor();
+    }
+}
+
 void CheckersNetworkController::OnPlayerEnteredRoom(const platform::relay::Player&) {
     if (auto* initializer = GetComponent<Checkers::Initializer>()) {
         initializer->MultiplayerCheck();
@@ -161,10 +187,9 @@ void CheckersNetworkController::OnPlayerEnteredRoom(const platform::relay::Playe
 }
 
 UserColor CheckersNetworkController::SenderSeatColor(int actorNumber) const {
-    if (const platform::relay::Room* room = SharedRoom()) {
-        // This client's own seat is read from what it publishes too, so every client judges a
-        // click alike.
-        return ColorOfSeat(boardgames::GameTableSeatOf(room, actorNumber).value_or(-1));
+    if (SharedRoom()) {
+        // This client's own seat is judged by the same holders, so every client judges a click alike.
+        return ColorOfSeat(boardgames::GameTableSeats::Current().SeatHeldBy(actorNumber).value_or(-1));
     }
     return m_GameController ? m_GameController->CurrentUserColor : UserColor::Inactive;
 }
@@ -183,6 +208,9 @@ CheckerColor CheckersNetworkController::GetTurnColor() const {
     if (!SharedRoom()) {
         return m_LocalTurn;
     }
+    if (m_BoardTurn) {
+        return *m_BoardTurn;
+    }
     const Value* turn = RoomProperty(kTurnProperty);
     const auto value = turn ? PeerValues::Int32Of(*turn) : std::nullopt;
     if (value == static_cast<int32_t>(CheckerColor::White) ||
@@ -196,10 +224,13 @@ CheckerColor CheckersNetworkController::GetTurnColor() const {
 }
 
 void CheckersNetworkController::ChangeTurnColor() {
-    const CheckerColor next = OtherColor(GetTurnColor());
+    // The running board decides whose turn comes next; the room's turn follows it.
+    const Checkers::Core* core = RunningBoard();
+    const CheckerColor next = OtherColor(core ? core->CurrentMoveColor() : GetTurnColor());
     if (m_GameController && m_GameController->CoreInstance) {
         m_GameController->CoreInstance->SetCurrentMoveColor(next);
     }
+    m_BoardTurn = next;
     if (!SharedRoom()) {
         m_LocalTurn = next;
     } else if (m_InStep) {
@@ -207,8 +238,36 @@ void CheckersNetworkController::ChangeTurnColor() {
     }
 }
 
+const Checkers::Core* CheckersNetworkController::RunningBoard() const {
+    return m_GameController && GetGameState() != 0 ? m_GameController->CoreInstance.get() : nullptr;
+}
+
+// A member's write of the turn cannot stall the game: the running board keeps its side, and one
+// device (the master client) writes that side back so that late joiners start from it.
+void CheckersNetworkController::RepairRoomTurn() {
+    const Checkers::Core* core = RunningBoard();
+    if (!core || !m_InStep || !SharedRoom()) {
+        return;
+    }
+    const Value* turn = RoomProperty(kTurnProperty);
+    const auto value = turn ? PeerValues::Int32Of(*turn) : std::nullopt;
+    const auto boardSide = static_cast<int32_t>(core->CurrentMoveColor());
+    if (value == boardSide) {
+        return;
+    }
+    platform::Log::Warning(std::string("[Checkers] The room's \"") + kTurnProperty + "\" is " +
+                           (turn ? platform::json::Dump(*turn) : std::string("missing")) +
+                           " but the board has " +
+                           (boardSide == static_cast<int32_t>(CheckerColor::White) ? "White" : "Black") +
+                           " to move" + (relay().IsMasterClient() ? "; writing the board's side back" : ""));
+    if (relay().IsMasterClient()) {
+        SetRoomProperties({{kTurnProperty, boardSide}});
+    }
+}
+
 void CheckersNetworkController::ResetCheckersRoomProperties() {
     m_LocalTurn = CheckerColor::White;
+    m_BoardTurn.reset();
     SetRoomProperties({{kCheckerDataProperty, nullptr},
                        {kSquaresDataProperty, nullptr},
                        {kTurnProperty, static_cast<int32_t>(CheckerColor::White)}});
@@ -228,6 +287,7 @@ void CheckersNetworkController::StartCheckers(bool isMultiplayerGame, bool isNew
 }
 
 void CheckersNetworkController::CheckGameState(bool isNewGame, Checkers::CreateBoard* givenCreateBoard) {
+    m_BoardTurn.reset();  // a board (re)built now starts from the room's turn
     const bool running = SharedRoom() ? RoomProperty(kGameStateProperty) != nullptr : m_LocalGameState != 0;
     if (!running) {
         if (m_Ui) {
@@ -252,10 +312,16 @@ void CheckersNetworkController::OnRoomPropertiesChanged(const Value& changes) {
     if (changes.is_object() && changes.contains(kGameStateProperty)) {
         CheckGameState(false, nullptr);
     }
+    // A new game or the end of one writes the turn together with the board it replaces.
+    if (changes.is_object() && changes.contains(kTurnProperty) && !changes.contains(kCheckerDataProperty) &&
+        !changes.contains(kSquaresDataProperty)) {
+        RepairRoomTurn();
+    }
 }
 
 void CheckersNetworkController::ExitGame() {
     m_LocalGameState = 0;
+    m_BoardTurn.reset();
     m_LocalTurn = CheckerColor::White;
     SetRoomProperties({{kGameStateProperty, nullptr},
                        {kCheckerDataProperty, nullptr},

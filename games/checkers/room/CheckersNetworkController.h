@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/position/UserPosition.h"
@@ -17,6 +18,7 @@ class RelayClient;
 }  // namespace platform::relay
 
 namespace Checkers {
+class Core;
 class CreateBoard;
 class GameController;
 class UiViewController;
@@ -30,8 +32,8 @@ class BoardController;
 // every click on a piece or a square is a remote call to all clients (this one at once), and the room
 // keeps what a newcomer needs: whether a game runs and of which kind, whose turn it is, and the board.
 //
-// Nothing a peer sends is trusted: a click is applied only when its colour is the seat colour its
-// sender publishes (or Black from the White seat in a game against the bot, which that client plays),
+// Nothing a peer sends is trusted: a click is applied only when its colour is that of the seat its
+// sender holds (or Black from the White seat in a game against the bot, which that client plays),
 // a concession only for the sender's own side, and a stored board only when it is a playable one.
 // Only the client that sent a square click stores the board it leads to, so a client that missed the
 // click never overwrites the room's board with an older one.
@@ -69,6 +71,8 @@ public:
     void ResetCheckersRoomProperties();
     void ExitGame();
     void SetupWithNewLocation(Position::UserPosition position, int32_t positionIndex);
+    // A seat changed hands: this user may have become a player or a watcher.
+    void OnSeatHoldersChanged();
 
     // The relay room this table is shared in; null for a table of this client only.
     const platform::relay::Room* SharedRoom() const;
@@ -97,18 +101,24 @@ private:
     platform::relay::RelayClient& relay() const;
     platform::relay::NetworkView* view() const;
     bool SetRoomProperties(const platform::relay::Value& changes);
-    // The seat colour of a call's sender: the one it publishes to the room, or this client's own for
-    // a table of this client only.
+    // The colour of the seat a call's sender holds (see GameTableSeats), or this client's own for a
+    // table of this client only.
     UserColor SenderSeatColor(int actorNumber) const;
     // Why a click of `userColor` from `sender` is refused, or empty when it may be applied.
     std::string RefusalOfClick(int32_t userColor, int sender) const;
     bool MaySend(const char* what) const;
     void Send(const char* call, int32_t id, UserColor userColor);
     void StoreBoard();
+    // The model of the game running at this table, or null without one.
+    const Checkers::Core* RunningBoard() const;
+    void RepairRoomTurn();
 
     static inline platform::PerDevice<platform::Ref<CheckersNetworkController>> s_Instance;
     // A table of this client only keeps its state here.
     CheckerColor m_LocalTurn = CheckerColor::White;
+    // The side the running board passed the move to last; none until its first move, when a board
+    // (re)built from the room starts from the room's turn.
+    std::optional<CheckerColor> m_BoardTurn;
     int32_t m_LocalGameState = 0;
     bool m_InStep = true;
     bool m_ListeningToPosition = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "games/checkers/room/Initializer.h"
 #include "games/testing/CheckersRoomPeers.h"
 #include "games/testing/CheckersTable.h"
+#include "platform/json/Json.h"
 #include "platform/render/Material.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/testing/LogCapture.h"
@@ -58,7 +61,7 @@ struct ThreeAtTheTable : CheckersRoomPeers {
                         ++heard[person].boardWrites;
                     }
                     if (changes.contains(Network::kTurnProperty) &&
-                        changes[Network::kTurnProperty].is_number()) {
+                        changes[Network::kTurnProperty].is_number_integer()) {
                         heard[person].turns.push_back(changes[Network::kTurnProperty].get<int>());
                     }
                 });
@@ -361,13 +364,13 @@ TEST(CheckersNetworkController, HostileInputChangesNothing) {
              r.SetRoomProperties(kSpectator, {{Network::kTurnProperty, 7}});
              r.ClickPiece(kBlack, 17);
          },
-         "[Checkers] The room's \"Checkers_turn\" is 7; White is taken to move"},
+         "[Checkers] The room's \"Checkers_turn\" is 7 but the board has White to move"},
         {"the turn is text",
          [](ThreeAtTheTable& r) {
              r.SetRoomProperties(kSpectator, {{Network::kTurnProperty, "x"}});
              r.ClickPiece(kBlack, 17);
          },
-         "[Checkers] The room's \"Checkers_turn\" is \"x\"; White is taken to move"},
+         "[Checkers] The room's \"Checkers_turn\" is \"x\" but the board has White to move"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -484,9 +487,127 @@ TEST(CheckersNetworkController, SeatsGiveColoursAndLeavingTheTableKeepsThem) {
         {UserPosition::ThirdPartyTable, 3, UserColor::Inactive},
     };
     for (const auto& step : steps) {
+        room.Go(*room.people[0], step.position, step.seat);
         room.On(0, [&] { room.Network(0)->SetupWithNewLocation(step.position, step.seat); });
         EXPECT_EQ(room.Game(0)->CurrentUserColor, step.color)
             << platform::EnumName(step.position).value_or("?") << " " << step.seat;
+    }
+}
+
+TEST(CheckersNetworkController, ASeatBelongsToItsHolderOnEveryDevice) {
+    ThreeAtTheTable room(2);
+    room.StartGame(true);
+    using Position::UserPosition;
+    auto expectAgreement = [&](const std::vector<int>& holders, const std::string& pieces) {
+        for (size_t person = 0; person < room.people.size(); ++person) {
+            if (!room.Relay(person).InRoom()) {
+                continue;
+            }
+            EXPECT_EQ(room.SeatHolders(person), holders) << person;
+            EXPECT_EQ(room.Pieces(person), pieces) << person;
+            EXPECT_FALSE(room.Model(person)->GameEnd) << person;
+        }
+    };
+    const std::vector<int> seated = {1, 2, 3, -1};
+    expectAgreement(seated, kStart);
+
+    // The spectator's app sits on White's seat: it only watches from there, on its own device too,
+    // and its clicks and concession for White count nowhere.
+    platform::testing::LogCapture log;
+    room.Sit(*room.people[kSpectator], 0);
+    room.Step(6);
+    EXPECT_TRUE(log.Contains("[Table] Seat 0 is held by player 1; player 3 only watches from it"));
+    EXPECT_EQ(room.Game(kSpectator)->CurrentUserColor, UserColor::Inactive);
+    room.SendCall(kSpectator, Network::kClickCheckerCall, 42, 0);
+    room.SendCall(kSpectator, Network::kClickSquareCall, 35, 0);
+    room.SendCall(kSpectator, Network::kConcedeCall, 0);
+    room.Step(12);
+    expectAgreement({1, 2, -1, -1}, kStart);
+
+    // White walks to the family wall and keeps the seat: the spectator still only watches, and
+    // White's own move counts.
+    room.Go(*room.people[kWhite], UserPosition::Family, 1);
+    room.Step(6);
+    room.SendCall(kSpectator, Network::kClickCheckerCall, 42, 0);
+    room.SendCall(kSpectator, Network::kClickSquareCall, 35, 0);
+    room.Step(12);
+    expectAgreement({1, 2, -1, -1}, kStart);
+    room.ClickPiece(kWhite, 42);
+    room.ClickSquare(kWhite, 35);
+    room.Step(12);
+    const std::string afterWhite = room.Pieces(kWhite);
+    EXPECT_NE(afterWhite.find("42@35"), std::string::npos);
+    expectAgreement({1, 2, -1, -1}, afterWhite);
+
+    // Black and a newcomer claim the free seat 3 in one frame: the claim the service took first wins
+    // everywhere, and Black's seat 1 is free until someone takes it.
+    platform::Device& late = room.Join(-1);
+    (void)late;
+    const size_t newcomer = room.people.size() - 1;
+    room.Step(CheckersRoomPeers::kDealFrames);
+    room.Sit(*room.people[newcomer], 3);
+    room.Sit(*room.people[kBlack], 3);
+    room.Step(12);
+    expectAgreement({1, -1, -1, 4}, afterWhite);
+    EXPECT_EQ(room.Game(kBlack)->CurrentUserColor, UserColor::Inactive);
+    room.Sit(*room.people[kBlack], 1);
+    room.Step(12);
+    expectAgreement({1, 2, -1, 4}, afterWhite);
+    EXPECT_EQ(room.Game(kBlack)->CurrentUserColor, UserColor::Black);
+
+    // White leaves the room: the seat passes to the spectator, who still sits on it, for everyone.
+    room.On(kWhite, [&] { room.Relay(kWhite).LeaveRoom(); });
+    room.Step(12);
+    expectAgreement({3, 2, -1, 4}, afterWhite);
+    EXPECT_EQ(room.Game(kSpectator)->CurrentUserColor, UserColor::White);
+    room.ClickPiece(kBlack, 21);
+    room.ClickSquare(kBlack, 28);
+    room.Step(12);
+    const std::string afterBlack = room.Pieces(kBlack);
+    EXPECT_NE(afterBlack.find("21@28"), std::string::npos);
+    expectAgreement({3, 2, -1, 4}, afterBlack);
+
+    // A late joiner works the same holders out from the room.
+    room.Join(2);
+    room.Step(CheckersRoomPeers::kDealFrames);
+    expectAgreement({3, 2, 5, 4}, afterBlack);
+}
+
+TEST(CheckersNetworkController, AWriteOfTheTurnCannotStallTheGame) {
+    for (const Value& written : {Value(1), Value(std::nan("")), Value(nullptr), Value("x")}) {
+        SCOPED_TRACE(platform::json::Dump(written));
+        ThreeAtTheTable room;
+        room.StartGame(true);
+        platform::testing::LogCapture log;
+        room.SetRoomProperties(kSpectator, {{Network::kTurnProperty, written}});
+        room.Step(6);
+        const auto lines = log.Texts();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("but the board has White to move") != std::string::npos;
+        }));
+        EXPECT_EQ(room.RoomProperties()[Network::kTurnProperty], 0)
+            << "the master wrote the board's side back";
+
+        // Black's early click is refused; White's move plays everywhere and passes the turn.
+        room.ClickPiece(kBlack, 17);
+        room.ClickSquare(kBlack, 26);
+        room.Step(6);
+        room.ClickPiece(kWhite, 42);
+        room.ClickSquare(kWhite, 35);
+        room.Step(12);
+        for (size_t person : kEveryone) {
+            EXPECT_NE(room.Pieces(person).find("42@35"), std::string::npos) << person;
+            EXPECT_NE(room.Pieces(person).find("17@17"), std::string::npos) << person;
+            EXPECT_EQ(room.Model(person)->CurrentMoveColor(), CheckerColor::Black) << person;
+        }
+        EXPECT_EQ(room.Turn(), 1);
+
+        // A late joiner starts with the board's side.
+        room.Join(3);
+        room.Step(CheckersRoomPeers::kDealFrames);
+        const size_t late = room.people.size() - 1;
+        EXPECT_EQ(room.Model(late)->CurrentMoveColor(), CheckerColor::Black);
+        EXPECT_EQ(room.Pieces(late), room.Pieces(kWhite));
     }
 }
 

@@ -116,7 +116,7 @@ void CheckersRoomTemplate::Register() {
     }
     Checkers::AlertPopUpController::Register();
     if (!platform::TemplateRegistry::Has(kTemplate)) {
-        platform::TemplateRegistry::Register(kTemplate, BuildRoomTable);
+        platform::TemplateRegistry::Register(kTemplate, BuildRoomTable, 1);  // one experience per person
     }
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "games/boardgames/GameTableSeat.h"
+#include "games/boardgames/GameTableSeats.h"
 #include "games/chess/cgBoard.h"
 #include "games/chess/cgMoveJson.h"
 #include "games/chess/cgNotation.h"
@@ -64,6 +64,8 @@ void ChessNetworkController::Awake() {
 
 void ChessNetworkController::Start() {
     s_Instance = platform::Ref<ChessNetworkController>(this);
+    boardgames::GameTableSeats::Current().OnHoldersChanged.Add(this,
+                                                               &ChessNetworkController::OnSeatHoldersChanged);
     SetupWithNewLocation(*TesselPositionController::CurrentUserPosition,
                          *TesselPositionController::CurrentUserPositionIndex);
     CheckMultiplayer();
@@ -94,6 +96,8 @@ void ChessNetworkController::OnDestroy() {
     client.OnEvent.Remove(this, &ChessNetworkController::OnEvent);
     client.OnRoomPropertiesChanged.Remove(this, &ChessNetworkController::OnRoomPropertiesChanged);
     client.OnPlayerEnteredRoom.Remove(this, &ChessNetworkController::OnPlayerEnteredRoom);
+    boardgames::GameTableSeats::Current().OnHoldersChanged.Remove(
+        this, &ChessNetworkController::OnSeatHoldersChanged);
     if (m_Board && m_Board->m_ChessMultiplayerController == this) {
         m_Board->m_ChessMultiplayerController = nullptr;
     }
@@ -117,7 +121,30 @@ platform::relay::NetworkView* ChessNetworkController::view() {
 // ---- Seats ----
 
 void ChessNetworkController::SetUserColor(int32_t environmentPositionIndex) {
+    // In a room the seat counts only while this user holds it; on someone else's seat they watch.
+    if (room()) {
+        SetLocalUserColor(colorOfSeat(boardgames::GameTableSeats::Current().LocalSeat().value_or(-1)));
+        return;
+    }
     SetLocalUserColor(colorOfSeat(environmentPositionIndex));
+}
+
+void ChessNetworkController::OnSeatHoldersChanged() {
+    if (*TesselPositionController::CurrentUserPosition != UserPosition::ThirdPartyTable) {
+        return;
+    }
+    const ChessUserColor before = LocalUserColor();
+    SetUserColor(*TesselPositionController::CurrentUserPositionIndex);
+    if (LocalUserColor() == before) {
+        return;  // someone else's seat changed hands
+    }
+    if (Chess::ChessUiViewController* ui = chessUi()) {
+        if (LocalUserColor() == ChessUserColor::Inactive &&
+            ui->currentUiPanel == Chess::ChessUiViewController::ChessUiPanel::Start) {
+            ui->DisplayUIPanel(Chess::ChessUiViewController::ChessUiPanel::None);
+        }
+        ui->ConfigureUiFromUserColor();
+    }
 }
 
 void ChessNetworkController::SetupWithNewLocation(UserPosition position, int32_t positionIndex) {
@@ -149,17 +176,11 @@ void ChessNetworkController::OnPlayerEnteredRoom(const platform::relay::Player&)
     CheckMultiplayer();
 }
 
-ChessUserColor ChessNetworkController::SeatColorOfPlayer(const platform::relay::Player& player) {
-    return colorOfSeat(boardgames::GameTableSeatOf(player).value_or(-1));
-}
-
 ChessUserColor ChessNetworkController::SenderSeatColor(int actorNumber) const {
-    if (actorNumber == relay().LocalActorNumber()) {
+    if (!room()) {
         return LocalUserColor();
     }
-    const platform::relay::Room* current = room();
-    const platform::relay::Player* player = current ? current->GetPlayer(actorNumber) : nullptr;
-    return player ? SeatColorOfPlayer(*player) : ChessUserColor::Inactive;
+    return colorOfSeat(boardgames::GameTableSeats::Current().SeatHeldBy(actorNumber).value_or(-1));
 }
 
 ChessUserColor ChessNetworkController::SeatToMove() const {

@@ -84,9 +84,10 @@ public:
     void OnPlayerEnteredRoom(const platform::relay::Player& player);
     void NetworkedConcede(int32_t userColor, const platform::relay::CallInfo& info);
 
+    // A seat changed hands: this user may have become a player or a watcher.
+    void OnSeatHoldersChanged();
+
     static ChessMoveType MoveTypeOf(const cgSimpleMove& move);
-    // The seat colour a room's player publishes through their position properties.
-    static ChessUserColor SeatColorOfPlayer(const platform::relay::Player& player);
 
 protected:
     void Awake() override;
@@ -98,7 +99,8 @@ private:
     const platform::relay::Room* room() const;
     platform::relay::NetworkView* view();
     void ReceiveMove(const platform::relay::EventData& event);
-    // The seat colour of the sender of a call or event (the local seat for this client's own).
+    // The colour of the seat the sender of a call or event holds (see GameTableSeats); this
+    // client's own seat outside a room.
     ChessUserColor SenderSeatColor(int actorNumber) const;
     // The seat whose user may move the side to move: in a game against the engine the White seat
     // plays both sides.

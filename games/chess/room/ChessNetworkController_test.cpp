@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "games/boardgames/ConfettiInstantiator.h"
 #include "games/chess/cgMoveJson.h"
@@ -320,6 +321,7 @@ TEST(ChessNetworkController, SeatsGiveColoursAndLeavingTheTableKeepsThem) {
         {UserPosition::ThirdPartyTable, 3, ChessUserColor::Inactive},
     };
     for (const auto& step : steps) {
+        room.Go(*room.people[0], step.position, step.seat);
         room.On(0, [&] { network->SetupWithNewLocation(step.position, step.seat); });
         EXPECT_EQ(room.On(0, [] { return ChessNetworkController::LocalUserColor(); }), step.color)
             << platform::EnumName(step.position).value_or("?") << " " << step.seat;
@@ -387,6 +389,105 @@ TEST(ChessNetworkController, ANewGameClearsTheOldOneForEveryone) {
         EXPECT_EQ(room.Table(person)->Mode, BoardMode::PlayerVsEngine) << person;
     }
     EXPECT_FALSE(room.RoomProperties().contains(ChessNetworkController::BOARD_PROP));
+}
+
+void Concede(ChessRoomPeers& room, size_t person, ChessUserColor color) {
+    room.On(person, [&] {
+        room.Network(person)->GetComponent<platform::relay::NetworkView>()->Call(
+            ChessNetworkController::kConcedeCall, platform::relay::CallTarget::All,
+            static_cast<int32_t>(color));
+    });
+}
+
+TEST(ChessNetworkController, ASeatBelongsToItsHolderOnEveryDevice) {
+    ThreeAtTheTable room(2);
+    room.StartGame(true);
+    using Position::UserPosition;
+    const Value e2e4 = MoveContent(R"({"from":52,"to":36})");
+    auto expectAgreement = [&](const std::vector<int>& holders, const std::string& game) {
+        for (size_t person = 0; person < room.people.size(); ++person) {
+            if (!room.Relay(person).InRoom()) {
+                continue;
+            }
+            EXPECT_EQ(room.SeatHolders(person), holders) << person;
+            EXPECT_EQ(room.Game(person), game) << person;
+            EXPECT_NE(room.Ui(person)->currentUiPanel, Panel::WinLoss) << person;
+        }
+    };
+    expectAgreement({1, 2, 3, -1}, "");
+
+    // The spectator's app sits on White's seat (as a modified app may): it watches from there, on its
+    // own device too, and neither its move nor its concession for White counts anywhere.
+    platform::testing::LogCapture log;
+    room.Sit(*room.people[kSpectator], 0);
+    room.Step(6);
+    EXPECT_TRUE(log.Contains("[Table] Seat 0 is held by player 1; player 3 only watches from it"));
+    EXPECT_EQ(room.On(kSpectator, [] { return ChessNetworkController::LocalUserColor(); }),
+              ChessUserColor::Inactive);
+    SendRaw(room, kSpectator, e2e4);
+    Concede(room, kSpectator, ChessUserColor::White);
+    room.Step(12);
+    expectAgreement({1, 2, -1, -1}, "");
+
+    // White walks away and keeps the seat; White's own move still counts.
+    room.Go(*room.people[kWhite], UserPosition::Family, 1);
+    room.Step(6);
+    SendRaw(room, kSpectator, e2e4);
+    room.Step(12);
+    expectAgreement({1, 2, -1, -1}, "");
+    room.Move(kWhite, "e2", "e4");
+    room.Step(12);
+    expectAgreement({1, 2, -1, -1}, "1. e4 ");
+
+    // Black and a newcomer claim the free seat 3 in one frame: the claim the service took first holds
+    // it everywhere.
+    room.Join(-1);
+    room.Step(12);
+    const size_t newcomer = room.people.size() - 1;
+    room.Sit(*room.people[newcomer], 3);
+    room.Sit(*room.people[kBlack], 3);
+    room.Step(12);
+    expectAgreement({1, -1, -1, 4}, "1. e4 ");
+    room.Sit(*room.people[kBlack], 1);
+    room.Step(12);
+    expectAgreement({1, 2, -1, 4}, "1. e4 ");
+
+    // White leaves the room: the seat passes to the spectator, still on it, for everyone.
+    room.On(kWhite, [&] { room.Relay(kWhite).LeaveRoom(); });
+    room.Step(12);
+    expectAgreement({3, 2, -1, 4}, "1. e4 ");
+    EXPECT_EQ(room.On(kSpectator, [] { return ChessNetworkController::LocalUserColor(); }),
+              ChessUserColor::White);
+    room.Move(kBlack, "e7", "e5");
+    room.Step(12);
+    expectAgreement({3, 2, -1, 4}, "1. e4 e5 ");
+
+    // A late joiner works the same holders out from the room.
+    room.Join(2);
+    room.Step(12);
+    expectAgreement({3, 2, 5, 4}, "1. e4 e5 ");
+}
+
+TEST(ChessNetworkController, AStoredGameLongerThanAnyRealOneIsRefusedAtEveryTable) {
+    ThreeAtTheTable room;
+    std::string knights;
+    for (int i = 0; i < 40'000; ++i) {
+        knights += (i % 2 == 0 ? std::to_string(i / 2 + 1) + ". " : std::string()) + (i % 4 == 0   ? "Nf3 "
+                                                                                      : i % 4 == 1 ? "Nf6 "
+                                                                                      : i % 4 == 2 ? "Ng1 "
+                                                                                                   : "Ng8 ");
+    }
+    platform::testing::LogCapture log;
+    room.On(kWhite, [&] {
+        room.Relay(kWhite).SetRoomProperties({{ChessNetworkController::BOARD_PROP, knights},
+                                              {ChessNetworkController::CHESS_GAME_STATE_PROP, 1}});
+    });
+    room.Step(6);
+    EXPECT_TRUE(log.Contains("[Chess] The stored game cannot be read; the table starts from the beginning"));
+    for (size_t person : {kWhite, kBlack, kSpectator}) {
+        EXPECT_EQ(room.Game(person), "") << person;
+        EXPECT_EQ(room.Table(person)->Mode, BoardMode::PlayerVsPlayer) << person;
+    }
 }
 
 }  // namespace

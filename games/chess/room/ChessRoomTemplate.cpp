@@ -110,7 +110,7 @@ void ChessRoomTemplate::Register() {
         ConfettiTemplates::Register();
     }
     if (!platform::TemplateRegistry::Has(kTemplate)) {
-        platform::TemplateRegistry::Register(kTemplate, buildRoomTable);
+        platform::TemplateRegistry::Register(kTemplate, buildRoomTable, 1);  // one experience per person
     }
 }
 
