@@ -191,12 +191,6 @@ std::optional<uint64_t> UciOracle::Perft(const std::string& position, int depth)
     return std::nullopt;
 }
 
-std::string BuildScratchFolder(const std::string& name) {
-    std::filesystem::path folder = std::filesystem::current_path() / "chess-scratch" / name;
-    std::filesystem::create_directories(folder);
-    return folder.string();
-}
-
 std::optional<std::string> RunCommand(const std::string& command) {
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
