@@ -20,9 +20,12 @@ Entity* UiObject(const std::string& name, Entity* parent, glm::vec2 size, glm::v
 }
 
 platform::ui::Text* Label(const std::string& name, Entity* parent, const std::string& text, glm::vec2 size,
-                          glm::vec3 position) {
+                          glm::vec3 position, const TextStyle& style) {
     auto* component = UiObject(name, parent, size, position)->AddComponent<platform::ui::Text>();
     component->SetText(text);
+    component->SetFontSize(style.fontSize);
+    component->SetColor(style.color);
+    component->SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     return component;
 }
 
@@ -30,18 +33,24 @@ platform::ui::Button* PanelButton(const std::string& name, Entity* parent, const
                                   glm::vec3 position, std::function<void()> onClick,
                                   const platform::Object* owner) {
     Entity* object = UiObject(name, parent, {180, 50}, position);
-    object->AddComponent<platform::ui::Image>();
+    object->AddComponent<platform::ui::Image>()->SetColor(kButtonColor);
     auto* control = object->AddComponent<platform::ui::Button>();
     control->onClick.Add(std::move(onClick), owner);
-    Label("Label", object, text, {180, 50});
+    Label("Label", object, text, {180, 50}, glm::vec3(0), kButtonText);
     return control;
 }
 
 Entity* HiddenPanel(const std::string& name, Entity* canvas) {
     Entity* object = UiObject(name, canvas, {400, 300});
-    object->AddComponent<platform::ui::Image>();
+    object->AddComponent<platform::ui::Image>()->SetColor(kPanelColor);
     object->SetActive(false);
     return object;
+}
+
+Entity* PromptCanvas(const std::string& name, Entity* parent, glm::vec3 position) {
+    Entity* canvas = WorldCanvas(name, parent, {400, 60}, position);
+    canvas->AddComponent<platform::ui::Image>()->SetColor(kPromptColor);
+    return canvas;
 }
 
 Entity* WorldCanvas(const std::string& name, Entity* parent, glm::vec2 size, glm::vec3 position) {

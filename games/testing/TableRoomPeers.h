@@ -44,12 +44,17 @@ struct TableRoomPeers {
     }
 
     static void Sit(platform::Device& device, int seat) {
-        device.Run([seat] {
-            Position::TesselPositionController::CurrentUserPosition = Position::UserPosition::ThirdPartyTable;
+        GoTo(device, Position::UserPosition::ThirdPartyTable, seat);
+    }
+
+    // Puts a person on a seat of a place and publishes it, as the position controller does before it
+    // tells its listeners.
+    static void GoTo(platform::Device& device, Position::UserPosition position, int seat) {
+        device.Run([position, seat] {
+            Position::TesselPositionController::CurrentUserPosition = position;
             Position::TesselPositionController::CurrentUserPositionIndex = seat;
             platform::relay::RelayClient::Current().SetLocalPlayerProperties(
-                {{Position::TesselPositionController::kLocationProperty,
-                  static_cast<int32_t>(Position::UserPosition::ThirdPartyTable)},
+                {{Position::TesselPositionController::kLocationProperty, static_cast<int32_t>(position)},
                  {Position::TesselPositionController::kSeatProperty, seat}});
         });
     }

@@ -146,11 +146,28 @@ void CheckersNetworkController::SetupWithNewLocation(UserPosition position, int3
         m_GameController->SetUserColor(positionIndex);
         if (m_Ui) {
             m_Ui->ConfigureUIFromUserColor();
+            FollowSeatWithStartPanel();
         }
     }
     if (m_Ui) {
         m_Ui->ResetUiForNewPosition();
         m_Ui->FaceCurrentUserPosition();
+    }
+}
+
+// The table reads the room's game at start-up, usually before anyone sits down, so the White seat's
+// start panel is offered again when a seat is taken: the White seat of a table with no game gets it,
+// and any other seat gives up a start panel (or its rules) left from the White seat.
+void CheckersNetworkController::FollowSeatWithStartPanel() {
+    using Checkers::CheckersUiPanel;
+    const bool offered =
+        m_Ui->currentUiPanel == CheckersUiPanel::Start || m_Ui->currentUiPanel == CheckersUiPanel::Rules;
+    if (m_GameController->CurrentUserColor != UserColor::White) {
+        if (offered) {
+            m_Ui->DisplayUIPanel(CheckersUiPanel::None);
+        }
+    } else if (!GameRuns() && !offered) {
+        m_Ui->InitializeUI();
     }
 }
 
@@ -227,9 +244,12 @@ void CheckersNetworkController::StartCheckers(bool isMultiplayerGame, bool isNew
     CheckGameState(isNewGame, nullptr);
 }
 
+bool CheckersNetworkController::GameRuns() const {
+    return SharedRoom() ? RoomProperty(kGameStateProperty) != nullptr : m_LocalGameState != 0;
+}
+
 void CheckersNetworkController::CheckGameState(bool isNewGame, Checkers::CreateBoard* givenCreateBoard) {
-    const bool running = SharedRoom() ? RoomProperty(kGameStateProperty) != nullptr : m_LocalGameState != 0;
-    if (!running) {
+    if (!GameRuns()) {
         if (m_Ui) {
             m_Ui->InitializeUI();
         }

@@ -105,6 +105,9 @@ private:
     bool MaySend(const char* what) const;
     void Send(const char* call, int32_t id, UserColor userColor);
     void StoreBoard();
+    // Whether the room (or this client's own table) holds a game, as "Checkers_gameState" tells.
+    bool GameRuns() const;
+    void FollowSeatWithStartPanel();
 
     static inline platform::PerDevice<platform::Ref<CheckersNetworkController>> s_Instance;
     // A table of this client only keeps its state here.

@@ -39,7 +39,7 @@ using platform::Entity;
 
 void BuildStartPanel(UiViewController* ui, Checkers::Initializer* initializer, Entity* canvas) {
     Entity* start = HiddenPanel("StartGamePanel", canvas);
-    Label("Title", start, "Play checkers", {380, 60}, {0, 110, 0});
+    Label("Title", start, "Play checkers", {380, 60}, {0, 110, 0}, boardgames::kTitleText);
     initializer->multiplayerButton = platform::Ref<platform::ui::Button>(PanelButton(
         "PlayTogether", start, "Play together", {0, 40, 0}, [ui] { ui->StartNewGame(true); }, ui));
     PanelButton(
@@ -57,9 +57,9 @@ constexpr const char* kCheckersRules =
     "checker that reaches the far row is crowned. Take all your opponent's checkers to win.";
 
 platform::ui::Canvas* BuildPrompt(const std::string& name, Entity* table, glm::vec3 position) {
-    Entity* canvas = WorldCanvas(name, table, {400, 60}, position);
-    canvas->AddComponent<platform::ui::Image>();
-    Label("Message", canvas, "Capture when you can: it must be taken!", {380, 50});
+    Entity* canvas = boardgames::PromptCanvas(name, table, position);
+    Label("Message", canvas, "Capture when you can: it must be taken!", {380, 50}, glm::vec3(0),
+          boardgames::kPromptText);
     return canvas->GetComponent<platform::ui::Canvas>();
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "games/boardgames/ConfettiInstantiator.h"
 #include "games/chess/cgMoveJson.h"
@@ -387,6 +388,128 @@ TEST(ChessNetworkController, ANewGameClearsTheOldOneForEveryone) {
         EXPECT_EQ(room.Table(person)->Mode, BoardMode::PlayerVsEngine) << person;
     }
     EXPECT_FALSE(room.RoomProperties().contains(ChessNetworkController::BOARD_PROP));
+}
+
+// The White seat's start panel, whenever the seat is taken: before or after the table starts, not on
+// the other seats, not while a game runs; walking away keeps it up (the chess panels stay put).
+TEST(ChessNetworkController, TheWhiteSeatOfATableWithoutAGameGetsTheStartPanel) {
+    using Position::UserPosition;
+    struct Visit {
+        UserPosition position;
+        int32_t seat;
+        Panel panel;  // then the panel asked for and whether the start panel shows
+        bool startShown;
+    };
+    const struct {
+        const char* name;
+        int seatBeforeTable;  // -1: away from the table when it starts
+        bool gameRuns;        // a game for two runs in the room before the table starts
+        Panel panelAtStart;
+        bool opensRules;  // then the host opens the rules from the start panel
+        std::vector<Visit> visits;
+    } cases[] = {
+        {"sits down after the table started",
+         -1,
+         false,
+         Panel::None,
+         false,
+         {{UserPosition::ThirdPartyTable, 0, Panel::Start, true}}},
+        {"sits before the table started", 0, false, Panel::Start, false, {}},
+        {"Black seat",
+         -1,
+         false,
+         Panel::None,
+         false,
+         {{UserPosition::ThirdPartyTable, 1, Panel::None, false}}},
+        {"spectator seat",
+         -1,
+         false,
+         Panel::None,
+         false,
+         {{UserPosition::ThirdPartyTable, ChessRoomPeers::kSpectatorSeat, Panel::None, false}}},
+        {"White seat while a game runs",
+         -1,
+         true,
+         Panel::None,
+         false,
+         {{UserPosition::ThirdPartyTable, 0, Panel::None, false}}},
+        {"walks away and comes back",
+         -1,
+         false,
+         Panel::None,
+         false,
+         {{UserPosition::ThirdPartyTable, 0, Panel::Start, true},
+          {UserPosition::Family, 1, Panel::Start, true},
+          {UserPosition::ThirdPartyTable, 0, Panel::Start, true}}},
+        {"reads the rules, walks away and comes back",
+         0,
+         false,
+         Panel::Start,
+         true,
+         {{UserPosition::Family, 1, Panel::Rules, false},
+          {UserPosition::ThirdPartyTable, 0, Panel::Rules, false}}},
+        {"moves from the White seat to watch",
+         0,
+         false,
+         Panel::Start,
+         false,
+         {{UserPosition::ThirdPartyTable, ChessRoomPeers::kSpectatorSeat, Panel::None, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChessRoomPeers room;
+        room.Join(c.seatBeforeTable);
+        room.Join(-1);  // a friend elsewhere in the room, who never sits at the table
+        if (c.gameRuns) {
+            room.On(1, [&] {
+                room.Relay(1).SetRoomProperties({{ChessNetworkController::CHESS_GAME_STATE_PROP, 1}});
+            });
+            room.Step();
+        }
+        room.CreateTable();
+        Chess::ChessUiViewController* ui = room.Ui(0);
+        auto startShown = [&] { return ui->UICanvas->Enabled() && ui->StartGamePanel->ActiveInHierarchy(); };
+        EXPECT_EQ(ui->currentUiPanel, c.panelAtStart);
+        EXPECT_EQ(startShown(), c.panelAtStart == Panel::Start);
+        if (c.opensRules) {
+            room.On(0, [&] { ui->DisplayUIPanel(Panel::Rules); });
+        }
+        for (const Visit& visit : c.visits) {
+            ChessRoomPeers::GoTo(*room.people[0], visit.position, visit.seat);
+            room.On(0, [&] { room.Network(0)->SetupWithNewLocation(visit.position, visit.seat); });
+            room.Step();
+            EXPECT_EQ(ui->currentUiPanel, visit.panel) << platform::EnumName(visit.position).value_or("?");
+            EXPECT_EQ(startShown(), visit.startShown) << platform::EnumName(visit.position).value_or("?");
+        }
+        EXPECT_EQ(room.On(1, [] { return ChessNetworkController::LocalUserColor(); }),
+                  ChessUserColor::Inactive);
+        EXPECT_EQ(room.Ui(1)->currentUiPanel, Panel::None);
+        EXPECT_EQ(room.Ui(1)->StartGamePanel->ActiveSelf(), false);
+    }
+}
+
+TEST(ChessNetworkController, AFriendWhoNeverSitsRunsNoEngineSearchInAnEngineGame) {
+    ChessRoomPeers room;
+    room.Join(0);
+    room.Join(-1);
+    room.CreateTable();
+    room.On(0, [&] { room.Ui(0)->StartNewGame(false); });
+    room.Step(12);
+    ASSERT_EQ(room.Table(1)->Mode, BoardMode::PlayerVsEngine);
+    room.Move(0, "e2", "e4");
+    bool friendSearched = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (room.On(0, [&] { return room.Table(0)->_abstractBoard->moves.size(); }) < 2 &&
+           std::chrono::steady_clock::now() < deadline) {
+        room.Step(1);
+        friendSearched = friendSearched || room.On(1, [&] { return room.Table(1)->enginePending(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    room.Step(6);
+    EXPECT_FALSE(friendSearched);
+    EXPECT_EQ(room.On(1, [] { return ChessNetworkController::LocalUserColor(); }), ChessUserColor::Inactive);
+    EXPECT_EQ(room.Game(1), room.Game(0));
+    EXPECT_EQ(room.On(0, [&] { return room.Table(0)->_abstractBoard->moves.size(); }), 2u);
 }
 
 }  // namespace

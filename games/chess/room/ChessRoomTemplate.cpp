@@ -41,7 +41,7 @@ using boardgames::WorldCanvas;
 
 void buildStartPanel(ChessUiViewController* ui, ChessNetworkController* network, Entity* canvas) {
     Entity* start = HiddenPanel("StartGamePanel", canvas);
-    Label("Title", start, "Play chess", {380, 60}, {0, 110, 0});
+    Label("Title", start, "Play chess", {380, 60}, {0, 110, 0}, boardgames::kTitleText);
     Entity* controls = UiObject("Controls", start, {380, 180});
     network->multiplayerButton = platform::Ref<platform::ui::Button>(PanelButton(
         "PlayTogether", controls, "Play together", {0, 40, 0}, [ui] { ui->StartNewGame(true); }, ui));
@@ -63,11 +63,11 @@ constexpr const char* kChessRules =
 // A prompt beside one side of the board: a background and a row that sizes itself to the text.
 platform::ui::Canvas* buildPrompt(const std::string& name, Entity* table, glm::vec3 position,
                                   platform::Ref<platform::ui::Text>& text) {
-    Entity* canvas = WorldCanvas(name, table, {400, 60}, position);
-    canvas->AddComponent<platform::ui::Image>();
+    Entity* canvas = boardgames::PromptCanvas(name, table, position);
     Entity* row = UiObject("Row", canvas, {400, 60});
     row->AddComponent<platform::ui::HorizontalLayoutGroup>();
-    text = platform::Ref<platform::ui::Text>(Label("Message", row, "", {380, 50}));
+    text = platform::Ref<platform::ui::Text>(
+        Label("Message", row, "", {380, 50}, glm::vec3(0), boardgames::kPromptText));
     return canvas->GetComponent<platform::ui::Canvas>();
 }
 
