@@ -27,6 +27,9 @@ namespace tessel::boardgames {
 
 // Canvas units are millimetres on the table.
 inline constexpr float kCanvasScale = 0.001f;
+// The panels over the far side of a table are read from a seat nearly a metre away: their canvas
+// draws each unit half as large again.
+inline constexpr float kPanelCanvasScale = 1.5f * kCanvasScale;
 
 // How words on the table's canvases look: their size in millimetres and their colour.
 struct TextStyle {
@@ -49,7 +52,7 @@ inline constexpr TextStyle kPromptText{22, kDarkWords};
 
 platform::Entity* UiObject(const std::string& name, platform::Entity* parent, glm::vec2 size,
                            glm::vec3 position = glm::vec3(0));
-// Words centred in their box, in a style (white body text unless told).
+// Words centred in their box, in a style (white body text unless told); the pointer passes through.
 platform::ui::Text* Label(const std::string& name, platform::Entity* parent, const std::string& text,
                           glm::vec2 size, glm::vec3 position = glm::vec3(0),
                           const TextStyle& style = kBodyText);
@@ -59,11 +62,20 @@ platform::ui::Button* PanelButton(const std::string& name, platform::Entity* par
                                   const platform::Object* owner);
 // A 400 x 300 panel with a background, hidden until shown.
 platform::Entity* HiddenPanel(const std::string& name, platform::Entity* canvas);
-// A world-space canvas of `size` millimetres.
+// A world-space canvas of `size` millimetres whose buttons the laser can press.
 platform::Entity* WorldCanvas(const std::string& name, platform::Entity* parent, glm::vec2 size,
                               glm::vec3 position);
-// A 400 x 60 world-space canvas with the move prompts' background, for a prompt's words.
-platform::Entity* PromptCanvas(const std::string& name, platform::Entity* parent, glm::vec3 position);
+// A button on a canvas of its own beside one seat of a table (the White seat looks along +z across
+// the table, the Black seat the other way), tilted back towards that seat's eyes so that the seated
+// user reads it and the laser from their hand meets its face.
+platform::ui::Button* SeatButton(const std::string& canvasName, const std::string& name,
+                                 platform::Entity* table, glm::vec3 position, bool blackSeat,
+                                 const std::string& text, std::function<void()> onClick,
+                                 const platform::Object* owner);
+// A 400 x 60 world-space canvas with the move prompts' background, for a prompt's words, facing one
+// seat as a seat button does.
+platform::Entity* PromptCanvas(const std::string& name, platform::Entity* parent, glm::vec3 position,
+                               bool blackSeat);
 
 // Every graphic under a canvas, inactive ones included; none without a canvas.
 std::vector<platform::ui::Graphic*> GraphicsUnder(platform::ui::Canvas* canvas);

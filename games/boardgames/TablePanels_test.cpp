@@ -62,13 +62,14 @@ struct TableView {
         camera->nearClipPlane = 0.01f;
     }
 
-    // Square on to an interface element from 0.3 m in front of it, a millimetre a pixel, the view
-    // 20 mm wider than the element all round.
+    // Square on to an interface element from 0.3 m in front of it, a canvas unit a pixel, the view
+    // 20 units wider than the element all round.
     void FaceOnto(const platform::ui::Graphic& graphic) {
         const auto placement = graphic.WorldPlacement();
         const glm::ivec2 view = glm::ivec2(placement->rect.Size()) + 40;
+        const float unit = graphic.entity()->LossyScale().y;
         camera->orthographic = true;
-        camera->orthographicSize = static_cast<float>(view.y) / 2000.0f;
+        camera->orthographicSize = static_cast<float>(view.y) * unit / 2;
         camera->SetScreenSize(view.x, view.y);
         const glm::vec3 centre = placement->localToWorld * glm::vec4(placement->rect.Center(), 0, 1);
         const glm::vec3 up = placement->localToWorld * glm::vec4(0, 1, 0, 0);
@@ -235,14 +236,17 @@ TEST(TablePanels, TheResultShowsItsHeaderAndAPictureThatTurnsForALoss) {
     const struct {
         const char* name;
         std::function<Entity*()> build;
+        std::function<Entity*(Entity*)> panel;
         std::function<void(Entity*, bool)> end;  // ends the game with a White win or loss
     } cases[] = {
         {"chess", BuildChessRoomTable,
+         [](Entity* root) { return root->GetComponent<Chess::ChessUiViewController>()->WinLossPanel.Get(); },
          [](Entity* root, bool whiteWins) {
              root->GetComponent<Chess::ChessUiViewController>()->GameEnd(whiteWins, !whiteWins,
                                                                          EndGameType::Win);
          }},
         {"checkers", BuildCheckersRoomTable,
+         [](Entity* root) { return root->GetComponent<Checkers::UiViewController>()->WinLossPanel.Get(); },
          [](Entity* root, bool whiteWins) {
              root->GetComponent<Checkers::UiViewController>()->GameEnd(
                  whiteWins, static_cast<int32_t>(Checkers::GameEndType::NoCheckersLeft));
@@ -253,11 +257,13 @@ TEST(TablePanels, TheResultShowsItsHeaderAndAPictureThatTurnsForALoss) {
         TableView view;
         Entity* root = c.build();
         view.device.StepFrames(1);
-        Entity* panel = root->FindChild("UICanvas/WinLossPanel");
+        Entity* panel = c.panel(root);
         ASSERT_NE(panel, nullptr);
         Text* header = panel->FindChild("Header")->GetComponent<Text>();
         auto* picture = panel->FindChild("Picture")->GetComponent<platform::ui::Image>();
         view.FromTheWhiteSeat(panel->Position());
+        // The seat sees the panel's face (an element faces along minus its forward), not its back.
+        EXPECT_GT(glm::dot(-header->WorldPlacement()->forward, kWhiteSeatEye - panel->Position()), 0.0f);
 
         std::shared_ptr<Texture> shots[2];
         for (bool whiteWins : {true, false}) {

@@ -10,6 +10,7 @@
 #include "games/checkers/room/Initializer.h"
 #include "games/testing/CheckersRoomPeers.h"
 #include "games/testing/CheckersTable.h"
+#include "games/testing/StartPanelCases.h"
 #include "platform/render/Material.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/testing/LogCapture.h"
@@ -493,96 +494,10 @@ TEST(CheckersNetworkController, SeatsGiveColoursAndLeavingTheTableKeepsThem) {
 // The White seat's start panel, whenever the seat is taken: before or after the table starts, not on
 // the other seats, not while a game runs; walking away hides the canvas until the user is back.
 TEST(CheckersNetworkController, TheWhiteSeatOfATableWithoutAGameGetsTheStartPanel) {
-    using Position::UserPosition;
-    struct Visit {
-        UserPosition position;
-        int32_t seat;
-        CheckersUiPanel panel;  // then the panel asked for and whether the start panel shows
-        bool startShown;
-    };
-    const struct {
-        const char* name;
-        int seatBeforeTable;  // -1: away from the table when it starts
-        bool gameRuns;        // a game for two runs in the room before the table starts
-        CheckersUiPanel panelAtStart;
-        bool opensRules;  // then the host opens the rules from the start panel
-        std::vector<Visit> visits;
-    } cases[] = {
-        {"sits down after the table started",
-         -1,
-         false,
-         CheckersUiPanel::None,
-         false,
-         {{UserPosition::ThirdPartyTable, 0, CheckersUiPanel::Start, true}}},
-        {"sits before the table started", 0, false, CheckersUiPanel::Start, false, {}},
-        {"Black seat",
-         -1,
-         false,
-         CheckersUiPanel::None,
-         false,
-         {{UserPosition::ThirdPartyTable, 1, CheckersUiPanel::None, false}}},
-        {"spectator seat",
-         -1,
-         false,
-         CheckersUiPanel::None,
-         false,
-         {{UserPosition::ThirdPartyTable, CheckersRoomPeers::kSpectatorSeat, CheckersUiPanel::None, false}}},
-        {"White seat while a game runs",
-         -1,
-         true,
-         CheckersUiPanel::None,
-         false,
-         {{UserPosition::ThirdPartyTable, 0, CheckersUiPanel::None, false}}},
-        {"walks away and comes back",
-         -1,
-         false,
-         CheckersUiPanel::None,
-         false,
-         {{UserPosition::ThirdPartyTable, 0, CheckersUiPanel::Start, true},
-          {UserPosition::Family, 1, CheckersUiPanel::Start, false},
-          {UserPosition::ThirdPartyTable, 0, CheckersUiPanel::Start, true}}},
-        {"reads the rules, walks away and comes back",
-         0,
-         false,
-         CheckersUiPanel::Start,
-         true,
-         {{UserPosition::Family, 1, CheckersUiPanel::Rules, false},
-          {UserPosition::ThirdPartyTable, 0, CheckersUiPanel::Rules, false}}},
-        {"moves from the White seat to watch",
-         0,
-         false,
-         CheckersUiPanel::Start,
-         false,
-         {{UserPosition::ThirdPartyTable, CheckersRoomPeers::kSpectatorSeat, CheckersUiPanel::None, false}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        CheckersRoomPeers room;
-        room.Join(c.seatBeforeTable);
-        room.Join(-1);  // a friend elsewhere in the room, who never sits at the table
-        if (c.gameRuns) {
-            room.SetRoomProperties(1, {{Network::kGameStateProperty, Network::kTwoPlayerGameState}});
-            room.Step();
-        }
-        room.CreateTable();
-        Checkers::UiViewController* ui = room.Ui(0);
-        auto startShown = [&] { return ui->UICanvas->Enabled() && ui->StartGamePanel->ActiveInHierarchy(); };
-        EXPECT_EQ(ui->currentUiPanel, c.panelAtStart);
-        EXPECT_EQ(startShown(), c.panelAtStart == CheckersUiPanel::Start);
-        if (c.opensRules) {
-            room.On(0, [&] { ui->DisplayUIPanel(CheckersUiPanel::Rules); });
-        }
-        for (const Visit& visit : c.visits) {
-            CheckersRoomPeers::GoTo(*room.people[0], visit.position, visit.seat);
-            room.On(0, [&] { room.Network(0)->SetupWithNewLocation(visit.position, visit.seat); });
-            room.Step();
-            EXPECT_EQ(ui->currentUiPanel, visit.panel) << platform::EnumName(visit.position).value_or("?");
-            EXPECT_EQ(startShown(), visit.startShown) << platform::EnumName(visit.position).value_or("?");
-        }
-        EXPECT_EQ(room.Game(1)->CurrentUserColor, UserColor::Inactive);
-        EXPECT_EQ(room.Ui(1)->currentUiPanel, CheckersUiPanel::None);
-        EXPECT_FALSE(room.Ui(1)->UICanvas->Enabled());
-    }
+    testing::CheckStartPanelCases<CheckersRoomPeers, CheckersUiPanel>(
+        testing::StartPanelCases<CheckersUiPanel>(false, CheckersRoomPeers::kSpectatorSeat),
+        Network::kGameStateProperty, Network::kTwoPlayerGameState,
+        [](CheckersRoomPeers& room) { return room.Game(1)->CurrentUserColor == UserColor::Inactive; });
 }
 
 TEST(CheckersNetworkController, AFriendWhoNeverSitsMakesNoBotMoveInABotGame) {

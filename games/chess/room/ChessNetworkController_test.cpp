@@ -10,6 +10,7 @@
 #include "games/boardgames/ConfettiInstantiator.h"
 #include "games/chess/cgMoveJson.h"
 #include "games/chess/testing/ChessRoomPeers.h"
+#include "games/testing/StartPanelCases.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/testing/LogCapture.h"
@@ -393,99 +394,13 @@ TEST(ChessNetworkController, ANewGameClearsTheOldOneForEveryone) {
 // The White seat's start panel, whenever the seat is taken: before or after the table starts, not on
 // the other seats, not while a game runs; walking away keeps it up (the chess panels stay put).
 TEST(ChessNetworkController, TheWhiteSeatOfATableWithoutAGameGetsTheStartPanel) {
-    using Position::UserPosition;
-    struct Visit {
-        UserPosition position;
-        int32_t seat;
-        Panel panel;  // then the panel asked for and whether the start panel shows
-        bool startShown;
-    };
-    const struct {
-        const char* name;
-        int seatBeforeTable;  // -1: away from the table when it starts
-        bool gameRuns;        // a game for two runs in the room before the table starts
-        Panel panelAtStart;
-        bool opensRules;  // then the host opens the rules from the start panel
-        std::vector<Visit> visits;
-    } cases[] = {
-        {"sits down after the table started",
-         -1,
-         false,
-         Panel::None,
-         false,
-         {{UserPosition::ThirdPartyTable, 0, Panel::Start, true}}},
-        {"sits before the table started", 0, false, Panel::Start, false, {}},
-        {"Black seat",
-         -1,
-         false,
-         Panel::None,
-         false,
-         {{UserPosition::ThirdPartyTable, 1, Panel::None, false}}},
-        {"spectator seat",
-         -1,
-         false,
-         Panel::None,
-         false,
-         {{UserPosition::ThirdPartyTable, ChessRoomPeers::kSpectatorSeat, Panel::None, false}}},
-        {"White seat while a game runs",
-         -1,
-         true,
-         Panel::None,
-         false,
-         {{UserPosition::ThirdPartyTable, 0, Panel::None, false}}},
-        {"walks away and comes back",
-         -1,
-         false,
-         Panel::None,
-         false,
-         {{UserPosition::ThirdPartyTable, 0, Panel::Start, true},
-          {UserPosition::Family, 1, Panel::Start, true},
-          {UserPosition::ThirdPartyTable, 0, Panel::Start, true}}},
-        {"reads the rules, walks away and comes back",
-         0,
-         false,
-         Panel::Start,
-         true,
-         {{UserPosition::Family, 1, Panel::Rules, false},
-          {UserPosition::ThirdPartyTable, 0, Panel::Rules, false}}},
-        {"moves from the White seat to watch",
-         0,
-         false,
-         Panel::Start,
-         false,
-         {{UserPosition::ThirdPartyTable, ChessRoomPeers::kSpectatorSeat, Panel::None, false}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ChessRoomPeers room;
-        room.Join(c.seatBeforeTable);
-        room.Join(-1);  // a friend elsewhere in the room, who never sits at the table
-        if (c.gameRuns) {
-            room.On(1, [&] {
-                room.Relay(1).SetRoomProperties({{ChessNetworkController::CHESS_GAME_STATE_PROP, 1}});
-            });
-            room.Step();
-        }
-        room.CreateTable();
-        Chess::ChessUiViewController* ui = room.Ui(0);
-        auto startShown = [&] { return ui->UICanvas->Enabled() && ui->StartGamePanel->ActiveInHierarchy(); };
-        EXPECT_EQ(ui->currentUiPanel, c.panelAtStart);
-        EXPECT_EQ(startShown(), c.panelAtStart == Panel::Start);
-        if (c.opensRules) {
-            room.On(0, [&] { ui->DisplayUIPanel(Panel::Rules); });
-        }
-        for (const Visit& visit : c.visits) {
-            ChessRoomPeers::GoTo(*room.people[0], visit.position, visit.seat);
-            room.On(0, [&] { room.Network(0)->SetupWithNewLocation(visit.position, visit.seat); });
-            room.Step();
-            EXPECT_EQ(ui->currentUiPanel, visit.panel) << platform::EnumName(visit.position).value_or("?");
-            EXPECT_EQ(startShown(), visit.startShown) << platform::EnumName(visit.position).value_or("?");
-        }
-        EXPECT_EQ(room.On(1, [] { return ChessNetworkController::LocalUserColor(); }),
-                  ChessUserColor::Inactive);
-        EXPECT_EQ(room.Ui(1)->currentUiPanel, Panel::None);
-        EXPECT_EQ(room.Ui(1)->StartGamePanel->ActiveSelf(), false);
-    }
+    testing::CheckStartPanelCases<ChessRoomPeers, Panel>(
+        testing::StartPanelCases<Panel>(true, ChessRoomPeers::kSpectatorSeat),
+        ChessNetworkController::CHESS_GAME_STATE_PROP, ChessNetworkController::kPlayerVsPlayerState,
+        [](ChessRoomPeers& room) {
+            return room.On(1, [] { return ChessNetworkController::LocalUserColor(); }) ==
+                   ChessUserColor::Inactive;
+        });
 }
 
 TEST(ChessNetworkController, AFriendWhoNeverSitsRunsNoEngineSearchInAnEngineGame) {

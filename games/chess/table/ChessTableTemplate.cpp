@@ -51,7 +51,7 @@ struct FigurePart {
     glm::vec3 size;
 };
 
-constexpr FigurePart kPlinth{false, {0, 0, 0.06f}, {0.6f, 0.6f, 0.12f}};
+constexpr FigurePart kPlinth{false, {0, 0, 0.05f}, {0.5f, 0.5f, 0.1f}};
 
 std::vector<FigurePart> figureParts(Type type) {
     switch (static_cast<int32_t>(type) < 0 ? static_cast<Type>(-static_cast<int32_t>(type)) : type) {
