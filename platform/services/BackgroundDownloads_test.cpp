@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Device.h"
 #include "platform/testing/LoopbackServer.h"
 #include "platform/testing/QueuePump.h"
@@ -42,7 +44,11 @@ TEST(BackgroundDownloadsTest, DownloadsContinuesAndCancels) {
     folder.Write(part.filename().string(), body.substr(0, 500));
     auto resumed = service.StartOrContinue(server.Url("/speedtest.bin"));
     ASSERT_TRUE(StepUntil(device, [&] { return resumed->IsDone(); }));
-    EXPECT_EQ(server.RequestsTo("/speedtest.bin").back().Header("Range"), "bytes=500-");
+    // The cancelled start's request may still reach the server after the resumed one, so look for the
+    // ranged request among all of them rather than expecting it last.
+    auto requests = server.RequestsTo("/speedtest.bin");
+    EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                            [](const auto& request) { return request.Header("Range") == "bytes=500-"; }));
     EXPECT_TRUE(folder.Read(resumed->File().filename().string()) == body);
 }
 
