@@ -143,8 +143,12 @@ std::optional<std::pair<glm::vec2, glm::vec2>> InkBox(Text& text) {
 }
 
 // Shows a label as its panel would: every object above it active, its canvas on and its prompt
-// faded in. Returns the objects it had to switch on, to switch off again.
-std::vector<Entity*> ShowOnItsCanvas(Text& text) {
+// faded in, and every other canvas off (a panel shown for a test may stand before another seat's
+// prompt). Returns the objects it had to switch on, to switch off again.
+std::vector<Entity*> ShowOnItsCanvas(Text& text, Entity& root) {
+    for (auto* other : root.GetComponentsInChildren<platform::ui::Canvas>(true)) {
+        other->SetEnabled(false);
+    }
     std::vector<Entity*> switchedOn;
     for (Entity* object = text.entity(); object; object = object->Parent()) {
         if (!object->ActiveSelf()) {
@@ -213,7 +217,7 @@ TEST(TablePanels, EveryLabelAtTheTablesCanBeReadAndSitsInTheMiddleOfItsBox) {
             if (text->GetText().empty()) {
                 text->SetText("You win!");  // the result and the prompts get their words later
             }
-            const std::vector<Entity*> switchedOn = ShowOnItsCanvas(*text);
+            const std::vector<Entity*> switchedOn = ShowOnItsCanvas(*text, *root);
             view.FaceOnto(*text);
             const auto ink = InkBox(*text);
             ASSERT_TRUE(ink.has_value()) << "no words drawn";
