@@ -44,7 +44,7 @@ struct TvControls {
 TvControls FindTvControls() {
     TvControls found;
     auto* tv = platform::FindFirst<tessel::EntertainmentCenterController>();
-    platform::Entity* screen = tv ? tv->entity()->FindChild("Tv") : nullptr;
+    platform::Entity* screen = tv ? tv->entity()->FindChild("TvPanels/Tv") : nullptr;
     found.controller = screen ? screen->GetComponent<MPController>() : nullptr;
     if (found.controller) {
         for (const auto& panel : found.controller->m_MediaPlayerControls) {

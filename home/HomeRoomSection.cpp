@@ -7,6 +7,7 @@
 #include "home/settings/SettingsSection.h"
 #include "home/teleport/Bezier.h"
 #include "home/teleport/TeleportSection.h"
+#include "home/ui/InterfaceSection.h"
 #include "platform/core/Entity.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Mesh.h"
@@ -164,7 +165,8 @@ void AddHomeRoomSection(platform::Entity* playerRig, platform::Entity* parent) {
     controller->majorTeleportationContainer = AddMajorMarker(root);
     controller->minorTeleportationContainer = AddMinorMarker(root);
     AddTeleportSection(playerRig, controller);
-    AddSettingsSection(parent, AddTeleporterAvatar(controller->majorTeleportationContainer.Get()),
+    AddSettingsSection(PlayerInterfaceAnchor(playerRig),
+                       AddTeleporterAvatar(controller->majorTeleportationContainer.Get()),
                        controller->m_Bezier ? controller->m_Bezier->entity() : nullptr);
 }
 

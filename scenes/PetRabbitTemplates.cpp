@@ -7,6 +7,7 @@
 #include "pet/objects/NetworkScaleController.h"
 #include "pet/objects/RabbitHoleController.h"
 #include "pet/rabbit/JumpManager.h"
+#include "pet/rabbit/QuibblyJumpBehavior.h"
 #include "pet/rabbit/QuibblyPathNavigator.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/rabbit/animal/Animal.h"
@@ -88,7 +89,9 @@ std::shared_ptr<platform::AnimatorController> RabbitAnimatorController() {
     controller->AddState("Idle", 1.0f, true, "Idle");
     controller->AddState("Locomotion", 1.0f, true, "Locomotion");
     controller->AddState("Action", 1.5f, false, "Action");
-    controller->AddState("Jump", 0.6f, false, "Jump");
+    // The jump state carries the body along its curve to the landing point and ends the jump.
+    controller->AddState("Jump", 0.6f, false, "Jump")
+        .hooks.push_back(std::make_shared<QuibblyJumpBehavior>());
     controller->AddState("Fall", 1.0f, true, "Fall");
     using platform::ConditionMode;
     const float walking = 0.5f;
@@ -107,18 +110,38 @@ std::shared_ptr<platform::AnimatorController> RabbitAnimatorController() {
     return controller;
 }
 
-// Twelve everyday coats, then sixteen wild ones for the magic food's temporary looks.
+// The twelve everyday coats, all browns but far enough apart to tell two rabbits apart across the
+// room: from dark chocolate to cream, in the order of the skin index.
+const platform::Color kEverydayCoats[RabbitAppearance::REGULAR_MATERIAL_SIZE] = {
+    {0.36f, 0.22f, 0.13f, 1.0f},  // chocolate
+    {0.86f, 0.72f, 0.52f, 1.0f},  // sand
+    {0.55f, 0.30f, 0.16f, 1.0f},  // chestnut
+    {0.94f, 0.88f, 0.74f, 1.0f},  // cream
+    {0.72f, 0.45f, 0.24f, 1.0f},  // cinnamon
+    {0.52f, 0.45f, 0.40f, 1.0f},  // grey-brown
+    {0.80f, 0.58f, 0.33f, 1.0f},  // caramel
+    {0.45f, 0.18f, 0.12f, 1.0f},  // mahogany
+    {0.90f, 0.66f, 0.44f, 1.0f},  // fawn
+    {0.28f, 0.18f, 0.12f, 1.0f},  // dark walnut
+    {0.85f, 0.62f, 0.25f, 1.0f},  // honey
+    {0.62f, 0.50f, 0.30f, 1.0f},  // hazel
+};
+
+// The everyday coats, then sixteen wild ones for the magic food's temporary looks.
 std::vector<std::shared_ptr<platform::Material>> RabbitSkins() {
     std::vector<std::shared_ptr<platform::Material>> skins;
+    for (const platform::Color& coat : kEverydayCoats) {
+        auto skin = std::make_shared<platform::Material>();
+        skin->name = "RabbitSkin" + std::to_string(skins.size());
+        skin->SetColor("_Color", coat);
+        skins.push_back(skin);
+    }
     const int count = RabbitAppearance::CRAZY_MATERIAL_START_INDEX + RabbitAppearance::CRAZY_MATERIAL_SIZE;
-    for (int i = 0; i < count; ++i) {
+    for (int i = RabbitAppearance::CRAZY_MATERIAL_START_INDEX; i < count; ++i) {
         auto skin = std::make_shared<platform::Material>();
         skin->name = "RabbitSkin" + std::to_string(i);
         const float shade = static_cast<float>(i) / static_cast<float>(count);
-        skin->SetColor("_Color",
-                       i < RabbitAppearance::REGULAR_MATERIAL_SIZE
-                           ? platform::Color(0.55f + 0.4f * shade, 0.45f + 0.3f * shade, 0.35f, 1.0f)
-                           : platform::Color(shade, 1.0f - shade, 0.8f, 1.0f));
+        skin->SetColor("_Color", platform::Color(shade, 1.0f - shade, 0.8f, 1.0f));
         skins.push_back(skin);
     }
     return skins;
@@ -128,8 +151,9 @@ platform::Entity* BuildBody(platform::Entity* rabbit, FerroweAnimations::LookAt&
     platform::Entity* body = platform::Entity::Create("Body", rabbit);
     body->SetLocalPosition({0.0f, 0.1f, 0.0f});
     body->SetLocalScale({0.2f, 0.2f, 0.3f});
-    body->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+    // A skinned renderer draws its own mesh, never a mesh filter's.
     auto* skin = body->AddComponent<platform::SkinnedMeshRenderer>();
+    skin->SetSharedMesh(platform::Mesh::CreateCube());
     skin->SetBlendShapeCount(RabbitAppearance::BLENDSHAPES_SIZE);
     std::vector<std::shared_ptr<platform::Material>> skins = RabbitSkins();
     skin->SetSharedMaterials({skins.front()});

@@ -29,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/RectClip.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/SnapScrollList.h"
@@ -211,7 +212,9 @@ ContentBrowserController* AddContentBrowserSection(platform::Entity* parent) {
     Panel("Backdrop", root, kCarouselSize, {0, 0}, Color(0.05f, 0.05f, 0.08f, 0.6f));
     auto* title = Label("Title", root, {1200, 60}, {0, 240}, 36);
 
+    // Panels scrolled past the backdrop's ends are cut at its edges, not left hanging in the room.
     Entity* viewport = Element("Viewport", root, {kCarouselSize.x, kPanelSize.y}, {0, -10});
+    viewport->AddComponent<ui::RectClip>();
     auto* snapping = viewport->AddComponent<ui::SnapScrollList>();
     Entity* content = Element("Content", viewport, {kPanelSize.x, kPanelSize.y});
     auto* contentRect = content->GetComponent<ui::RectTransform>();

@@ -130,6 +130,7 @@ std::optional<std::string> ReadDeviceFile(const std::string& devicePath) {
 
 FamilyPhotosController::FamilyPhotosController()
     : m_RoomView(std::make_shared<WallRoomView>()),
+      m_PortalView(std::make_shared<FamilyPortalApiController::RoomView>()),
       m_OnPhotoAssignmentsChanged(m_RoomView->m_OnPhotoAssignmentsChanged),
       m_OnVideoDataLoaded(m_RoomView->m_OnVideoDataLoaded),
       m_OnSetPhotoIndex(m_RoomView->m_OnSetPhotoIndex) {}
@@ -221,6 +222,7 @@ void FamilyPhotosController::SetCurrentPhotoRotationsDict(const std::string& jso
 void FamilyPhotosController::Awake() {
     static_cast<WallRoomView&>(*m_RoomView).m_Wall = platform::Ref<FamilyPhotosController>(this);
     Seam<FamilyPhotosView>::Set(m_RoomView);
+    Seam<FamilyPortalApiView>::Set(m_PortalView);
     Seam<PhotoWallView>::Set(std::shared_ptr<PhotoWallView>(std::shared_ptr<void>(), this));
     PhotoAssignmentDictionary = ReadStoredTable<AssignmentTable>(PHOTO_ASSIGNMENTS_KEY, &ReadAssignments);
     PhotoRotationsDictionary = ReadStoredTable<RotationTable>(PHOTO_ROTATIONS_KEY, &ReadRotations);
@@ -239,6 +241,7 @@ void FamilyPhotosController::OnDestroy() {
         m_SubscribedPosition->m_OnPositionChanged.Remove(this, &FamilyPhotosController::OnPositionChanged);
     }
     Seam<FamilyPhotosView>::ResetIf(m_RoomView.get());
+    Seam<FamilyPortalApiView>::ResetIf(m_PortalView.get());
     Seam<PhotoWallView>::ResetIf(this);
 }
 

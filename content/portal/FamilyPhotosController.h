@@ -43,6 +43,8 @@ class WallPhotoFrame;
 class FamilyPhotosController : public SceneSingleton<FamilyPhotosController>, public PhotoWallView {
     // The shared room's view of the wall; declared first, as the events below are its own.
     std::shared_ptr<FamilyPhotosView> m_RoomView;
+    // The portal client as the shared room reaches it.
+    std::shared_ptr<FamilyPortalApiView> m_PortalView;
 
 public:
     using UserPosition = Position::UserPosition;

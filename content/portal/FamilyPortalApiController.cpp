@@ -331,6 +331,14 @@ std::optional<std::vector<FamilyPhotoData>> FamilyPortalApiController::PhotosDat
     return photos;
 }
 
+void FamilyPortalApiController::RoomView::SetupVideosDataFromVideosApiResponse(
+    const std::string& videosJson) {
+    std::string failure;
+    if (!FamilyPortalApiController::SetupVideosDataFromVideosApiResponse(videosJson, &failure)) {
+        Log::Warning("The room's family videos were not applied: " + failure);
+    }
+}
+
 bool FamilyPortalApiController::SetupVideosDataFromVideosApiResponse(const std::string& videosJson,
                                                                      std::string* failure) {
     std::vector<ApiVideoPtr> flat;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/seams/ContentViews.h"
 #include "content/catalogue/ApiVideo.h"
 #include "content/portal/FamilyPhotoData.h"
 #include "content/portal/FamilyPortalApiGallery.h"
@@ -84,6 +85,13 @@ public:
                                               const platform::HttpFields& extra = {});
     // "editor_" in the editor, "quest_" on headset types 8 and 9, none otherwise.
     static std::optional<std::string> AppName();
+
+    // The client as the shared room reaches it (Seam<FamilyPortalApiView>): a room's videos answer
+    // fills the user's video lists and the TV's categories as the portal's own answer does. The
+    // photo wall, which loads the portal's data in the home scene, installs it.
+    struct RoomView final : FamilyPortalApiView {
+        void SetupVideosDataFromVideosApiResponse(const std::string& videosJson) override;
+    };
 };
 
 }  // namespace tessel

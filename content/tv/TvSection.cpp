@@ -25,7 +25,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectClip.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace tessel {
@@ -42,6 +44,8 @@ namespace ui = platform::ui;
 constexpr float kCanvasScale = 0.001f;
 constexpr glm::vec2 kSidePanelSize{420, 620};
 constexpr glm::vec2 kRowSize{380, 70};
+// The video list's window under its header: six rows show at once.
+constexpr float kListHeight = 520;
 const Color kPanelColor(0.1f, 0.11f, 0.16f, 0.92f);
 const Color kRowColor(0.2f, 0.22f, 0.3f, 1);
 
@@ -106,10 +110,12 @@ ui::VerticalLayoutGroup* Column(Entity* element, float spacing) {
     return column;
 }
 
-// A side panel of the TV: a world canvas that slides out sideways and turns towards the user.
+// A side panel of the TV: a world canvas that waits hidden behind the screen (inside its width, just
+// behind its back) and slides out sideways past its edge, then turns towards the user.
 Entity* SidePanel(const char* name, Entity* tv, float side) {
     Entity* root = Element(name, tv, kSidePanelSize);
-    root->SetLocalPosition({side * 1.05f, 0.0f, -0.02f});
+    const float hiddenX = (kTvSize.x - kSidePanelSize.x * kCanvasScale) / 2.0f - 0.02f;
+    root->SetLocalPosition({side * hiddenX, 0.0f, kTvSize.z + 0.02f});
     root->SetLocalScale(glm::vec3(kCanvasScale));
     root->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
     root->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
@@ -155,8 +161,21 @@ void BuildListSide(EntertainmentCenterController& tv, Entity* side,
     Entity* listPanel = Element("VideoListPanel", side, kSidePanelSize);
     Column(listPanel, 10);
     tv.m_VideoListHeaderContainer = Element("ListHeader", listPanel, kRowSize);
-    Entity* content = Element("Content", listPanel, {kSidePanelSize.x, 520});
+    // A long list scrolls inside its viewport, and rows scrolled past its ends are cut at its edges.
+    Entity* viewport = Element("ListViewport", listPanel, {kSidePanelSize.x, kListHeight});
+    viewport->AddComponent<ui::RectClip>();
+    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetMovement(ui::ScrollRect::MovementType::Clamped);
+    Entity* content = Element("Content", viewport, {kSidePanelSize.x, kListHeight});
+    auto* contentRect = content->GetComponent<ui::RectTransform>();
+    contentRect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    contentRect->SetPivot({0.5f, 1.0f});
+    contentRect->SetAnchoredPosition({0, 0});
     Column(content, 8);
+    content->AddComponent<ui::ContentSizeFitter>()->verticalFit =
+        ui::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->SetContent(contentRect);
     // The fixed first child: the list's buttons follow it.
     Label("ListTop", content, {380, 30}, {0, 0}, 18, "Point at a video to play it");
     tv.m_ContentTransform = content;
@@ -213,15 +232,15 @@ EntertainmentCenterController* AddTvSection(const std::vector<std::string>& cate
                                             platform::Entity* parent) {
     RegisterTvTemplates();
     Entity* root = Entity::Create("EntertainmentCenter", parent);
-    Entity* tvScreen = Screen("Tv", root, kTvSize);
-    tvScreen->SetPosition(kTvPosition);
-    auto* player = tvScreen->AddComponent<platform::media::VideoPlayer>();
-    auto* wrapper = tvScreen->AddComponent<VRPluginMediaPlayer>();
-    // The pointer on the screen opens the side panels; they are the screen's children, so they keep
-    // their own size whatever the screen's.
+    // The screen, its side panels and its controls hang under one object that opens the panels while
+    // the pointer is anywhere on the TV, so moving from the screen onto a panel keeps them out. The
+    // panels are not the screen's children, so they keep their own size whatever the screen's.
     Entity* tv = Entity::Create("TvPanels", root);
     tv->SetPosition(kTvPosition);
-    auto* panels = tvScreen->AddComponent<TvPanelController>();
+    Entity* tvScreen = Screen("Tv", tv, kTvSize);
+    auto* player = tvScreen->AddComponent<platform::media::VideoPlayer>();
+    auto* wrapper = tvScreen->AddComponent<VRPluginMediaPlayer>();
+    auto* panels = tv->AddComponent<TvPanelController>();
 
     auto* controller = root->AddComponent<EntertainmentCenterController>();
     controller->m_MediaPlayer = player;

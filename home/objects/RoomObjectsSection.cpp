@@ -26,26 +26,55 @@ struct RoomObjectLayout {
     const char* key;
     ContentType type;
     const char* title;
-    float x;
+    glm::vec3 position;
+    glm::vec3 size;
     platform::Color color;
 };
 
 // A low shelf across the entertainment corner, in front of the TV wall and behind where the carousel
-// opens, so the carousel's panels stay in front of the objects.
+// opens, so the carousel's panels stay in front of the objects. At the health corner on the porch
+// (which faces -z), a rolled-up exercise mat on a low bench to the left of the porch TV, within reach
+// of the seats and clear of the screen: its wellness videos play on that TV.
 constexpr float kShelfHeight = 0.8f;
 constexpr float kShelfDistance = 2.0f;
-constexpr float kObjectSize = 0.3f;
+constexpr glm::vec3 kBoxSize{0.3f};
 const RoomObjectLayout kObjects[] = {
-    {"Travel", ContentType::VrVideo, "Trips around the world", -1.5f, {0.2f, 0.55f, 0.9f, 1.0f}},
-    {PhysicalInteractable::kFirmKey, ContentType::VrVideo, "About us", -0.5f, {0.9f, 0.8f, 0.3f, 1.0f}},
-    {"Games", ContentType::App, "", 0.5f, {0.85f, 0.3f, 0.45f, 1.0f}},
-    {"Music", ContentType::FlatVideo, "", 1.5f, {0.3f, 0.7f, 0.4f, 1.0f}},
+    {"Travel",
+     ContentType::VrVideo,
+     "Trips around the world",
+     {-1.5f, kShelfHeight, kShelfDistance},
+     kBoxSize,
+     {0.2f, 0.55f, 0.9f, 1.0f}},
+    {PhysicalInteractable::kFirmKey,
+     ContentType::VrVideo,
+     "About us",
+     {-0.5f, kShelfHeight, kShelfDistance},
+     kBoxSize,
+     {0.9f, 0.8f, 0.3f, 1.0f}},
+    {"Games",
+     ContentType::App,
+     "",
+     {0.5f, kShelfHeight, kShelfDistance},
+     kBoxSize,
+     {0.85f, 0.3f, 0.45f, 1.0f}},
+    {"Music",
+     ContentType::FlatVideo,
+     "",
+     {1.5f, kShelfHeight, kShelfDistance},
+     kBoxSize,
+     {0.3f, 0.7f, 0.4f, 1.0f}},
+    {"Wellness",
+     ContentType::FlatVideo,
+     "",
+     {1.6f, 0.6f, -7.4f},
+     {0.6f, 0.2f, 0.2f},
+     {0.35f, 0.75f, 0.7f, 1.0f}},
 };
 
 void AddRoomObject(const RoomObjectLayout& layout, platform::Entity* parent) {
     platform::Entity* object = platform::Entity::Create(std::string("RoomObject_") + layout.key, parent);
-    object->SetPosition({layout.x, kShelfHeight, kShelfDistance});
-    object->SetLocalScale(glm::vec3(kObjectSize));
+    object->SetPosition(layout.position);
+    object->SetLocalScale(layout.size);
     object->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
     auto material = std::make_shared<platform::Material>();
     material->SetColor(layout.color);
@@ -58,14 +87,18 @@ void AddRoomObject(const RoomObjectLayout& layout, platform::Entity* parent) {
     interactable->alternateTitleString = layout.title;
 }
 
-// The label floats just under 2 m, so its bob up to local y 2 is a gentle one.
+// The label floats just under 2 m, so its bob up to local y 2 is a gentle one. Its controller turns
+// the label's forward axis towards the camera; a world canvas is read from behind its forward axis,
+// so the words sit on a child canvas turned half round, which the camera then sees from the front.
 void AddAreaLabel(platform::Entity* parent) {
     platform::Entity* label = platform::Entity::Create("AreaLabel", parent);
     label->SetLocalPosition({0.0f, 1.8f, kShelfDistance});
-    label->SetLocalScale(glm::vec3(0.004f));
-    label->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({400, 80});
-    label->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
-    platform::Entity* text = platform::Entity::Create("Name", label);
+    platform::Entity* canvas = platform::Entity::Create("Canvas", label);
+    canvas->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    canvas->SetLocalScale(glm::vec3(0.004f));
+    canvas->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({400, 80});
+    canvas->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
+    platform::Entity* text = platform::Entity::Create("Name", canvas);
     text->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({400, 80});
     text->AddComponent<platform::ui::Text>()->SetText("Entertainment");
     label->AddComponent<AreaCanvasController>();

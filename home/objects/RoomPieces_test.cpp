@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/testing/TestRig.h"
 #include "home/objects/AreaCanvasController.h"
 #include "home/objects/AreaSpriteController.h"
 #include "home/objects/ArrowController.h"
@@ -9,13 +10,18 @@
 #include "home/objects/NaviController.h"
 #include "home/objects/ObjectDistributor.h"
 #include "home/objects/ObjectMaterializer.h"
+#include "home/objects/RoomObjectsSection.h"
 #include "home/tutorials/TurnIndicatorController.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/Simulation.h"
+#include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace tessel {
 namespace {
@@ -97,6 +103,41 @@ TEST_F(RoomPiecesTest, AnAreaLabelBobsWhileEnabledAndGoesBackWhenDisabled) {
     EXPECT_NEAR(label->LocalPosition().y, 2.0f, 0.1f) << "at the top after 4 s";
     label->SetActive(false);
     ExpectNear(label->LocalPosition(), {1.0f, 0.5f, 2.0f});
+}
+
+TEST_F(RoomPiecesTest, TheAreaLabelReadsLeftToRightFromEverySide) {
+    testing::TestRig rig;
+    rig.Build(device);
+    AddRoomObjectsSection(nullptr);
+    platform::Entity* label = platform::FindEntity("AreaLabel");
+    ASSERT_NE(label, nullptr);
+    const platform::Entity* name = label->FindChild("Canvas/Name");
+    ASSERT_NE(name, nullptr);
+    const glm::vec3 centre = label->Position();
+    struct Case {
+        const char* side;
+        glm::vec3 eyeFromLabel;
+    } cases[] = {
+        {"in front", {0.0f, -0.6f, -2.0f}},
+        {"left", {-2.0f, -0.6f, 0.0f}},
+        {"right", {2.0f, -0.6f, 0.0f}},
+        {"behind", {0.0f, -0.6f, 2.0f}},
+    };
+    auto& headset = platform::HeadsetRuntime::Current();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        headset.SetHeadPose({centre + c.eyeFromLabel, {1, 0, 0, 0}});
+        sim.StepFrames(1);
+        headset.Look(label->Position());
+        sim.StepFrames(2);
+        platform::Camera* camera = platform::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        const platform::ui::UiRect words = name->GetComponent<platform::ui::RectTransform>()->Rect();
+        glm::vec3 left = camera->WorldToScreenPoint(name->TransformPoint({words.x, 0, 0}));
+        glm::vec3 right = camera->WorldToScreenPoint(name->TransformPoint({words.x + words.width, 0, 0}));
+        EXPECT_GT(left.z, 0.0f) << "the label is ahead";
+        EXPECT_GT(right.x, left.x + 10.0f) << "the words' end is to the right of their start";
+    }
 }
 
 TEST_F(RoomPiecesTest, AnArrowIndicatorMovesByItsSpritesHeight) {

@@ -2,14 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/testing/TestRig.h"
+#include "home/HomeRoomSection.h"
+#include "home/TesselPositionController.h"
 #include "home/settings/SettingsController.h"
 #include "home/settings/SettingsSection.h"
+#include "home/ui/InterfaceSection.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/Rasterizer.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace tessel {
 namespace {
@@ -81,6 +94,80 @@ TEST_F(SettingsTest, TheControlsSwitchTheAvatarAndTheArcsDrawingAndSetTheQuality
     EXPECT_FLOAT_EQ(platform::HeadsetRuntime::Current().GetDisplay().eyeTextureScale, 1.25f);
     controller->SetAntialiasing(4);
     EXPECT_EQ(platform::QualitySettings::Current().antiAliasing, 4);
+}
+
+// The home room's places and the player interface around a seated user (eyes 1.1 m up), with the
+// settings panel where the scene puts it.
+struct SettingsAtEachPlaceTest : ::testing::Test {
+    platform::Device device;
+    platform::DeviceScope scope{&device};
+    testing::TestRig rig;
+    Position::TesselPositionController* positions = nullptr;
+
+    SettingsAtEachPlaceTest() {
+        Position::TesselPositionController::CurrentUserPosition = Position::UserPosition::Entertainment;
+        rig.Build(device);
+        platform::HeadsetRuntime::Current().SetHeadPose({{0.0f, 1.1f, 0.0f}, {1, 0, 0, 0}});
+        device.SuspendWake();
+        AddHomeRoomSection(rig.rig);
+        AddInterfaceSection(rig.rig, nullptr);
+        device.ResumeWake();
+        positions = Position::TesselPositionController::Instance();
+        device.StepFrames(2);
+    }
+
+    struct Seen {
+        std::array<std::optional<glm::vec2>, 4> pixels;
+        glm::vec2 size{0};
+    };
+    // Where the panel's corners land in a picture of the user's view.
+    Seen CornersInView(const Entity& panel) {
+        Seen seen;
+        const auto corners = panel.GetComponent<platform::ui::RectTransform>()->WorldCorners();
+        int token = platform::Rasterizer::AddDrawer([&](platform::Rasterizer& picture) {
+            seen.size = glm::vec2(static_cast<float>(picture.Width()), static_cast<float>(picture.Height()));
+            for (size_t i = 0; i < corners.size(); ++i) {
+                seen.pixels[i] = picture.WorldToPixel(corners[i]);
+            }
+        });
+        platform::ScreenCapture::CaptureScreenshotAsTexture();
+        platform::Rasterizer::RemoveDrawer(token);
+        return seen;
+    }
+};
+
+TEST_F(SettingsAtEachPlaceTest, ThePanelOpensWhollyInFrontOfTheUserAtEveryPlace) {
+    using Position::UserPosition;
+    SettingsPanel* panel = SettingsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    platform::Camera* camera = platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    for (UserPosition place :
+         {UserPosition::Entertainment, UserPosition::Family, UserPosition::Travel, UserPosition::Health}) {
+        SCOPED_TRACE(platform::EnumToString(place));
+        positions->SetUserPosition(place);
+        device.Advance(2.0);
+        panel->OpenPanel();
+        device.Advance(0.5);
+        ASSERT_TRUE(panel->isActive);
+
+        Seen seen = CornersInView(*panel->entity());
+        ASSERT_GT(seen.size.x, 0.0f);
+        const glm::vec3 eye = camera->entity()->Position();
+        const glm::vec3 ahead = camera->entity()->Forward();
+        const auto corners = panel->entity()->GetComponent<platform::ui::RectTransform>()->WorldCorners();
+        for (size_t i = 0; i < corners.size(); ++i) {
+            SCOPED_TRACE("corner " + std::to_string(i));
+            EXPECT_GT(glm::dot(corners[i] - eye, ahead), 0.3f) << "in front of the eyes";
+            ASSERT_TRUE(seen.pixels[i].has_value());
+            EXPECT_GE(seen.pixels[i]->x, 0.0f);
+            EXPECT_LE(seen.pixels[i]->x, seen.size.x);
+            EXPECT_GE(seen.pixels[i]->y, 0.0f);
+            EXPECT_LE(seen.pixels[i]->y, seen.size.y);
+        }
+        panel->ClosePanel();
+        device.Advance(0.5);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "home/settings/SettingsSection.h"
 
+#include <cstdint>
 #include <string>
+
+#include <glm/vec3.hpp>
 
 #include "home/settings/SettingsController.h"
 #include "home/settings/SettingsPanel.h"
@@ -16,6 +19,17 @@
 namespace tessel {
 namespace {
 
+// The panel opens where the quick menu was: on the player interface's anchor, in front of the eyes
+// at the menu's distance and a little above it (a taller panel than the menu's row), so that it is
+// in full view at every place the menu can be called up.
+constexpr glm::vec3 kPanelOnAnchor{0.0f, -0.15f, 1.15f};
+// Canvas units are millimetres: the panel is 0.5 x 0.4 m.
+constexpr float kCanvasScale = 0.001f;
+constexpr int32_t kLabelFontSize = 26;
+// Dark words on light rows over a dark backdrop: strong contrast at arm's length.
+constexpr platform::Color kBackdropColor{0.12f, 0.12f, 0.16f, 0.95f};
+constexpr platform::Color kLabelColor{0.08f, 0.08f, 0.1f, 1.0f};
+
 platform::Entity* AddRow(platform::Entity* panel, const std::string& name, const std::string& label,
                          float y) {
     platform::Entity* row = platform::Entity::Create(name, panel);
@@ -24,8 +38,13 @@ platform::Entity* AddRow(platform::Entity* panel, const std::string& name, const
     rect->SetSizeDelta({460, 60});
     row->AddComponent<platform::ui::Image>();
     platform::Entity* text = platform::Entity::Create("Label", row);
-    text->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({300, 50});
-    text->AddComponent<platform::ui::Text>()->SetText(label);
+    text->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({420, 50});
+    auto* words = text->AddComponent<platform::ui::Text>();
+    words->SetText(label);
+    words->SetFontSize(kLabelFontSize);
+    words->SetColor(kLabelColor);
+    words->SetAlignment(platform::ui::TextAnchor::MiddleLeft);
+    words->SetRaycastTarget(false);
     return row;
 }
 
@@ -47,12 +66,14 @@ platform::ui::Slider* AddSlider(platform::Entity* panel, const std::string& name
 
 }  // namespace
 
-void AddSettingsSection(platform::Entity* parent, platform::Entity* teleporterAvatar, platform::Entity* arc) {
-    platform::Entity* panel = platform::Entity::Create("SettingsPanel", parent);
-    panel->SetPosition({0.0f, 1.3f, 1.2f});
-    panel->SetLocalScale(glm::vec3(0.002f));
+void AddSettingsSection(platform::Entity* interfaceAnchor, platform::Entity* teleporterAvatar,
+                        platform::Entity* arc) {
+    platform::Entity* panel = platform::Entity::Create("SettingsPanel", interfaceAnchor);
+    panel->SetLocalPosition(kPanelOnAnchor);
+    panel->SetLocalScale(glm::vec3(kCanvasScale));
     panel->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({500, 400});
     panel->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
+    panel->AddComponent<platform::ui::Image>()->SetColor(kBackdropColor);
     auto* group = panel->AddComponent<platform::ui::CanvasGroup>();
     group->SetAlpha(0.0f);
     group->SetInteractable(false);

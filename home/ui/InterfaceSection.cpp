@@ -1,5 +1,6 @@
 #include "home/ui/InterfaceSection.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ constexpr float kSeatedMinimumHeight = 1.0f;
 // The menu hangs a little below the eyes, where a glance down finds it.
 constexpr float kMenuBelowEyes = -0.3f;
 constexpr float kButtonSpacing = 90.0f;
+// Names large enough to read at arm's length, and no wider than the gap between two rings allows.
+constexpr int32_t kLabelFontSize = 24;
 
 struct PlaceButton {
     const char* name;
@@ -56,11 +59,16 @@ ui::RectTransform* AddRect(platform::Entity* object, glm::vec2 position, glm::ve
     return rect;
 }
 
-ui::Text* AddLabel(const char* name, platform::Entity* parent, glm::vec2 position, const std::string& text) {
+// A word in a box wider than the button it names, so a long name still fits on one line; a button's
+// name is centred under it, the download strip's title starts at its left edge.
+ui::Text* AddLabel(const char* name, platform::Entity* parent, glm::vec2 position, const std::string& text,
+                   ui::TextAnchor alignment = ui::TextAnchor::UpperCenter) {
     platform::Entity* object = platform::Entity::Create(name, parent);
     AddRect(object, position, {160, 30});
     auto* label = object->AddComponent<ui::Text>();
     label->SetText(text);
+    label->SetFontSize(kLabelFontSize);
+    label->SetAlignment(alignment);
     return label;
 }
 
@@ -85,7 +93,8 @@ void AddDownloadStrip(platform::Entity* panel, QuickMenuBehaviour* menu) {
     auto* group = strip->AddComponent<ui::CanvasGroup>();
     group->SetAlpha(0.0f);
     menu->downloadingPanel = platform::Ref<ui::CanvasGroup>(group);
-    menu->downloadTitle = platform::Ref<ui::Text>(AddLabel("DownloadTitle", strip, {40, 0}, ""));
+    menu->downloadTitle =
+        platform::Ref<ui::Text>(AddLabel("DownloadTitle", strip, {40, 0}, "", ui::TextAnchor::UpperLeft));
     platform::Entity* thumbnail = platform::Entity::Create("DownloadThumbnail", strip);
     AddRect(thumbnail, {-240, 0}, {60, 34});
     auto* shape = thumbnail->AddComponent<ui::RectangleShape>();
@@ -145,9 +154,17 @@ void AddDockRow(platform::Entity* anchor) {
 
 }  // namespace
 
+platform::Entity* PlayerInterfaceAnchor(platform::Entity* playerRig) {
+    constexpr const char* kAnchorName = "HeadMountedUI";
+    if (platform::Entity* anchor = playerRig->FindChild(kAnchorName)) {
+        return anchor;
+    }
+    return platform::Entity::Create(kAnchorName, playerRig);
+}
+
 void AddInterfaceSection(platform::Entity* playerRig, platform::Entity* parent) {
     platform::Entity::Create("TesselUiController", parent)->AddComponent<TesselUiController>();
-    platform::Entity* anchor = platform::Entity::Create("HeadMountedUI", playerRig);
+    platform::Entity* anchor = PlayerInterfaceAnchor(playerRig);
     AddQuickMenu(anchor);
     AddDockRow(anchor);
     // After the menu, whose opening it listens to from the moment it is enabled.

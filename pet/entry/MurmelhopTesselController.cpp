@@ -1,5 +1,7 @@
 #include "pet/entry/MurmelhopTesselController.h"
 
+#include <algorithm>
+
 #include "pet/entry/EventTypes.h"
 #include "pet/entry/PlayerFacade.h"
 #include "pet/ui/MainUiController.h"
@@ -9,6 +11,15 @@
 #include "toolkit/events/KFEventManager.h"
 
 namespace tessel {
+
+bool MurmelhopTesselController::IsRoomGlue(const void* source) {
+    const std::vector<const MurmelhopTesselController*>& glues = *awakeGlues;
+    return source && std::find(glues.begin(), glues.end(), source) != glues.end();
+}
+
+void MurmelhopTesselController::Awake() {
+    awakeGlues->push_back(this);
+}
 
 void MurmelhopTesselController::Start() {
     platform::Log::Warning(">>> Starting the pet experience in the room");
@@ -45,6 +56,7 @@ void MurmelhopTesselController::OnDestroy() {
     }
     KFEventData cancel(EventTypes::EVT_DRESSUP_CANCELED, this);
     Kettleforge::Events::KFEventManager::TriggerEvent(cancel);
+    std::erase(*awakeGlues, this);
 }
 
 }  // namespace tessel

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
 
 namespace tessel {
@@ -19,13 +22,21 @@ public:
     platform::Ref<platform::Entity> rabbitCreated;
     platform::Ref<platform::Entity> mainUi;
 
+    // Whether `source` (an event's source) is a room glue of this device, from its waking until the
+    // end of its destruction: the dress-up cancel it raises while its object is being destroyed is
+    // recognised, where a scene search no longer finds it.
+    static bool IsRoomGlue(const void* source);
+
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
     platform::Routine StartExperience();
     void MakeRabbit();
+
+    static inline platform::PerDevice<std::vector<const MurmelhopTesselController*>> awakeGlues;
 };
 
 }  // namespace tessel

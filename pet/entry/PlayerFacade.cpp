@@ -6,6 +6,7 @@
 #include "pet/entry/PetSeams.h"
 #include "pet/entry/PlayerData.h"
 #include "pet/entry/SPQuibblyPlayer.h"
+#include "pet/objects/RabbitHoleController.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/FollowMeReticle.h"
@@ -101,6 +102,7 @@ void PlayerFacade::SetMultiplayerMode() {
 void PlayerFacade::TeardownPlayerMode() {
     if (currentPlayMode == PlayMode::MULTI_PLAYER) {
         ClearLaunchpad();
+        DestroyOwnedObjects();
         if (LiteNetLibAutoNetworkManager* manager = NetworkManagerInstance.Get()) {
             if (manager->isHost) {
                 manager->StopHost();
@@ -112,6 +114,7 @@ void PlayerFacade::TeardownPlayerMode() {
         NetworkManagerInstance = platform::Ref<LiteNetLibAutoNetworkManager>();
     } else if (currentPlayMode == PlayMode::SINGLE_PLAYER) {
         ClearLaunchpad();
+        DestroyOwnedObjects();
         if (platform::Entity* host = singlePlayerObject.Get()) {
             platform::Destroy(host);
         }
@@ -273,6 +276,23 @@ void PlayerFacade::ClearLaunchpad() {
     objectInLaunchpad = ObjectType::Unknown;
     if (previous != ObjectType::Unknown) {
         OnThrowableDequeued->Invoke(previous, 1);
+    }
+}
+
+// The experience's objects go with the mode that made them; the host deletes each one it owns
+// over the relay, so the rabbits and holes do not stay behind in the room and pile up.
+void PlayerFacade::DestroyOwnedObjects() {
+    IPlayerController* player = LocalPlayer();
+    if (!player) {
+        return;
+    }
+    for (QuibblyRabbit* rabbit : GetLocalRabbits()) {
+        player->DeleteObject(rabbit->entity());
+    }
+    for (RabbitHoleController* hole : platform::FindAll<RabbitHoleController>(true)) {
+        if (player->HasControlOfObject(hole)) {
+            player->DeleteObject(hole->entity());
+        }
     }
 }
 

@@ -144,6 +144,10 @@ public:
 
     // Empties the launch pad: the host shows no preview.
     void ClearLaunchpad();
+    // Removes this device's rabbits and then its holes through the local player, which destroys
+    // them over the relay on every device (late joiners included); a peer's objects are left to
+    // their owner. Nothing without a local player.
+    void DestroyOwnedObjects();
 
 protected:
     void Awake() override;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "pet/rabbit/QuibblyRabbit.h"
+#include "pet/testing/RabbitRoom.h"
 #include "pet/testing/TestPlayerHost.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/FollowMeReticle.h"
@@ -172,6 +174,32 @@ TEST_F(PlayerFacadeTest, AHostDestroyedFromOutsideCountsAsAbsentAndTheFacadesEnd
     platform::Destroy(facade->entity());
     Frame();
     EXPECT_EQ(LiveHosts(), 0);
+}
+
+// Ending the mode takes its objects along: this device's rabbits and holes go on every device, a
+// later joiner included, and a peer's are left to their owner.
+TEST(PlayerFacadeInTheRoom, EndingTheModeDestroysThisDevicesRabbitsAndHolesEverywhere) {
+    pettesting::RabbitRoom room(3);
+    const int mine = room.MakeRabbit(0)->View()->ViewId();
+    const int theirs = room.MakeRabbit(1)->View()->ViewId();
+    room.Advance(1.5);
+    for (size_t person = 0; person < 3; ++person) {
+        ASSERT_EQ(room.RabbitsOn(person).size(), 2u);
+        ASSERT_EQ(room.HolesOn(person), 2) << "each birth's hole is still open";
+    }
+
+    PlayerFacade* facade = room.Facade(0);
+    room.Person(0).Run([&] { facade->SetSinglePlayerMode(); });
+    room.Frames(3);
+    const size_t late = room.Join();
+    room.Frames(3);
+    for (size_t person = 0; person <= late; ++person) {
+        SCOPED_TRACE(person);
+        EXPECT_EQ(room.RabbitOn(person, mine), nullptr);
+        EXPECT_NE(room.RabbitOn(person, theirs), nullptr);
+        EXPECT_EQ(room.RabbitsOn(person).size(), 1u);
+        EXPECT_EQ(room.HolesOn(person), 1);
+    }
 }
 
 TEST_F(PlayerFacadeTest, OnlyAnObjectWithAViewOfThisDeviceIsControlled) {

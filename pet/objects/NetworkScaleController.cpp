@@ -66,6 +66,9 @@ void NetworkScaleController::ChangeScale(const glm::vec3& newScale) {
     const float distance = glm::length(entity()->LocalScale() - newScale);
     const float duration = distance / scaleChangePerSecond + kMinimumScaleSeconds;
     currentScaleOperation = platform::Tweens::Scale(entity(), newScale, duration);
+    // Its own target, not the object's: a cancel of the object's tweens (a look at the player, an
+    // interruptible delayed call) must not swallow the scaling and the callback the asker waits for.
+    currentScaleOperation.SetTarget(static_cast<const platform::Object*>(this));
     platform::Ref<NetworkScaleController> self(this);
     currentScaleOperation.OnComplete([self] {
         if (self) {

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "pet/entry/PlayerFacade.h"
+#include "pet/rabbit/animal/AnimalAIControl.h"
+#include "pet/rabbit/animal/LookAt.h"
 #include "pet/testing/TestPlayerHost.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/tween/Tweens.h"
 
 namespace tessel {
 namespace {
@@ -97,6 +101,35 @@ TEST_F(NetworkScaleControllerTest, ASecondRequestReplacesTheFirstTweenAndItsCall
     device.Advance(1.0);
     EXPECT_EQ(completions, std::vector<std::string>{"second"});
     EXPECT_EQ(Scale(), glm::vec3(0.5f));
+}
+
+// A rabbit's look at the player, and an interruptible delayed call, cancel every tween on its object;
+// a scaling is not among them, or its asker (the goodbye's return to full size) would wait for good.
+TEST_F(NetworkScaleControllerTest, ACancelOfTheObjectsTweensLeavesTheScalingAndItsCallback) {
+    platform::Entity* object = controller->entity();
+    auto* control = object->AddComponent<FerroweAnimations::AnimalAIControl>();
+    object->AddComponent<FerroweAnimations::LookAt>()->Head = platform::Entity::Create("Head", object);
+    struct Case {
+        const char* name;
+        std::function<void()> cancel;
+    };
+    const Case cases[] = {
+        {"a look at the player", [&] { control->LookAtPlayer(2.0f); }},
+        {"a cancel of everything on the object",
+         [&] { platform::Tweens::Kill(static_cast<const platform::Object*>(object)); }},
+    };
+    float size = 1.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        completions.clear();
+        size += 0.5f;
+        ASSERT_TRUE(controller->RequestChangeScale(size, Note("grown")));
+        device.Advance(0.1);
+        c.cancel();
+        RunUntilComplete();
+        EXPECT_EQ(completions, std::vector<std::string>{"grown"});
+        EXPECT_EQ(Scale(), glm::vec3(size));
+    }
 }
 
 TEST_F(NetworkScaleControllerTest, OtherControlContextsSetTheTargetOrRefuse) {

@@ -30,6 +30,29 @@ platform::NavigationAgent* JumpManager::Agent() {
 void JumpManager::Start() {
     animal = entity()->GetComponent<FerroweAnimations::Animal>();
     animalAI = entity()->GetComponent<FerroweAnimations::AnimalAIControl>();
+    if (animalAI) {
+        platform::Ref<JumpManager> self(this);
+        animalAI->SteeringHeld = [self] { return self && self->JumpUnderWay(); };
+    }
+}
+
+void JumpManager::OnDestroy() {
+    if (animalAI) {
+        animalAI->SteeringHeld = nullptr;
+    }
+}
+
+bool JumpManager::JumpUnderWay() const {
+    return JumpTriggered || goalAfterJump || (animal && animal->jump);
+}
+
+// A disabled manager follows no link: a turn not yet handed to the animal is dropped (a teleport
+// must not be followed by a jump from where the rabbit was), and nothing resumes a walk.
+void JumpManager::OnDisable() {
+    turn.Kill();
+    JumpTriggered = false;
+    goalAfterJump = false;
+    wasJumping = false;
 }
 
 // Only the owner's copy follows links and snaps; the others show where the relay says it is.
@@ -44,17 +67,16 @@ void JumpManager::Update() {
 }
 
 // The agent plans from where the body is, and a jump moved the body: after a landing the agent is
-// put where the rabbit landed and the path goes on from the far side.
+// put where the rabbit landed and the path goes on from the far side to the AI control's target.
+// Without a target someone stopped the walk during the jump, and it stays stopped.
 void JumpManager::ResumePathAfterLanding() {
     const bool jumping = animal->jump;
     if (wasJumping && !jumping) {
         Agent()->Warp(animal->entity()->Position());
         if (animalAI->HasTargetPosition()) {
             animalAI->SetDestination(animalAI->TargetPosition());
-        } else if (goalAfterJump) {
-            animalAI->SetDestination(*goalAfterJump);
         }
-        goalAfterJump.reset();
+        goalAfterJump = false;
     }
     wasJumping = jumping;
 }
@@ -74,7 +96,7 @@ void JumpManager::FollowJumpLink() {
     }
     platform::Log::Warning(">>> Following jump link.");
     const glm::vec3 toPoint = link->toPoint;
-    goalAfterJump = animalAI->TargetPosition();
+    goalAfterJump = true;
     links->RemoveLink(link);
     PerformJump(at, toPoint);
 }
@@ -115,9 +137,13 @@ void JumpManager::PerformJump(const glm::vec3& start, const glm::vec3& end) {
     const glm::quat facing =
         heading == glm::vec3(0.0f) ? entity()->Rotation() : platform::math::LookRotation(heading, {0, 1, 0});
 
+    turn.Kill();
     JumpTriggered = true;
     platform::Ref<JumpManager> self(this);
-    platform::Tweens::Rotate(entity(), platform::math::QuaternionToEuler(facing), kTurnSeconds)
+    // The turn's target is this manager, not the rabbit's object, so that a cancel of the object's
+    // tweens does not reach it; it still ends with the rabbit.
+    turn = platform::Tweens::Rotate(entity(), platform::math::QuaternionToEuler(facing), kTurnSeconds);
+    turn.SetTarget(static_cast<const platform::Object*>(this))
         .OnComplete([self, goingTo] {
             JumpManager* manager = self.Get();
             if (!manager || !manager->animal) {
@@ -127,8 +153,7 @@ void JumpManager::PerformJump(const glm::vec3& start, const glm::vec3& end) {
             manager->animal->jump = true;
             manager->JumpTriggered = false;
         })
-        // A look at the player cancels every tween on the rabbit, this turn among them: no jump
-        // follows then, and the next link can be taken.
+        // Only a disabled or removed manager kills its turn: the jump is dropped.
         .OnKill([self] {
             if (JumpManager* manager = self.Get()) {
                 manager->JumpTriggered = false;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -26,6 +29,7 @@
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/NavFixtures.h"
 #include "platform/testing/RelayPeers.h"
+#include "platform/tween/Tweens.h"
 
 namespace tessel {
 namespace {
@@ -154,20 +158,85 @@ TEST_F(JumpManagerTest, PerformJumpGoesToTheEndTheRabbitIsNotNearerTo) {
     }
 }
 
-TEST_F(JumpManagerTest, ALookAtThePlayerDuringTheTurnCancelsThatJumpButNotTheNextOne) {
+// What happens on the rabbit during the 0.15 s turn into a jump. Every row walks the rabbit to the
+// ledge; taking the link out cuts its path at the near edge, and the jump must still happen.
+struct TurnCase {
+    const char* name;
+    // Whether the move's completion looks at the player when the rabbit arrives (as the walk to the
+    // player does): an arrival at the near edge would then cancel everything on the rabbit.
+    bool completionLooks;
+    std::function<void(WalkingRabbit&)> duringTurn;
+};
+
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class JumpTurnTest : public JumpManagerTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(JumpTurnTest, TheJumpHappensLandsOnTheFarPointAndTheWalkGoesOnToTheGoal) {
+    const TurnCase& c = GetParam();
+    platform::testing::LogCapture log;
+    std::vector<glm::vec3> arrivals;
+    rabbit.control->OnTargetPositionArrived.Add([&](glm::vec3) {
+        arrivals.push_back(rabbit.Position());
+        if (c.completionLooks) {
+            rabbit.control->LookAtPlayer(2.0f);
+        }
+    });
+    ASSERT_TRUE(rabbit.navigator->StartPathing(kLedgeGoal));
+    ASSERT_EQ(links->RemoveableLinks().size(), 1u);
+    const glm::vec3 linkEnd = links->RemoveableLinks()[0].first->toPoint;
+    ASSERT_TRUE(Until([&] { return log.Contains(">>> Following jump link."); }));
+    ASSERT_TRUE(rabbit.jumps->JumpTriggered);
+
+    Frame();
+    c.duringTurn(rabbit);
+    ASSERT_TRUE(Until([&] { return rabbit.InJumpState(); }, 1.0)) << "the jump was dropped";
+    EXPECT_TRUE(arrivals.empty()) << "arrived at the near edge of the cut path";
+    ASSERT_TRUE(Until([&] { return !rabbit.InJumpState(); }, 2.0));
+    EXPECT_EQ(rabbit.Position(), linkEnd) << "landed on the link's far point";
+
+    ASSERT_TRUE(Until([&] { return !arrivals.empty(); }));
+    EXPECT_EQ(arrivals.size(), 1u);
+    EXPECT_LT(glm::distance(arrivals.front(), kLedgeGoal), rabbit.control->stoppingDistance + 0.05f)
+        << "the only arrival is at the goal";
+    EXPECT_FALSE(rabbit.jumps->JumpUnderWay());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DuringTheTurn, JumpTurnTest,
+    ::testing::Values(TurnCase{"Nothing", false, [](WalkingRabbit&) {}},
+                      TurnCase{"TheMovesCompletionLooksOnArrival", true, [](WalkingRabbit&) {}},
+                      TurnCase{"ALook", false, [](WalkingRabbit& r) { r.control->LookAtPlayer(2.0f); }},
+                      TurnCase{"TwoLooks", true,
+                               [](WalkingRabbit& r) {
+                                   r.control->LookAtPlayer(2.0f);
+                                   r.control->LookAtPlayer(1.0f);
+                               }},
+                      // What an interruptible delayed call does first.
+                      TurnCase{"ACancelOfEverythingOnTheRabbitsObject", false,
+                               [](WalkingRabbit& r) {
+                                   platform::Tweens::Kill(static_cast<const platform::Object*>(r.object));
+                               }}),
+    [](const ::testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
+
+TEST_F(JumpManagerTest, DisablingTheManagerDuringTheTurnDropsTheJumpAndLetsTheWalkBeStopped) {
+    ASSERT_TRUE(rabbit.control->SetDestination(kStart + glm::vec3(0.0f, 0.0f, 0.5f)));
     rabbit.jumps->PerformJump(kStart, {kStart.x + 1, 0, 0});
+    EXPECT_TRUE(rabbit.jumps->JumpUnderWay());
     device.Advance(0.05);
-    rabbit.control->LookAtPlayer(2.0f);
-    EXPECT_FALSE(rabbit.jumps->JumpTriggered) << "the killed turn lets go of the jump";
+    rabbit.jumps->SetEnabled(false);
+    EXPECT_FALSE(rabbit.jumps->JumpUnderWay());
     device.Advance(0.3);
     EXPECT_FALSE(rabbit.animal->jump) << "no jump is handed over";
     EXPECT_FALSE(rabbit.InJumpState());
+    EXPECT_TRUE(Until([&] { return !rabbit.control->HasTargetPosition(); }, 3.0)) << "the walk arrives";
 
+    rabbit.jumps->SetEnabled(true);
     rabbit.jumps->PerformJump(rabbit.Position(), {kStart.x + 0.5f, 0, 0});
     device.Advance(0.2);
-    EXPECT_TRUE(rabbit.animal->jump);
-    ASSERT_TRUE(Until([&] { return !rabbit.animal->jump; }, 2.0));
-    EXPECT_NEAR(rabbit.Position().x, kStart.x + 0.5f, 1e-4f);
+    EXPECT_TRUE(rabbit.animal->jump) << "an enabled manager jumps again";
 }
 
 TEST_F(JumpManagerTest, ARabbitInTheAirOffTheMeshIsSnappedBackFromNearButNotFromFar) {

@@ -620,14 +620,14 @@ void QuibblyRabbit::MoveOntoStand(const glm::vec3& spot) {
     }
 }
 
+// Leaving the experience closes a session from the room glue: the rabbit keeps what it shows. A
+// cancel without an open session changes nothing either: there is no look from before it to put
+// back (restoring would wipe the look to the unset seed and no hat, or undo a finished session).
 void QuibblyRabbit::HandleDressupCanceled(const KFEventData& payload) {
-    // Leaving the experience closes a session from the room glue: the rabbit keeps what it shows.
-    for (MurmelhopTesselController* glue : platform::FindAll<MurmelhopTesselController>(true)) {
-        if (payload.Source == static_cast<void*>(glue)) {
-            return;
-        }
+    if (MurmelhopTesselController::IsRoomGlue(payload.Source)) {
+        return;
     }
-    if (!ControllingLocalRabbit() || GoingByeBye) {
+    if (!ControllingLocalRabbit() || GoingByeBye || !IsDressingUp) {
         return;
     }
     ApplyAppearance(randomSeedBeforeDressup);

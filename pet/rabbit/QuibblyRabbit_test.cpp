@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 
 #include "app/rig/CameraController.h"
 #include "pet/entry/EventTypes.h"
@@ -317,11 +318,38 @@ TEST_F(QuibblyRabbitRoom, APreviewCancelsThePendingEndOfATemporaryLook) {
               SkinName(RabbitAppearance::RandomAppearance(321)));
 }
 
-TEST_F(QuibblyRabbitRoom, DressUpCancelFromTheRoomGlueLeavesTheLookAndAnyOtherCancelRestoresIt) {
-    QuibblyRabbit* rabbit = BornRabbit();
-    const int32_t before = rabbit->randomSeed;
-    DressupStand* stand = nullptr;
+// A dress-up cancel and where it comes from: only a real cancel of an open session puts back the
+// look from before the session. The rabbit is made by the room glue, as when the experience starts.
+struct CancelCase {
+    const char* name;
+    bool sessionOpen;
+    enum class From { GlueBeingDestroyed, GlueAlive, DressupPanel } from;
+    bool restores;
+};
+
+void PrintTo(const CancelCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DressupCancel : public QuibblyRabbitRoom, public ::testing::WithParamInterface<CancelCase> {
+protected:
+    DressupCancel() : QuibblyRabbitRoom(2) {}
+};
+
+TEST_P(DressupCancel, OnlyAnOpenSessionsOwnCancelPutsTheLookBack) {
+    const CancelCase& c = GetParam();
     MurmelhopTesselController* glue = nullptr;
+    OnOwner([&] {
+        glue = platform::Entity::Create("Glue")->AddComponent<MurmelhopTesselController>();
+        glue->spawnLocation = RabbitRoom::kSpawn;
+    });
+    room.Advance(3.0);
+    ASSERT_TRUE(glue->rabbitCreated);
+    QuibblyRabbit* rabbit = glue->rabbitCreated->GetComponent<QuibblyRabbit>();
+    const int32_t saved = rabbit->randomSeed;
+    ASSERT_NE(saved, -1);
+
+    DressupStand* stand = nullptr;
     OnOwner([&] {
         platform::Entity* standObject = platform::Entity::Create("Stand");
         standObject->AddComponent<NetworkView>();
@@ -329,34 +357,52 @@ TEST_F(QuibblyRabbitRoom, DressUpCancelFromTheRoomGlueLeavesTheLookAndAnyOtherCa
         platform::Entity* spot = platform::Entity::Create("Spot", standObject);
         spot->SetPosition({1.0f, 0.0f, 2.0f});
         stand->rabbitSpot = spot;
-        platform::Entity* glueObject = platform::Entity::Create("Glue");
-        glueObject->SetActive(false);
-        glue = glueObject->AddComponent<MurmelhopTesselController>();
     });
-    Trigger(0, EventTypes::EVT_DRESSUP_STARTED, stand);
-    room.Frames(2);
-    EXPECT_TRUE(rabbit->IsDressingUp);
-    EXPECT_LT(glm::length(rabbit->entity()->Position() - glm::vec3(1.0f, 0.0f, 2.0f)), 1e-3f);
-    EXPECT_FALSE(rabbit->GetComponent<FerroweAnimations::AnimalAIControl>()->Enabled());
-
+    if (c.sessionOpen) {
+        Trigger(0, EventTypes::EVT_DRESSUP_STARTED, stand);
+        room.Frames(2);
+        ASSERT_TRUE(rabbit->IsDressingUp);
+    }
     OnOwner([&] {
         rabbit->TryNewRandomSeed(2024);
         rabbit->ChangeHats(RabbitRoom::kCrown);
     });
-    Trigger(0, EventTypes::EVT_DRESSUP_CANCELED, glue);
-    room.Advance(1.0);
-    EXPECT_EQ(rabbit->randomSeed, 2024);
-    EXPECT_EQ(rabbit->HatBeingWorn(), RabbitRoom::kCrown);
-    EXPECT_TRUE(rabbit->IsDressingUp);
+    room.Frames(2);
 
-    Trigger(0, EventTypes::EVT_DRESSUP_CANCELED, nullptr);
+    switch (c.from) {
+        case CancelCase::From::GlueBeingDestroyed:
+            OnOwner([&] { platform::Destroy(glue->entity()); });
+            break;
+        case CancelCase::From::GlueAlive:
+            Trigger(0, EventTypes::EVT_DRESSUP_CANCELED, glue);
+            break;
+        case CancelCase::From::DressupPanel:
+            Trigger(0, EventTypes::EVT_DRESSUP_CANCELED, nullptr);
+            break;
+    }
     room.Advance(1.0);
-    EXPECT_EQ(rabbit->randomSeed, before);
-    EXPECT_EQ(rabbit->HatBeingWorn(), Hat::NONE_ID);
-    EXPECT_FALSE(rabbit->IsDressingUp);
-    EXPECT_TRUE(rabbit->GetComponent<FerroweAnimations::AnimalAIControl>()->Enabled());
-    EXPECT_EQ(room.RabbitOn(2, ViewIdOf(rabbit))->randomSeed, before);
+    const int32_t seed = c.restores ? saved : 2024;
+    const std::string hat = c.restores ? std::string(Hat::NONE_ID) : RabbitRoom::kCrown;
+    for (size_t person = 0; person < 2; ++person) {
+        SCOPED_TRACE(person);
+        QuibblyRabbit* shown = room.RabbitOn(person, ViewIdOf(rabbit));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->randomSeed, seed);
+        EXPECT_EQ(shown->HatBeingWorn(), hat);
+    }
+    EXPECT_EQ(rabbit->IsDressingUp, c.sessionOpen && !c.restores) << "only the restoring cancel ends it";
+    if (c.restores) {
+        EXPECT_TRUE(rabbit->GetComponent<FerroweAnimations::AnimalAIControl>()->Enabled());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FromEachSource, DressupCancel,
+    ::testing::Values(CancelCase{"GlueBeingDestroyed", true, CancelCase::From::GlueBeingDestroyed, false},
+                      CancelCase{"GlueAlive", true, CancelCase::From::GlueAlive, false},
+                      CancelCase{"OpenSession", true, CancelCase::From::DressupPanel, true},
+                      CancelCase{"NoSession", false, CancelCase::From::DressupPanel, false}),
+    [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QuibblyRabbitRoom, ADressUpStartOnAPeerOnlyStopsItsCopiesSteering) {
     QuibblyRabbit* rabbit = BornRabbit();

@@ -3,8 +3,19 @@
 #include <algorithm>
 
 #include "platform/core/Entity.h"
+#include "platform/ui/Selectable.h"
 
 namespace platform::ui {
+
+void CanvasGroup::SetInteractable(bool value) {
+    if (value == m_Interactable) {
+        return;
+    }
+    m_Interactable = value;
+    for (Selectable* selectable : entity()->GetComponentsInChildren<Selectable>(true)) {
+        selectable->OnCanvasGroupChanged();
+    }
+}
 namespace {
 template <typename F>
 void ForEachGroup(const Entity* entity, F&& visit) {

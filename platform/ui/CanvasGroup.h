@@ -16,7 +16,8 @@ public:
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float alpha);
     bool Interactable() const { return m_Interactable; }
-    void SetInteractable(bool value) { m_Interactable = value; }
+    // Selectables under the group take their normal or disabled look from the new value at once.
+    void SetInteractable(bool value);
     bool BlocksRaycasts() const { return m_BlocksRaycasts; }
     void SetBlocksRaycasts(bool value) { m_BlocksRaycasts = value; }
     bool IgnoreParentGroups() const { return m_IgnoreParentGroups; }

@@ -5,6 +5,7 @@
 #include "platform/core/Entity.h"
 #include "platform/render/Rasterizer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectClip.h"
 
 namespace platform::ui {
 
@@ -17,11 +18,86 @@ CanvasPainter::CanvasPainter(Rasterizer& rasterizer, const Canvas& root)
     }
 }
 
-glm::vec2 CanvasPainter::ScreenPixel(const Entity& entity, glm::vec2 point) const {
-    glm::vec3 world = entity.TransformPoint({point, 0});
+glm::vec2 CanvasPainter::ScreenPixel(const glm::vec3& world) const {
     glm::vec2 local(m_Root.entity()->InverseTransformPoint(world));
     glm::vec2 screen(static_cast<float>(m_Rasterizer.Width()), static_cast<float>(m_Rasterizer.Height()));
     return (local - m_ScreenRect.Min()) / m_ScreenRect.Size() * screen;
+}
+
+glm::vec2 CanvasPainter::ScreenPixel(const Entity& entity, glm::vec2 point) const {
+    return ScreenPixel(entity.TransformPoint({point, 0}));
+}
+
+void CanvasPainter::PushClip(const RectClip& clip) {
+    m_Clips.push_back(&clip);
+}
+
+void CanvasPainter::PopClip() {
+    if (!m_Clips.empty()) {
+        m_Clips.pop_back();
+    }
+}
+
+void CanvasPainter::DrawWorldTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c,
+                                      const Color& color, const Texture* texture) {
+    if (OnScreen()) {
+        m_Rasterizer.DrawScreenTriangle({ScreenPixel(a.world), ScreenPixel(b.world), ScreenPixel(c.world)},
+                                        {a.uv, b.uv, c.uv}, color, texture);
+    } else {
+        m_Rasterizer.DrawInterfaceTriangle({a.world, b.world, c.world}, {a.uv, b.uv, c.uv}, color, texture);
+    }
+}
+
+// Cuts the triangle by each edge of each clip in turn (the distances to a rectangle's edges are
+// linear in the world point, so a cut point's distances are the interpolated ones), then draws what
+// is left as a fan.
+void CanvasPainter::DrawClippedTriangle(const std::array<ClipVertex, 3>& corners, const Color& color,
+                                        const Texture* texture) {
+    struct Cut {
+        ClipVertex vertex;
+        glm::vec4 inside;
+    };
+    std::vector<ClipVertex> polygon(corners.begin(), corners.end());
+    std::vector<Cut> from;
+    std::vector<Cut> to;
+    for (const RectClip* clip : m_Clips) {
+        if (!clip->Clips()) {
+            continue;
+        }
+        from.clear();
+        for (const ClipVertex& v : polygon) {
+            from.push_back({v, clip->EdgeDistances(v.world)});
+        }
+        for (int edge = 0; edge < 4 && !from.empty(); ++edge) {
+            to.clear();
+            for (size_t i = 0; i < from.size(); ++i) {
+                const Cut& a = from[i];
+                const Cut& b = from[(i + 1) % from.size()];
+                float da = a.inside[edge];
+                float db = b.inside[edge];
+                if (da >= 0) {
+                    to.push_back(a);
+                }
+                if ((da >= 0) != (db >= 0)) {
+                    float t = da / (da - db);
+                    to.push_back(
+                        {{glm::mix(a.vertex.world, b.vertex.world, t), glm::mix(a.vertex.uv, b.vertex.uv, t)},
+                         glm::mix(a.inside, b.inside, t)});
+                }
+            }
+            std::swap(from, to);
+        }
+        polygon.clear();
+        for (const Cut& cut : from) {
+            polygon.push_back(cut.vertex);
+        }
+        if (polygon.size() < 3) {
+            return;
+        }
+    }
+    for (size_t k = 1; k + 1 < polygon.size(); ++k) {
+        DrawWorldTriangle(polygon[0], polygon[k], polygon[k + 1], color, texture);
+    }
 }
 
 void CanvasPainter::Triangles(const Entity& entity, std::span<const glm::vec2> points,
@@ -35,7 +111,12 @@ void CanvasPainter::Triangles(const Entity& entity, std::span<const glm::vec2> p
         if (textured) {
             coords = {uv[i], uv[i + 1], uv[i + 2]};
         }
-        if (OnScreen()) {
+        if (!m_Clips.empty()) {
+            DrawClippedTriangle({ClipVertex{entity.TransformPoint({points[i], 0}), coords[0]},
+                                 ClipVertex{entity.TransformPoint({points[i + 1], 0}), coords[1]},
+                                 ClipVertex{entity.TransformPoint({points[i + 2], 0}), coords[2]}},
+                                color, textured ? texture : nullptr);
+        } else if (OnScreen()) {
             m_Rasterizer.DrawScreenTriangle(
                 {ScreenPixel(entity, points[i]), ScreenPixel(entity, points[i + 1]),
                  ScreenPixel(entity, points[i + 2])},

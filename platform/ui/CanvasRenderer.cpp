@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectClip.h"
 
 namespace platform::ui {
 namespace {
@@ -46,6 +47,10 @@ void PaintSubtree(const Entity& entity, const Canvas& batch, CanvasPainter& pain
             return;
         }
     }
+    const RectClip* clip = entity.GetComponent<RectClip>();
+    if (clip) {
+        painter.PushClip(*clip);
+    }
     for (const Graphic* graphic : entity.GetComponents<Graphic>()) {
         if (graphic->IsActiveAndEnabled()) {
             graphic->Paint(painter);
@@ -53,6 +58,9 @@ void PaintSubtree(const Entity& entity, const Canvas& batch, CanvasPainter& pain
     }
     for (const Entity* child : entity.Children()) {
         PaintSubtree(*child, batch, painter);
+    }
+    if (clip) {
+        painter.PopClip();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Entity.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectClip.h"
 
 namespace platform::ui {
 
@@ -128,7 +129,8 @@ void GraphicRaycaster::CollectHits(const Ray& ray) {
             if (ignoreReversedGraphics && glm::dot(ray.direction, cached.placement->forward) < 0) {
                 continue;
             }
-            if (cached.graphic->IsRaycastable()) {
+            if (cached.graphic->IsRaycastable() &&
+                RectClip::AllowsHit(*cached.graphic->entity(), hit->point, m_CachedCanvas->entity())) {
                 m_Hits.push_back({cached.graphic, *hit, static_cast<int>(k)});
             }
         }

@@ -61,6 +61,8 @@ public:
 
     // Makes this the event system's selected object.
     virtual void Select();
+    // A canvas group above it switched interaction: shows the state that follows at once.
+    void OnCanvasGroupChanged() { RefreshState(true); }
 
     // Every enabled selectable of the current device.
     static std::vector<Selectable*> AllSelectables();

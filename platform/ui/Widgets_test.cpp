@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollRect.h"
@@ -52,6 +53,21 @@ TEST_F(WidgetTest, NestedCanvasGroups_CombineAlphaInteractionAndBlocking) {
     innerGroup->SetIgnoreParentGroups(true);
     EXPECT_TRUE(CanvasGroup::AllowsInteraction(inner));
     EXPECT_FLOAT_EQ(CanvasGroup::CombinedAlpha(inner), 0.5f);
+}
+
+TEST_F(WidgetTest, AGroupThatBecomesInteractable_GivesItsSelectablesTheirNormalColourBack) {
+    Entity* panel = Element("Panel", {100, 100});
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    Entity* row = Element("Row", {80, 20}, panel);
+    auto* image = row->AddComponent<Image>();
+    auto* toggle = row->AddComponent<Toggle>();
+    device.StepFrames(1);
+    EXPECT_EQ(image->Tint(), toggle->Colors().disabledColor) << "shut, it looks disabled";
+    group->SetInteractable(true);
+    EXPECT_EQ(image->Tint(), toggle->Colors().normalColor);
+    group->SetInteractable(false);
+    EXPECT_EQ(image->Tint(), toggle->Colors().disabledColor);
 }
 
 TEST_F(WidgetTest, ToggleGroup_KeepsOneOnAndSetWithoutNotifyIsSilent) {

@@ -11,6 +11,10 @@
 #include "app/seams/AppSeams.h"
 #include "content/catalogue/ApiVideo.h"
 #include "content/portal/FamilyPhotoData.h"
+#include "content/portal/FamilyPhotosController.h"
+#include "content/portal/FamilyPortalApiController.h"
+#include "content/tv/EntertainmentCenterController.h"
+#include "content/tv/TvSection.h"
 #include "home/TesselPositionController.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
@@ -717,6 +721,59 @@ TEST(SharedRoomStateTest, TheFirstVideosPublishedStayTheRooms) {
     EXPECT_THAT(people[2].fakes.portal->calls,
                 ElementsAre(R"(SetupVideosDataFromVideosApiResponse [{"name":"late"}])"))
         << "a joiner takes what the room holds";
+}
+
+// Every home scene also holds the photo wall, which installs the portal client's view for the room
+// when it wakes, and the TV with its user-content entries: the real ones, not the fakes.
+RoomsFixtureOptions InLocalFilesRoomWithPortalAndTv() {
+    RoomsFixtureOptions options = InLocalFilesRoom();
+    options.homeExtras = [] {
+        platform::Entity::Create("FamilyPhotos")->AddComponent<FamilyPhotosController>();
+        AddTvSection({"Music"}, nullptr);
+    };
+    return options;
+}
+
+// The guest's uploaded flat videos and whether its TV shows the "My Videos" entry.
+std::pair<std::vector<std::string>, bool> GuestVideos(RoomsFixture& people, size_t guest) {
+    std::pair<std::vector<std::string>, bool> seen;
+    people.Run(guest, [&seen] {
+        for (const ApiVideoPtr& video : *FamilyPortalApiController::CurrentUserVideos) {
+            seen.first.push_back(video->Name());
+        }
+        EntertainmentCenterController* tv = EntertainmentCenterController::Instance();
+        seen.second = tv && tv->m_MyVideosCategoryButton && tv->m_MyVideosCategoryButton->ActiveSelf();
+    });
+    return seen;
+}
+
+TEST(SharedRoomStateTest, AGuestGetsTheHostsFamilyVideosThroughItsOwnPortalClient) {
+    const std::string kUploads = R"([{"id": 31, "name": "Grandma's 80th birthday", "screen_type": "flat",
+        "video_url": "https://videos.invalid/80.mp4", "thumbnail_url": "https://videos.invalid/80.jpg"}])";
+    {
+        SCOPED_TRACE("the room's uploaded video reaches the guest's lists and TV");
+        RoomsFixture people(2, InLocalFilesRoomWithPortalAndTv());
+        JoinInOrder(people, {0});
+        people.Run(0, [&] { RelayClient::Current().SetRoomProperties({{"VideosJson", kUploads}}); });
+        people.StepFrames(2);
+        EXPECT_EQ(GuestVideos(people, 1), std::make_pair(std::vector<std::string>{}, false)) << "before";
+        JoinInOrder(people, {1});
+        EXPECT_EQ(GuestVideos(people, 1),
+                  std::make_pair(std::vector<std::string>{"Grandma's 80th birthday"}, true));
+        EXPECT_TRUE(people[1].fakes.portal->calls.empty()) << "the home scene's client, not the fake";
+    }
+    {
+        SCOPED_TRACE("an empty text changes nothing");
+        RoomsFixture people(2, InLocalFilesRoomWithPortalAndTv());
+        JoinInOrder(people, {0});
+        people.Run(0, [] { RelayClient::Current().SetRoomProperties({{"VideosJson", ""}}); });
+        people.StepFrames(2);
+        people.Run(1, [&] { FamilyPortalApiController::SetupVideosDataFromVideosApiResponse(kUploads); });
+        JoinInOrder(people, {1});
+        EXPECT_EQ(GuestVideos(people, 1),
+                  std::make_pair(std::vector<std::string>{"Grandma's 80th birthday"}, true))
+            << "the guest's own videos stay";
+    }
 }
 
 TEST(SharedRoomStateTest, SeatsArePublishedOnceAndAvatarsSitThereAtTheirTrackingHeight) {

@@ -1,5 +1,6 @@
 #include "tools/tessel/PetCommands.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -20,7 +21,7 @@
 namespace tessel::runner {
 namespace {
 
-constexpr const char* kUsage = "pet player | pet hat ID | pet reset";
+constexpr const char* kUsage = "pet player | pet hat ID | pet seed N | pet reset";
 
 void LogPlayer(PlayerData& data) {
     const RabbitState& rabbit = data.Rabbit();
@@ -41,6 +42,9 @@ std::optional<std::string> Run(const ScriptLine& line) {
     const std::string& what = line.args[0];
     if (what == "hat") {
         facade->SaveHatChoice(line.args[1]);
+    } else if (what == "seed") {
+        // Saved and shown at once, as the dress-up panel's choice of a skin is.
+        facade->SetRandomAppearanceSeed(std::stoi(line.args[1]), true);
     } else if (what == "reset") {
         facade->ResetRabbits();
     }
@@ -92,9 +96,20 @@ std::optional<std::string> ListRabbits(const ScriptLine&) {
     return std::nullopt;
 }
 
+bool IsSeed(const std::string& text) {
+    try {
+        size_t used = 0;
+        std::stoi(text, &used);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 std::optional<std::string> Check(const ScriptLine& line) {
     const std::string& what = line.args[0];
     bool fits = (what == "hat" && line.args.size() == 2) ||
+                (what == "seed" && line.args.size() == 2 && IsSeed(line.args[1])) ||
                 ((what == "player" || what == "reset") && line.args.size() == 1);
     return fits ? std::nullopt : std::optional<std::string>(std::string("usage: ") + kUsage);
 }

@@ -5,6 +5,7 @@
 
 #include "content/portal/FamilyPhotosController.h"
 #include "content/portal/FamilyPortalApiController.h"
+#include "content/portal/FamilyPortalVideosResponse.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -40,7 +41,7 @@ void Report(const FamilyPhotosController& wall) {
 std::optional<std::string> Check(const ScriptLine& line) {
     const std::string& verb = line.args[0];
     bool fits =
-        (verb == "galleries" && line.args.size() == 2) ||
+        ((verb == "galleries" || verb == "videos") && line.args.size() == 2) ||
         (verb == "open" && line.args.size() == 2 && platform::text::TryParseInt32(line.args[1])) ||
         (verb == "rotate" && line.args.size() == 2 && (line.args[1] == "left" || line.args[1] == "right")) ||
         ((verb == "select" || verb == "close" || verb == "state") && line.args.size() == 1);
@@ -63,6 +64,21 @@ std::optional<std::string> Run(FamilyPhotosController& wall, const ScriptLine& l
         }
         wall.OnPhotosLoaded(*photos);
         wall.SetupForMyPhotos();
+    } else if (verb == "videos") {
+        // As the portal's own answer arrives: the user's video lists and TV entries first, then the
+        // wall's news for the shared room.
+        std::optional<std::string> text = platform::ReadFile(line.args[1]);
+        if (!text) {
+            return "cannot read " + line.args[1];
+        }
+        std::string failure;
+        if (!FamilyPortalVideosResponse::ReadList(*text, failure) ||
+            !Portal::SetupVideosDataFromVideosApiResponse(*text, &failure)) {
+            return line.args[1] + " is not an uploaded-videos answer: " + failure;
+        }
+        wall.OnVideosLoaded(*text);
+        Say(std::to_string(Portal::CurrentUserVideos->size()) + " uploaded videos, " +
+            std::to_string(Portal::CurrentUserVrVideos->size()) + " uploaded VR videos");
     } else if (verb == "open") {
         wall.SetCurrentPhotoWithIndex(*platform::text::TryParseInt32(line.args[1]), true);
     } else if (verb == "rotate") {
@@ -82,7 +98,8 @@ void RegisterPhotoWallCommands(ScriptRunner& runner) {
     ScriptRunner::Command command;
     command.minArgs = 1;
     command.maxArgs = 2;
-    command.usage = "photowall galleries FILE | open INDEX | rotate left|right | select | close | state";
+    command.usage =
+        "photowall galleries FILE | videos FILE | open INDEX | rotate left|right | select | close | state";
     command.check = Check;
     command.run = [](platform::Device& device, const ScriptLine& line) -> std::optional<std::string> {
         std::optional<std::string> problem;

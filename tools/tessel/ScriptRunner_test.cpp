@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -268,22 +270,6 @@ TEST(ScriptRunner, NavmeshChunksListsNoneWithoutACoordinator) {
     EXPECT_TRUE(capture.Contains("navmesh chunks 0"));
 }
 
-TEST(TesselRunner, ThePetCompanySampleEndsWithTheRabbitAboutAMetreFromTheUserFacingThem) {
-    platform::testing::TempDir data("runner-pet-company");
-    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/pet-company.txt";
-    Exit run = RunTessel("--script " + script + " --data-dir " + data.Path().string());
-    EXPECT_EQ(run.code, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("making and executing path in one go!"));
-    std::smatch found;
-    const std::string after = run.output.substr(run.output.find("twelve seconds after the start"));
-    ASSERT_TRUE(std::regex_search(after, found,
-                                  std::regex(R"(\[Rabbits\] .* ([0-9.]+) m from the camera facing it)")))
-        << after;
-    const double metres = std::stod(found[1].str());
-    EXPECT_GE(metres, 0.95);
-    EXPECT_LE(metres, 1.35) << "within the stopping distance of a metre away";
-}
-
 TEST(TesselRunner, TheBrainScoresSampleSendsAScoreAndReadsTheLeaderboardsBack) {
     platform::testing::TempDir data("runner-brain-scores");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/brain-scores.txt";
@@ -530,15 +516,125 @@ TEST(TesselRunner, TheChessTableSamplePlaysByPointerAndTheEngineAnswersEachMove)
     EXPECT_TRUE(dir.Exists("chess-table.png"));
 }
 
-// Runs a sample script that brings in the friend's device: the script names the friend's storage from
-// the repository root, and the pictures land in the run's folder.
+// Runs a sample script that brings in the friend's (or the neighbour's) device: the script names their
+// storage from the repository root, and the pictures land in the run's folder.
 Exit RunSampleWithFriend(const std::string& script, platform::testing::TempDir& dir) {
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/" + script;
     std::filesystem::create_directories(dir.Path() / "samples");
-    std::filesystem::create_directory_symlink(
-        std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device-friend",
-        dir.Path() / "samples/device-friend");
+    for (const char* storage : {"device-friend", "device-neighbour"}) {
+        std::filesystem::create_directory_symlink(
+            std::filesystem::path(TESSEL_SOURCE_DIR) / "samples" / storage, dir.Path() / "samples" / storage);
+    }
     return RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+}
+
+// The "[Rabbits]" lines a device logged for its own rabbit ("(this device)"), in order; `device` is
+// the runner's tag of that device ("tessel" for the sample user).
+std::vector<std::string> OwnRabbitLines(const std::string& output, const std::string& device) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("[" + device + "]") != std::string::npos &&
+            line.find("[Rabbits]") != std::string::npos && line.find("(this device)") != std::string::npos) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+double MetresFromTheCamera(const std::string& rabbitLine) {
+    std::smatch found;
+    if (!std::regex_search(rabbitLine, found, std::regex(R"(([0-9.]+) m from the camera)"))) {
+        ADD_FAILURE() << "no distance in " << rabbitLine;
+        return -1.0;
+    }
+    return std::stod(found[1].str());
+}
+
+TEST(TesselRunner, ThePetCompanySampleEndsWithTheRabbitAboutAMetreFromTheUserFacingThem) {
+    platform::testing::TempDir dir("runner-pet-company");
+    Exit run = RunSampleWithFriend("pet-company.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("making and executing path in one go!"));
+    const std::string after = run.output.substr(run.output.find("twelve seconds after the start"));
+    const std::vector<std::string> mine = OwnRabbitLines(after, "tessel");
+    ASSERT_EQ(mine.size(), 1u) << after;
+    EXPECT_THAT(mine[0], HasSubstr("facing it"));
+    const double metres = MetresFromTheCamera(mine[0]);
+    EXPECT_GE(metres, 0.95);
+    EXPECT_LE(metres, 1.35) << "within the stopping distance of a metre away";
+    EXPECT_TRUE(dir.Exists("pet-friend.png"));
+}
+
+// The friend stands on the other floor: the friend's rabbit jumps the gap on its way and ends within
+// its stopping distance (and a margin) of a metre from the friend, and stays there.
+TEST(TesselRunner, TheFriendWalkSampleJumpsTheGapAndEndsAboutAMetreFromTheFriend) {
+    platform::testing::TempDir dir("runner-pet-friend-walk");
+    Exit run = RunSampleWithFriend("pet-friend-walk.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[friend] [warning] >>> Following jump link."));
+    const std::vector<std::string> samples = OwnRabbitLines(run.output, "friend");
+    ASSERT_EQ(samples.size(), 27u) << run.output;
+    EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](const std::string& line) {
+        return line.find(" tag Jump ") != std::string::npos;
+    })) << "no sample shows the jump";
+    EXPECT_LE(MetresFromTheCamera(samples[25]), 1.4) << samples[25];
+    EXPECT_LE(MetresFromTheCamera(samples[26]), 1.4) << samples[26];
+}
+
+// Three people: leaving removes every rabbit and hole from every device, no look is wiped, and a new
+// start gives each person's rabbit back with the seed and hat it had.
+TEST(TesselRunner, ThePetLeaveSampleLeavesNoRabbitBehindAndBringsEachBackWithItsLook) {
+    platform::testing::TempDir dir("runner-pet-leave");
+    Exit run = RunSampleWithFriend("pet-leave.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    const size_t ended = run.output.find("the pet has ended");
+    const size_t again = run.output.find("the pet starts again");
+    ASSERT_NE(ended, std::string::npos);
+    ASSERT_NE(again, std::string::npos);
+    const std::string before = run.output.substr(0, ended);
+    const std::string afterExit = run.output.substr(ended, again - ended);
+    const std::string restarted = run.output.substr(again);
+    for (const char* device : {"tessel", "friend", "neighbour"}) {
+        SCOPED_TRACE(device);
+        EXPECT_THAT(afterExit, HasSubstr(std::string("[") + device + "] [Rabbits] none"));
+    }
+    EXPECT_THAT(afterExit, Not(HasSubstr("MurmelhopRabbit (Clone)")));
+    EXPECT_THAT(afterExit, Not(HasSubstr("MurmelhopHole (Clone)")));
+    EXPECT_THAT(run.output, Not(HasSubstr(" seed -1 ")));
+
+    // Each person's look before the exit, as its owner listed it, comes back after the new start on
+    // every device.
+    const std::regex look(R"(seed (-?[0-9]+) hat ([^ ]+))");
+    for (const char* owner : {"tessel", "friend", "neighbour"}) {
+        SCOPED_TRACE(owner);
+        const std::vector<std::string> first = OwnRabbitLines(before, owner);
+        const std::vector<std::string> second = OwnRabbitLines(restarted, owner);
+        ASSERT_EQ(first.size(), 1u);
+        ASSERT_EQ(second.size(), 1u);
+        std::smatch was;
+        std::smatch is;
+        ASSERT_TRUE(std::regex_search(first[0], was, look));
+        ASSERT_TRUE(std::regex_search(second[0], is, look));
+        EXPECT_EQ(is[1].str(), was[1].str()) << "the saved seed";
+        EXPECT_EQ(is[2].str(), was[2].str()) << "the saved hat";
+        const std::string shown = "seed " + was[1].str() + " hat " + was[2].str();
+        for (const char* viewer : {"tessel", "friend", "neighbour"}) {
+            std::istringstream lines(restarted);
+            int rabbits = 0;
+            int matching = 0;
+            for (std::string line; std::getline(lines, line);) {
+                if (line.find(std::string("[") + viewer + "] [Rabbits]") != std::string::npos) {
+                    ++rabbits;
+                    matching += line.find(shown) != std::string::npos;
+                }
+            }
+            EXPECT_EQ(rabbits, 3) << viewer << ": one rabbit per person";
+            EXPECT_GE(matching, 1) << viewer << " shows " << shown;
+        }
+    }
+    EXPECT_THAT(before, HasSubstr(" hat 2"));
+    EXPECT_THAT(before, HasSubstr(" hat 1"));
 }
 
 TEST(TesselRunner, TheChessTwoSampleSendsEachMoveToTheOtherTableAndEndsByConcession) {
@@ -589,9 +685,55 @@ TEST(TesselRunner, TheRoomObjectsSampleOpensTheCarouselFromAnObjectAndTheBackBut
         "carousel: open, title Trips around the world, 3 panels",
         "carousel: closed",
         "the back button stepped out of the carousel, then toggled the quick menu",
+        "Pointer click RoomObject_MIRT",
+        "carousel: open, title About us, 1 panels: Welcome to Tessel",
     };
     ExpectInOrder(run.output, lines);
-    EXPECT_TRUE(dir.Exists("room-objects.png"));
+    for (const char* picture : {"room-objects.png", "area-label.png", "about-us.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
+TEST(TesselRunner, TheQuickMenuSampleOpensTheSettingsPanelFromItsRingAtTheFamilyWall) {
+    platform::testing::TempDir dir("runner-quick-menu");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/quick-menu.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Pointer click SettingsBtn"));
+    EXPECT_TRUE(dir.Exists("quick-menu.png"));
+    EXPECT_TRUE(dir.Exists("settings-family.png"));
+}
+
+TEST(TesselRunner, ThePorchTvSamplePlaysTheHealthCornersVideoOnThePorchTv) {
+    platform::testing::TempDir dir("runner-porch-tv");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/porch-tv.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "Pointer click RoomObject_Wellness",
+        "carousel: open, title Wellness, 1 panels: Gentle Morning Stretch",
+        "on now \"Gentle Morning Stretch\" playing",
+    };
+    ExpectInOrder(run.output, lines);
+    EXPECT_THAT(run.output, HasSubstr("on the porch TV"));
+    EXPECT_TRUE(dir.Exists("porch-tv.png"));
+}
+
+TEST(TesselRunner, TheSharedVideosSampleGivesTheJoiningFriendTheHostsFamilyVideos) {
+    platform::testing::TempDir dir("runner-shared-videos");
+    std::filesystem::create_directories(dir.Path() / "samples");
+    std::filesystem::create_directory_symlink(std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/portal",
+                                              dir.Path() / "samples/portal");
+    Exit run = RunSampleWithFriend("shared-videos.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "[tessel] photowall: 1 uploaded videos, 0 uploaded VR videos",
+        "Grandma's 80th birthday",
+        "[friend] tv: category",
+    };
+    ExpectInOrder(run.output, lines);
+    EXPECT_THAT(run.output, HasSubstr("categories: Music | Gardening | My Videos"));
+    EXPECT_TRUE(dir.Exists("guest-tv.png"));
 }
 
 TEST(TesselRunner, TheCheckersTwoSampleSendsEveryClickToTheOtherTableAndEndsByConcession) {

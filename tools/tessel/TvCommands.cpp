@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/images/VideoButtonBase.h"
+#include "content/tv/CategoryListItem.h"
 #include "content/tv/EntertainmentCenterController.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -27,7 +28,19 @@ std::string OnNow(EntertainmentCenterController& tv) {
            seconds + " s" + (tv.m_CurrentVideo->IsPorchVideo() ? " on the porch TV" : "");
 }
 
-// "tv: category Music, on now "Brass Band Concert" paused at 0.0 s, list: Brass Band Concert"
+// The category entries the TV shows now, in their order: "Music | Gardening | My Videos".
+std::string ShownCategories() {
+    std::string shown;
+    for (const CategoryListItem* item : *CategoryListItem::ListItems) {
+        if (!item->m_ShouldReturnToCategoriesOnClick && item->entity()->ActiveSelf()) {
+            shown += (shown.empty() ? "" : " | ") + item->m_AssociatedCategory;
+        }
+    }
+    return shown;
+}
+
+// "tv: category Music, on now "Brass Band Concert" paused at 0.0 s, list: Brass Band Concert,
+// categories: Music | Gardening"
 void Report(EntertainmentCenterController& tv) {
     std::string list;
     if (platform::Entity* content = tv.m_ContentTransform.Get()) {
@@ -37,7 +50,8 @@ void Report(EntertainmentCenterController& tv) {
             }
         }
     }
-    platform::Log::Info("tv: category " + tv.m_CurrentCategoryString + ", " + OnNow(tv) + ", list: " + list);
+    platform::Log::Info("tv: category " + tv.m_CurrentCategoryString + ", " + OnNow(tv) + ", list: " + list +
+                        ", categories: " + ShownCategories());
 }
 
 }  // namespace

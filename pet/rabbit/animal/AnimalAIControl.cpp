@@ -112,7 +112,7 @@ void AnimalAIControl::Update() {
         return;
     }
     // A jump carries the body on its own curve.
-    if (animal->jump || animal->IsInAir()) {
+    if (animal->jump || animal->IsInAir() || (SteeringHeld && SteeringHeld())) {
         return;
     }
     Steer(*agent, *animal);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 
 #include <glm/vec3.hpp>
@@ -38,6 +39,10 @@ public:
 
     // The target that was reached.
     platform::Event<glm::vec3> OnTargetPositionArrived;
+    // Asked every frame before steering. While it answers true the control neither moves the body
+    // nor raises an arrival, and the target stays: something else carries the body for the moment
+    // (the rabbit's jump manager, from the turn into a jump until the walk resumes after landing).
+    std::function<bool()> SteeringHeld;
 
     // The navigation agent among the object's children, looked up on first use and kept.
     platform::NavigationAgent* Agent();
