@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/boardgames/TableCanvas.h"
+#include "games/boardgames/ThumbsUpPicture.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
@@ -23,11 +24,12 @@ template <typename ButtonRow, typename Ui>
 void BuildResultPanel(Ui* ui, platform::Entity* canvas) {
     platform::Entity* result = HiddenPanel("WinLossPanel", canvas);
     ui->WinLossHeaderText =
-        platform::Ref<platform::ui::Text>(Label("Header", result, "", {380, 60}, {0, 110, 0}));
+        platform::Ref<platform::ui::Text>(Label("Header", result, "", {380, 60}, {0, 110, 0}, kTitleText));
     ui->WinLossDescriptorText =
         platform::Ref<platform::ui::Text>(Label("Descriptor", result, "", {380, 80}, {0, 40, 0}));
     ui->m_WinLossImage = platform::Ref<platform::ui::Image>(
         UiObject("Picture", result, {60, 60}, {0, -30, 0})->AddComponent<platform::ui::Image>());
+    ui->m_WinLossImage->SetSprite(ThumbsUpSprite());
     platform::Entity* row = UiObject("ButtonPanel", result, {380, 60}, {0, -110, 0});
     PanelButton(
         "NewGame", row, "New game", {-95, 0, 0}, [ui] { ui->DisplayUIPanel(kStartPanelNumber); }, ui);

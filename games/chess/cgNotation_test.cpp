@@ -12,6 +12,7 @@
 #include "games/chess/cgPerft.h"
 #include "games/chess/testing/ChessTesting.h"
 #include "platform/testing/LogCapture.h"
+#include "platform/testing/TempDir.h"
 
 namespace tessel {
 namespace {
@@ -208,7 +209,8 @@ TEST(cgNotation, Writer_AgreesWithAnotherImplementation) {
         << "chess.js is not installed in " << pinned << "; run scripts/install-deps";
     ASSERT_TRUE(chesstesting::RunCommand("command -v node >/dev/null && echo yes"))
         << "node is not installed";
-    const std::string folder = chesstesting::BuildScratchFolder("chessjs");
+    const platform::testing::TempDir scratch("chessjs");
+    const std::string folder = scratch.Path().string();
     {
         std::ofstream script(folder + "/san.mjs");
         script << "import { createRequire } from 'module';\n"

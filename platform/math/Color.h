@@ -82,4 +82,11 @@ Color Lerp(Color from, Color to, float t);
 Color LerpUnclamped(Color from, Color to, float t);
 Color32 Lerp(Color32 from, Color32 to, float t);
 
+// The relative luminance of an sRGB colour (0 for black, 1 for white), channels clamped to 0..1;
+// alpha is not looked at.
+float RelativeLuminance(const Color& color);
+// How strongly two colours contrast, from 1 (the same) to 21 (black and white): the lighter one's
+// luminance plus 0.05 over the darker one's plus 0.05. Small print wants at least 4.5.
+float ContrastRatio(const Color& first, const Color& second);
+
 }  // namespace platform

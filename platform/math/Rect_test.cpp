@@ -43,5 +43,22 @@ TEST(Color, ConversionsClampAndRoundHalfToEven) {
     EXPECT_EQ(Lerp(Color32(0, 0, 0, 0), Color32(200, 100, 50, 255), 0.5f), Color32(100, 50, 25, 127));
 }
 
+TEST(Color, ContrastRatioRunsFromOneToTwentyOneEitherWayRound) {
+    const struct {
+        Color first, second;
+        float ratio;
+    } cases[] = {
+        {Color::Black(), Color::White(), 21.0f},
+        {Color::White(), Color::White(), 1.0f},
+        {Color(0x77 / 255.0f, 0x77 / 255.0f, 0x77 / 255.0f), Color::White(), 4.48f},  // just too faint
+        {Color(0, 0, 1), Color::White(), 8.59f},
+        {Color(2, 2, 2, 0), Color::Black(), 21.0f},  // channels clamped, alpha not looked at
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(ContrastRatio(c.first, c.second), c.ratio, 0.01f) << c.ratio;
+        EXPECT_NEAR(ContrastRatio(c.second, c.first), c.ratio, 0.01f) << c.ratio;
+    }
+}
+
 }  // namespace
 }  // namespace platform

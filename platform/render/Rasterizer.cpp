@@ -218,7 +218,9 @@ void Rasterizer::DrawMeshes(const std::vector<MeshItem>& items, DepthMode depth)
         bool lit = !material || (material->ShaderName().find("Unlit") == std::string::npos &&
                                  material->ShaderName().find("UI") == std::string::npos);
         Faces faces = FacesOf(material.get());
-        const Entity& entity = *item.renderer->entity();
+        // One matrix per mesh: working it out from the parents again for every corner made pictures
+        // of many-part models slow.
+        const glm::mat4 toWorld = item.renderer->entity()->LocalToWorldMatrix();
         const auto& vertices = item.mesh->Vertices();
         const auto& uv = item.mesh->Uv();
         const auto& triangles = item.mesh->Triangles();
@@ -228,7 +230,7 @@ void Rasterizer::DrawMeshes(const std::vector<MeshItem>& items, DepthMode depth)
             std::array<glm::vec2, 3> coords{};
             for (int k = 0; k < 3; ++k) {
                 int32_t index = triangles[i + k];
-                corners[k] = entity.TransformPoint(vertices[index]);
+                corners[k] = glm::vec3(toWorld * glm::vec4(vertices[index], 1.0f));
                 if (uv.size() == vertices.size()) {
                     coords[k] = uv[index] * scale + offset;
                 }

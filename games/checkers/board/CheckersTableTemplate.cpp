@@ -177,6 +177,7 @@ Checkers::ToggleEvent* BuildToggle(platform::Entity* canvas, platform::ui::Toggl
     auto* labelText = text->AddComponent<platform::ui::Text>();
     labelText->SetText(label);
     labelText->SetFontSize(28);
+    labelText->SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     labelText->SetColor(color == UserColor::White ? kBlackPiece : kWhitePiece);
     labelText->SetRaycastTarget(false);
     auto* event = entity->AddComponent<Checkers::ToggleEvent>();

@@ -14,9 +14,12 @@
 namespace Checkers {
 namespace {
 
+// The pop-up fills the canvas it is shown on (its size is then zero relative to its stretched
+// anchors), with its words in the middle.
 platform::Entity* BuildAlertPopUp() {
     platform::Entity* root = tessel::boardgames::UiObject("AlertPopUp", nullptr, {360, 80});
-    root->AddComponent<platform::ui::Image>();
+    root->GetComponent<platform::ui::RectTransform>()->Stretch();
+    root->AddComponent<platform::ui::Image>()->SetColor(tessel::boardgames::kPanelColor);
     auto* controller = root->AddComponent<AlertPopUpController>();
     controller->AlertPopUpMessage = platform::Ref<platform::ui::Text>(
         tessel::boardgames::Label("AlertPopUpMessage", root, "", {340, 70}));

@@ -152,6 +152,7 @@ void CheckersNetworkController::SetupWithNewLocation(UserPosition position, int3
             SharedRoom() ? boardgames::GameTableSeats::Current().LocalSeat().value_or(-1) : positionIndex);
         if (m_Ui) {
             m_Ui->ConfigureUIFromUserColor();
+            FollowSeatWithStartPanel();
         }
     }
     if (m_Ui) {
@@ -171,12 +172,25 @@ void CheckersNetworkController::OnSeatHoldersChanged() {
         return;  // someone else's seat changed hands
     }
     if (m_Ui) {
-        // A watcher starts no game from someone else's seat.
-        if (m_GameController->CurrentUserColor == UserColor::Inactive &&
-            m_Ui->currentUiPanel == Checkers::CheckersUiPanel::Start) {
-            m_Ui->DisplayUIPanel(Checkers::CheckersUiPanel::None);
-        }
         m_Ui->ConfigureUIFromUserColor();
+        // A watcher starts no game from someone else's seat; a new holder of White may.
+        FollowSeatWithStartPanel();
+    }
+}
+
+// The table reads the room's game at start-up, usually before anyone sits down, so the White seat's
+// start panel is offered again when a seat is taken: the White seat of a table with no game gets it,
+// and any other seat gives up a start panel (or its rules) left from the White seat.
+void CheckersNetworkController::FollowSeatWithStartPanel() {
+    using Checkers::CheckersUiPanel;
+    const bool offered =
+        m_Ui->currentUiPanel == CheckersUiPanel::Start || m_Ui->currentUiPanel == CheckersUiPanel::Rules;
+    if (m_GameController->CurrentUserColor != UserColor::White) {
+        if (offered) {
+            m_Ui->DisplayUIPanel(CheckersUiPanel::None);
+        }
+    } else if (!GameRuns() && !offered) {
+        m_Ui->InitializeUI();
     }
 }
 
@@ -286,10 +300,13 @@ void CheckersNetworkController::StartCheckers(bool isMultiplayerGame, bool isNew
     CheckGameState(isNewGame, nullptr);
 }
 
+bool CheckersNetworkController::GameRuns() const {
+    return SharedRoom() ? RoomProperty(kGameStateProperty) != nullptr : m_LocalGameState != 0;
+}
+
 void CheckersNetworkController::CheckGameState(bool isNewGame, Checkers::CreateBoard* givenCreateBoard) {
     m_BoardTurn.reset();  // a board (re)built now starts from the room's turn
-    const bool running = SharedRoom() ? RoomProperty(kGameStateProperty) != nullptr : m_LocalGameState != 0;
-    if (!running) {
+    if (!GameRuns()) {
         if (m_Ui) {
             m_Ui->InitializeUI();
         }

@@ -112,6 +112,9 @@ private:
     // The model of the game running at this table, or null without one.
     const Checkers::Core* RunningBoard() const;
     void RepairRoomTurn();
+    // Whether the room (or this client's own table) holds a game, as "Checkers_gameState" tells.
+    bool GameRuns() const;
+    void FollowSeatWithStartPanel();
 
     static inline platform::PerDevice<platform::Ref<CheckersNetworkController>> s_Instance;
     // A table of this client only keeps its state here.

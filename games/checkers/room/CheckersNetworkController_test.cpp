@@ -13,6 +13,7 @@
 #include "games/testing/CheckersRoomPeers.h"
 #include "games/testing/CheckersTable.h"
 #include "platform/json/Json.h"
+#include "games/testing/StartPanelCases.h"
 #include "platform/render/Material.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/testing/LogCapture.h"
@@ -609,6 +610,36 @@ TEST(CheckersNetworkController, AWriteOfTheTurnCannotStallTheGame) {
         EXPECT_EQ(room.Model(late)->CurrentMoveColor(), CheckerColor::Black);
         EXPECT_EQ(room.Pieces(late), room.Pieces(kWhite));
     }
+}
+
+// The White seat's start panel, whenever the seat is taken: before or after the table starts, not on
+// the other seats, not while a game runs; walking away hides the canvas until the user is back.
+TEST(CheckersNetworkController, TheWhiteSeatOfATableWithoutAGameGetsTheStartPanel) {
+    testing::CheckStartPanelCases<CheckersRoomPeers, CheckersUiPanel>(
+        testing::StartPanelCases<CheckersUiPanel>(false, CheckersRoomPeers::kSpectatorSeat),
+        Network::kGameStateProperty, Network::kTwoPlayerGameState,
+        [](CheckersRoomPeers& room) { return room.Game(1)->CurrentUserColor == UserColor::Inactive; });
+}
+
+TEST(CheckersNetworkController, AFriendWhoNeverSitsMakesNoBotMoveInABotGame) {
+    CheckersRoomPeers room;
+    room.Join(0);
+    room.Join(-1);
+    room.CreateTable();
+    room.On(0, [&] { room.Ui(0)->StartNewGame(false); });
+    room.Step(CheckersRoomPeers::kDealFrames);
+    room.ClickPiece(0, 42);
+    room.ClickSquare(0, 35);
+    bool friendsBotRan = false;
+    for (int frame = 0; frame < 72 * 2; ++frame) {
+        room.Step(1);
+        friendsBotRan = friendsBotRan || room.Game(1)->IsBotRunning();
+    }
+    EXPECT_FALSE(friendsBotRan);
+    EXPECT_EQ(room.Game(1)->CurrentUserColor, UserColor::Inactive);
+    EXPECT_EQ(room.RoomProperties()[Network::kTurnProperty], 0) << "the White seat's bot has answered";
+    EXPECT_EQ(room.Pieces(1), room.Pieces(0));
+    EXPECT_NE(room.Pieces(0), kStart);
 }
 
 }  // namespace

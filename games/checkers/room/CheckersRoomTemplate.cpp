@@ -39,7 +39,7 @@ using platform::Entity;
 
 void BuildStartPanel(UiViewController* ui, Checkers::Initializer* initializer, Entity* canvas) {
     Entity* start = HiddenPanel("StartGamePanel", canvas);
-    Label("Title", start, "Play checkers", {380, 60}, {0, 110, 0});
+    Label("Title", start, "Play checkers", {380, 60}, {0, 110, 0}, boardgames::kTitleText);
     initializer->multiplayerButton = platform::Ref<platform::ui::Button>(PanelButton(
         "PlayTogether", start, "Play together", {0, 40, 0}, [ui] { ui->StartNewGame(true); }, ui));
     PanelButton(
@@ -56,18 +56,12 @@ constexpr const char* kCheckersRules =
     "Point at one of your checkers, then at a marked square. A capture must be taken, and a "
     "checker that reaches the far row is crowned. Take all your opponent's checkers to win.";
 
-platform::ui::Canvas* BuildPrompt(const std::string& name, Entity* table, glm::vec3 position) {
-    Entity* canvas = WorldCanvas(name, table, {400, 60}, position);
-    canvas->AddComponent<platform::ui::Image>();
-    Label("Message", canvas, "Capture when you can: it must be taken!", {380, 50});
+platform::ui::Canvas* BuildPrompt(const std::string& name, Entity* table, glm::vec3 position,
+                                  bool blackSeat) {
+    Entity* canvas = boardgames::PromptCanvas(name, table, position, blackSeat);
+    Label("Message", canvas, "Capture when you can: it must be taken!", {380, 50}, glm::vec3(0),
+          boardgames::kPromptText);
     return canvas->GetComponent<platform::ui::Canvas>();
-}
-
-platform::ui::Button* BuildConcedeButton(const std::string& name, Entity* table, glm::vec3 position,
-                                         UiViewController* ui) {
-    Entity* canvas = WorldCanvas(name + "Canvas", table, {180, 50}, position);
-    return PanelButton(
-        name, canvas, "Concede", glm::vec3(0), [ui] { ui->OnConcedeSelect(); }, ui);
 }
 
 Entity* BuildRoomTable() {
@@ -90,18 +84,22 @@ Entity* BuildRoomTable() {
 
     // The panels stand behind the board's far (Black) edge, facing the White seat.
     Entity* canvas = WorldCanvas("UICanvas", root, {400, 300}, {0, 0.35f, 0.34f});
+    canvas->SetLocalScale(glm::vec3(boardgames::kPanelCanvasScale));
     ui->UICanvas = platform::Ref<platform::ui::Canvas>(canvas->GetComponent<platform::ui::Canvas>());
     BuildStartPanel(ui, initializer, canvas);
     boardgames::BuildResultPanel<WinLossController>(ui, canvas);
     boardgames::BuildConcedeAndRulesPanels(ui, canvas, kCheckersRules);
-    ui->WhiteMoveHelpCanvas =
-        platform::Ref<platform::ui::Canvas>(BuildPrompt("WhiteMoveHelpCanvas", root, {0, 0.12f, -0.3f}));
+    ui->WhiteMoveHelpCanvas = platform::Ref<platform::ui::Canvas>(
+        BuildPrompt("WhiteMoveHelpCanvas", root, {0, 0.12f, -0.3f}, false));
     ui->BlackMoveHelpCanvas =
-        platform::Ref<platform::ui::Canvas>(BuildPrompt("BlackMoveHelpCanvas", root, {0, 0.12f, 0.3f}));
-    ui->WhiteConcedeButton = platform::Ref<platform::ui::Button>(
-        BuildConcedeButton("WhiteConcedeButton", root, {-0.3f, 0.05f, -0.25f}, ui));
-    ui->BlackConcedeButton = platform::Ref<platform::ui::Button>(
-        BuildConcedeButton("BlackConcedeButton", root, {0.3f, 0.05f, 0.25f}, ui));
+        platform::Ref<platform::ui::Canvas>(BuildPrompt("BlackMoveHelpCanvas", root, {0, 0.12f, 0.3f}, true));
+    // The concede buttons stand left of each player's side of the board, beyond the capture piles.
+    ui->WhiteConcedeButton = platform::Ref<platform::ui::Button>(boardgames::SeatButton(
+        "WhiteConcedeButtonCanvas", "WhiteConcedeButton", root, {-0.45f, 0.06f, -0.15f}, false, "Concede",
+        [ui] { ui->OnConcedeSelect(); }, ui));
+    ui->BlackConcedeButton = platform::Ref<platform::ui::Button>(boardgames::SeatButton(
+        "BlackConcedeButtonCanvas", "BlackConcedeButton", root, {0.45f, 0.06f, 0.15f}, true, "Concede",
+        [ui] { ui->OnConcedeSelect(); }, ui));
     return root;
 }
 

@@ -139,11 +139,9 @@ void ChessNetworkController::OnSeatHoldersChanged() {
         return;  // someone else's seat changed hands
     }
     if (Chess::ChessUiViewController* ui = chessUi()) {
-        if (LocalUserColor() == ChessUserColor::Inactive &&
-            ui->currentUiPanel == Chess::ChessUiViewController::ChessUiPanel::Start) {
-            ui->DisplayUIPanel(Chess::ChessUiViewController::ChessUiPanel::None);
-        }
         ui->ConfigureUiFromUserColor();
+        // A watcher starts no game from someone else's seat; a new holder of White may.
+        FollowSeatWithStartPanel(*ui);
     }
 }
 
@@ -153,11 +151,27 @@ void ChessNetworkController::SetupWithNewLocation(UserPosition position, int32_t
         SetUserColor(positionIndex);
         if (ui) {
             ui->ConfigureUiFromUserColor();
+            FollowSeatWithStartPanel(*ui);
         }
     }
     if (ui) {
         ui->ResetUiForNewPosition();
         ui->FaceCurrentUserPosition(positionIndex);
+    }
+}
+
+// The table reads the room's game at start-up, usually before anyone sits down, so the White seat's
+// start panel is offered again when a seat is taken: the White seat of a table with no game gets it,
+// and any other seat gives up a start panel (or its rules) left from the White seat.
+void ChessNetworkController::FollowSeatWithStartPanel(Chess::ChessUiViewController& ui) {
+    using Panel = Chess::ChessUiViewController::ChessUiPanel;
+    const bool offered = ui.currentUiPanel == Panel::Start || ui.currentUiPanel == Panel::Rules;
+    if (LocalUserColor() != ChessUserColor::White) {
+        if (offered) {
+            ui.DisplayUIPanel(Panel::None);
+        }
+    } else if (!GameStateProperty() && !offered) {
+        ui.InitializeUi();
     }
 }
 
@@ -193,9 +207,13 @@ ChessUserColor ChessNetworkController::SeatToMove() const {
 
 // ---- The room's game ----
 
-int32_t ChessNetworkController::GetGameState() const {
+const Value* ChessNetworkController::GameStateProperty() const {
     const platform::relay::Room* current = room();
-    const Value* state = current ? findKey(current->customProperties, CHESS_GAME_STATE_PROP) : nullptr;
+    return current ? findKey(current->customProperties, CHESS_GAME_STATE_PROP) : nullptr;
+}
+
+int32_t ChessNetworkController::GetGameState() const {
+    const Value* state = GameStateProperty();
     return state && state->is_number_integer() ? state->get<int32_t>() : 0;
 }
 
@@ -236,7 +254,7 @@ void ChessNetworkController::CheckGameState() {
             board = std::make_unique<cgBoard>();
         }
     }
-    const Value* state = current ? findKey(current->customProperties, CHESS_GAME_STATE_PROP) : nullptr;
+    const Value* state = GameStateProperty();
     Chess::ChessUiViewController* ui = chessUi();
     if (!state) {
         if (ui) {

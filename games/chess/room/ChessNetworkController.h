@@ -25,6 +25,10 @@ class RelayClient;
 }  // namespace relay
 }  // namespace platform
 
+namespace Chess {
+class ChessUiViewController;
+}
+
 namespace tessel {
 
 // The kind of a move sent to the other clients.
@@ -107,6 +111,9 @@ private:
     ChessUserColor SeatToMove() const;
     static bool MayConcede(ChessUserColor color, int32_t gameState);
     void PlayConcession(ChessUserColor userColor);
+    // "ChessGameState" of the current room; none without a game or outside a room.
+    const platform::relay::Value* GameStateProperty() const;
+    void FollowSeatWithStartPanel(Chess::ChessUiViewController& ui);
 
     static inline platform::PerDevice<platform::Ref<ChessNetworkController>> s_Instance;
     static inline platform::PerDevice<ChessUserColor> s_CurrentUserColor{ChessUserColor::Inactive};

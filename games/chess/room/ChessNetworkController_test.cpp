@@ -10,6 +10,7 @@
 #include "games/boardgames/ConfettiInstantiator.h"
 #include "games/chess/cgMoveJson.h"
 #include "games/chess/testing/ChessRoomPeers.h"
+#include "games/testing/StartPanelCases.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/testing/LogCapture.h"
@@ -488,6 +489,42 @@ TEST(ChessNetworkController, AStoredGameLongerThanAnyRealOneIsRefusedAtEveryTabl
         EXPECT_EQ(room.Game(person), "") << person;
         EXPECT_EQ(room.Table(person)->Mode, BoardMode::PlayerVsPlayer) << person;
     }
+}
+
+// The White seat's start panel, whenever the seat is taken: before or after the table starts, not on
+// the other seats, not while a game runs; walking away keeps it up (the chess panels stay put).
+TEST(ChessNetworkController, TheWhiteSeatOfATableWithoutAGameGetsTheStartPanel) {
+    testing::CheckStartPanelCases<ChessRoomPeers, Panel>(
+        testing::StartPanelCases<Panel>(true, ChessRoomPeers::kSpectatorSeat),
+        ChessNetworkController::CHESS_GAME_STATE_PROP, ChessNetworkController::kPlayerVsPlayerState,
+        [](ChessRoomPeers& room) {
+            return room.On(1, [] { return ChessNetworkController::LocalUserColor(); }) ==
+                   ChessUserColor::Inactive;
+        });
+}
+
+TEST(ChessNetworkController, AFriendWhoNeverSitsRunsNoEngineSearchInAnEngineGame) {
+    ChessRoomPeers room;
+    room.Join(0);
+    room.Join(-1);
+    room.CreateTable();
+    room.On(0, [&] { room.Ui(0)->StartNewGame(false); });
+    room.Step(12);
+    ASSERT_EQ(room.Table(1)->Mode, BoardMode::PlayerVsEngine);
+    room.Move(0, "e2", "e4");
+    bool friendSearched = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (room.On(0, [&] { return room.Table(0)->_abstractBoard->moves.size(); }) < 2 &&
+           std::chrono::steady_clock::now() < deadline) {
+        room.Step(1);
+        friendSearched = friendSearched || room.On(1, [&] { return room.Table(1)->enginePending(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    room.Step(6);
+    EXPECT_FALSE(friendSearched);
+    EXPECT_EQ(room.On(1, [] { return ChessNetworkController::LocalUserColor(); }), ChessUserColor::Inactive);
+    EXPECT_EQ(room.Game(1), room.Game(0));
+    EXPECT_EQ(room.On(0, [&] { return room.Table(0)->_abstractBoard->moves.size(); }), 2u);
 }
 
 }  // namespace

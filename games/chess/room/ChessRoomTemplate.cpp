@@ -41,7 +41,7 @@ using boardgames::WorldCanvas;
 
 void buildStartPanel(ChessUiViewController* ui, ChessNetworkController* network, Entity* canvas) {
     Entity* start = HiddenPanel("StartGamePanel", canvas);
-    Label("Title", start, "Play chess", {380, 60}, {0, 110, 0});
+    Label("Title", start, "Play chess", {380, 60}, {0, 110, 0}, boardgames::kTitleText);
     Entity* controls = UiObject("Controls", start, {380, 180});
     network->multiplayerButton = platform::Ref<platform::ui::Button>(PanelButton(
         "PlayTogether", controls, "Play together", {0, 40, 0}, [ui] { ui->StartNewGame(true); }, ui));
@@ -61,13 +61,13 @@ constexpr const char* kChessRules =
     "king to win.";
 
 // A prompt beside one side of the board: a background and a row that sizes itself to the text.
-platform::ui::Canvas* buildPrompt(const std::string& name, Entity* table, glm::vec3 position,
+platform::ui::Canvas* buildPrompt(const std::string& name, Entity* table, glm::vec3 position, bool blackSeat,
                                   platform::Ref<platform::ui::Text>& text) {
-    Entity* canvas = WorldCanvas(name, table, {400, 60}, position);
-    canvas->AddComponent<platform::ui::Image>();
+    Entity* canvas = boardgames::PromptCanvas(name, table, position, blackSeat);
     Entity* row = UiObject("Row", canvas, {400, 60});
     row->AddComponent<platform::ui::HorizontalLayoutGroup>();
-    text = platform::Ref<platform::ui::Text>(Label("Message", row, "", {380, 50}));
+    text = platform::Ref<platform::ui::Text>(
+        Label("Message", row, "", {380, 50}, glm::vec3(0), boardgames::kPromptText));
     return canvas->GetComponent<platform::ui::Canvas>();
 }
 
@@ -83,22 +83,29 @@ Entity* buildRoomTable() {
 
     ui->confettiInstantiator = platform::Ref<ConfettiInstantiator>(ConfettiTemplates::AddConfettiSpace(root));
 
-    // The panels stand over the far side of the table, facing the White seat.
-    Entity* canvas = WorldCanvas("UICanvas", root, {400, 300}, {0, 0.35f, 0.3f});
+    // The panels stand over the far side of the table. The UI turns their canvas to the seat in use
+    // (unturned for the Black seat, half a turn for the others), so the canvas hangs from a mount
+    // that faces the Black seat.
+    Entity* mount = Entity::Create("UICanvasMount", root);
+    mount->SetLocalPosition({0, 0.35f, 0.3f});
+    mount->SetLocalEulerAngles({0, 180, 0});
+    Entity* canvas = WorldCanvas("UICanvas", mount, {400, 300}, glm::vec3(0));
+    canvas->SetLocalScale(glm::vec3(boardgames::kPanelCanvasScale));
     ui->UICanvas = platform::Ref<platform::ui::Canvas>(canvas->GetComponent<platform::ui::Canvas>());
     buildStartPanel(ui, network, canvas);
     boardgames::BuildResultPanel<ChessWinLossController>(ui, canvas);
     boardgames::BuildConcedeAndRulesPanels(ui, canvas, kChessRules);
     ui->WhiteMoveHelpCanvas = platform::Ref<platform::ui::Canvas>(
-        buildPrompt("WhiteMoveHelpCanvas", root, {0, 0.12f, -0.32f}, ui->m_WhiteMoveText));
+        buildPrompt("WhiteMoveHelpCanvas", root, {0, 0.12f, -0.32f}, false, ui->m_WhiteMoveText));
     ui->BlackMoveHelpCanvas = platform::Ref<platform::ui::Canvas>(
-        buildPrompt("BlackMoveHelpCanvas", root, {0, 0.12f, 0.32f}, ui->m_BlackMoveText));
-    Entity* whiteConcede = WorldCanvas("WhiteConcede", root, {180, 50}, {0.3f, 0.05f, -0.3f});
-    ui->WhiteConcedeButton = platform::Ref<platform::ui::Button>(PanelButton(
-        "WhiteConcedeButton", whiteConcede, "Concede", glm::vec3(0), [ui] { ui->OnConcedeSelect(); }, ui));
-    Entity* blackConcede = WorldCanvas("BlackConcede", root, {180, 50}, {-0.3f, 0.05f, 0.3f});
-    ui->BlackConcedeButton = platform::Ref<platform::ui::Button>(PanelButton(
-        "BlackConcedeButton", blackConcede, "Concede", glm::vec3(0), [ui] { ui->OnConcedeSelect(); }, ui));
+        buildPrompt("BlackMoveHelpCanvas", root, {0, 0.12f, 0.32f}, true, ui->m_BlackMoveText));
+    // The concede buttons stand right of each player's side of the board, clear of the capture piles.
+    ui->WhiteConcedeButton = platform::Ref<platform::ui::Button>(boardgames::SeatButton(
+        "WhiteConcede", "WhiteConcedeButton", root, {0.45f, 0.06f, -0.15f}, false, "Concede",
+        [ui] { ui->OnConcedeSelect(); }, ui));
+    ui->BlackConcedeButton = platform::Ref<platform::ui::Button>(boardgames::SeatButton(
+        "BlackConcede", "BlackConcedeButton", root, {-0.45f, 0.06f, 0.15f}, true, "Concede",
+        [ui] { ui->OnConcedeSelect(); }, ui));
     return root;
 }
 

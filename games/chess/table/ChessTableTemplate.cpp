@@ -1,7 +1,9 @@
 #include "games/chess/table/ChessTableTemplate.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "games/chess/cgBoard.h"
 #include "games/chess/table/ChessMultiplayerController.h"
@@ -39,22 +41,86 @@ platform::SpritePtr unitSprite(const std::string& name) {
     return sprite;
 }
 
-// How tall each figure stands (in tiles), so the kinds tell apart in a picture.
-float figureHeight(Type type) {
+// The figures are built from boxes and balls, each kind with its own outline as seen from a seat:
+// a ball-headed pawn, a rook with battlements, a knight whose head juts out sideways in an L, a slim
+// bishop with a tall head and a bead, a queen with a collar and a crown of three balls, and a king, the
+// tallest, topped with a cross. Sizes are in tiles, `up` from the tile.
+struct FigurePart {
+    bool ball;
+    glm::vec3 centre;  // x along the files, y along the ranks, up
+    glm::vec3 size;
+};
+
+constexpr FigurePart kPlinth{false, {0, 0, 0.05f}, {0.5f, 0.5f, 0.1f}};
+
+std::vector<FigurePart> figureParts(Type type) {
     switch (static_cast<int32_t>(type) < 0 ? static_cast<Type>(-static_cast<int32_t>(type)) : type) {
         case Type::WhitePawn:
-            return 0.45f;
+            return {kPlinth,
+                    {false, {0, 0, 0.22f}, {0.3f, 0.3f, 0.22f}},
+                    {true, {0, 0, 0.42f}, {0.32f, 0.32f, 0.32f}}};
         case Type::WhiteRook:
-            return 0.6f;
+            return {kPlinth,
+                    {false, {0, 0, 0.32f}, {0.5f, 0.5f, 0.4f}},
+                    {false, {-0.19f, -0.19f, 0.58f}, {0.12f, 0.12f, 0.12f}},
+                    {false, {0.19f, -0.19f, 0.58f}, {0.12f, 0.12f, 0.12f}},
+                    {false, {-0.19f, 0.19f, 0.58f}, {0.12f, 0.12f, 0.12f}},
+                    {false, {0.19f, 0.19f, 0.58f}, {0.12f, 0.12f, 0.12f}}};
         case Type::WhiteKnight:
-            return 0.65f;
+            return {kPlinth,
+                    {false, {0.12f, 0, 0.4f}, {0.2f, 0.26f, 0.56f}},
+                    {false, {-0.06f, 0, 0.7f}, {0.56f, 0.24f, 0.2f}},
+                    {false, {0.16f, 0, 0.86f}, {0.1f, 0.1f, 0.12f}}};
         case Type::WhiteBishop:
-            return 0.75f;
+            return {kPlinth,
+                    {false, {0, 0, 0.32f}, {0.22f, 0.22f, 0.4f}},
+                    {true, {0, 0, 0.64f}, {0.28f, 0.28f, 0.44f}},
+                    {true, {0, 0, 0.92f}, {0.12f, 0.12f, 0.12f}}};
         case Type::WhiteQueen:
-            return 0.9f;
+            return {kPlinth,
+                    {false, {0, 0, 0.38f}, {0.26f, 0.26f, 0.52f}},
+                    {false, {0, 0, 0.62f}, {0.46f, 0.46f, 0.06f}},
+                    {true, {0, 0, 0.77f}, {0.46f, 0.46f, 0.3f}},
+                    {true, {-0.22f, 0, 0.95f}, {0.12f, 0.12f, 0.12f}},
+                    {true, {0, 0, 1.0f}, {0.12f, 0.12f, 0.12f}},
+                    {true, {0.22f, 0, 0.95f}, {0.12f, 0.12f, 0.12f}}};
         default:
-            return 1.0f;
+            return {kPlinth,
+                    {false, {0, 0, 0.47f}, {0.46f, 0.46f, 0.7f}},
+                    {false, {0, 0, 0.86f}, {0.32f, 0.32f, 0.08f}},
+                    {false, {0, 0, 1.12f}, {0.1f, 0.1f, 0.44f}},
+                    {false, {0, 0, 1.18f}, {0.38f, 0.1f, 0.1f}}};
     }
+}
+
+// How tall a figure stands, which also sizes its flat 2D form.
+float figureHeight(const std::vector<FigurePart>& parts) {
+    float top = 0;
+    for (const FigurePart& part : parts) {
+        top = std::max(top, part.centre.z + part.size.z / 2);
+    }
+    return top;
+}
+
+// The 3D model of a kind: an object named after the kind holding its parts. The board's "up" is its
+// local -z, so figures stand towards -z from their tile.
+struct FigureMeshes {
+    std::shared_ptr<platform::Mesh> box = platform::Mesh::CreateCube();
+    std::shared_ptr<platform::Mesh> ball = platform::Mesh::CreateSphere();
+};
+
+Entity* buildModel(const std::string& name, const std::vector<FigurePart>& parts, Entity* holder,
+                   const FigureMeshes& meshes, const std::shared_ptr<platform::Material>& material) {
+    Entity* model = Entity::Create(name, holder);
+    for (const FigurePart& part : parts) {
+        Entity* piece = Entity::Create(part.ball ? "Ball" : "Box", model);
+        piece->SetLocalPosition({part.centre.x, part.centre.y, -part.centre.z});
+        piece->SetLocalScale(part.size);
+        piece->AddComponent<platform::MeshFilter>()->SetSharedMesh(part.ball ? meshes.ball : meshes.box);
+        piece->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(material);
+    }
+    model->SetActive(false);
+    return model;
 }
 
 constexpr Type kAllTypes[] = {Type::WhitePawn,   Type::WhiteRook,   Type::WhiteKnight, Type::WhiteBishop,
@@ -72,17 +138,13 @@ Entity* buildPiece() {
     whiteMaterial->SetColor(kWhiteFigure);
     auto blackMaterial = std::make_shared<platform::Material>();
     blackMaterial->SetColor(kBlackFigure);
+    const FigureMeshes meshes;
     for (Type type : kAllTypes) {
         const std::string name(platform::EnumName(type).value_or(""));
         const bool white = static_cast<int32_t>(type) > 0;
-        const float height = figureHeight(type);
-        Entity* model = Entity::Create(name, threeD);
-        model->SetLocalPosition({0, 0, -height / 2});
-        model->SetLocalScale({0.55f, 0.55f, height});
-        model->AddComponent<platform::MeshFilter>()->SetSharedMesh(platform::Mesh::CreateCube());
-        model->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(white ? whiteMaterial
-                                                                               : blackMaterial);
-        model->SetActive(false);
+        const std::vector<FigurePart> parts = figureParts(type);
+        const float height = figureHeight(parts);
+        buildModel(name, parts, threeD, meshes, white ? whiteMaterial : blackMaterial);
         Entity* flat = Entity::Create(name, twoD);
         flat->SetLocalPosition({0, 0, -0.02f});
         flat->SetLocalScale(glm::vec3(0.35f + 0.4f * height));

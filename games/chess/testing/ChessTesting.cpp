@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 
 #include "games/chess/cgPerft.h"
@@ -189,12 +188,6 @@ std::optional<uint64_t> UciOracle::Perft(const std::string& position, int depth)
             return std::stoull(line->substr(prefix.size()));
     }
     return std::nullopt;
-}
-
-std::string BuildScratchFolder(const std::string& name) {
-    std::filesystem::path folder = std::filesystem::current_path() / "chess-scratch" / name;
-    std::filesystem::create_directories(folder);
-    return folder.string();
 }
 
 std::optional<std::string> RunCommand(const std::string& command) {

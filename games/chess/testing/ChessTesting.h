@@ -52,9 +52,6 @@ private:
     std::string m_Buffer;
 };
 
-// Where test-time downloads (npm packages) go: under the build tree, never the source tree.
-std::string BuildScratchFolder(const std::string& name);
-
 // Runs a shell command and answers its standard output, or none when it fails.
 std::optional<std::string> RunCommand(const std::string& command);
 
