@@ -65,7 +65,6 @@ public:
             m_Controller->WriteEvent(*type, details, contentToken);
         }
     }
-    bool Serves(const AnalyticsController* controller) const { return m_Controller.Get() == controller; }
 
 private:
     platform::Ref<AnalyticsController> m_Controller;
@@ -80,7 +79,7 @@ void AnalyticsController::Awake() {
         return;
     }
     gInstance = platform::Ref<AnalyticsController>(this);
-    Seam<AnalyticsView>::Set(std::make_shared<ControllerAnalyticsView>(this));
+    m_Install.Install(std::make_shared<ControllerAnalyticsView>(this));
     m_Backend = platform::FindFirst<IBackendSession>();
     if (m_Backend == nullptr) {
         platform::Log::Warning("AnalyticsController: no backend session in the scene; events stay queued");
@@ -88,13 +87,6 @@ void AnalyticsController::Awake() {
     }
     m_BackendComponent = dynamic_cast<platform::Component*>(m_Backend);
     m_Backend->SessionInitializedEvent().Add([this] { FlushQueue(); }, this);
-}
-
-void AnalyticsController::OnDestroy() {
-    auto* view = dynamic_cast<ControllerAnalyticsView*>(&Seam<AnalyticsView>::Get());
-    if (view != nullptr && view->Serves(this)) {
-        Seam<AnalyticsView>::Reset();
-    }
 }
 
 bool AnalyticsController::SessionIsOpen() const {

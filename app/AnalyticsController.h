@@ -8,6 +8,7 @@
 
 #include "app/SceneSingleton.h"
 #include "app/TesselEvent.h"
+#include "app/seams/AppSeams.h"
 #include "platform/http/HttpResponse.h"
 #include "platform/text/EnumNames.h"
 
@@ -88,7 +89,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void FlushQueue();
@@ -100,6 +100,7 @@ private:
     IBackendSession* m_Backend = nullptr;
     platform::Ref<platform::Component> m_BackendComponent;
     bool m_OverflowReported = false;
+    SeamInstall<AnalyticsView> m_Install{*this};
 };
 
 }  // namespace tessel

@@ -18,14 +18,13 @@ void TesselLoggingController::Awake() {
     }
     gInstance = platform::Ref<TesselLoggingController>(this);
     m_View = std::make_shared<InstalledView>();
-    Seam<TesselLoggingView>::Set(m_View);
+    m_Install.Install(m_View);
 }
 
 void TesselLoggingController::OnDestroy() {
     if (gInstance->Get() == this) {
         gInstance = platform::Ref<TesselLoggingController>();
     }
-    Seam<TesselLoggingView>::ResetIf(m_View.get());
 }
 
 void TesselLoggingController::Write(bool TesselLoggingController::*area, const char* prefix,

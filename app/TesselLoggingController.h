@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/SceneSingleton.h"
-#include "app/seams/FoundationViews.h"
+#include "app/seams/AppSeams.h"
 
 namespace tessel {
 
@@ -35,6 +35,7 @@ private:
     static void Write(bool TesselLoggingController::*area, const char* prefix, const std::string& message);
 
     std::shared_ptr<TesselLoggingView> m_View;
+    SeamInstall<TesselLoggingView> m_Install{*this};
 };
 
 }  // namespace tessel

@@ -71,8 +71,15 @@ TEST_F(TaggedLoggingTest, TheMultiplayerViewFollowsTheControllerWhileItExists) {
     viewLog();
     platform::DestroyImmediate(controller->entity());
     viewLog();
+    std::vector<std::string> written;
+    for (const std::string& text : log.Texts()) {
+        if (text.starts_with("[Multiplayer] ")) {
+            written.push_back(text);
+        }
+    }
     std::vector<std::string> expected = {"[Multiplayer] seen", "[Multiplayer] seen"};
-    EXPECT_EQ(log.Texts(), expected) << "without a controller the view writes every line";
+    EXPECT_EQ(written, expected) << "without a controller the view writes every line";
+    EXPECT_TRUE(log.Contains("no TesselLoggingView installed: LogMultiplayer answered as absent"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "app/VerifyConnectionController.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "platform/core/Entity.h"
 
 namespace tessel {
@@ -22,7 +21,7 @@ void VerifyConnectionController::ConnectionStatusChanged(InternetState status) {
 }
 
 void VerifyConnectionController::Awake() {
-    Seam<VerifyConnectionView>::Set(std::make_shared<InstalledConnectionView>());
+    InstallForDevice<VerifyConnectionView>(std::make_shared<InstalledConnectionView>());
     m_Verifier = GetComponent<platform::services::ReachabilityVerifier>();
     if (!m_Verifier) {
         return;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -73,7 +72,8 @@ TEST_F(VerifyConnectionTest, AfterTheControllerIsDestroyedTheLastStatusStays) {
     Probe(CannedAnswer{.body = "Tessel online"});
     EXPECT_EQ(verifier->Status(), ReachabilityStatus::NetVerified);
     EXPECT_EQ(*VerifyConnectionController::CurrentInternetState, ReachabilityStatus::Mismatch);
-    EXPECT_FALSE(Seam<VerifyConnectionView>::Get().ReturnInternetStatus()) << "the view keeps the last status";
+    EXPECT_FALSE(Seam<VerifyConnectionView>::Get().ReturnInternetStatus())
+        << "the view keeps the last status";
 }
 
 TEST(VerifyConnectionControllerAlone, WakesWithoutAVerifierAndKeepsPending) {

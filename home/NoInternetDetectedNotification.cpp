@@ -5,8 +5,6 @@
 #include "app/fades/Fader.h"
 #include "app/rig/CameraController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/ContentViews.h"
-#include "app/seams/HomeViews.h"
 #include "content/TesselApiController.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -37,11 +35,7 @@ private:
 
 void NoInternetDetectedNotification::Awake() {
     m_View = std::make_shared<NoticeView>(this);
-    Seam<NoInternetNoticeView>::Set(m_View);
-}
-
-void NoInternetDetectedNotification::OnDestroy() {
-    Seam<NoInternetNoticeView>::ResetIf(m_View.get());
+    m_Install.Install(m_View);
 }
 
 void NoInternetDetectedNotification::Start() {

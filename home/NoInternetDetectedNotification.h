@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "app/seams/AppSeams.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/routines/Routine.h"
@@ -50,7 +51,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     platform::Routine CheckOfflineTimer();
@@ -64,6 +64,7 @@ private:
     // The masks the physics raycasters had when the pointer was switched off.
     std::map<platform::events::PhysicsRaycaster*, int32_t> m_MasksBeforeOff;
     std::shared_ptr<NoInternetNoticeView> m_View;
+    SeamInstall<NoInternetNoticeView> m_Install{*this};
 };
 
 }  // namespace tessel

@@ -11,8 +11,6 @@
 
 #include "app/AppConfig.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/ContentViews.h"
-#include "app/seams/HomeViews.h"
 #include "app/testing/TestRig.h"
 #include "content/TesselApiController.h"
 #include "content/testing/CatalogueServerTest.h"
@@ -108,10 +106,10 @@ struct OfflineNoticeTest : testing::CatalogueServerTest {
             return 8;
         };
 
-        Seam<FamilyPhotosView>::Set(std::make_shared<RecordingPhotos>(&recovery));
-        Seam<MultiplayerControllerView>::Set(std::make_shared<RecordingRoom>(&recovery));
-        Seam<TesselUiView>::Set(ui);
-        Seam<FollowModeView>::Set(follow);
+        InstallForDevice<FamilyPhotosView>(std::make_shared<RecordingPhotos>(&recovery));
+        InstallForDevice<MultiplayerControllerView>(std::make_shared<RecordingRoom>(&recovery));
+        InstallForDevice<TesselUiView>(ui);
+        InstallForDevice<FollowModeView>(follow);
 
         camera = platform::Entity::Create("MainCamera");
         camera->AddComponent<platform::Camera>();

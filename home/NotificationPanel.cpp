@@ -2,7 +2,6 @@
 
 #include "app/fades/FadingUiPanel.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Text.h"
 
@@ -46,14 +45,11 @@ void NotificationPanel::Awake() {
     gInstance = platform::Ref<NotificationPanel>(this);
     m_FadingPanel = platform::Ref<FadingUiPanel>(GetComponent<FadingUiPanel>());
     m_View = std::make_shared<PanelView>(this);
-    Seam<NotificationPanelView>::Set(m_View);
+    m_Install.Install(m_View);
     entity()->SetActive(false);
 }
 
 void NotificationPanel::OnDestroy() {
-    if (m_View) {
-        Seam<NotificationPanelView>::ResetIf(m_View.get());
-    }
     if (gInstance->Get() == this) {
         gInstance = platform::Ref<NotificationPanel>();
     }

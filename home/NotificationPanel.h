@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/SceneSingleton.h"
+#include "app/seams/AppSeams.h"
 #include "app/seams/NotificationData.h"
 #include "platform/core/Ref.h"
 
@@ -56,6 +57,7 @@ private:
     std::function<void()> m_AcceptCallback;
     std::function<void()> m_CancelCallback;
     std::shared_ptr<NotificationPanelView> m_View;
+    SeamInstall<NotificationPanelView> m_Install{*this};
 };
 
 }  // namespace tessel

@@ -7,7 +7,6 @@
 
 #include "app/fades/FadingUiPanel.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Text.h"
@@ -33,7 +32,7 @@ struct NotificationPanelTest : ::testing::Test {
     std::vector<std::string> calls;
 
     NotificationPanelTest() {
-        Seam<QuickMenuView>::Set(quickMenu);
+        InstallForDevice<QuickMenuView>(quickMenu);
         platform::Entity* object = platform::Entity::Create("NotificationPanel");
         object->AddComponent<FadingUiPanel>();
         auto text = [&](const char* name, platform::Entity* parent) {

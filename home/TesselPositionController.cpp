@@ -7,9 +7,7 @@
 #include "app/fades/Fader.h"
 #include "app/rig/CameraController.h"
 #include "app/rig/PlatformController.h"
-#include "app/seams/ContentViews.h"
-#include "app/seams/FoundationViews.h"
-#include "app/seams/HomeViews.h"
+#include "app/seams/AppSeams.h"
 #include "content/images/ImageLoading.h"
 #include "content/vrplayer/SphericalPhotoController.h"
 #include "content/vrplayer/VideoPlayerController.h"
@@ -92,17 +90,11 @@ void TesselPositionController::Awake() {
     }
 
     // The camera rig asks this controller to reset the position when the tracking origin resets.
-    Seam<PositionControllerView>::Set(std::shared_ptr<PositionControllerView>(std::shared_ptr<void>(), this));
+    m_Install.Install(*this);
 }
 
 void TesselPositionController::Start() {
     SetUserPosition(*CurrentUserPosition);
-}
-
-void TesselPositionController::OnDestroy() {
-    if (&Seam<PositionControllerView>::Get() == this) {
-        Seam<PositionControllerView>::Reset();
-    }
 }
 
 void TesselPositionController::FindMarkerParts() {

@@ -107,7 +107,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool isPaused) override;
 
 private:
@@ -142,6 +141,7 @@ private:
     // The photo the sphere shows: the only texture its exit frees.
     std::shared_ptr<platform::Texture> m_PhotoTexture;
     bool _FirstPause = true;
+    SeamInstall<PositionControllerView> m_Install{*this};
 };
 
 }  // namespace tessel::Position

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fades/Fader.h"
-#include "app/seams/FoundationViews.h"
+#include "app/seams/AppSeams.h"
 #include "content/testing/CarouselFakes.h"
 #include "content/vrplayer/VideoPlayerController.h"
 #include "content/vrplayer/VrPlayerSection.h"
@@ -159,9 +159,9 @@ struct PositionControllerTest : ::testing::Test {
     std::shared_ptr<FakeTutorials> tutorials = std::make_shared<FakeTutorials>();
 
     PositionControllerTest() {
-        Seam<EntertainmentCenterView>::Set(tv);
-        Seam<ThirdPartyExperienceView>::Set(experiences);
-        Seam<TutorialView>::Set(tutorials);
+        InstallForDevice<EntertainmentCenterView>(tv);
+        InstallForDevice<ThirdPartyExperienceView>(experiences);
+        InstallForDevice<TutorialView>(tutorials);
     }
     void Start() {
         room.Build();
@@ -469,8 +469,8 @@ TEST_F(PauseRelaunchTest, APauseInLocalFilesModeRelaunchesOnlyWithTheUserPresent
         options.sharedStorageDir = shared.Path();
         platform::Device device(options);
         device.Run([&] {
-            Seam<OculusDeepLinkView>::Set(platformRoute);
-            Seam<NativeDeepLinkView>::Set(deepLinks);
+            InstallForDevice<OculusDeepLinkView>(platformRoute);
+            InstallForDevice<NativeDeepLinkView>(deepLinks);
             deepLinks->launches.clear();
             Room room;
             room.Build();

@@ -6,8 +6,6 @@
 #include "app/AppConfig.h"
 #include "app/ApplicationLoader.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
-#include "app/seams/SecondaryQuickMenuView.h"
 #include "home/ui/HeadMountedUIBehaviour.h"
 #include "home/ui/QuickMenuBehaviour.h"
 #include "home/ui/TesselUiController.h"

@@ -111,12 +111,7 @@ protected:
             Mindloft::Localization::LocaleManager::SetDefaultLocale();
         }
         if (!TrainingSeams::Themes.Get()) {
-            TrainingSeams::Themes.Get() = &m_Theme;
-        }
-    }
-    void OnDestroy() override {
-        if (TrainingSeams::Themes.Get() == &m_Theme) {
-            TrainingSeams::Themes.Get() = nullptr;
+            m_ThemeInstall.Install(m_Theme);
         }
     }
     void Start() override {
@@ -136,6 +131,7 @@ protected:
 
 private:
     WallTheme m_Theme;
+    SeamInstall<IThemeSwitcher> m_ThemeInstall{*this};
 };
 
 Entity* Panel(Entity* canvas, const char* name, glm::vec2 size, glm::vec2 position) {

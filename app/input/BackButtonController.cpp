@@ -3,7 +3,6 @@
 #include "app/input/UserInputController.h"
 #include "app/rig/PlatformController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
 

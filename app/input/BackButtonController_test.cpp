@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "app/testing/TestRig.h"
 #include "platform/core/Simulation.h"
 #include "platform/testing/LogCapture.h"
@@ -119,7 +118,7 @@ template <typename View, typename Fake>
 void Install(const std::shared_ptr<World>& w) {
     auto fake = std::make_shared<Fake>();
     fake->w = w;
-    Seam<View>::Set(fake);
+    InstallForDevice<View>(fake);
 }
 
 struct BackButtonTest : ::testing::Test {

@@ -27,12 +27,12 @@ struct CountingAnchor : HeadMountedUiView {
 class CameraControllerTest : public ::testing::Test {
 protected:
     CameraControllerTest() : scope(&device) {
-        Seam<PositionControllerView>::Set(position);
-        Seam<HeadMountedUiView>::Set(anchor);
+        InstallForDevice<PositionControllerView>(position);
+        InstallForDevice<HeadMountedUiView>(anchor);
     }
     ~CameraControllerTest() override {
-        Seam<PositionControllerView>::Reset();
-        Seam<HeadMountedUiView>::Reset();
+        InstallDefaultForDevice<PositionControllerView>();
+        InstallDefaultForDevice<HeadMountedUiView>();
     }
     platform::HeadsetRuntime& Runtime() { return platform::HeadsetRuntime::Of(device); }
     Entity* Eye() { return rig.rig->FindChild("TrackingSpace/CenterEyeAnchor"); }

@@ -10,8 +10,6 @@
 #include "app/rig/CameraController.h"
 #include "app/rig/PlatformController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/ContentViews.h"
-#include "app/seams/HomeViews.h"
 #include "content/browser/ContentPanelBehaviour.h"
 #include "content/catalogue/AppContent.h"
 #include "content/catalogue/ContentCategory.h"
@@ -134,7 +132,7 @@ void ContentBrowserController::Awake() {
     ContentPanelBehaviours = std::make_shared<std::vector<ContentPanelBehaviour*>>();
     DefaultThumbnail = m_DefaultThumbnail;
     m_View = std::make_shared<CarouselView>(this);
-    Seam<ContentBrowserView>::Set(m_View);
+    m_Install.Install(m_View);
 }
 
 void ContentBrowserController::Start() {
@@ -156,7 +154,6 @@ void ContentBrowserController::OnDestroy() {
     FullyVisible = false;
     CarouselHovered = false;
     ContentPanelBehaviours = nullptr;
-    Seam<ContentBrowserView>::ResetIf(m_View.get());
 }
 
 void ContentBrowserController::OnPointerEnter(platform::events::PointerEventData&) {

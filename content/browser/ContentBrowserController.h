@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/seams/AppSeams.h"
 #include "content/browser/PanelType.h"
 #include "content/catalogue/ApiVideo.h"
 #include "content/catalogue/ContentType.h"
@@ -167,6 +168,7 @@ private:
     void StepSnappingScroller();
 
     std::shared_ptr<ContentBrowserView> m_View;
+    SeamInstall<ContentBrowserView> m_Install{*this};
     bool _PreventHide = false;
     platform::Sequence _contentBrowserTween;
     bool m_IsActive = false;

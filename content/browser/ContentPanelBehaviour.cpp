@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "content/browser/ContentBrowserController.h"
 #include "content/images/ButtonImage.h"
 #include "platform/core/Entity.h"

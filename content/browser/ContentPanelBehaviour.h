@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "app/seams/ContentViews.h"
+#include "app/seams/AppSeams.h"
 #include "content/browser/PanelType.h"
 #include "content/catalogue/ApiVideo.h"
 #include "content/catalogue/ThirdPartyExperienceData.h"

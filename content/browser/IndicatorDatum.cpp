@@ -95,7 +95,7 @@ std::string IndicatorDatum::OwnerName(const platform::Entity& object) {
 
 void IndicatorDatum::InstallIndicatorLists() {
     if (!dynamic_cast<IndicatorLists*>(&Seam<ContentIndicatorView>::Get())) {
-        Seam<ContentIndicatorView>::Set(std::make_shared<IndicatorLists>());
+        InstallForDevice<ContentIndicatorView>(std::make_shared<IndicatorLists>());
     }
 }
 

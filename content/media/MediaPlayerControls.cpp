@@ -6,7 +6,7 @@
 #include "app/input/RaycastHelper.h"
 #include "app/input/UserInputController.h"
 #include "app/rig/PlatformController.h"
-#include "app/seams/HomeViews.h"
+#include "app/seams/AppSeams.h"
 #include "content/TesselApiController.h"
 #include "content/media/VRMediaPlayer.h"
 #include "platform/core/Entity.h"

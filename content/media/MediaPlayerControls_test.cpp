@@ -10,7 +10,6 @@
 
 #include "app/input/UserInputController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "content/media/MPController.h"
 #include "content/media/VRMediaPlayer.h"
 #include "platform/core/Device.h"
@@ -254,7 +253,7 @@ TEST_F(ControlsTest, PointingAtTheSliderShowsTheTimeThereAndAPressSeeksThroughTh
     Tutorial* tutorial = nullptr;
     auto tutorialView = std::make_shared<Tutorial>();
     tutorial = tutorialView.get();
-    Seam<TutorialView>::Set(tutorialView);
+    InstallForDevice<TutorialView>(tutorialView);
     rig.player->duration = 200;
     device.StepFrames(1);
     rig.panel->SetVideoDuration(200);
@@ -357,9 +356,9 @@ TEST(MediaPlayerControlsRoom, ALockedPanelNamesTheLeaderUntilTheLeaderLeaves) {
     auto follow = std::make_shared<Following>();
     std::unique_ptr<PanelRig> rig;
     b.Run([&] {
-        Seam<NotificationPanelView>::Set(notifications);
-        Seam<VrVideoSyncView>::Set(sync);
-        Seam<FollowModeView>::Set(follow);
+        InstallForDevice<NotificationPanelView>(notifications);
+        InstallForDevice<VrVideoSyncView>(sync);
+        InstallForDevice<FollowModeView>(follow);
         rig = std::make_unique<PanelRig>();
         sync->panel = rig->panel->View().get();
         sync->leader = aliceActor;

@@ -222,9 +222,9 @@ void FamilyPhotosController::SetCurrentPhotoRotationsDict(const std::string& jso
 
 void FamilyPhotosController::Awake() {
     static_cast<WallRoomView&>(*m_RoomView).m_Wall = platform::Ref<FamilyPhotosController>(this);
-    Seam<FamilyPhotosView>::Set(m_RoomView);
-    Seam<FamilyPortalApiView>::Set(m_PortalView);
-    Seam<PhotoWallView>::Set(std::shared_ptr<PhotoWallView>(std::shared_ptr<void>(), this));
+    m_RoomInstall.Install(m_RoomView);
+    m_PortalInstall.Install(m_PortalView);
+    m_WallInstall.Install(*this);
     PhotoAssignmentDictionary = ReadStoredTable<AssignmentTable>(PHOTO_ASSIGNMENTS_KEY, &ReadAssignments);
     PhotoRotationsDictionary = ReadStoredTable<RotationTable>(PHOTO_ROTATIONS_KEY, &ReadRotations);
     _CurrentPhotoAssignmentDict = *PhotoAssignmentDictionary;
@@ -241,9 +241,6 @@ void FamilyPhotosController::OnDestroy() {
     if (m_SubscribedPosition && m_SubscribedPosition == &Seam<PositionControllerView>::Get()) {
         m_SubscribedPosition->m_OnPositionChanged.Remove(this, &FamilyPhotosController::OnPositionChanged);
     }
-    Seam<FamilyPhotosView>::ResetIf(m_RoomView.get());
-    Seam<FamilyPortalApiView>::ResetIf(m_PortalView.get());
-    Seam<PhotoWallView>::ResetIf(this);
 }
 
 // --- loading ---

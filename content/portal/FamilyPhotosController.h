@@ -43,8 +43,11 @@ class WallPhotoFrame;
 class FamilyPhotosController : public SceneSingleton<FamilyPhotosController>, public PhotoWallView {
     // The shared room's view of the wall; declared first, as the events below are its own.
     std::shared_ptr<FamilyPhotosView> m_RoomView;
+    SeamInstall<FamilyPhotosView> m_RoomInstall{*this};
     // The portal client as the shared room reaches it.
     std::shared_ptr<FamilyPortalApiView> m_PortalView;
+    SeamInstall<FamilyPortalApiView> m_PortalInstall{*this};
+    SeamInstall<PhotoWallView> m_WallInstall{*this};
 
 public:
     using UserPosition = Position::UserPosition;

@@ -437,7 +437,7 @@ TEST_F(WallTest, OneFlatGalleryOpensItsPhotosAndNoneShowsTheNoPhotosMessage) {
 
 TEST_F(WallTest, WithoutARoomControllerTheUserOwnsTheWall) {
     StartDevice();
-    Seam<MultiplayerControllerView>::Reset();
+    InstallDefaultForDevice<MultiplayerControllerView>();
     BuildWall(2);
     WaitForLoad();
     frames[0]->Click();

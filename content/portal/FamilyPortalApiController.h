@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/seams/ContentViews.h"
+#include "app/seams/AppSeams.h"
 #include "content/catalogue/ApiVideo.h"
 #include "content/portal/FamilyPhotoData.h"
 #include "content/portal/FamilyPortalApiGallery.h"

@@ -1,6 +1,6 @@
 #include "content/portal/PhotoCaptureUtils.h"
 
-#include "app/seams/HideUiView.h"
+#include "app/seams/AppSeams.h"
 #include "platform/log/Log.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Camera.h"

@@ -5,7 +5,6 @@
 #include "app/BuildManager.h"
 #include "app/feedback/TesselAudioManager.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/TutorialStageView.h"
 #include "content/images/ImageLoading.h"
 #include "content/portal/PhotoHover.h"
 #include "platform/core/Entity.h"

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/seams/HideUiView.h"
-#include "app/seams/TutorialStageView.h"
+#include "app/seams/AppSeams.h"
 #include "content/portal/PhotoCaptureUtils.h"
 #include "content/portal/PhotoHover.h"
 #include "content/testing/CarouselFakes.h"
@@ -78,7 +77,7 @@ struct WallPhotoTest : ::testing::Test {
 
     WallPhotoTest() {
         fakes.Install();
-        Seam<TutorialStageView>::Set(stages);
+        InstallForDevice<TutorialStageView>(stages);
         server.Serve("/p.jpg", PngOf(40, 30), "image/png");
         server.Serve("/q.jpg", PngOf(30, 30), "image/png");
         server.Route("GET", "/missing.jpg", CannedAnswer{404, "", "text/plain"});
@@ -243,7 +242,7 @@ TEST(PhotoCaptureTest, ScreenshotsHideTheInterfaceAndRunOneAfterTheOther) {
     platform::Device device;
     platform::DeviceScope scope(&device);
     auto hider = std::make_shared<FakeHider>();
-    Seam<HideUiView>::Set(hider);
+    InstallForDevice<HideUiView>(hider);
     Entity* cameraObject = Entity::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->AddComponent<platform::Camera>()->SetScreenSize(320, 240);

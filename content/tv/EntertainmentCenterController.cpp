@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/ContentViews.h"
 #include "content/catalogue/PlatformContentController.h"
 #include "content/images/ButtonImage.h"
 #include "content/images/ImageLoading.h"
@@ -204,7 +203,7 @@ void EntertainmentCenterController::Awake() {
     }
     VideoButtons = std::make_shared<std::map<std::string, VideoButtonBase*>>();
     m_View = std::make_shared<TvView>(this);
-    Seam<EntertainmentCenterView>::Set(m_View);
+    m_Install.Install(m_View);
 }
 
 void EntertainmentCenterController::Start() {
@@ -221,7 +220,6 @@ void EntertainmentCenterController::Start() {
 }
 
 void EntertainmentCenterController::OnDestroy() {
-    Seam<EntertainmentCenterView>::ResetIf(m_View.get());
     if (gInstance->Get() == this) {
         gInstance = platform::Ref<EntertainmentCenterController>();
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/SceneSingleton.h"
+#include "app/seams/AppSeams.h"
 #include "content/catalogue/ApiVideo.h"
 #include "content/portal/FamilyPhotoData.h"
 #include "platform/core/Event.h"
@@ -159,6 +160,7 @@ private:
     void UpdateInstructions();
 
     std::shared_ptr<EntertainmentCenterView> m_View;
+    SeamInstall<EntertainmentCenterView> m_Install{*this};
     // The texture the now-watching panel shows.
     std::shared_ptr<platform::Texture> m_NowWatchingTexture;
     VideoButtonBase* m_NowWatchingButton = nullptr;

@@ -451,7 +451,7 @@ TEST_F(TvTest, ClosingThePorchTvClearsTheRoomsPorchVideoOnlyWithASync) {
     Build();
     tv->ClickClosePorchTvButton();  // the default view: no synchronisation
     auto sync = std::make_shared<Sync>();
-    Seam<VideoSyncView>::Set(sync);
+    InstallForDevice<VideoSyncView>(sync);
     tv->ClickClosePorchTvButton();
     EXPECT_EQ(sync->cleared, 1);
 }

@@ -32,7 +32,7 @@ void TvPanelController::Awake() {
     }
     gInstance = platform::Ref<TvPanelController>(this);
     m_View = std::make_shared<PanelView>(this);
-    Seam<TvPanelView>::Set(m_View);
+    m_Install.Install(m_View);
 }
 
 void TvPanelController::OnDisable() {
@@ -43,7 +43,6 @@ void TvPanelController::OnDisable() {
 }
 
 void TvPanelController::OnDestroy() {
-    Seam<TvPanelView>::ResetIf(m_View.get());
     if (gInstance->Get() == this) {
         gInstance = platform::Ref<TvPanelController>();
     }

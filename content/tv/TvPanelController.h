@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/SceneSingleton.h"
+#include "app/seams/AppSeams.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
 #include "platform/events/EventHandlers.h"
@@ -48,6 +49,7 @@ private:
     platform::Routine UnblockAfter(float delay);
 
     std::shared_ptr<TvPanelView> m_View;
+    SeamInstall<TvPanelView> m_Install{*this};
     bool m_UnblockPending = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "app/input/UserInputController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "platform/render/MeshFilter.h"
 
 namespace tessel {

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/ContentViews.h"
 #include "content/catalogue/ThirdPartyExperienceData.h"
 #include "content/media/VRPluginMediaPlayer.h"
 #include "platform/core/Entity.h"
@@ -54,7 +53,7 @@ bool InBusRide() {
 
 void VideoPlayerController::Awake() {
     m_View = std::make_shared<PlayerView>(this);
-    Seam<VideoPlayerView>::Set(m_View);
+    m_Install.Install(m_View);
 }
 
 void VideoPlayerController::OnEnable() {
@@ -194,7 +193,6 @@ void VideoPlayerController::OnDestroy() {
     if (m_MediaPlayer) {
         m_MediaPlayer->OnEvent.Remove(m_PlayerEvents);
     }
-    Seam<VideoPlayerView>::ResetIf(m_View.get());
 }
 
 void VideoPlayerController::SetScreenType(ApiVideo::VrScreenType screenType) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/seams/AppSeams.h"
 #include "content/catalogue/ApiVideo.h"
 #include "content/media/MediaPlayerTypes.h"
 #include "platform/core/Behaviour.h"
@@ -87,6 +88,7 @@ private:
                        int32_t error);
 
     std::shared_ptr<VideoPlayerView> m_View;
+    SeamInstall<VideoPlayerView> m_Install{*this};
     platform::EventToken m_PlayerEvents = 0;
     std::string m_OpenedPath;
 };

@@ -6,7 +6,6 @@
 #include "app/rig/CameraController.h"
 #include "app/rig/PlatformController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "platform/core/Entity.h"
 #include "platform/headset/HeadsetRuntime.h"
 
@@ -23,7 +22,7 @@ struct ControllersWish : VrPlayerUiView {
 
 void VrPlayerUiController::Awake() {
     m_View = std::make_shared<ControllersWish>();
-    Seam<VrPlayerUiView>::Set(m_View);
+    m_Install.Install(m_View);
 }
 
 // Any of the three: a primary release away from the Quest, a primary release with a touch
@@ -94,7 +93,6 @@ void VrPlayerUiController::OnDisable() {
 
 void VrPlayerUiController::OnDestroy() {
     ShouldShowControllers = true;
-    Seam<VrPlayerUiView>::ResetIf(m_View.get());
 }
 
 }  // namespace tessel

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/seams/AppSeams.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
@@ -41,6 +42,7 @@ private:
     void ShowControllers(bool visible);
 
     std::shared_ptr<VrPlayerUiView> m_View;
+    SeamInstall<VrPlayerUiView> m_Install{*this};
 };
 
 }  // namespace tessel

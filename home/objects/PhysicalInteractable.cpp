@@ -11,8 +11,6 @@
 #include "app/feedback/TesselAudioManager.h"
 #include "app/rig/PlatformController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
-#include "app/seams/TutorialStageView.h"
 #include "content/browser/ContentBrowserController.h"
 #include "content/catalogue/ApiVideo.h"
 #include "content/catalogue/ContentCategory.h"

@@ -11,8 +11,6 @@
 #include "app/VerifyConnectionController.h"
 #include "app/feedback/TesselAudioManager.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
-#include "app/seams/TutorialStageView.h"
 #include "content/browser/ContentBrowserController.h"
 #include "content/catalogue/AppContent.h"
 #include "content/catalogue/ContentCategory.h"
@@ -118,17 +116,17 @@ struct ClickTest : ::testing::Test {
         device->Run([&] {
             auto carousel = std::make_shared<FakeCarousel>();
             carousel->log = log;
-            Seam<ContentBrowserView>::Set(carousel);
+            InstallForDevice<ContentBrowserView>(carousel);
             auto analytics = std::make_shared<FakeAnalytics>();
             analytics->log = log;
-            Seam<AnalyticsView>::Set(analytics);
+            InstallForDevice<AnalyticsView>(analytics);
             auto menu = std::make_shared<FakeQuickMenu>();
             menu->log = log;
-            Seam<QuickMenuView>::Set(menu);
+            InstallForDevice<QuickMenuView>(menu);
             tutorial->log = log;
-            Seam<TutorialView>::Set(tutorial);
-            Seam<TutorialStageView>::Set(tutorial);
-            Seam<ThirdPartyExperienceView>::Set(host);
+            InstallForDevice<TutorialView>(tutorial);
+            InstallForDevice<TutorialStageView>(tutorial);
+            InstallForDevice<ThirdPartyExperienceView>(host);
             ASSERT_TRUE(Catalogue::SetupVrVideosFromApiServerJson(kVrVideos));
             ASSERT_TRUE(Catalogue::SetupFlatVideosFromApiServerJson(kFlatVideos));
             ASSERT_TRUE(Catalogue::SetupAppsFromApiServerJson(kApps));

@@ -1,7 +1,6 @@
 #include "home/settings/SettingsPanel.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
@@ -30,11 +29,7 @@ private:
 void SettingsPanel::Awake() {
     m_CanvasGroup = entity()->GetComponent<platform::ui::CanvasGroup>();
     m_View = std::make_shared<PanelView>(this);
-    Seam<SettingsPanelView>::Set(m_View);
-}
-
-void SettingsPanel::OnDestroy() {
-    Seam<SettingsPanelView>::ResetIf(m_View.get());
+    m_Install.Install(m_View);
 }
 
 void SettingsPanel::OpenPanel() {

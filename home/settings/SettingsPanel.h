@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/SceneSingleton.h"
+#include "app/seams/AppSeams.h"
 #include "platform/core/Ref.h"
 
 namespace platform::ui {
@@ -27,13 +28,13 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void ToggleCanvas(bool open);
 
     platform::Ref<platform::ui::CanvasGroup> m_CanvasGroup;
     std::shared_ptr<SettingsPanelView> m_View;
+    SeamInstall<SettingsPanelView> m_Install{*this};
 };
 
 }  // namespace tessel

@@ -3,7 +3,6 @@
 #include "app/AnalyticsController.h"
 #include "app/feedback/TesselAudioManager.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "home/TesselPositionController.h"
 #include "platform/core/Entity.h"
 #include "platform/text/EnumNames.h"

@@ -1,7 +1,6 @@
 #include "home/teleport/TesselTeleportPosition.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/TutorialStageView.h"
 #include "home/TesselPositionController.h"
 #include "home/teleport/HotspotActions.h"
 #include "home/teleport/TeleportTutorialHighlight.h"

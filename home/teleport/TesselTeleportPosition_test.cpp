@@ -5,8 +5,6 @@
 
 #include "app/feedback/TesselAudioManager.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
-#include "app/seams/TutorialStageView.h"
 #include "app/testing/TestRig.h"
 #include "home/HomeRoomSection.h"
 #include "home/TesselPositionController.h"
@@ -94,13 +92,13 @@ struct HotspotTest : ::testing::Test {
         help->log = log;
         auto analytics = std::make_shared<FakeAnalytics>();
         analytics->log = log;
-        Seam<AnalyticsView>::Set(analytics);
-        Seam<TutorialView>::Set(tutorial);
-        Seam<HelpCanvasView>::Set(help);
+        InstallForDevice<AnalyticsView>(analytics);
+        InstallForDevice<TutorialView>(tutorial);
+        InstallForDevice<HelpCanvasView>(help);
         auto stages = std::make_shared<FakeStageView>();
         stages->log = log;
         stages->tutorial = tutorial;
-        Seam<TutorialStageView>::Set(stages);
+        InstallForDevice<TutorialStageView>(stages);
         TeleportTutorialHighlight::_currentGoal = std::nullopt;
         TesselPositionController::CurrentUserPosition = UserPosition::Entertainment;
 
@@ -303,10 +301,10 @@ TEST(OlderHotspotTest, HoversAndMovesWithItsSceneSetControllerWhateverTheTutoria
     auto tutorial = std::make_shared<FakeTutorial>();
     tutorial->log = log;
     tutorial->playing = 1;
-    Seam<TutorialView>::Set(tutorial);
+    InstallForDevice<TutorialView>(tutorial);
     auto analytics = std::make_shared<FakeAnalytics>();
     analytics->log = log;
-    Seam<AnalyticsView>::Set(analytics);
+    InstallForDevice<AnalyticsView>(analytics);
     Entity* rigObject = Entity::Create("Rig");
     device.SuspendWake();
     AddHomeRoomSection(rigObject);

@@ -1,7 +1,6 @@
 #include "home/tutorials/TutorialSingleton.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/TutorialStageView.h"
 #include "home/tutorials/TutorialTourPanel.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
@@ -41,8 +40,8 @@ private:
 void TutorialSingleton::Awake() {
     m_View = std::make_shared<SequencerTutorialView>(this);
     m_StageView = std::make_shared<SequencerStageView>(this);
-    Seam<TutorialView>::Set(m_View);
-    Seam<TutorialStageView>::Set(m_StageView);
+    m_Install.Install(m_View);
+    m_StageInstall.Install(m_StageView);
 }
 
 void TutorialSingleton::Start() {
@@ -56,11 +55,6 @@ void TutorialSingleton::Start() {
             platform::Ref<TutorialTourPanel>(tourCanvas->GetComponentInChildren<TutorialTourPanel>(true));
         tourCanvas->SetActive(false);
     }
-}
-
-void TutorialSingleton::OnDestroy() {
-    Seam<TutorialView>::ResetIf(m_View.get());
-    Seam<TutorialStageView>::ResetIf(m_StageView.get());
 }
 
 void TutorialSingleton::MuteAudio(bool soundOn) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/SceneSingleton.h"
+#include "app/seams/AppSeams.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -44,11 +45,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     std::shared_ptr<TutorialView> m_View;
+    SeamInstall<TutorialView> m_Install{*this};
     std::shared_ptr<TutorialStageView> m_StageView;
+    SeamInstall<TutorialStageView> m_StageInstall{*this};
 };
 
 }  // namespace tessel

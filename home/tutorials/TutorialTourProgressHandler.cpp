@@ -4,7 +4,6 @@
 
 #include "app/rig/CameraController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "content/portal/FamilyPhotosController.h"
 #include "home/tutorials/TutorialSingleton.h"
 #include "platform/headset/HeadsetRuntime.h"

@@ -6,8 +6,6 @@
 
 #include "app/rig/CameraController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
-#include "app/seams/TutorialStageView.h"
 #include "content/portal/FamilyPhotosController.h"
 #include "home/tutorials/TurnIndicatorController.h"
 #include "home/tutorials/TutorialProgressBarController.h"
@@ -193,8 +191,8 @@ TEST_F(TutorialsTest, TheTwoSoundButtonsStayTogetherAndMuteTheTutorials) {
 TEST_F(TutorialsTest, TheProgressHandlerRaisesEachEventOncePerSourceAndNothingAfterItGoes) {
     auto quickMenu = std::make_shared<QuickMenuView>();
     auto guide = std::make_shared<CairnView>();
-    Seam<QuickMenuView>::Set(quickMenu);
-    Seam<CairnView>::Set(guide);
+    InstallForDevice<QuickMenuView>(quickMenu);
+    InstallForDevice<CairnView>(guide);
     Entity* wallObject = Entity::Create("Wall");
     auto* wall = wallObject->AddComponent<FamilyPhotosController>();
     Build();

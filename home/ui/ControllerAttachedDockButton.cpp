@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "content/vrplayer/VideoPlayerController.h"
 #include "home/ui/DockEvents.h"
 #include "platform/core/Entity.h"

@@ -38,7 +38,7 @@ struct DockTest : ::testing::Test {
     std::shared_ptr<uitesting::FakeNotifications> notifications = fakes.Make<uitesting::FakeNotifications>();
     platform::events::PointerEventData pointer;
 
-    DockTest() { Seam<NotificationPanelView>::Set(notifications); }
+    DockTest() { InstallForDevice<NotificationPanelView>(notifications); }
 
     ControllerAttachedDockButton* AttachedButton(const char* name, UserPosition position) {
         Entity* object = Entity::Create(name);
@@ -105,7 +105,7 @@ TEST_F(DockTest, AnAttachedButtonSlidesOutAndShowsItsLabelOnlyOnceTheSlideIsComp
     button->m_DisableOnHide = true;
     auto wall = std::make_shared<FakeWall>();
     wall->fader = button;
-    Seam<PhotoWallView>::Set(wall);
+    InstallForDevice<PhotoWallView>(wall);
     Entity* label = button->m_Label.Get();
 
     button->ShowPanel();

@@ -7,7 +7,7 @@
 
 #include "app/rig/CameraController.h"
 #include "app/rig/PlatformController.h"
-#include "app/seams/HomeViews.h"
+#include "app/seams/AppSeams.h"
 #include "content/portal/FamilyPhotosController.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
@@ -38,7 +38,7 @@ void HeadMountedUIBehaviour::Awake() {
         return;
     }
     gInstance = platform::Ref<HeadMountedUIBehaviour>(this);
-    Seam<HeadMountedUiView>::Set(std::shared_ptr<HeadMountedUiView>(std::shared_ptr<void>(), this));
+    m_Install.Install(*this);
     if (PlatformController::HeadsetType() != kHeightFloorHeadset) {
         minimumHeight = 0.0f;
     }
@@ -74,7 +74,6 @@ void HeadMountedUIBehaviour::OnDestroy() {
         return;
     }
     gInstance = platform::Ref<HeadMountedUIBehaviour>();
-    Seam<HeadMountedUiView>::ResetIf(this);
     CameraController::TurnAction->Remove(this, &HeadMountedUIBehaviour::Turned);
     if (!m_Listening) {
         return;

@@ -73,6 +73,7 @@ private:
     PositionControllerView* m_PositionView = nullptr;
     QuickMenuView* m_QuickMenu = nullptr;
     platform::Ref<FamilyPhotosController> m_PhotoWall;
+    SeamInstall<HeadMountedUiView> m_Install{*this};
 };
 
 }  // namespace tessel

@@ -1,8 +1,6 @@
 #include "home/ui/QuickMenuBehaviour.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/ContentViews.h"
-#include "app/seams/SecondaryQuickMenuView.h"
 #include "home/NotificationPanel.h"
 #include "home/settings/SettingsPanel.h"
 #include "home/tutorials/TutorialSingleton.h"
@@ -34,7 +32,7 @@ void QuickMenuBehaviour::Awake() {
         return;
     }
     gInstance = platform::Ref<QuickMenuBehaviour>(this);
-    Seam<QuickMenuView>::Set(std::shared_ptr<QuickMenuView>(std::shared_ptr<void>(), this));
+    m_Install.Install(*this);
     auto* group = GetComponent<platform::ui::CanvasGroup>();
     if (!group) {
         group = entity()->AddComponent<platform::ui::CanvasGroup>();
@@ -57,7 +55,6 @@ void QuickMenuBehaviour::OnDestroy() {
         return;
     }
     gInstance = platform::Ref<QuickMenuBehaviour>();
-    Seam<QuickMenuView>::ResetIf(this);
     if (m_PositionView == &Seam<PositionControllerView>::Get()) {
         m_PositionView->m_OnPositionChanged.Remove(this, &QuickMenuBehaviour::PositionChanged);
     }

@@ -6,7 +6,7 @@
 
 #include "app/SceneSingleton.h"
 #include "app/position/UserPosition.h"
-#include "app/seams/HomeViews.h"
+#include "app/seams/AppSeams.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Tween.h"
@@ -81,6 +81,7 @@ private:
     // The views listened to, to stop listening only to the ones still installed.
     PositionControllerView* m_PositionView = nullptr;
     FollowModeView* m_FollowView = nullptr;
+    SeamInstall<QuickMenuView> m_Install{*this};
 };
 
 }  // namespace tessel::UI

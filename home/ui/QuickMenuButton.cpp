@@ -5,7 +5,6 @@
 
 #include "app/AnalyticsController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "home/settings/SettingsPanel.h"
 #include "home/ui/DockEvents.h"
 #include "home/ui/QuickMenuBehaviour.h"

@@ -18,7 +18,7 @@ void TesselUiController::Awake() {
         return;
     }
     gInstance = platform::Ref<TesselUiController>(this);
-    Seam<TesselUiView>::Set(std::shared_ptr<TesselUiView>(std::shared_ptr<void>(), this));
+    m_Install.Install(*this);
 }
 
 void TesselUiController::OnDestroy() {
@@ -26,7 +26,6 @@ void TesselUiController::OnDestroy() {
         return;
     }
     gInstance = platform::Ref<TesselUiController>();
-    Seam<TesselUiView>::ResetIf(this);
 }
 
 void TesselUiController::HideAllUi() {

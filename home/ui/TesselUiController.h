@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/SceneSingleton.h"
-#include "app/seams/HomeViews.h"
+#include "app/seams/AppSeams.h"
 
 namespace tessel {
 
@@ -17,6 +17,8 @@ protected:
 
 private:
     static void StopRunningTutorial();
+
+    SeamInstall<TesselUiView> m_Install{*this};
 };
 
 }  // namespace tessel

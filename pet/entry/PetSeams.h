@@ -2,24 +2,32 @@
 
 #include <string>
 
+#include "app/seams/AppSeams.h"
 #include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
 
 namespace tessel {
 
-// Narrow views of the pet experience's parts that other pieces read before those parts exist in a
-// scene (installed with Seam<T>::Set from app/seams/AppSeams.h; the defaults answer as if absent).
+// Views of the pet experience's parts that its other parts read before those parts exist in a scene
+// (read and installed as app/seams/AppSeams.h describes; the defaults answer as if absent).
 
 // The device speech listener: whether the user is speaking to the rabbit right now.
 struct SpeechListenerView {
+    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("SpeechToTextListener");
+
     virtual ~SpeechListenerView() = default;
-    virtual bool PlayerIsSpeaking() const { return false; }
+    virtual bool PlayerIsSpeaking() const {
+        AnsweredAsAbsent(this, __func__);
+        return false;
+    }
     // Raised by the listener at each start of a speech session; kept apart from any installed view.
     static inline platform::PerDevice<platform::Event<>> OnPlayerStartedSpeechSession;
 };
 
 // The experience's message banner.
 struct MessageBannerView {
+    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("EphemeralMessageDisplay");
+
     struct Message {
         std::string text;
         bool interruptible = true;
@@ -28,7 +36,10 @@ struct MessageBannerView {
     };
     virtual ~MessageBannerView() = default;
     // Shows a message of the normal kind.
-    virtual void ShowMessage(const Message& message) { (void)message; }
+    virtual void ShowMessage(const Message& message) {
+        AnsweredAsAbsent(this, __func__);
+        (void)message;
+    }
 };
 
 }  // namespace tessel

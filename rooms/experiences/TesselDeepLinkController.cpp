@@ -1,7 +1,6 @@
 #include "rooms/experiences/TesselDeepLinkController.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 
 namespace tessel {
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "platform/core/Device.h"
 #include "platform/testing/LogCapture.h"
 #include "rooms/testing/CallRecorder.h"
@@ -36,8 +35,8 @@ TEST(TesselDeepLinkControllerTest, LaunchesThroughThePlatformWithEveryArgumentOr
     platform::DeviceScope scope(&device);
     auto oculus = std::make_shared<RecordingOculusRoute>();
     auto native = std::make_shared<RecordingNativeRoute>();
-    Seam<OculusDeepLinkView>::Set(oculus);
-    Seam<NativeDeepLinkView>::Set(native);
+    InstallForDevice<OculusDeepLinkView>(oculus);
+    InstallForDevice<NativeDeepLinkView>(native);
     platform::testing::LogCapture log;
     std::vector<std::string> answers;
 

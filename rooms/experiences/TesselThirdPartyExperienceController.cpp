@@ -5,9 +5,6 @@
 #include "app/fades/Fader.h"
 #include "app/rig/PlatformController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/ContentViews.h"
-#include "app/seams/FoundationViews.h"
-#include "app/seams/HomeViews.h"
 #include "content/catalogue/AppContent.h"
 #include "content/catalogue/ContentType.h"
 #include "home/TesselPositionController.h"
@@ -131,13 +128,12 @@ void Host::Awake() {
     }
     BuildOffer();
     m_View = std::make_shared<HostView>(this);
-    Seam<ThirdPartyExperienceView>::Set(m_View);
+    m_Install.Install(m_View);
 }
 
 void Host::OnDestroy() {
     // The next home scene lists the experiences afresh.
     InteractiveContentList = std::vector<std::shared_ptr<InteractiveContent>>();
-    Seam<ThirdPartyExperienceView>::ResetIf(m_View.get());
 }
 
 void Host::BuildOffer() {

@@ -12,6 +12,7 @@
 
 #include "app/SceneSingleton.h"
 #include "app/position/UserPosition.h"
+#include "app/seams/AppSeams.h"
 #include "content/catalogue/InteractiveContent.h"
 #include "content/catalogue/ThirdPartyExperienceData.h"
 #include "platform/core/PerDevice.h"
@@ -105,6 +106,7 @@ private:
 
     std::optional<ThirdPartyExperienceData> m_PendingSceneExperience;
     std::shared_ptr<ThirdPartyExperienceView> m_View;
+    SeamInstall<ThirdPartyExperienceView> m_Install{*this};
 };
 
 }  // namespace tessel

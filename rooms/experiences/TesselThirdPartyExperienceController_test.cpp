@@ -9,7 +9,6 @@
 #include "app/fades/FadingUiPanel.h"
 #include "app/rig/PlatformController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/ContentViews.h"
 #include "content/catalogue/AppContent.h"
 #include "home/TesselPositionController.h"
 #include "platform/core/Device.h"
@@ -198,8 +197,8 @@ public:
             interstitials.push_back(std::make_shared<RecordingInterstitial>());
             people.Run(i, [&] {
                 platform::Device::Current()->Application().isEditor = true;
-                Seam<AnalyticsView>::Set(analytics[i]);
-                Seam<InterstitialView>::Set(interstitials[i]);
+                InstallForDevice<AnalyticsView>(analytics[i]);
+                InstallForDevice<InterstitialView>(interstitials[i]);
             });
         }
         for (size_t i = 0; i < people.Size(); ++i) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "platform/core/Entity.h"
 #include "platform/relay/RelayClient.h"
 #include "platform/text/Format.h"
@@ -56,7 +55,7 @@ void ActivePlayerUIPanel::Awake() {
     relay.OnPlayerLeftRoom.Add(this, &ActivePlayerUIPanel::OnPlayerLeftRoom);
     relay.OnMasterClientSwitched.Add(this, &ActivePlayerUIPanel::OnMasterClientSwitched);
     m_View = std::make_shared<PanelView>(this);
-    Seam<PlayersPanelView>::Set(m_View);
+    m_Install.Install(m_View);
 }
 
 void ActivePlayerUIPanel::OnDisable() {
@@ -74,7 +73,6 @@ void ActivePlayerUIPanel::OnDestroy() {
     relay.OnPlayerEnteredRoom.Remove(this, &ActivePlayerUIPanel::OnPlayerEnteredRoom);
     relay.OnPlayerLeftRoom.Remove(this, &ActivePlayerUIPanel::OnPlayerLeftRoom);
     relay.OnMasterClientSwitched.Remove(this, &ActivePlayerUIPanel::OnMasterClientSwitched);
-    Seam<PlayersPanelView>::ResetIf(m_View.get());
     if (gInstance->Get() == this) {
         gInstance = platform::Ref<ActivePlayerUIPanel>();
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/SceneSingleton.h"
+#include "app/seams/AppSeams.h"
 #include "platform/core/Ref.h"
 #include "platform/relay/RelayTypes.h"
 
@@ -65,6 +66,7 @@ private:
     void ShowOwnerLine(const platform::relay::Room& room);
 
     std::shared_ptr<PlayersPanelView> m_View;
+    SeamInstall<PlayersPanelView> m_Install{*this};
 };
 
 }  // namespace tessel

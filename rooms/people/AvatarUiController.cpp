@@ -6,7 +6,6 @@
 
 #include "app/rig/CameraController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "platform/core/Entity.h"
 #include "platform/headsetplatform/PlatformAvatar.h"
 #include "platform/math/Rotation.h"

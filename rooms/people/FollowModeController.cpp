@@ -7,8 +7,6 @@
 #include "app/input/UserInputController.h"
 #include "app/rig/PlatformController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
-#include "app/seams/HomeViews.h"
 #include "home/TesselPositionController.h"
 #include "platform/json/Json.h"
 #include "platform/physics/Collider.h"
@@ -93,7 +91,7 @@ std::optional<std::vector<int32_t>> OrderContent(const Value& content, size_t co
 void FollowModeController::Awake() {
     gInstance = platform::Ref<FollowModeController>(this);
     m_View = std::make_shared<FollowView>(this);
-    Seam<FollowModeView>::Set(m_View);
+    m_Install.Install(m_View);
 }
 
 void FollowModeController::OnEnable() {
@@ -116,7 +114,6 @@ void FollowModeController::OnDisable() {
 
 void FollowModeController::OnDestroy() {
     Unfollow();
-    Seam<FollowModeView>::ResetIf(m_View.get());
     if (gInstance->Get() == this) {
         gInstance = platform::Ref<FollowModeController>();
     }

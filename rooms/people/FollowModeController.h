@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/SceneSingleton.h"
+#include "app/seams/AppSeams.h"
 #include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
@@ -81,6 +82,7 @@ private:
     void ShowControllersForQuestion(bool shown);
 
     std::shared_ptr<FollowModeView> m_View;
+    SeamInstall<FollowModeView> m_Install{*this};
 };
 
 }  // namespace tessel

@@ -1,7 +1,6 @@
 #include "rooms/people/InvitationsController.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/headsetplatform/PlatformClient.h"

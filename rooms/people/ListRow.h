@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "platform/core/Entity.h"
 #include "platform/scenes/SceneManager.h"
 

@@ -1,7 +1,6 @@
 #include "rooms/people/OculusApiManager.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "platform/core/Ref.h"
 #include "platform/headsetplatform/PlatformClient.h"
 

@@ -1,8 +1,6 @@
 #include "rooms/people/PhotonChatInvitationsController.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
-#include "app/seams/HomeViews.h"
 #include "platform/log/Log.h"
 #include "platform/relay/RelayTypes.h"
 #include "platform/text/NumberParse.h"

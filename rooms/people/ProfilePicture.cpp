@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "content/images/ImageLoading.h"
 #include "platform/core/Behaviour.h"
 #include "platform/http/HttpClient.h"

@@ -1,8 +1,6 @@
 #include "rooms/people/ReceivedInvitation.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
-#include "app/seams/HomeViews.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
 

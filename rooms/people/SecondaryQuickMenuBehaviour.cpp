@@ -2,8 +2,6 @@
 
 #include "app/VerifyConnectionController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
-#include "app/seams/SecondaryQuickMenuView.h"
 #include "platform/core/Entity.h"
 #include "platform/log/Log.h"
 #include "platform/tween/Ease.h"
@@ -63,7 +61,7 @@ private:
 void SecondaryQuickMenuBehaviour::Awake() {
     gInstance = platform::Ref<SecondaryQuickMenuBehaviour>(this);
     m_View = std::make_shared<MenuView>(this);
-    Seam<SecondaryQuickMenuView>::Set(m_View);
+    m_Install.Install(m_View);
 }
 
 void SecondaryQuickMenuBehaviour::Start() {
@@ -72,7 +70,6 @@ void SecondaryQuickMenuBehaviour::Start() {
 }
 
 void SecondaryQuickMenuBehaviour::OnDestroy() {
-    Seam<SecondaryQuickMenuView>::ResetIf(m_View.get());
     if (gInstance->Get() == this) {
         gInstance = platform::Ref<SecondaryQuickMenuBehaviour>();
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/SceneSingleton.h"
+#include "app/seams/AppSeams.h"
 #include "platform/core/Ref.h"
 #include "platform/routines/Routine.h"
 #include "platform/text/EnumNames.h"
@@ -76,6 +77,7 @@ private:
     void RefreshInvitableUsers();
 
     std::shared_ptr<SecondaryQuickMenuView> m_View;
+    SeamInstall<SecondaryQuickMenuView> m_Install{*this};
 };
 
 }  // namespace tessel

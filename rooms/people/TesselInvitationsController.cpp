@@ -1,8 +1,6 @@
 #include "rooms/people/TesselInvitationsController.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
-#include "app/seams/HomeViews.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/headsetplatform/PlatformClient.h"

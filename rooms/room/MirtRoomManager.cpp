@@ -1,7 +1,6 @@
 #include "rooms/room/MirtRoomManager.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/text/NumberParse.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"

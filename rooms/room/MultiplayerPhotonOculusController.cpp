@@ -9,8 +9,7 @@
 #include "app/rig/CameraController.h"
 #include "app/rig/PlatformController.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
-#include "app/seams/HomeViews.h"
+#include "content/browser/IndicatorDatum.h"
 #include "content/catalogue/ApiVideo.h"
 #include "content/portal/FamilyPhotoData.h"
 #include "home/EnvironmentController.h"
@@ -122,6 +121,9 @@ std::optional<uint64_t> MultiplayerPhotonOculusController::TakeInviteRoomIdAtLau
 
 void MultiplayerPhotonOculusController::Awake() {
     gInstance = platform::Ref<MultiplayerPhotonOculusController>(this);
+    // The indicators this controller spawns list themselves there; the home room reads the lists
+    // before the first of them exists.
+    IndicatorDatum::InstallIndicatorLists();
     m_InvitationsController = platform::Ref<TesselInvitationsController>(
         entity()->GetComponentInChildren<TesselInvitationsController>());
     SubscribeToRelay();
@@ -158,8 +160,7 @@ void MultiplayerPhotonOculusController::Awake() {
     relay.SetLocalPlayerProperties({{IsTrackingEyeLevelKey, eyeLevel}});
     CameraController::OnTrackingTypeChanged->Add(this,
                                                  &MultiplayerPhotonOculusController::OnTrackingTypeChanged);
-    Seam<MultiplayerControllerView>::Set(
-        std::shared_ptr<MultiplayerControllerView>(std::shared_ptr<void>(), this));
+    m_Install.Install(*this);
 }
 
 void MultiplayerPhotonOculusController::StartLocalFilesMode() {
@@ -185,7 +186,6 @@ void MultiplayerPhotonOculusController::OnDestroy() {
     UnsubscribeFromHomeRoom();
     CameraController::OnTrackingTypeChanged->Remove(
         this, &MultiplayerPhotonOculusController::OnTrackingTypeChanged);
-    Seam<MultiplayerControllerView>::ResetIf(this);
     _RoomManager.reset();
     if (gInstance->Get() == this) {
         gInstance = platform::Ref<MultiplayerPhotonOculusController>();

@@ -12,7 +12,6 @@
 #include "app/SceneSingleton.h"
 #include "app/position/UserPosition.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
 #include "platform/headsetplatform/PlatformRecords.h"
@@ -271,6 +270,7 @@ private:
     CairnView* m_SubscribedGuide = nullptr;
     FamilyPhotosView* m_SubscribedPhotoWall = nullptr;
     EnvironmentView* m_SubscribedBackdrop = nullptr;
+    SeamInstall<MultiplayerControllerView> m_Install{*this};
 };
 
 }  // namespace tessel

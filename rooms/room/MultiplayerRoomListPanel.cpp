@@ -1,7 +1,6 @@
 #include "rooms/room/MultiplayerRoomListPanel.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "platform/relay/RelayClient.h"
 #include "rooms/room/RoomStateController.h"
 

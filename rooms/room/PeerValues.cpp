@@ -1,7 +1,6 @@
 #include "rooms/room/PeerValues.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "platform/json/Json.h"
 
 namespace tessel::PeerValues {

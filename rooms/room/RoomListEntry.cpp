@@ -1,7 +1,6 @@
 #include "rooms/room/RoomListEntry.h"
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "content/images/ImageLoading.h"
 #include "platform/core/Entity.h"
 #include "platform/http/HttpClient.h"

@@ -2,7 +2,6 @@
 
 #include "app/BuildManager.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/FoundationViews.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/relay/RelayClient.h"

@@ -98,7 +98,7 @@ private:
 
 void VideoSyncController::Awake() {
     m_View = std::make_shared<SyncView>(this);
-    Seam<VideoSyncView>::Set(m_View);
+    m_Install.Install(m_View);
 }
 
 void VideoSyncController::Start() {
@@ -118,7 +118,6 @@ void VideoSyncController::Start() {
 
 // A view replaced since starting may be gone; its listeners went silent with this component anyway.
 void VideoSyncController::OnDestroy() {
-    Seam<VideoSyncView>::ResetIf(m_View.get());
     if (m_SubscribedTv && m_SubscribedTv == &Seam<EntertainmentCenterView>::Get()) {
         m_SubscribedTv->m_OnVideoStarted.Remove(this, &VideoSyncController::OnVideoStarted);
         m_SubscribedTv->m_OnVideoPlay.Remove(this, &VideoSyncController::OnVideoPlay);

@@ -7,7 +7,6 @@
 
 #include "app/position/UserPosition.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/ContentViews.h"
 #include "content/catalogue/ApiVideo.h"
 #include "platform/core/Behaviour.h"
 #include "platform/relay/RelayTypes.h"
@@ -91,6 +90,7 @@ private:
     void WriteState(bool porch, bool playing);
 
     std::shared_ptr<VideoSyncView> m_View;
+    SeamInstall<VideoSyncView> m_Install{*this};
     EntertainmentCenterView* m_SubscribedTv = nullptr;
     PositionControllerView* m_SubscribedPosition = nullptr;
     // Set while this client's own write runs its own properties-changed callback.

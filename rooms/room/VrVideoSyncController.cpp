@@ -94,7 +94,7 @@ void VrVideoSyncController::Awake() {
     relay.OnPlayerPropertiesChanged.Add(this, &VrVideoSyncController::OnPlayerPropertiesChanged);
     relay.OnPlayerLeftRoom.Add(this, &VrVideoSyncController::OnPlayerLeftRoom);
     m_View = std::make_shared<SyncView>(this);
-    Seam<VrVideoSyncView>::Set(m_View);
+    m_Install.Install(m_View);
 }
 
 void VrVideoSyncController::OnDestroy() {
@@ -102,7 +102,6 @@ void VrVideoSyncController::OnDestroy() {
     relay.OnPlayerPropertiesChanged.Remove(this, &VrVideoSyncController::OnPlayerPropertiesChanged);
     relay.OnPlayerLeftRoom.Remove(this, &VrVideoSyncController::OnPlayerLeftRoom);
     ListenTo(nullptr, nullptr);
-    Seam<VrVideoSyncView>::ResetIf(m_View.get());
     if (gInstance->Get() == this) {
         gInstance = platform::Ref<VrVideoSyncController>();
     }

@@ -83,6 +83,7 @@ private:
     MediaPlayerControlsView* m_ListenedPanel = nullptr;
     // Installed behind VrVideoSyncView while the controller lives.
     std::shared_ptr<VrVideoSyncView> m_View;
+    SeamInstall<VrVideoSyncView> m_Install{*this};
 };
 
 }  // namespace tessel

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/ContentViews.h"
 #include "platform/core/Ref.h"
 #include "platform/media/VideoPlayer.h"
 #include "rooms/testing/CallRecorder.h"

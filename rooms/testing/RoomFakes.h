@@ -12,8 +12,6 @@
 #include "app/fades/Fader.h"
 #include "app/fades/FadingUiPanel.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/ContentViews.h"
-#include "app/seams/HomeViews.h"
 #include "platform/core/Event.h"
 #include "rooms/testing/CallRecorder.h"
 #include "rooms/testing/ContentIndicatorStandIn.h"

@@ -102,7 +102,7 @@ public:
         auto* driver = object->AddComponent<MiniGameDriver>();
         driver->session = object->AddComponent<GameSessionController>();
         driver->game = MakeRoomGame();
-        Mindloft::MiniGames::MiniGameSeams::Arena = &driver->m_Arena;
+        driver->m_ArenaInstall.Install(driver->m_Arena);
         driver->ListenToSession();
         ListenToGame(*driver->game);
         return *driver;
@@ -110,13 +110,6 @@ public:
 
     GameSessionController* session = nullptr;
     GameController* game = nullptr;
-
-protected:
-    void OnDestroy() override {
-        if (Mindloft::MiniGames::MiniGameSeams::Arena.Get() == &m_Arena) {
-            Mindloft::MiniGames::MiniGameSeams::Arena = nullptr;
-        }
-    }
 
 private:
     static GameController* MakeRoomGame() {
@@ -181,6 +174,7 @@ private:
     }
 
     LoggedArena m_Arena;
+    tessel::SeamInstall<Void::IArenaRoom> m_ArenaInstall{*this};
 };
 
 std::optional<int32_t> Number(const ScriptLine& line, size_t index) {

@@ -9,7 +9,6 @@
 
 #include "app/position/UserPosition.h"
 #include "app/seams/AppSeams.h"
-#include "app/seams/HomeViews.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -177,7 +176,7 @@ std::optional<std::string> StartChat() {
         return std::string("room chat: this device has no user name yet (wait for the home scene)");
     }
     gPanel = std::make_shared<LoggedNotificationPanel>();
-    Seam<NotificationPanelView>::Set(*gPanel);
+    InstallForDevice<NotificationPanelView>(*gPanel);
     ChatController().Init(user);
     Say("chat started as " + user);
     return std::nullopt;

@@ -94,11 +94,11 @@ public:
                 controller = platform::Entity::Create("Room game")->AddComponent<GameController>();
                 game.Attach(*controller);
             }
-            tessel::TrainingSeams::Music = &music;
+            tessel::InstallForDevice<tessel::IMusicPlayer>(music);
         });
     }
     ~SessionStage() {
-        device.Run([] { tessel::TrainingSeams::Music = nullptr; });
+        device.Run([] { tessel::UninstallForDevice<tessel::IMusicPlayer>(); });
     }
 
     platform::testing::LogCapture log;

@@ -7,6 +7,7 @@
 
 #include "platform/core/PerDevice.h"
 #include "platform/text/EnumNames.h"
+#include "training/platform/seams/TrainingSeams.h"
 
 namespace Mindloft::Rooms::Void {
 
@@ -36,6 +37,8 @@ public:
 // What the mini-games use of the arena room the training games are played in.
 class IArenaRoom {
 public:
+    static constexpr tessel::SeamStatus kSeamStatus = tessel::SeamStatus::StandIn("VoidController");
+
     virtual ~IArenaRoom() = default;
     virtual IPlayerStand* PlayerStand() = 0;
     // The front columns' lights: dark while a game runs.
@@ -73,11 +76,11 @@ public:
     virtual IGameRobotAnimator* GameAnimator() const = 0;
 };
 
-// Where the mini-games find the room they are played in, per device. The arena room registers itself
-// when it wakes (the one that woke last wins) and clears its entry when it is destroyed; an empty entry
-// means the game runs without the room.
+// Where the mini-games find the room they are played in, per device. The arena room will install
+// itself when it wakes (the one that woke last wins), and its view goes with it; an empty entry means
+// the game runs without the room. Until it lands only the runner's mini-game driver installs one.
 struct MiniGameSeams {
-    static inline platform::PerDevice<Rooms::Void::IArenaRoom*> Arena;
+    static inline tessel::TrainingService<Rooms::Void::IArenaRoom> Arena;
 };
 
 }  // namespace Mindloft::MiniGames

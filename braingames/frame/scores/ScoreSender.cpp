@@ -1,6 +1,6 @@
 #include "braingames/frame/scores/ScoreSender.h"
 
-#include "app/seams/FoundationViews.h"
+#include "app/seams/AppSeams.h"
 #include "braingames/frame/account/Web.h"
 #include "braingames/frame/hub/VarnesseHandler.h"
 #include "braingames/frame/scores/Main.h"

@@ -8,9 +8,6 @@
 #include <vector>
 
 #include "app/seams/AppSeams.h"
-#include "app/seams/ContentViews.h"
-#include "app/seams/HomeViews.h"
-#include "app/seams/SecondaryQuickMenuView.h"
 #include "platform/text/EnumNames.h"
 
 namespace tessel::uitesting {
@@ -114,13 +111,13 @@ struct UiFakes {
     std::shared_ptr<FakeGuide> guide = Make<FakeGuide>();
 
     UiFakes() {
-        Seam<AnalyticsView>::Set(analytics);
-        Seam<PositionControllerView>::Set(position);
-        Seam<SecondaryQuickMenuView>::Set(multiplayer);
-        Seam<ContentBrowserView>::Set(carousel);
-        Seam<HelpCanvasView>::Set(help);
-        Seam<WhatsNewView>::Set(whatsNew);
-        Seam<CairnView>::Set(guide);
+        InstallForDevice<AnalyticsView>(analytics);
+        InstallForDevice<PositionControllerView>(position);
+        InstallForDevice<SecondaryQuickMenuView>(multiplayer);
+        InstallForDevice<ContentBrowserView>(carousel);
+        InstallForDevice<HelpCanvasView>(help);
+        InstallForDevice<WhatsNewView>(whatsNew);
+        InstallForDevice<CairnView>(guide);
     }
 
     template <typename F>

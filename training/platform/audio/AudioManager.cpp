@@ -10,7 +10,7 @@ namespace Mindloft::Audio {
 
 void AudioManager::Awake() {
     s_Instance = this;
-    tessel::TrainingSeams::Music = this;
+    m_Install.Install(*this);
 }
 
 void AudioManager::Start() {
@@ -20,9 +20,6 @@ void AudioManager::Start() {
 void AudioManager::OnDestroy() {
     if (s_Instance.Get() == this) {
         s_Instance = nullptr;
-    }
-    if (tessel::TrainingSeams::Music.Get() == this) {
-        tessel::TrainingSeams::Music = nullptr;
     }
 }
 

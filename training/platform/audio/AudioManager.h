@@ -77,6 +77,7 @@ private:
     float GetParameter(platform::AudioMixerGroup* group, const char* parameter, float fallback) const;
 
     static inline platform::PerDevice<AudioManager*> s_Instance{nullptr};
+    tessel::SeamInstall<tessel::IMusicPlayer> m_Install{*this};
 };
 
 }  // namespace Mindloft::Audio

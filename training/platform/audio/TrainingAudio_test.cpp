@@ -36,7 +36,7 @@ class TrainingAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         device.Run([&] {
-            tessel::TrainingSeams::SceneLoader = &sceneLoader;
+            tessel::InstallForDevice<tessel::ISceneLoader>(sceneLoader);
             mixer.ExposeParameter(AudioManager::kMusicVolumeParameter);
             mixer.ExposeParameter(AudioManager::kSfxVolumeParameter);
             mixer.ExposeParameter(AudioManager::kMusicPitchParameter, 1.0f);

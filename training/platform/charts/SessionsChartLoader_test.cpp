@@ -72,11 +72,11 @@ protected:
     void SetUp() override {
         platform::DeviceCalendar::Current().SetUtcNow(static_cast<double>(kNow));
         platform::DeviceCalendar::Current().SetTimeZone("Etc/UTC");
-        tessel::TrainingSeams::Themes.Get() = &themes;
+        tessel::InstallForDevice<tessel::IThemeSwitcher>(themes);
         themes.primary = platform::Color(0.2f, 0.4f, 0.8f, 1);
         Localization::LocaleManager::SetLocale(Localization::Locale::en_US);
     }
-    void TearDown() override { tessel::TrainingSeams::Themes.Get() = nullptr; }
+    void TearDown() override { tessel::UninstallForDevice<tessel::IThemeSwitcher>(); }
 
     platform::Device device;
     tessel::testing::FakeThemes themes;
@@ -174,7 +174,7 @@ TEST_F(SessionCharts, TheSeriesTakesThePrimaryColourOrWhite) {
     EXPECT_EQ(SessionsChartLoader::BuildConfig(game, nullptr).DataSeries->front().ColorHex, "#3366CCFF");
     themes.primary.reset();
     EXPECT_EQ(SessionsChartLoader::BuildConfig(game, nullptr).DataSeries->front().ColorHex, "#FFFFFFFF");
-    tessel::TrainingSeams::Themes.Get() = nullptr;
+    tessel::UninstallForDevice<tessel::IThemeSwitcher>();
     EXPECT_EQ(SessionsChartLoader::BuildConfig(game, nullptr).DataSeries->front().Name, std::nullopt);
 }
 

@@ -128,7 +128,7 @@ TEST(LocaleManager, ShippedCollectionsHoldEveryKeyInBothLanguages) {
 TEST(LocaleManager, MissingLocaleCollectionFallsBackToTheLanguageCode) {
     DeviceWithCollections world("Locales/zh.json", R"({"_keys":["A","A"],"_values":["first","second"]})");
     FakeThemes themes;
-    tessel::TrainingSeams::Themes = &themes;
+    tessel::InstallForDevice<tessel::IThemeSwitcher>(themes);
     std::vector<int32_t> numbers;
     LocaleManager::LocaleChanged().Add([&](const LocaleConfig&, int32_t n) { numbers.push_back(n); });
 
@@ -144,7 +144,7 @@ TEST(LocaleManager, MissingLocaleCollectionFallsBackToTheLanguageCode) {
     EXPECT_EQ(LocaleManager::LocalizeUpper("A"), "");
     EXPECT_THAT(themes.applied, ElementsAre("zh", "en"));
     EXPECT_THAT(numbers, ElementsAre(1, 2));
-    tessel::TrainingSeams::Themes = nullptr;
+    tessel::UninstallForDevice<tessel::IThemeSwitcher>();
 }
 
 TEST(LocaleManager, BackendLanguagesAndUnknownLocales) {

@@ -13,13 +13,7 @@ namespace tessel {
 using Mindloft::Controller;
 
 void ControllerManager::Awake() {
-    TrainingSeams::Pointer = this;
-}
-
-void ControllerManager::OnDestroy() {
-    if (TrainingSeams::Pointer.Get() == this) {
-        TrainingSeams::Pointer = nullptr;
-    }
+    m_Install.Install(*this);
 }
 
 void ControllerManager::Start() {

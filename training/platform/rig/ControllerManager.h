@@ -45,7 +45,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     platform::Routine StartWhenControllersConnect();
@@ -60,6 +59,7 @@ private:
     ControllerActivationType _lastActivationType = ControllerActivationType::Active;
     platform::Ref<Mindloft::Controller> _activeController;
     bool _isPaused = false;
+    SeamInstall<IPointerSwitch> m_Install{*this};
 };
 
 }  // namespace tessel

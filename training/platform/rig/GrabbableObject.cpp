@@ -21,7 +21,7 @@ public:
 }  // namespace
 
 void GrabbableObject::Awake() {
-    Seam<GrabbableObjectView>::Set(std::make_shared<GrabbableView>());
+    InstallForDevice<GrabbableObjectView>(std::make_shared<GrabbableView>());
 }
 
 }  // namespace tessel

@@ -14,7 +14,7 @@ constexpr ControllerType kSides[] = {ControllerType::Left, ControllerType::Right
 }  // namespace
 
 void InputSystem::Awake() {
-    TrainingSeams::Input = &m_SessionEvents;
+    m_Install.Install(m_SessionEvents);
     if (InputPlatformInstance.Get()) {
         return;
     }
@@ -28,12 +28,6 @@ void InputSystem::Awake() {
         case DeviceFamily::HTC:
         case DeviceFamily::XRSpace:
             break;
-    }
-}
-
-void InputSystem::OnDestroy() {
-    if (TrainingSeams::Input.Get() == &m_SessionEvents) {
-        TrainingSeams::Input = nullptr;
     }
 }
 

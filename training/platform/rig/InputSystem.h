@@ -59,7 +59,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     // What the programme's session controllers listen to.
@@ -81,6 +80,7 @@ private:
     bool _controllerRightIsConnected = false;
     bool _hasSwitched = false;
     SessionEvents m_SessionEvents;
+    SeamInstall<IInputEvents> m_Install{*this};
 };
 
 }  // namespace tessel

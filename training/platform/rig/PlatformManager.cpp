@@ -30,13 +30,7 @@ const DeviceData& PlatformManager::GetDeviceData() {
 
 void PlatformManager::Awake() {
     ApplyPerformanceSettings();
-    TrainingSeams::Platform = &m_Info;
-}
-
-void PlatformManager::OnDestroy() {
-    if (TrainingSeams::Platform.Get() == &m_Info) {
-        TrainingSeams::Platform = nullptr;
-    }
+    m_Install.Install(m_Info);
 }
 
 void PlatformManager::ApplyPerformanceSettings() {

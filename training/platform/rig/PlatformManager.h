@@ -23,7 +23,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     class Info : public IPlatformInfo {
@@ -35,6 +34,7 @@ private:
 
     static inline platform::PerDevice<std::shared_ptr<const DeviceData>> _deviceData;
     Info m_Info;
+    SeamInstall<IPlatformInfo> m_Install{*this};
 };
 
 }  // namespace tessel

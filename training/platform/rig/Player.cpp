@@ -78,15 +78,12 @@ void Player::Awake() {
         platform::Destroy(earlier);
     }
     _instance = platform::Ref<Player>(this);
-    TrainingSeams::Player = this;
+    m_Install.Install(*this);
 }
 
 void Player::OnDestroy() {
     if (_instance->Raw() == this) {
         _instance = platform::Ref<Player>();
-    }
-    if (TrainingSeams::Player.Get() == this) {
-        TrainingSeams::Player = nullptr;
     }
 }
 

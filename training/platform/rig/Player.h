@@ -59,6 +59,7 @@ protected:
 private:
     static inline platform::PerDevice<platform::Ref<Player>> _instance;
     bool m_IsPaused = false;
+    SeamInstall<IPlayerRig> m_Install{*this};
 };
 
 }  // namespace tessel

@@ -9,7 +9,7 @@ namespace tessel {
 
 void SceneLoader::Awake() {
     s_Instance = platform::Ref<SceneLoader>(this);
-    TrainingSeams::SceneLoader = this;
+    m_Install.Install(*this);
     platform::SceneManager& scenes = platform::SceneManager::Current();
     scenes.OnSceneLoaded.Add(this, &SceneLoader::OnSceneLoaded);
     scenes.OnSceneUnloaded.Add(this, &SceneLoader::OnSceneUnloaded);
@@ -21,9 +21,6 @@ void SceneLoader::OnDestroy() {
     scenes.OnSceneLoaded.Remove(this, &SceneLoader::OnSceneLoaded);
     scenes.OnSceneUnloaded.Remove(this, &SceneLoader::OnSceneUnloaded);
     scenes.OnActiveSceneChanged.Remove(this, &SceneLoader::OnActiveSceneChanged);
-    if (TrainingSeams::SceneLoader.Get() == this) {
-        TrainingSeams::SceneLoader = nullptr;
-    }
 }
 
 void SceneLoader::Load(const std::string& name, bool unloadCurrentScene, Record sceneData) {

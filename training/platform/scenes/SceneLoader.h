@@ -86,6 +86,7 @@ private:
     std::optional<std::map<std::string, platform::Ref<Mindloft::SceneController>>> _loadedScenes;
     // The record of each requested scene, until that scene loads (or the next request replaces it).
     std::map<std::string, Record> _sceneData;
+    SeamInstall<ISceneLoader> m_Install{*this};
 };
 
 }  // namespace tessel

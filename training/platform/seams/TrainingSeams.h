@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/seams/AppSeams.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/PerDevice.h"
@@ -26,6 +27,8 @@ namespace tessel {
 // (loader, name of the scene now active, name of the scene active before).
 class ISceneLoader {
 public:
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("SceneLoader");
+
     virtual ~ISceneLoader() = default;
     virtual void Load(const std::string& sceneName, bool unloadCurrentScene) = 0;
     virtual platform::Event<ISceneLoader*, std::string, std::string>& LoadEnd() = 0;
@@ -34,6 +37,8 @@ public:
 // The controller buttons the session controllers listen to; each event carries its sender.
 class IInputEvents {
 public:
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("InputSystem");
+
     virtual ~IInputEvents() = default;
     virtual platform::Event<platform::Object*>& MenuPressed() = 0;
     virtual platform::Event<platform::Object*>& SystemPressed() = 0;
@@ -42,6 +47,8 @@ public:
 // The programme's stored backend tokens ("accessToken", "refreshToken", "clientToken").
 class ITokenStore {
 public:
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("UserSessionManager");
+
     static constexpr const char* kAccessToken = "accessToken";
     static constexpr const char* kRefreshToken = "refreshToken";
     static constexpr const char* kClientToken = "clientToken";
@@ -68,12 +75,16 @@ public:
 // The signed-in user's session: ending it deletes the stored user data and tells the flow.
 class IUserSession {
 public:
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("UserSessionManager");
+
     virtual ~IUserSession() = default;
     virtual void EndSession() = 0;
 };
 
 class IPlatformInfo {
 public:
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("PlatformManager");
+
     virtual ~IPlatformInfo() = default;
     virtual DeviceFamily Family() const = 0;
 };
@@ -81,6 +92,8 @@ public:
 // The programme's player rig.
 class IPlayerRig {
 public:
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("Player");
+
     virtual ~IPlayerRig() = default;
     virtual void Enable(bool enable) = 0;
     virtual platform::Entity* MainCamera() const = 0;
@@ -88,12 +101,16 @@ public:
 
 class IPointerSwitch {
 public:
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("ControllerManager");
+
     virtual ~IPointerSwitch() = default;
     virtual void EnablePointer(bool enable) = 0;
 };
 
 class IMusicPlayer {
 public:
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("AudioManager");
+
     virtual ~IMusicPlayer() = default;
     // Plays the music that belongs to a scene name.
     virtual void PlayMusic(const std::string& sceneName) = 0;
@@ -102,6 +119,8 @@ public:
 // The programme's themes: switching them, and the colours of the current one.
 class IThemeSwitcher {
 public:
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("ThemeManager");
+
     virtual ~IThemeSwitcher() = default;
     virtual void SetDefaultTheme() = 0;
     virtual void SetTheme(const std::string& themeName) = 0;
@@ -112,6 +131,8 @@ public:
 // The guide robot of the training rooms.
 class IGuideRobot {
 public:
+    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("Robot");
+
     // Called once when the robot arrives, with the robot and the reached position.
     using OnPositionReached = std::function<void(IGuideRobot* robot, glm::vec3 position)>;
 
@@ -141,20 +162,27 @@ public:
     virtual void ApplyColorStyle(const std::string& styleName) = 0;
 };
 
+// A service another part of the programme provides: its view as installed on the current device
+// (through SeamInstall, see app/seams/AppSeams.h), or null when it is not there.
+template <typename T>
+struct TrainingService {
+    T* Get() const { return Seam<T>::Find(); }
+};
+
 // Where the training code finds the services that other parts of the programme provide, per device.
-// A provider registers itself when it wakes and clears its entry when it is destroyed; an empty entry
-// means the service is not there (the caller then does without it).
+// A provider installs itself when it wakes and its view goes with it; an empty entry means the
+// service is not there (the caller then does without it).
 struct TrainingSeams {
-    static inline platform::PerDevice<ISceneLoader*> SceneLoader;
-    static inline platform::PerDevice<IInputEvents*> Input;
-    static inline platform::PerDevice<ITokenStore*> TokenStore;
-    static inline platform::PerDevice<IPlatformInfo*> Platform;
-    static inline platform::PerDevice<IPlayerRig*> Player;
-    static inline platform::PerDevice<IPointerSwitch*> Pointer;
-    static inline platform::PerDevice<IMusicPlayer*> Music;
-    static inline platform::PerDevice<IThemeSwitcher*> Themes;
-    static inline platform::PerDevice<IGuideRobot*> Robot;
-    static inline platform::PerDevice<IUserSession*> UserSession;
+    static inline TrainingService<ISceneLoader> SceneLoader;
+    static inline TrainingService<IInputEvents> Input;
+    static inline TrainingService<ITokenStore> TokenStore;
+    static inline TrainingService<IPlatformInfo> Platform;
+    static inline TrainingService<IPlayerRig> Player;
+    static inline TrainingService<IPointerSwitch> Pointer;
+    static inline TrainingService<IMusicPlayer> Music;
+    static inline TrainingService<IThemeSwitcher> Themes;
+    static inline TrainingService<IGuideRobot> Robot;
+    static inline TrainingService<IUserSession> UserSession;
 
     // The registered token store, or one over the device's protected store.
     static ITokenStore& Tokens();

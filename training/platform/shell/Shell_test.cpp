@@ -61,22 +61,22 @@ struct Seams {
     testing::FakePlatform platformInfo{DeviceFamily::HTC};
 
     Seams() {
-        TrainingSeams::Input = &input;
-        TrainingSeams::SceneLoader = &loader;
-        TrainingSeams::Player = &player;
-        TrainingSeams::Pointer = &pointer;
-        TrainingSeams::Music = &music;
-        TrainingSeams::Robot = &robot;
-        TrainingSeams::Platform = &platformInfo;
+        InstallForDevice<IInputEvents>(input);
+        InstallForDevice<ISceneLoader>(loader);
+        InstallForDevice<IPlayerRig>(player);
+        InstallForDevice<IPointerSwitch>(pointer);
+        InstallForDevice<IMusicPlayer>(music);
+        InstallForDevice<IGuideRobot>(robot);
+        InstallForDevice<IPlatformInfo>(platformInfo);
     }
     ~Seams() {
-        TrainingSeams::Input = nullptr;
-        TrainingSeams::SceneLoader = nullptr;
-        TrainingSeams::Player = nullptr;
-        TrainingSeams::Pointer = nullptr;
-        TrainingSeams::Music = nullptr;
-        TrainingSeams::Robot = nullptr;
-        TrainingSeams::Platform = nullptr;
+        UninstallForDevice<IInputEvents>();
+        UninstallForDevice<ISceneLoader>();
+        UninstallForDevice<IPlayerRig>();
+        UninstallForDevice<IPointerSwitch>();
+        UninstallForDevice<IMusicPlayer>();
+        UninstallForDevice<IGuideRobot>();
+        UninstallForDevice<IPlatformInfo>();
     }
 };
 
@@ -131,14 +131,14 @@ TEST(AppController, ResetRunsUnlessTheStoredFlagIsExactlyOne) {
         SCOPED_TRACE(c.name);
         platform::Device device;
         testing::FakeTokens tokens;
-        TrainingSeams::TokenStore = &tokens;
+        InstallForDevice<ITokenStore>(tokens);
         c.store(platform::SettingsStore::Current());
         platform::SettingsStore::Current().SetString("firstName", "Ann");
         AppController::ResetSettingsOnce();
         EXPECT_EQ(platform::SettingsStore::Current().HasKey("firstName"), !c.clears);
         EXPECT_EQ(tokens.deletions, c.clears ? 1 : 0);
         EXPECT_EQ(platform::SettingsStore::Current().GetInt("prefsReset"), 1);
-        TrainingSeams::TokenStore = nullptr;
+        UninstallForDevice<ITokenStore>();
     }
 }
 
@@ -336,7 +336,7 @@ TEST(AppSessionController, PointerAndGuideRobot) {
     seams.robot.Arrive(glm::vec3(1));
     EXPECT_EQ(arrivals, 1);
 
-    TrainingSeams::Robot = nullptr;
+    UninstallForDevice<IGuideRobot>();
     platform::testing::LogCapture log;
     session->Loading(true, nullptr);
     EXPECT_TRUE(log.ContainsPrefix("Loading needs the guide robot"));

@@ -23,8 +23,8 @@ void UserSessionManager::Awake() {
         return;
     }
     s_Instance = platform::Ref<UserSessionManager>(this);
-    TrainingSeams::TokenStore = &m_Tokens;
-    TrainingSeams::UserSession = this;
+    m_TokensInstall.Install(m_Tokens);
+    m_SessionInstall.Install(*this);
 }
 
 void UserSessionManager::OnDestroy() {
@@ -32,12 +32,6 @@ void UserSessionManager::OnDestroy() {
         return;
     }
     s_Instance = platform::Ref<UserSessionManager>();
-    if (TrainingSeams::TokenStore.Get() == &m_Tokens) {
-        TrainingSeams::TokenStore = nullptr;
-    }
-    if (TrainingSeams::UserSession.Get() == this) {
-        TrainingSeams::UserSession = nullptr;
-    }
 }
 
 Mindloft::REST::RestService* UserSessionManager::Service() {

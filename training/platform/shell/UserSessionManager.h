@@ -62,6 +62,8 @@ private:
 
     static inline platform::PerDevice<platform::Ref<UserSessionManager>> s_Instance;
     ProtectedTokenStore m_Tokens;
+    SeamInstall<ITokenStore> m_TokensInstall{*this};
+    SeamInstall<IUserSession> m_SessionInstall{*this};
 };
 
 }  // namespace tessel

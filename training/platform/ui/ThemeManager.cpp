@@ -68,7 +68,7 @@ void ThemeManager::Register() {
     if (!switcher) {
         switcher = std::make_shared<Switcher>();
     }
-    tessel::TrainingSeams::Themes = switcher.get();
+    tessel::InstallForDevice<tessel::IThemeSwitcher>(switcher);
 }
 
 std::optional<platform::Color> ThemeManager::Switcher::PrimaryColor() {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tessel {
+
+class Forgetful {};
+class Owner {};
+
+}  // namespace tessel

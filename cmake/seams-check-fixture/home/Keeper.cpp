@@ -1,0 +1,7 @@
+namespace tessel {
+
+class Keeper {
+    SeamInstall<GoodView> m_Install{*this};
+};
+
+}  // namespace tessel

@@ -1,0 +1,7 @@
+namespace tessel {
+
+class Lander {
+    SeamInstall<LandedView> m_Install{*this};
+};
+
+}  // namespace tessel

@@ -1,0 +1,7 @@
+namespace tessel {
+
+void InstallSomewhereElse() {
+    InstallForDevice<StrangerView>(nullptr);
+}
+
+}  // namespace tessel
