@@ -21,9 +21,13 @@ std::string_view NameOf(Tone tone) {
         case Tone::Warning:
             return "Warning";
         case Tone::Surface:
+            return "Surface";
+        case Tone::Hint:
+            return "Hint";
+        case Tone::Error:
             break;
     }
-    return "Surface";
+    return "Error";
 }
 
 platform::ui::ColorBlock ButtonColors() {

@@ -35,6 +35,9 @@ struct Style {
     static constexpr platform::Color WarningText = platform::Color::White();
     static constexpr platform::Color Surface{0.93f, 0.94f, 0.97f, 1};
     static constexpr platform::Color SurfaceText{0.08f, 0.08f, 0.12f, 1};
+    // A hint in an empty field, and a message that something went wrong, on a light surface.
+    static constexpr platform::Color SurfaceHint{0.36f, 0.37f, 0.42f, 1};
+    static constexpr platform::Color SurfaceError{0.75f, 0.08f, 0.08f, 1};
     // The empty part of a bar or slider, and the filled part.
     static constexpr platform::Color Track{0.36f, 0.38f, 0.46f, 1};
     static constexpr platform::Color Fill{0.35f, 0.80f, 0.45f, 1};
@@ -51,7 +54,18 @@ struct Style {
 
 // What a text is drawn on, which decides its colour. The builders take a tone, never a colour, so
 // every text they make is one of the pairs below.
-enum class Tone : int32_t { Panel, Caption, Accent, Backdrop, Button, Disabled, Warning, Surface };
+enum class Tone : int32_t {
+    Panel,
+    Caption,
+    Accent,
+    Backdrop,
+    Button,
+    Disabled,
+    Warning,
+    Surface,
+    Hint,
+    Error
+};
 
 struct ToneColors {
     platform::Color text;
@@ -75,13 +89,18 @@ inline constexpr ToneColors ColorsOf(Tone tone) {
         case Tone::Warning:
             return {Style::WarningText, Style::Warning};
         case Tone::Surface:
+            return {Style::SurfaceText, Style::Surface};
+        case Tone::Hint:
+            return {Style::SurfaceHint, Style::Surface};
+        case Tone::Error:
             break;
     }
-    return {Style::SurfaceText, Style::Surface};
+    return {Style::SurfaceError, Style::Surface};
 }
 
-inline constexpr std::array<Tone, 8> kTones = {Tone::Panel,  Tone::Caption,  Tone::Accent,  Tone::Backdrop,
-                                               Tone::Button, Tone::Disabled, Tone::Warning, Tone::Surface};
+inline constexpr std::array<Tone, 10> kTones = {Tone::Panel,  Tone::Caption,  Tone::Accent,  Tone::Backdrop,
+                                                Tone::Button, Tone::Disabled, Tone::Warning, Tone::Surface,
+                                                Tone::Hint,   Tone::Error};
 std::string_view NameOf(Tone tone);
 
 // A button's background in each of its states (the kit's buttons draw white and take these as their

@@ -18,8 +18,8 @@ struct TextContrast {
 };
 
 // Every text the main camera shows now: active and enabled, on an enabled world-space canvas, with
-// words that are not blank, not faded out, and in front of the camera inside its view. Each text is
-// hidden for one picture and shown again.
+// words that are not blank, not faded out, facing the camera wholly inside its view, and not behind a
+// panel of another canvas. Each text is hidden for one picture and shown again.
 std::vector<TextContrast> MeasureTextContrast();
 // The texts of MeasureTextContrast below a contrast (4.5:1, the usual minimum for body text).
 std::vector<TextContrast> TextsBelowContrast(float minimum = 4.5f);

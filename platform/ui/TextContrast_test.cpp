@@ -88,16 +88,30 @@ TEST(TextContrastCheck, MeasuresWordsAgainstThePanelBehindThem) {
     EXPECT_TRUE(PanelRow::Find(failing, "PaleGrey"));
 }
 
-TEST(TextContrastCheck, SkipsWordsThatAreNotOnScreen) {
+TEST(TextContrastCheck, SkipsWordsThatAreNotReadFromTheCamera) {
     PanelRow row;
     ui::Text* hidden = row.Panel("Hidden", Color::White(), Color::White());
     hidden->entity()->Parent()->SetActive(false);
     ui::Text* faded = row.Panel("Faded", Color::White(), Color::White());
     faded->SetColor(Color::White().WithAlpha(0));
-    ui::Text* behind = row.Panel("Behind", Color::White(), Color::White());
-    behind->entity()->Parent()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, 0});
-    row.canvas->SetPosition({0, 0, 0});
-    Camera::Main()->entity()->SetPosition({0, 0, 1});  // the canvas is now behind the camera
+    ui::Text* covered = row.Panel("Covered", Color::White(), Color::White());
+    ui::Text* cut = row.Panel("Cut", Color::White(), Color::White());
+    // A panel of another canvas half way to the camera, in front of the third panel's words.
+    Entity* front = Entity::Create("Front");
+    front->AddComponent<ui::RectTransform>()->SetSizeDelta({300, 200});
+    front->SetLocalScale(glm::vec3(0.0005f));
+    front->SetPosition(covered->entity()->Position() + glm::vec3(0, 0, -0.5f));
+    front->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    front->AddComponent<ui::Image>()->SetColor(Color::Black());
+    // The last panel reaches past the right edge of the view.
+    cut->entity()->Parent()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({1000, 0});
+    row.device.StepFrames(1);
+    for (const TextContrast& text : MeasureTextContrast()) {
+        ADD_FAILURE() << text.path << " was measured";
+    }
+
+    row.canvas->SetPosition({0, 0, -2});  // behind the camera
+    covered->entity()->SetActive(false);
     row.device.StepFrames(1);
     EXPECT_TRUE(MeasureTextContrast().empty());
 }
