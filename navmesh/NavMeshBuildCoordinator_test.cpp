@@ -124,7 +124,8 @@ TEST_F(NavMeshBuildCoordinatorTest, LinkPassRelinksRebuiltChunksAndTheirIdleNega
     EXPECT_EQ(coordinator->RunLinkPass(), expected);
 }
 
-TEST_F(NavMeshBuildCoordinatorTest, AFloorAcrossAChunkFaceIsJoinedByTheLinkPassAndRelinkedAfterANewVersion) {
+TEST_F(NavMeshBuildCoordinatorTest,
+       AFloorAcrossAChunkFaceIsWalkedAcrossLinkedByThePassAndRelinkedAfterANewVersion) {
     nav.SetBuildCompletion(platform::NavBuildCompletion::Inline);
     NavMeshBuildCoordinator* coordinator = Coordinator();
     NavMeshSourceProvider* floor = Floor("Floor", 0.5f, 0.5f, 5.5f, 2.5f);
@@ -138,7 +139,9 @@ TEST_F(NavMeshBuildCoordinatorTest, AFloorAcrossAChunkFaceIsJoinedByTheLinkPassA
 
     const glm::vec3 left(1.5f, 0.5f, 1.5f);
     const glm::vec3 right(4.5f, 0.5f, 1.5f);
-    EXPECT_EQ(PathStatus(left, right), NavPathStatus::PathPartial) << "chunks are joined only by links";
+    // The chunks' meshes meet on their face as cells of one grid: walked across before any link.
+    EXPECT_EQ(PathStatus(left, right), NavPathStatus::PathComplete);
+    EXPECT_TRUE(BuilderAt(*coordinator, {0, 0, 0})->currentLinks.empty());
     device.Advance(1.6);  // the pass at 2 s
     EXPECT_EQ(PathStatus(left, right), NavPathStatus::PathComplete);
     EXPECT_EQ(PathStatus(right, left), NavPathStatus::PathComplete);

@@ -21,6 +21,8 @@ constexpr size_t kMaxNodes = 65536;
 constexpr float kAtSeamEnd = 0.04f;
 // How far outside a polygon's outline a link's segment may run and still count as over it.
 constexpr float kOnOutline = 0.005f;
+// A corner this near a line between the cells of a joined grid lies on their face.
+constexpr float kOnCellFace = 2e-3f;
 
 float Distance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(a - b);
@@ -80,6 +82,13 @@ float CrossingFraction(const glm::vec3& a, const glm::vec3& b, const glm::vec3& 
     return std::clamp((d.y * w.x - d.x * w.y) / denominator, 0.0f, 1.0f);
 }
 
+size_t AreaOf(const NavMeshContent& content, dtPolyRef ref) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    content.Mesh()->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
+    return poly->getArea();
+}
+
 }  // namespace
 
 glm::vec3 NavGraph::AgentExtents(const NavAgentSettings& settings) {
@@ -93,7 +102,17 @@ void NavGraph::Reset(std::vector<std::shared_ptr<const NavMeshContent>> meshes,
     if (m_Meshes != m_IndexedMeshes) {
         IndexPolygons();
     }
-    m_SteerThroughPortals = m_Meshes.size() > 1 || !m_Links.empty();
+    // Where pieces of one grid meet, Detour's own portals join their polygons; a seam between them
+    // would only be a second way over the same face (or a sliver of one at a corner of polygons).
+    std::erase_if(m_Links, [this](const NavAttachedLink& link) {
+        return link.seam && link.start.mesh == link.end.mesh &&
+               m_Meshes[static_cast<size_t>(link.start.mesh)]->IsJoined();
+    });
+    // A joined grid's polygons are as large as its cells, and a portal's midpoint can lie metres off
+    // the way; its search steps to the portal's point on the way to the goal as well.
+    m_SteerThroughPortals =
+        m_Meshes.size() > 1 || !m_Links.empty() ||
+        std::any_of(m_Meshes.begin(), m_Meshes.end(), [](const auto& mesh) { return mesh->IsJoined(); });
     m_LinksFrom.clear();
     std::fill(m_PolyHasLinks.begin(), m_PolyHasLinks.end(), 0);
     auto leaves = [this](const NavPolyRef& poly, int32_t link, bool forward) {
@@ -201,18 +220,19 @@ glm::vec3 NavGraph::PolygonNormal(const NavPolyRef& ref) const {
     return length > 0.0f ? normal / length : glm::vec3(0.0f, 1.0f, 0.0f);
 }
 
+template <typename Visit>
 void NavGraph::VisitPolygons(const NavMeshContent& content, const glm::vec3& point,
-                             const glm::vec3& halfExtents,
-                             const std::function<void(const dtMeshTile*, const dtPoly*, dtPolyRef)>& visit) {
+                             const glm::vec3& halfExtents, Visit&& visit) {
+    // The visitor holds the callable by reference: nothing is allocated per query.
     struct Visitor : dtPolyQuery {
-        const std::function<void(const dtMeshTile*, const dtPoly*, dtPolyRef)>* visit = nullptr;
+        explicit Visitor(Visit& v) : visit(v) {}
+        Visit& visit;
         void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
             for (int i = 0; i < count; ++i) {
-                (*visit)(tile, polys[i], refs[i]);
+                visit(tile, polys[i], refs[i]);
             }
         }
-    } visitor;
-    visitor.visit = &visit;
+    } visitor(visit);
     if (content.Query()) {
         content.Query()->queryPolygons(&point.x, &halfExtents.x, &PassAll(), &visitor);
     }
@@ -475,6 +495,8 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
     path.Clear();
     ClearNodes();
     m_Heap.clear();
+    m_AreaMask = areaMask;
+    m_Costs = costs;
     const glm::vec3 endPos = goal ? goal->point : goalPoint;
     const NavPolyRef endRef = goal ? goal->poly : NavPolyRef{};
 
@@ -583,7 +605,8 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
                     glm::vec3 right;
                     PortalPoints(current.poly, tile, poly, neighbourRef, left, right);
                     m_Nodes[static_cast<size_t>(index)].pos =
-                        left + (right - left) * BestCrossing(current.pos, left, right, glm::vec3(0.0f), endPos);
+                        left +
+                        (right - left) * BestCrossing(current.pos, left, right, glm::vec3(0.0f), endPos);
                 }
                 pos = m_Nodes[static_cast<size_t>(index)].pos;
             } else {
@@ -704,12 +727,13 @@ void NavGraph::StraightenOnOneMesh(const std::vector<int32_t>& chain, const glm:
     }
     const int maxCorners = static_cast<int>(m_Run.size()) * 2 + 4;
     m_Straight.assign(static_cast<size_t>(maxCorners) * 3, 0.0f);
+    m_StraightRefs.assign(static_cast<size_t>(maxCorners), 0);
     int count = 0;
-    const dtNavMeshQuery* query =
-        m_Meshes[static_cast<size_t>(m_Nodes[static_cast<size_t>(chain[0])].poly.mesh)]->Query();
-    if (dtStatusFailed(query->findStraightPath(&startPoint.x, &endPoint.x, m_Run.data(),
-                                               static_cast<int>(m_Run.size()), m_Straight.data(), nullptr,
-                                               nullptr, &count, maxCorners, 0)) ||
+    const NavMeshContent& content =
+        *m_Meshes[static_cast<size_t>(m_Nodes[static_cast<size_t>(chain[0])].poly.mesh)];
+    if (dtStatusFailed(content.Query()->findStraightPath(
+            &startPoint.x, &endPoint.x, m_Run.data(), static_cast<int>(m_Run.size()), m_Straight.data(),
+            nullptr, m_StraightRefs.data(), &count, maxCorners, 0)) ||
         count == 0) {
         path.corners.push_back(startPoint);
         path.corners.push_back(endPoint);
@@ -720,6 +744,66 @@ void NavGraph::StraightenOnOneMesh(const std::vector<int32_t>& chain, const glm:
                                   m_Straight[static_cast<size_t>(c) * 3 + 1],
                                   m_Straight[static_cast<size_t>(c) * 3 + 2]);
     }
+    if (content.IsJoined()) {
+        m_StraightRefs.resize(static_cast<size_t>(count));
+        DropBendsAtCellFaces(content, path);
+    }
+}
+
+bool NavGraph::OnCellFace(const dtNavMesh& mesh, const glm::vec3& point) {
+    const dtNavMeshParams& grid = *mesh.getParams();
+    const auto onLine = [](float at, float origin, float step) {
+        const float cells = (at - origin) / step;
+        return std::abs(cells - std::round(cells)) * step < kOnCellFace;
+    };
+    return onLine(point.x, grid.orig[0], grid.tileWidth) || onLine(point.z, grid.orig[2], grid.tileHeight);
+}
+
+void NavGraph::DropBendsAtCellFaces(const NavMeshContent& content, NavMeshPath& path) {
+    size_t k = 1;
+    while (k + 1 < path.corners.size()) {
+        if (!OnCellFace(*content.Mesh(), path.corners[k]) ||
+            !ClearWay(content, m_StraightRefs[k - 1], path.corners[k - 1], path.corners[k + 1])) {
+            ++k;
+            continue;
+        }
+        path.corners.erase(path.corners.begin() + static_cast<std::ptrdiff_t>(k));
+        m_StraightRefs.erase(m_StraightRefs.begin() + static_cast<std::ptrdiff_t>(k));
+        // The way from the corner before may now pass the next bend as well.
+        k = std::max<size_t>(k - 1, 1);
+    }
+}
+
+bool NavGraph::ClearWay(const NavMeshContent& content, dtPolyRef from, const glm::vec3& a,
+                        const glm::vec3& b) const {
+    constexpr int kMostPolys = 64;
+    dtPolyRef polys[kMostPolys];
+    int count = 0;
+    float hit = 0.0f;
+    glm::vec3 normal(0.0f);
+    const dtStatus status =
+        content.Query()->raycast(from, &a.x, &b.x, &PassAll(), &hit, &normal.x, polys, &count, kMostPolys);
+    // The next corner usually lies on an obstacle's outline, which the way may touch as it arrives.
+    const float length = glm::length(glm::vec2(b.x - a.x, b.z - a.z));
+    const bool reaches = hit == FLT_MAX || hit * length >= length - kOnCellFace;
+    if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || !reaches || count == 0) {
+        return false;
+    }
+    // The way ends on b's own ground, not on a floor above or below it.
+    glm::vec3 arrival(0.0f);
+    content.Query()->closestPointOnPoly(polys[count - 1], &b.x, &arrival.x, nullptr);
+    if (glm::distance(arrival, b) > content.Settings().agentClimb) {
+        return false;
+    }
+    // Over no area the search was kept out of, and none dearer than the corridor's dearest.
+    float dearest = 0.0f;
+    for (dtPolyRef ref : m_Run) {
+        dearest = std::max(dearest, m_Costs[AreaOf(content, ref)]);
+    }
+    return std::all_of(polys, polys + count, [&](dtPolyRef ref) {
+        const size_t area = AreaOf(content, ref);
+        return AreaInMask(static_cast<int32_t>(area), m_AreaMask) && m_Costs[area] <= dearest;
+    });
 }
 
 void NavGraph::LinkPortals(const NavAttachedLink& link, bool forward, Portal& from, Portal& to) const {

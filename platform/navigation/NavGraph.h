@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -146,9 +145,10 @@ private:
         int32_t node = -1;
     };
 
+    // Calls `visit(tile, poly, ref)` for every polygon whose box meets the box about `point`.
+    template <typename Visit>
     static void VisitPolygons(const NavMeshContent& content, const glm::vec3& point,
-                              const glm::vec3& halfExtents,
-                              const std::function<void(const dtMeshTile*, const dtPoly*, dtPolyRef)>& visit);
+                              const glm::vec3& halfExtents, Visit&& visit);
     void IndexPolygons();
     // Whether the box of `extents` about `point` reaches a piece of data's tiles.
     bool NearMesh(size_t mesh, const glm::vec3& point, const glm::vec3& extents) const;
@@ -175,6 +175,15 @@ private:
     // A corridor within one piece of data: Detour's own string pulling.
     void StraightenOnOneMesh(const std::vector<int32_t>& chain, const glm::vec3& startPoint,
                              const glm::vec3& endPoint, NavMeshPath& path);
+    // On a joined grid the search may take a corridor round a point where cells meet that is no
+    // obstacle (their shared corner, an end of a portal between them), and the string bends there;
+    // such a bend is dropped where the straight way past it is clear.
+    static bool OnCellFace(const dtNavMesh& mesh, const glm::vec3& point);
+    void DropBendsAtCellFaces(const NavMeshContent& content, NavMeshPath& path);
+    // Whether the straight way from a (on polygon `from`) to b stays on the ground of the corridor's
+    // level, over areas the search may use and none dearer than the corridor's own.
+    bool ClearWay(const NavMeshContent& content, dtPolyRef from, const glm::vec3& a,
+                  const glm::vec3& b) const;
     // A corridor that crosses links: one string pulled through every portal, polygon edges and the
     // links' segments alike.
     void StraightenAcrossLinks(const std::vector<int32_t>& chain, const glm::vec3& startPoint,
@@ -231,6 +240,10 @@ private:
     std::vector<int32_t> m_Chain;
     std::vector<dtPolyRef> m_Run;
     std::vector<float> m_Straight;
+    std::vector<dtPolyRef> m_StraightRefs;  // the polygon each corner enters
+    // The area mask and costs of the current search.
+    int32_t m_AreaMask = kNavAllAreas;
+    AreaCosts m_Costs{};
     std::vector<Portal> m_Portals;
     std::vector<int32_t> m_PortalStep;  // the step each portal leads into
     std::vector<Step> m_Steps;

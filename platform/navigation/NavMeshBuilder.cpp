@@ -202,14 +202,10 @@ struct TileScratch {
     rcHeightfield* solid = rcAllocHeightfield();
     rcCompactHeightfield* compact = rcAllocCompactHeightfield();
     rcContourSet* contours = rcAllocContourSet();
-    rcPolyMesh* polys = rcAllocPolyMesh();
-    rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
     TileScratch() = default;
     TileScratch(const TileScratch&) = delete;
     TileScratch& operator=(const TileScratch&) = delete;
     ~TileScratch() {
-        rcFreePolyMeshDetail(detail);
-        rcFreePolyMesh(polys);
         rcFreeContourSet(contours);
         rcFreeCompactHeightfield(compact);
         rcFreeHeightField(solid);
@@ -372,10 +368,78 @@ struct TileData {
     int vertices = 0;
 };
 
+// Polygons from a tile's contours, stored as Detour tile data; no polygons give no data and no error.
+bool StoreTile(rcContext& context, const rcConfig& config, const NavAgentSettings& s, rcContourSet& contours,
+               rcCompactHeightfield& compact, int tileX, int tileZ, TileData& out, std::string& error) {
+    struct Polygons {
+        rcPolyMesh* polys = rcAllocPolyMesh();
+        rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
+        Polygons() = default;
+        Polygons(const Polygons&) = delete;
+        Polygons& operator=(const Polygons&) = delete;
+        ~Polygons() {
+            rcFreePolyMeshDetail(detail);
+            rcFreePolyMesh(polys);
+        }
+    } scratch;
+    if (!rcBuildPolyMesh(&context, contours, config.maxVertsPerPoly, *scratch.polys) ||
+        !rcBuildPolyMeshDetail(&context, *scratch.polys, compact, config.detailSampleDist,
+                               config.detailSampleMaxError, *scratch.detail)) {
+        error = "polygon building failed";
+        return false;
+    }
+    rcPolyMesh& mesh = *scratch.polys;
+    if (mesh.npolys == 0) {
+        return true;
+    }
+    if (mesh.nverts >= 0xffff) {
+        error = "tile (" + std::to_string(tileX) + ", " + std::to_string(tileZ) + ") has " +
+                std::to_string(mesh.nverts) +
+                " vertices, more than a tile holds (65535); use a smaller tile size";
+        return false;
+    }
+    for (int i = 0; i < mesh.npolys; ++i) {
+        mesh.areas[i] = mesh.areas[i] == RC_NULL_AREA ? static_cast<unsigned char>(kNavNotWalkableArea)
+                                                      : static_cast<unsigned char>(mesh.areas[i] - 1);
+        mesh.flags[i] = 1;
+    }
+    dtNavMeshCreateParams params{};
+    params.verts = mesh.verts;
+    params.vertCount = mesh.nverts;
+    params.polys = mesh.polys;
+    params.polyAreas = mesh.areas;
+    params.polyFlags = mesh.flags;
+    params.polyCount = mesh.npolys;
+    params.nvp = mesh.nvp;
+    params.detailMeshes = scratch.detail->meshes;
+    params.detailVerts = scratch.detail->verts;
+    params.detailVertsCount = scratch.detail->nverts;
+    params.detailTris = scratch.detail->tris;
+    params.detailTriCount = scratch.detail->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentClimb;
+    params.tileX = tileX;
+    params.tileY = tileZ;
+    params.tileLayer = 0;
+    rcVcopy(params.bmin, mesh.bmin);
+    rcVcopy(params.bmax, mesh.bmax);
+    params.cs = config.cs;
+    params.ch = config.ch;
+    params.buildBvTree = true;
+    if (!dtCreateNavMeshData(&params, &out.data, &out.size)) {
+        error = "Detour could not store tile (" + std::to_string(tileX) + ", " + std::to_string(tileZ) + ")";
+        return false;
+    }
+    out.polygons = mesh.npolys;
+    out.vertices = mesh.nverts;
+    return true;
+}
+
 // Builds one tile; an empty tile gives no data and no error.
 bool BuildTile(rcContext& context, const NavBuildInput& input, const WorldGeometry& world,
                const TileGrid& grid, int tileX, int tileZ, const std::vector<int>& triangles, TileData& out,
-               std::string& error) {
+               TileData* cell, std::string& error) {
     const NavAgentSettings& s = input.settings;
     rcConfig config{};
     config.cs = s.voxelSize;
@@ -453,6 +517,12 @@ bool BuildTile(rcContext& context, const NavBuildInput& input, const WorldGeomet
     if (scratch.contours->nconts == 0) {
         return true;
     }
+    // A build of one tile may become a cell of a grid of pieces: that tile is kept as well, its
+    // faces as Recast made them.
+    if (cell &&
+        !StoreTile(context, config, s, *scratch.contours, *scratch.compact, tileX, tileZ, *cell, error)) {
+        return false;
+    }
     TileFaces faces;
     faces.lowX = tileX == 0;
     faces.highX = tileX == grid.countX - 1;
@@ -463,57 +533,13 @@ bool BuildTile(rcContext& context, const NavBuildInput& input, const WorldGeomet
     faces.origin = {tileMinX, tileMinZ};
     faces.cellSize = config.cs;
     SplitFaceEdges(*scratch.contours, faces);
-    if (!rcBuildPolyMesh(&context, *scratch.contours, config.maxVertsPerPoly, *scratch.polys) ||
-        !rcBuildPolyMeshDetail(&context, *scratch.polys, *scratch.compact, config.detailSampleDist,
-                               config.detailSampleMaxError, *scratch.detail)) {
-        error = "polygon building failed";
+    if (!StoreTile(context, config, s, *scratch.contours, *scratch.compact, tileX, tileZ, out, error)) {
+        if (cell) {
+            dtFree(cell->data);
+            cell->data = nullptr;
+        }
         return false;
     }
-    rcPolyMesh& mesh = *scratch.polys;
-    if (mesh.npolys == 0) {
-        return true;
-    }
-    if (mesh.nverts >= 0xffff) {
-        error = "tile (" + std::to_string(tileX) + ", " + std::to_string(tileZ) + ") has " +
-                std::to_string(mesh.nverts) +
-                " vertices, more than a tile holds (65535); use a smaller tile size";
-        return false;
-    }
-    for (int i = 0; i < mesh.npolys; ++i) {
-        mesh.areas[i] = mesh.areas[i] == RC_NULL_AREA ? static_cast<unsigned char>(kNavNotWalkableArea)
-                                                      : static_cast<unsigned char>(mesh.areas[i] - 1);
-        mesh.flags[i] = 1;
-    }
-    dtNavMeshCreateParams params{};
-    params.verts = mesh.verts;
-    params.vertCount = mesh.nverts;
-    params.polys = mesh.polys;
-    params.polyAreas = mesh.areas;
-    params.polyFlags = mesh.flags;
-    params.polyCount = mesh.npolys;
-    params.nvp = mesh.nvp;
-    params.detailMeshes = scratch.detail->meshes;
-    params.detailVerts = scratch.detail->verts;
-    params.detailVertsCount = scratch.detail->nverts;
-    params.detailTris = scratch.detail->tris;
-    params.detailTriCount = scratch.detail->ntris;
-    params.walkableHeight = s.agentHeight;
-    params.walkableRadius = s.agentRadius;
-    params.walkableClimb = s.agentClimb;
-    params.tileX = tileX;
-    params.tileY = tileZ;
-    params.tileLayer = 0;
-    rcVcopy(params.bmin, mesh.bmin);
-    rcVcopy(params.bmax, mesh.bmax);
-    params.cs = config.cs;
-    params.ch = config.ch;
-    params.buildBvTree = true;
-    if (!dtCreateNavMeshData(&params, &out.data, &out.size)) {
-        error = "Detour could not store tile (" + std::to_string(tileX) + ", " + std::to_string(tileZ) + ")";
-        return false;
-    }
-    out.polygons = mesh.npolys;
-    out.vertices = mesh.nverts;
     return true;
 }
 
@@ -607,9 +633,16 @@ NavBuildOutcome NavMeshBuilder::Build(const NavBuildInput& input, const CancelTo
                 return outcome;
             }
             TileData tile;
-            if (!BuildTile(context, input, world, grid, x, z, triangles, tile, outcome.error)) {
+            TileData cell;
+            const bool oneTile = grid.countX == 1 && grid.countZ == 1;
+            if (!BuildTile(context, input, world, grid, x, z, triangles, tile, oneTile ? &cell : nullptr,
+                           outcome.error)) {
                 FreeTiles(tiles);
                 return outcome;
+            }
+            if (cell.data) {
+                content->m_CellTile.assign(cell.data, cell.data + cell.size);
+                dtFree(cell.data);
             }
             if (tile.data) {
                 maxPolygons = std::max(maxPolygons, tile.polygons);

@@ -46,7 +46,7 @@ protected:
     NavigationSystem& nav = NavigationSystem::Of(device);
 };
 
-TEST_F(NavigationSurfaceTest, NeighbouringVolumesMeetOnTheSharedFaceWithoutBeingJoined) {
+TEST_F(NavigationSurfaceTest, NeighbouringVolumesMeetOnTheSharedFaceAndAreWalkedAcrossAsOne) {
     Slab("Floor", {3.0f, -0.05f, 0.0f}, {6.0f, 0.1f, 2.0f});
     NavigationSurface* left = Surface({1.5f, 0.5f, 0.0f});
     NavigationSurface* right = Surface({4.5f, 0.5f, 0.0f});
@@ -76,10 +76,11 @@ TEST_F(NavigationSurfaceTest, NeighbouringVolumesMeetOnTheSharedFaceWithoutBeing
     }
     EXPECT_GE(onFace, 4u) << "both sides have boundary vertices on the face";
 
+    // Volumes side by side are cells of one grid: a path crosses their face without a link.
     NavMeshPath path;
     ASSERT_TRUE(nav.CalculatePath({1.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, kNavAllAreas, path));
-    EXPECT_EQ(path.status, NavPathStatus::PathPartial) << "only links join pieces of data";
-    EXPECT_NEAR(path.corners.back().x, 3.0f, 1e-3f);
+    EXPECT_EQ(path.status, NavPathStatus::PathComplete);
+    EXPECT_EQ(path.corners.size(), 2u);
 }
 
 TEST_F(NavigationSurfaceTest, CollectsByModeLayerAndGeometry) {

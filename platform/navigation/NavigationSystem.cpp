@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/log/Log.h"
+#include "platform/navigation/NavTileGrid.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/workers/BackgroundWorker.h"
 
@@ -351,13 +352,19 @@ NavGraph& NavigationSystem::Graph() {
     if (m_GraphGeneration == m_Generation) {
         return m_Graph;
     }
-    std::vector<std::shared_ptr<const NavMeshContent>> meshes;
+    std::vector<std::shared_ptr<const NavMeshContent>> pieces;
     for (const DataEntry& entry : m_Data) {
         if (entry.data->Content() && entry.data->Content()->Mesh()) {
-            meshes.push_back(entry.data->Content());
+            pieces.push_back(entry.data->Content());
         }
     }
-    m_Graph.Reset(std::move(meshes), {});
+    // Links come and go far more often than data; the grids are joined again only when the data
+    // change.
+    if (pieces != m_PieceGraph.Meshes()) {
+        m_SearchMeshes = NavTileGrid::Join(pieces);
+        m_PieceGraph.Reset(std::move(pieces), {});
+    }
+    m_Graph.Reset(m_SearchMeshes, {});
     std::vector<NavAttachedLink> attached;
     for (const LinkEntry& entry : m_Links) {
         AttachLink(entry, attached);
@@ -482,12 +489,15 @@ bool NavigationSystem::SamplePosition(const glm::vec3& position, NavMeshHit& hit
 
 bool NavigationSystem::FindClosestEdge(const glm::vec3& position, NavMeshHit& hit, int32_t areaMask) {
     hit = NavMeshHit{};
-    NavGraph& graph = Graph();
-    auto mapped = graph.Nearest(position, areaMask);
+    // The edge of the piece itself: where the pieces of a grid meet, each one's face is an edge of
+    // its own (what links between them are anchored to).
+    Graph();
+    const NavGraph& pieces = m_PieceGraph;
+    auto mapped = pieces.Nearest(position, areaMask);
     if (!mapped) {
         return false;
     }
-    const NavMeshContent& content = *graph.Meshes()[static_cast<size_t>(mapped->poly.mesh)];
+    const NavMeshContent& content = *pieces.Meshes()[static_cast<size_t>(mapped->poly.mesh)];
     dtQueryFilter filter;
     filter.setIncludeFlags(0xffff);
     const glm::vec3 size = content.BuildBounds().Size();
@@ -501,7 +511,7 @@ bool NavigationSystem::FindClosestEdge(const glm::vec3& position, NavMeshHit& hi
     }
     const dtMeshTile* tile = nullptr;
     const dtPoly* poly = nullptr;
-    graph.PolygonOf(mapped->poly, &tile, &poly);
+    pieces.PolygonOf(mapped->poly, &tile, &poly);
     hit.position = wall;
     hit.normal = normal;
     hit.distance = distance;

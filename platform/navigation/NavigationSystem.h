@@ -152,7 +152,11 @@ private:
     uint64_t m_MeshGeneration = 1;
     uint64_t m_GraphGeneration = 0;
     uint64_t m_TriangulationGeneration = 0;
+    // Paths are searched over the grids of pieces joined and the other pieces as they are, with the
+    // links; the pieces themselves answer for their own edges.
+    std::vector<std::shared_ptr<const NavMeshContent>> m_SearchMeshes;
     NavGraph m_Graph;
+    NavGraph m_PieceGraph;
     NavMeshTriangulation m_Triangulation;
     std::vector<NavigationAgent*> m_Agents;
 };

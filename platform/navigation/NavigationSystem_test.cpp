@@ -308,7 +308,9 @@ TEST_F(NavigationSystemTest, NothingWalkableFormsInsideASolidBox) {
 }
 
 // Two pieces of data built apart over one floor, meeting on the face x = 0, and one link across the
-// face between them (its ends a little either side, as the chunk grid makes them).
+// face between them (its ends a little either side, as the chunk grid makes them). The far piece's
+// box lies a voxel along the face from the near one's, so they are not cells of one grid: only
+// the link joins them.
 struct WideLinkCase {
     const char* name;
     float width;
@@ -369,7 +371,7 @@ TEST_F(NavigationSystemTest, AWideLinkIsCrossedWhereTheStraightLineCrossesWithin
         BuildInline(system, {FloorSource(-2, -1, 0.5f, 1)},
                     Bounds(glm::vec3(-1.0f, 0.5f, 0.0f), glm::vec3(2.0f, 2.0f, 4.0f)));
         BuildInline(system, {FloorSource(-0.5f, -1, 2, c.secondTop)},
-                    Bounds(glm::vec3(1.0f, 0.5f, 0.0f), glm::vec3(2.0f, 2.0f, 4.0f)));
+                    Bounds(glm::vec3(1.0f, 0.5f, SmallAnimal().voxelSize), glm::vec3(2.0f, 2.0f, 4.0f)));
         NavMeshPath path;
         ASSERT_TRUE(system.CalculatePath(c.from, c.to, kNavAllAreas, path));
         EXPECT_EQ(path.status, NavPathStatus::PathPartial) << "the pieces are joined only by links";
