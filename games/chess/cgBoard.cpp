@@ -168,9 +168,22 @@ struct cgBoard::MoveSetMap {
         std::array<uint8_t, Capacity> nextMarker{};
     };
 
+    // The same geometry as bit masks, for counting moves without listing them. Pawn masks are
+    // indexed white, black.
+    struct SquareMasks {
+        uint64_t knight = 0;
+        uint64_t king = 0;
+        std::array<uint64_t, 2> pawnStep{};    // the single step forward
+        std::array<uint64_t, 2> pawnDouble{};  // the double step, from the start row only
+        std::array<uint64_t, 2> pawnTakes{};   // the diagonal captures
+        std::array<uint64_t, 8> lines{};       // the queen's rays, in its set's order
+    };
+
     size_t squareCount = 0;
-    std::vector<cgMoveSet> sets;  // 7 slots of squareCount sets each
-    std::vector<FlatSet> flat;    // the same sets, flat
+    std::vector<cgMoveSet> sets;      // 7 slots of squareCount sets each
+    std::vector<FlatSet> flat;        // the same sets, flat
+    std::vector<SquareMasks> masks;   // one per square
+    std::array<bool, 8> lineRises{};  // whether a ray's squares come in rising order
 
     const cgMoveSet* find(int8_t code, uint8_t square) const {
         const int slot = slotFor(code);
@@ -201,6 +214,25 @@ struct cgBoard::MoveSetMap {
             }
         }
         return false;
+    }
+
+    // The squares a rook (the straight rays), bishop (the diagonal ones) or queen (all) on the square
+    // reaches over the occupied squares: each ray up to and including its first piece.
+    uint64_t slides(uint8_t square, int8_t kind, uint64_t occupied) const {
+        const SquareMasks& from = masks[square];
+        const size_t first = kind == Bishop ? 1 : 0;
+        const size_t stride = kind == Queen ? 1 : 2;
+        uint64_t reach = 0;
+        for (size_t ray = first; ray < from.lines.size(); ray += stride) {
+            uint64_t line = from.lines[ray];
+            if (const uint64_t blockers = line & occupied; blockers != 0) {
+                const int nearest =
+                    lineRises[ray] ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
+                line &= ~masks[static_cast<size_t>(nearest)].lines[ray];
+            }
+            reach |= line;
+        }
+        return reach;
     }
 
     static SetView View(const FlatSet& set, uint8_t from) {
@@ -246,7 +278,56 @@ struct cgBoard::MoveSetMap {
         for (const cgMoveSet& set : map->sets) {
             map->flat.push_back(Flatten(set));
         }
+        for (size_t ray = 0; ray < map->lineRises.size(); ++ray) {
+            map->lineRises[ray] = generator.queenDirections[ray] > 0;
+        }
+        map->masks.resize(map->squareCount);
+        for (size_t i = 0; i < map->squareCount; ++i) {
+            map->masks[i] = map->MasksOf(static_cast<uint8_t>(i));
+        }
         return map;
+    }
+
+    SquareMasks MasksOf(uint8_t square) const {
+        SquareMasks masks;
+        auto all = [](const FlatSet& set) {
+            uint64_t targets = 0;
+            for (size_t k = 0; k < set.size; ++k) {
+                if (set.targets[k] >= 0) {
+                    targets |= bitOf(static_cast<uint8_t>(set.targets[k]));
+                }
+            }
+            return targets;
+        };
+        masks.knight = all(flatFor(Knight, square));
+        masks.king = all(flatFor(King, square));
+        for (size_t colour = 0; colour < 2; ++colour) {
+            const FlatSet& pawn = flatFor(colour == 0 ? Pawn : -Pawn, square);
+            bool captures = false;
+            int forward = 0;
+            for (size_t k = 0; k < pawn.size; ++k) {
+                const int8_t e = pawn.targets[k];
+                if (e == cgMoveSet::CaptureMarker) {
+                    captures = true;
+                } else if (e >= 0 && captures) {
+                    masks.pawnTakes[colour] |= bitOf(static_cast<uint8_t>(e));
+                } else if (e >= 0) {
+                    (forward++ == 0 ? masks.pawnStep : masks.pawnDouble)[colour] =
+                        bitOf(static_cast<uint8_t>(e));
+                }
+            }
+        }
+        const FlatSet& queen = flatFor(Queen, square);
+        size_t ray = 0;
+        for (size_t k = 0; k < queen.size; ++k) {
+            const int8_t e = queen.targets[k];
+            if (e == cgMoveSet::RayEnd) {
+                ++ray;
+            } else {
+                masks.lines[ray] |= bitOf(static_cast<uint8_t>(e));
+            }
+        }
+        return masks;
     }
 
     static std::shared_ptr<const MoveSetMap> ForStandardBoard() {
@@ -855,21 +936,23 @@ void cgBoard::_findKingSafety(bool asWhite, KingSafety& safety) const {
     }
 }
 
+bool cgBoard::_kingMayStep(uint8_t to, bool asWhite) const {
+    return belongsTo(squares[to], !asWhite) || !_attackedBy(to, !asWhite, false);
+}
+
 // The pseudo-legal moves of the asked side, passed to add() in square order, without those the board
 // refuses: a pinned piece leaving its line (unless it takes a king), a king stepping onto a square an
 // opponent piece other than a pawn reaches, and in check every move that neither moves the king nor,
 // against a single checker, takes it or blocks its line. Castling is added last, never out of check.
+// `safety` is what _findKingSafety found for the side.
 template <typename Add>
-void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety, Add&& add) {
-    _findKingSafety(asWhite, safety);
+void cgBoard::_generateOwnMoves(bool asWhite, const KingSafety& safety, Add&& add) {
     const int8_t* sq = squares.data();
     const MoveSetMap& map = *_allHypotheticalMoves;
     const size_t count = squares.size();
     const uint64_t answersCheck = safety.checkers == 0   ? ~uint64_t{0}
                                   : safety.checkers == 1 ? safety.block
                                                          : 0;
-    auto opponentOn = [&](uint8_t square) { return belongsTo(sq[square], !asWhite); };
-    auto kingMayStep = [&](uint8_t to) { return opponentOn(to) || !_attackedBy(to, !asWhite, false); };
 
     for (uint64_t own = _pieceMasks[asWhite ? 0 : 1]; own != 0; own &= own - 1) {
         const auto from = static_cast<uint8_t>(std::countr_zero(own));
@@ -879,7 +962,7 @@ void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety, Add&& add) {
         if (kindOf(c) == King) {
             forEachFilteredMove(set, sq, count, _enPassantSquare, _enPassantCapturesOn,
                                 [&](uint8_t to, int8_t value, cgMoveKind kind, uint8_t taken) {
-                                    if (kingMayStep(to)) {
+                                    if (_kingMayStep(to, asWhite)) {
                                         add(PackedMove{from, to, value, kind, taken, 0});
                                     }
                                 });
@@ -906,23 +989,29 @@ void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety, Add&& add) {
     }
 
     if (safety.checkers == 0) {
-        const uint8_t king = asWhite ? _whiteKingStart : _blackKingStart;
-        const std::vector<uint8_t>& rooks = asWhite ? _whiteRooksStart : _blackRooksStart;
-        auto addCastling = [&](uint8_t kingTo, uint8_t rookFrom, uint8_t rookTo, int8_t value) {
-            if (kingMayStep(kingTo)) {
-                add(PackedMove{king, kingTo, value, cgMoveKind::Castling, rookFrom, rookTo});
-            }
-        };
-        if (_castlingEligible(asWhite, true)) {
-            addCastling(asWhite ? _whiteKingLeftCastleTo : _blackKingLeftCastleTo, rooks[0],
-                        asWhite ? _whiteRookLeftCastleTo : _blackRookLeftCastleTo,
-                        cgValueModifiers::AlphaBeta_Weight_LongCastle);
+        _addCastlingMoves(asWhite, add);
+    }
+}
+
+// Long castling, then short, for a side not in check.
+template <typename Add>
+void cgBoard::_addCastlingMoves(bool asWhite, Add&& add) {
+    const uint8_t king = asWhite ? _whiteKingStart : _blackKingStart;
+    const std::vector<uint8_t>& rooks = asWhite ? _whiteRooksStart : _blackRooksStart;
+    auto addCastling = [&](uint8_t kingTo, uint8_t rookFrom, uint8_t rookTo, int8_t value) {
+        if (_kingMayStep(kingTo, asWhite)) {
+            add(PackedMove{king, kingTo, value, cgMoveKind::Castling, rookFrom, rookTo});
         }
-        if (_castlingEligible(asWhite, false)) {
-            addCastling(asWhite ? _whiteKingRightCastleTo : _blackKingRightCastleTo, rooks[1],
-                        asWhite ? _whiteRookRightCastleTo : _blackRookRightCastleTo,
-                        cgValueModifiers::AlphaBeta_Weight_ShortCastle);
-        }
+    };
+    if (_castlingEligible(asWhite, true)) {
+        addCastling(asWhite ? _whiteKingLeftCastleTo : _blackKingLeftCastleTo, rooks[0],
+                    asWhite ? _whiteRookLeftCastleTo : _blackRookLeftCastleTo,
+                    cgValueModifiers::AlphaBeta_Weight_LongCastle);
+    }
+    if (_castlingEligible(asWhite, false)) {
+        addCastling(asWhite ? _whiteKingRightCastleTo : _blackKingRightCastleTo, rooks[1],
+                    asWhite ? _whiteRookRightCastleTo : _blackRookRightCastleTo,
+                    cgValueModifiers::AlphaBeta_Weight_ShortCastle);
     }
 }
 
@@ -1030,6 +1119,7 @@ std::vector<cgSimpleMove> cgBoard::findLegalMoves(bool asWhite) {
 void cgBoard::findLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out) {
     _updateEnPassant();
     KingSafety safety;
+    _findKingSafety(asWhite, safety);
     _packed.clear();
     _generateOwnMoves(asWhite, safety, [this](const PackedMove& m) { _packed.push_back(m); });
     if (_packed.empty()) {
@@ -1049,6 +1139,7 @@ std::vector<cgSimpleMove> cgBoard::findStrictLegalMoves(bool asWhite) {
 void cgBoard::findStrictLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out) {
     _updateEnPassant();
     KingSafety safety;
+    _findKingSafety(asWhite, safety);
     _packed.clear();
     _generateOwnMoves(asWhite, safety, [this](const PackedMove& m) { _packed.push_back(m); });
     int32_t untried = 0;
@@ -1067,13 +1158,94 @@ void cgBoard::findStrictLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out)
 size_t cgBoard::countStrictLegalMoves(bool asWhite) {
     _updateEnPassant();
     KingSafety safety;
+    _findKingSafety(asWhite, safety);
     size_t legal = 0;
     int32_t untried = 0;
-    _generateOwnMoves(asWhite, safety,
-                      [&](const PackedMove& m) { legal += _isStrictlyLegal(m, safety, untried) ? 1 : 0; });
+    auto decide = [&](const PackedMove& m) { legal += _isStrictlyLegal(m, safety, untried) ? 1 : 0; };
+    if (safety.kings <= 1) {
+        legal += _countSettledMoves(asWhite, safety, untried, decide);
+    } else {
+        _generateOwnMoves(asWhite, safety, decide);
+    }
     moveCount += untried;
     revertCount += untried;
     return legal;
+}
+
+// The generator's moves for a side with at most one king, without listing them: the moves that
+// _isStrictlyLegal settles unplayed (out of check, not pinned, not the king, not en passant) are
+// counted over bit masks, answered as settled, and left out of decide(); every other move is passed to
+// decide() as the generator would pass it. Answers the number of settled moves.
+template <typename Decide>
+size_t cgBoard::_countSettledMoves(bool asWhite, const KingSafety& safety, int32_t& untriedPlays,
+                                   Decide&& decide) {
+    const int8_t* sq = squares.data();
+    const MoveSetMap& map = *_allHypotheticalMoves;
+    const size_t side = asWhite ? 0 : 1;
+    const uint64_t own = _pieceMasks[side];
+    const uint64_t theirs = _pieceMasks[1 - side];
+    const uint64_t empty = ~(own | theirs);
+    const uint64_t kings = _kingMasks[0] | _kingMasks[1];
+    const uint64_t answersCheck = safety.checkers == 0   ? ~uint64_t{0}
+                                  : safety.checkers == 1 ? safety.block
+                                                         : 0;
+    // The en-passant square, when a pawn stands to be taken there.
+    const bool enPassantOpen = _enPassantSquare < squares.size() && sq[_enPassantSquare] == 0 &&
+                               _enPassantCapturesOn < squares.size() &&
+                               kindOf(sq[_enPassantCapturesOn]) == Pawn;
+    const uint64_t passant = enPassantOpen ? bitOf(_enPassantSquare) : 0;
+    auto decideEach = [&](uint8_t from, uint64_t targets) {
+        for (; targets != 0; targets &= targets - 1) {
+            decide(PackedMove{from, static_cast<uint8_t>(std::countr_zero(targets)), 0, cgMoveKind::Simple, 0,
+                              0});
+        }
+    };
+    size_t settled = 0;
+    for (uint64_t rest = own & ~_kingMasks[side]; rest != 0; rest &= rest - 1) {
+        const auto from = static_cast<uint8_t>(std::countr_zero(rest));
+        const int8_t code = sq[from];
+        const MoveSetMap::SquareMasks& masks = map.masks[from];
+        const bool pinned = (safety.pinned & bitOf(from)) != 0;
+        const uint64_t line = pinned ? safety.pinLine[from] | kings : ~uint64_t{0};
+        uint64_t targets = 0;
+        if (kindOf(code) == Pawn) {
+            const size_t colour = code > 0 ? 0 : 1;
+            const uint64_t step = masks.pawnStep[colour] & empty;
+            targets = step | (step != 0 ? masks.pawnDouble[colour] & empty : 0) |
+                      (masks.pawnTakes[colour] & theirs);
+            // Taking the checking pawn en passant removes the checker as well.
+            const bool takesEnPassant =
+                (masks.pawnTakes[colour] & passant) != 0 && (code > 0) != (sq[_enPassantCapturesOn] > 0);
+            const bool answers = (answersCheck & passant) != 0 ||
+                                 (safety.checkers == 1 && _enPassantCapturesOn == safety.checker);
+            if (takesEnPassant && (line & passant) != 0 && answers) {
+                decide(PackedMove{from, _enPassantSquare, 0, cgMoveKind::EnPassant, _enPassantCapturesOn, 0});
+            }
+        } else if (kindOf(code) == Knight) {
+            targets = masks.knight & ~own;
+        } else {
+            targets = map.slides(from, kindOf(code), ~empty) & ~own;
+        }
+        targets &= line & answersCheck;
+        if (pinned || safety.checkers != 0) {
+            decideEach(from, targets);
+        } else {
+            settled += static_cast<size_t>(std::popcount(targets));
+        }
+    }
+    untriedPlays += static_cast<int32_t>(settled);
+    if (safety.kings == 1) {
+        for (uint64_t steps = map.masks[safety.king].king & ~own; steps != 0; steps &= steps - 1) {
+            const auto to = static_cast<uint8_t>(std::countr_zero(steps));
+            if (_kingMayStep(to, asWhite)) {
+                decide(PackedMove{safety.king, to, 0, cgMoveKind::Simple, 0, 0});
+            }
+        }
+    }
+    if (safety.checkers == 0) {
+        _addCastlingMoves(asWhite, decide);
+    }
+    return settled;
 }
 
 bool cgBoard::_kingAttacked(bool white) const {
