@@ -51,6 +51,15 @@ uint64_t bitOf(uint8_t square) {
     return uint64_t{1} << square;
 }
 
+// The number of set bits. A build for every x86-64 processor makes std::popcount a library call, which
+// costs more than the counting it stands for.
+int countBits(uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
+}
+
 // A move set as the filter reads it. `nextMarker`, when there is one, holds for every entry the index
 // of the next marker, so that a ray closed by a piece is left in one jump.
 struct SetView {
@@ -216,6 +225,12 @@ struct cgBoard::MoveSetMap {
         return false;
     }
 
+    // The square of the ray's squares among `squares` that is nearest the ray's start.
+    uint8_t nearest(uint64_t squares, size_t ray) const {
+        return static_cast<uint8_t>(lineRises[ray] ? std::countr_zero(squares)
+                                                   : 63 - std::countl_zero(squares));
+    }
+
     // The squares a rook (the straight rays), bishop (the diagonal ones) or queen (all) on the square
     // reaches over the occupied squares: each ray up to and including its first piece.
     uint64_t slides(uint8_t square, int8_t kind, uint64_t occupied) const {
@@ -226,9 +241,7 @@ struct cgBoard::MoveSetMap {
         for (size_t ray = first; ray < from.lines.size(); ray += stride) {
             uint64_t line = from.lines[ray];
             if (const uint64_t blockers = line & occupied; blockers != 0) {
-                const int nearest =
-                    lineRises[ray] ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
-                line &= ~masks[static_cast<size_t>(nearest)].lines[ray];
+                line &= ~masks[nearest(blockers, ray)].lines[ray];
             }
             reach |= line;
         }
@@ -876,7 +889,10 @@ void cgBoard::_findKingSafety(bool asWhite, KingSafety& safety) const {
     const int8_t* sq = squares.data();
     const MoveSetMap& map = *_allHypotheticalMoves;
     const int8_t enemy = asWhite ? -1 : 1;
-    const uint64_t kings = _kingMasks[asWhite ? 0 : 1];
+    const size_t side = asWhite ? 0 : 1;
+    const uint64_t theirs = _pieceMasks[1 - side];
+    const uint64_t occupied = _pieceMasks[0] | _pieceMasks[1];
+    const uint64_t kings = _kingMasks[side];
     safety.kings = kings == 0 ? 0 : (kings & (kings - 1)) == 0 ? 1 : 2;  // two stands for two or more
     safety.checkers = 0;
     safety.pinned = 0;
@@ -885,53 +901,54 @@ void cgBoard::_findKingSafety(bool asWhite, KingSafety& safety) const {
         safety.checker = square;
         safety.block = block | bitOf(square);
     };
-    for (uint64_t rest = kings; rest != 0; rest &= rest - 1) {
-        const auto king = static_cast<uint8_t>(std::countr_zero(rest));
-        safety.king = king;
-        map.pawnAttackers(king, static_cast<int8_t>(enemy * Pawn), sq, [&](uint8_t from) {
-            addChecker(from, 0);
-            return false;
-        });
-        for (int8_t kind : {Knight, King}) {
-            const MoveSetMap::FlatSet& set = map.flatFor(kind, king);
-            for (size_t k = 0; k < set.size; ++k) {
-                if (sq[set.targets[k]] == enemy * kind) {
-                    addChecker(static_cast<uint8_t>(set.targets[k]), 0);
-                }
+    // The opponent's pieces of one code among the squares.
+    auto checkersAmong = [&](uint64_t squaresNear, int8_t code) {
+        for (uint64_t near = squaresNear & theirs; near != 0; near &= near - 1) {
+            const auto square = static_cast<uint8_t>(std::countr_zero(near));
+            if (sq[square] == code) {
+                addChecker(square, 0);
             }
         }
+    };
+    for (uint64_t rest = kings; rest != 0; rest &= rest - 1) {
+        const auto king = static_cast<uint8_t>(std::countr_zero(rest));
+        const MoveSetMap::SquareMasks& near = map.masks[king];
+        safety.king = king;
+        // An opponent's pawn takes on the king's square from where an own pawn there would take.
+        checkersAmong(near.pawnTakes[side], static_cast<int8_t>(enemy * Pawn));
+        checkersAmong(near.knight, static_cast<int8_t>(enemy * Knight));
+        checkersAmong(near.king, static_cast<int8_t>(enemy * King));
         // Queen rays alternate straight (even) and diagonal (odd) lines.
-        const MoveSetMap::FlatSet& lines = map.flatFor(Queen, king);
-        int ray = 0;
-        uint64_t between = 0;
-        int8_t shield = -1;  // the own piece first on the line, if any
-        for (size_t k = 0; k < lines.size; ++k) {
-            const int8_t e = lines.targets[k];
-            if (e == cgMoveSet::RayEnd) {
-                ++ray;
-                between = 0;
-                shield = -1;
+        for (size_t ray = 0; ray < near.lines.size(); ++ray) {
+            const uint64_t line = near.lines[ray];
+            const int8_t slider = static_cast<int8_t>(enemy * (ray % 2 == 0 ? Rook : Bishop));
+            auto slides = [&](int8_t c) { return c == enemy * Queen || c == slider; };
+            const uint64_t first = line & occupied;
+            if (first == 0) {
                 continue;
             }
-            const int8_t c = sq[e];
-            if (c == 0) {
-                between |= bitOf(static_cast<uint8_t>(e));
+            const uint8_t shield = map.nearest(first, ray);
+            // The line from the king up to and including a square on it.
+            auto upTo = [&](uint8_t square) { return line & ~map.masks[square].lines[ray]; };
+            const int8_t c = sq[shield];
+            if (slides(c)) {
+                addChecker(shield, upTo(shield));
                 continue;
             }
-            const bool slides = c == enemy * Queen || c == enemy * (ray % 2 == 0 ? Rook : Bishop);
-            if (shield < 0 && slides) {
-                addChecker(static_cast<uint8_t>(e), between);
-            } else if (shield < 0 && belongsTo(c, asWhite) && kindOf(c) != King) {
-                shield = e;
-                between |= bitOf(static_cast<uint8_t>(e));
+            if (!belongsTo(c, asWhite) || kindOf(c) == King) {
+                continue;  // the rest of this line is hidden
+            }
+            const uint64_t behind = map.masks[shield].lines[ray] & occupied;
+            if (behind == 0) {
                 continue;
-            } else if (shield >= 0 && slides) {
-                const uint64_t line = between | bitOf(static_cast<uint8_t>(e));
-                const uint64_t pin = bitOf(static_cast<uint8_t>(shield));
-                safety.pinLine[shield] = (safety.pinned & pin) ? (safety.pinLine[shield] & line) : line;
+            }
+            const uint8_t pinner = map.nearest(behind, ray);
+            if (slides(sq[pinner])) {
+                const uint64_t pinLine = upTo(pinner);
+                const uint64_t pin = bitOf(shield);
+                safety.pinLine[shield] = (safety.pinned & pin) ? (safety.pinLine[shield] & pinLine) : pinLine;
                 safety.pinned |= pin;
             }
-            k = lines.nextMarker[k] - 1u;  // the rest of this line is hidden
         }
     }
 }
@@ -1174,8 +1191,9 @@ size_t cgBoard::countStrictLegalMoves(bool asWhite) {
 
 // The generator's moves for a side with at most one king, without listing them: the moves that
 // _isStrictlyLegal settles unplayed (out of check, not pinned, not the king, not en passant) are
-// counted over bit masks, answered as settled, and left out of decide(); every other move is passed to
-// decide() as the generator would pass it. Answers the number of settled moves.
+// counted over bit masks and the king's steps tried here; every other move is passed to decide() as
+// the generator would pass it. Answers the number of legal moves counted here, with their plays added
+// to `untriedPlays` as _isStrictlyLegal adds them.
 template <typename Decide>
 size_t cgBoard::_countSettledMoves(bool asWhite, const KingSafety& safety, int32_t& untriedPlays,
                                    Decide&& decide) {
@@ -1200,7 +1218,7 @@ size_t cgBoard::_countSettledMoves(bool asWhite, const KingSafety& safety, int32
                               0});
         }
     };
-    size_t settled = 0;
+    size_t counted = 0;
     for (uint64_t rest = own & ~_kingMasks[side]; rest != 0; rest &= rest - 1) {
         const auto from = static_cast<uint8_t>(std::countr_zero(rest));
         const int8_t code = sq[from];
@@ -1230,22 +1248,27 @@ size_t cgBoard::_countSettledMoves(bool asWhite, const KingSafety& safety, int32
         if (pinned || safety.checkers != 0) {
             decideEach(from, targets);
         } else {
-            settled += static_cast<size_t>(std::popcount(targets));
+            counted += static_cast<size_t>(countBits(targets));
         }
     }
-    untriedPlays += static_cast<int32_t>(settled);
+    untriedPlays += static_cast<int32_t>(counted);
     if (safety.kings == 1) {
         for (uint64_t steps = map.masks[safety.king].king & ~own; steps != 0; steps &= steps - 1) {
-            const auto to = static_cast<uint8_t>(std::countr_zero(steps));
-            if (_kingMayStep(to, asWhite)) {
-                decide(PackedMove{safety.king, to, 0, cgMoveKind::Simple, 0, 0});
+            const PackedMove step{
+                safety.king, static_cast<uint8_t>(std::countr_zero(steps)), 0, cgMoveKind::Simple, 0, 0};
+            // A square the king is safe on once there was safe with it still at home, so the generator
+            // offers that step: one look at the square decides it.
+            if (_tryOnSquares(step, safety, untriedPlays)) {
+                ++counted;
+            } else if (!_kingMayStep(step.to, asWhite)) {
+                --untriedPlays;  // a step the generator never offers
             }
         }
     }
     if (safety.checkers == 0) {
         _addCastlingMoves(asWhite, decide);
     }
-    return settled;
+    return counted;
 }
 
 bool cgBoard::_kingAttacked(bool white) const {
