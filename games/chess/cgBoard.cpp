@@ -51,6 +51,16 @@ uint64_t bitOf(uint8_t square) {
     return uint64_t{1} << square;
 }
 
+// Whether a square among `among` holds the piece code.
+bool anyHolds(uint64_t among, int8_t code, const int8_t* squares) {
+    for (; among != 0; among &= among - 1) {
+        if (squares[std::countr_zero(among)] == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The number of set bits. A build for every x86-64 processor makes std::popcount a library call, which
 // costs more than the counting it stands for.
 int countBits(uint64_t bits) {
@@ -205,24 +215,6 @@ struct cgBoard::MoveSetMap {
     // Only for piece codes on squares of the board.
     const FlatSet& flatFor(int8_t code, uint8_t square) const {
         return flat[static_cast<size_t>(slotFor(code)) * squareCount + square];
-    }
-
-    // Calls found(square) for every square holding `pawn` from which that pawn takes on `square`, until
-    // it answers true. A white pawn takes on a square from where a black pawn standing there would take,
-    // and back.
-    template <typename Found>
-    bool pawnAttackers(uint8_t square, int8_t pawn, const int8_t* squares, Found&& found) const {
-        const FlatSet& mirror = flatFor(static_cast<int8_t>(-pawn), square);
-        bool captures = false;
-        for (size_t k = 0; k < mirror.size; ++k) {
-            const int8_t e = mirror.targets[k];
-            if (e == cgMoveSet::CaptureMarker) {
-                captures = true;
-            } else if (captures && squares[e] == pawn && found(static_cast<uint8_t>(e))) {
-                return true;
-            }
-        }
-        return false;
     }
 
     // The square of the ray's squares among `squares` that is nearest the ray's start.
@@ -921,13 +913,12 @@ void cgBoard::_findKingSafety(bool asWhite, KingSafety& safety) const {
         // Queen rays alternate straight (even) and diagonal (odd) lines.
         for (size_t ray = 0; ray < near.lines.size(); ++ray) {
             const uint64_t line = near.lines[ray];
+            if ((line & theirs) == 0) {
+                continue;  // no opponent's piece to check or pin along it
+            }
             const int8_t slider = static_cast<int8_t>(enemy * (ray % 2 == 0 ? Rook : Bishop));
             auto slides = [&](int8_t c) { return c == enemy * Queen || c == slider; };
-            const uint64_t first = line & occupied;
-            if (first == 0) {
-                continue;
-            }
-            const uint8_t shield = map.nearest(first, ray);
+            const uint8_t shield = map.nearest(line & occupied, ray);
             // The line from the king up to and including a square on it.
             auto upTo = [&](uint8_t square) { return line & ~map.masks[square].lines[ray]; };
             const int8_t c = sq[shield];
@@ -1113,12 +1104,19 @@ bool cgBoard::_tryOnSquares(const PackedMove& m, const KingSafety& safety, int32
     const int8_t mover = sq[m.from];
     const int8_t target = sq[m.to];
     const int8_t taken = m.kind == cgMoveKind::EnPassant ? sq[m.a] : 0;
+    const uint64_t taking = bitOf(m.to) | (m.kind == cgMoveKind::EnPassant ? bitOf(m.a) : 0);
     sq[m.to] = mover;
     sq[m.from] = 0;
     if (m.kind == cgMoveKind::EnPassant) {
         sq[m.a] = 0;
     }
+    // The piece masks follow the squares while the move stands (the king masks are not asked).
+    const std::array<uint64_t, 2> masksBefore = _pieceMasks;
+    const size_t side = mover > 0 ? 0 : 1;
+    _pieceMasks[side] = (_pieceMasks[side] & ~bitOf(m.from)) | bitOf(m.to);
+    _pieceMasks[1 - side] &= ~taking;
     const bool exposed = _attackedBy(kingMove ? m.to : safety.king, mover < 0, true);
+    _pieceMasks = masksBefore;
     if (m.kind == cgMoveKind::EnPassant) {
         sq[m.a] = taken;
     }
@@ -1307,37 +1305,29 @@ bool cgBoard::isSquareAttacked(uint8_t square, bool byWhite) const {
 bool cgBoard::_attackedBy(uint8_t square, bool byWhite, bool withPawns) const {
     const int8_t* sq = squares.data();
     const MoveSetMap& map = *_allHypotheticalMoves;
+    const MoveSetMap::SquareMasks& near = map.masks[square];
     const int8_t sign = byWhite ? 1 : -1;
-    if (withPawns) {
-        if (map.pawnAttackers(square, static_cast<int8_t>(sign * Pawn), sq, [](uint8_t) { return true; })) {
-            return true;
-        }
+    const uint64_t attackers = _pieceMasks[byWhite ? 0 : 1];
+    // A pawn takes on the square from where a pawn of the other colour standing there would take.
+    if (withPawns &&
+        anyHolds(near.pawnTakes[byWhite ? 1 : 0] & attackers, static_cast<int8_t>(sign * Pawn), sq)) {
+        return true;
     }
-    for (int8_t kind : {Knight, King}) {
-        const MoveSetMap::FlatSet& set = map.flatFor(kind, square);
-        for (size_t k = 0; k < set.size; ++k) {
-            if (sq[set.targets[k]] == sign * kind) {
-                return true;
-            }
-        }
+    if (anyHolds(near.knight & attackers, static_cast<int8_t>(sign * Knight), sq) ||
+        anyHolds(near.king & attackers, static_cast<int8_t>(sign * King), sq)) {
+        return true;
     }
-    // Queen rays alternate straight (even) and diagonal (odd) lines.
-    const MoveSetMap::FlatSet& lines = map.flatFor(Queen, square);
-    int ray = 0;
-    for (size_t k = 0; k < lines.size; ++k) {
-        const int8_t e = lines.targets[k];
-        if (e == cgMoveSet::RayEnd) {
-            ++ray;
+    // Queen rays alternate straight (even) and diagonal (odd) lines; the first piece on each counts.
+    const uint64_t occupied = _pieceMasks[0] | _pieceMasks[1];
+    for (size_t ray = 0; ray < near.lines.size(); ++ray) {
+        const uint64_t line = near.lines[ray];
+        if ((line & attackers) == 0) {
             continue;
         }
-        const int8_t c = sq[e];
-        if (c == 0) {
-            continue;
-        }
+        const int8_t c = sq[map.nearest(line & occupied, ray)];
         if (c == sign * Queen || c == sign * (ray % 2 == 0 ? Rook : Bishop)) {
             return true;
         }
-        k = lines.nextMarker[k] - 1u;
     }
     return false;
 }
