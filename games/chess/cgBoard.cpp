@@ -293,6 +293,7 @@ struct cgBoard::MoveSetMap {
         return map;
     }
 
+    // The masks of a square, read off its flat sets.
     SquareMasks MasksOf(uint8_t square) const {
         SquareMasks masks;
         auto all = [](const FlatSet& set) {
@@ -918,26 +919,27 @@ void cgBoard::_findKingSafety(bool asWhite, KingSafety& safety) const {
             }
             const int8_t slider = static_cast<int8_t>(enemy * (ray % 2 == 0 ? Rook : Bishop));
             auto slides = [&](int8_t c) { return c == enemy * Queen || c == slider; };
-            const uint8_t shield = map.nearest(line & occupied, ray);
+            const uint8_t first = map.nearest(line & occupied, ray);
             // The line from the king up to and including a square on it.
             auto upTo = [&](uint8_t square) { return line & ~map.masks[square].lines[ray]; };
-            const int8_t c = sq[shield];
+            const int8_t c = sq[first];
             if (slides(c)) {
-                addChecker(shield, upTo(shield));
+                addChecker(first, upTo(first));
                 continue;
             }
             if (!belongsTo(c, asWhite) || kindOf(c) == King) {
                 continue;  // the rest of this line is hidden
             }
-            const uint64_t behind = map.masks[shield].lines[ray] & occupied;
+            // An own piece first on the line: pinned when an opponent's slider stands right behind it.
+            const uint64_t behind = map.masks[first].lines[ray] & occupied;
             if (behind == 0) {
                 continue;
             }
             const uint8_t pinner = map.nearest(behind, ray);
             if (slides(sq[pinner])) {
                 const uint64_t pinLine = upTo(pinner);
-                const uint64_t pin = bitOf(shield);
-                safety.pinLine[shield] = (safety.pinned & pin) ? (safety.pinLine[shield] & pinLine) : pinLine;
+                const uint64_t pin = bitOf(first);
+                safety.pinLine[first] = (safety.pinned & pin) ? (safety.pinLine[first] & pinLine) : pinLine;
                 safety.pinned |= pin;
             }
         }
