@@ -36,6 +36,37 @@ constexpr Table MakeTable(int distance) {
 constexpr Table kSteps = MakeTable(1);
 constexpr Table kJumps = MakeTable(2);
 
+// A step in one direction changes the dark-square number by one of two amounts, depending on the
+// side of its row a square sits on; `from[i]` holds the squares whose step changes it by `amount[i]`.
+struct DirectionShift {
+    std::array<int, 2> amount{};
+    std::array<uint32_t, 2> from{};
+};
+
+constexpr std::array<DirectionShift, BoardState::kDirections> MakeShifts() {
+    std::array<DirectionShift, BoardState::kDirections> shifts{};
+    for (int direction = 0; direction < BoardState::kDirections; ++direction) {
+        DirectionShift& shift = shifts[direction];
+        for (int dark = 0; dark < BoardState::kDarkSquares; ++dark) {
+            const int next = kSteps[dark][direction];
+            if (next == BoardState::kOffBoard) {
+                continue;
+            }
+            const int amount = next - dark;
+            // A third amount would not be a board of alternating rows; it stops the build.
+            const size_t slot = shift.amount[0] == 0 || shift.amount[0] == amount ? 0 : 1;
+            if (shift.amount[slot] != 0 && shift.amount[slot] != amount) {
+                throw "a step changes the square number by more than two amounts";
+            }
+            shift.amount[slot] = amount;
+            shift.from[slot] |= uint32_t{1} << dark;
+        }
+    }
+    return shifts;
+}
+
+constexpr std::array<DirectionShift, BoardState::kDirections> kShifts = MakeShifts();
+
 }  // namespace
 
 int BoardState::DarkIndexOf(int32_t squareId) {
@@ -144,19 +175,55 @@ TargetList BoardState::CaptureLandings(int dark) const {
     return landings;
 }
 
-bool BoardState::CanCapture(int dark) const {
+unsigned BoardState::CaptureDirections(int dark) const {
     const unsigned directions = MoveDirections(dark);
+    unsigned captures = 0;
     for (int direction = 0; direction < kDirections; ++direction) {
         if ((directions >> direction & 1u) != 0 && LandingIfJumpable(dark, direction) != kOffBoard) {
-            return true;
+            captures |= 1u << direction;
         }
     }
-    return false;
+    return captures;
+}
+
+uint32_t BoardState::Shifted(uint32_t squares, int direction) {
+    uint32_t moved = 0;
+    const DirectionShift& shift = kShifts[direction];
+    for (size_t i = 0; i < shift.from.size(); ++i) {
+        const uint32_t part = squares & shift.from[i];
+        const int amount = shift.amount[i];
+        moved |= amount >= 0 ? part << amount : part >> -amount;
+    }
+    return moved;
+}
+
+uint32_t BoardState::MoversToward(int direction, CheckerColor side) const {
+    const uint32_t own = Pieces(side);
+    return IsForward(direction, side) ? own : own & m_Kings;
+}
+
+uint32_t BoardState::StepTargetsToward(int direction, CheckerColor side) const {
+    return Shifted(MoversToward(direction, side), direction) & ~Occupied();
+}
+
+uint32_t BoardState::LandingsToward(int direction, CheckerColor side) const {
+    const uint32_t over =
+        Shifted(MoversToward(direction, side), direction) & Pieces(tessel::OtherColor(side));
+    return Shifted(over, direction) & ~Occupied();
+}
+
+uint32_t BoardState::SteppersToward(int direction, CheckerColor side) const {
+    return Shifted(StepTargetsToward(direction, side), Opposite(direction));
+}
+
+uint32_t BoardState::CapturersToward(int direction, CheckerColor side) const {
+    const int back = Opposite(direction);
+    return Shifted(Shifted(LandingsToward(direction, side), back), back);
 }
 
 bool BoardState::CanCapture(CheckerColor side) const {
-    for (uint32_t mask = Pieces(side); mask != 0; mask &= mask - 1) {
-        if (CanCapture(std::countr_zero(mask))) {
+    for (int direction = 0; direction < kDirections; ++direction) {
+        if (LandingsToward(direction, side) != 0) {
             return true;
         }
     }
@@ -164,12 +231,15 @@ bool BoardState::CanCapture(CheckerColor side) const {
 }
 
 bool BoardState::HasStep(CheckerColor side) const {
-    for (uint32_t mask = Pieces(side); mask != 0; mask &= mask - 1) {
-        if (!Steps(std::countr_zero(mask)).empty()) {
-            return true;
-        }
+    return StepCount(side) != 0;
+}
+
+int BoardState::StepCount(CheckerColor side) const {
+    int steps = 0;
+    for (int direction = 0; direction < kDirections; ++direction) {
+        steps += std::popcount(StepTargetsToward(direction, side));
     }
-    return false;
+    return steps;
 }
 
 }  // namespace Checkers

@@ -84,9 +84,18 @@ public:
     // The landings of the piece's captures; a king's forward landings are listed twice, as the rules
     // list them (once as a king's capture, once as a forward capture).
     TargetList CaptureLandings(int dark) const;
-    bool CanCapture(int dark) const;
+    bool CanCapture(int dark) const { return CaptureDirections(dark) != 0; }
+    // The directions the piece on `dark` can capture in, as a mask of four bits (bit i for direction
+    // i): each stands for one distinct landing, `JumpFrom(dark, i)`, over `StepFrom(dark, i)`.
+    unsigned CaptureDirections(int dark) const;
     bool CanCapture(CheckerColor side) const;
     bool HasStep(CheckerColor side) const;
+    // How many plain steps the side has in all: the sum of `Steps` over its pieces.
+    int StepCount(CheckerColor side) const;
+    // The side's pieces that can step, or capture, in the direction (one bit per dark square).
+    uint32_t SteppersToward(int direction, CheckerColor side) const;
+    uint32_t CapturersToward(int direction, CheckerColor side) const;
+    static int Opposite(int direction) { return kDirections - 1 - direction; }
 
     bool operator==(const BoardState&) const = default;
 
@@ -99,6 +108,14 @@ private:
     // side next to it and an empty square beyond), else kOffBoard. Whether the piece may capture in
     // that direction is the caller's question.
     int8_t LandingIfJumpable(int dark, int direction) const;
+    // Every square of the set moved one step in the direction; a square whose step leaves the board
+    // drops out. The side-wide questions ask this once per direction instead of once per piece.
+    static uint32_t Shifted(uint32_t squares, int direction);
+    // The side's pieces that move in the direction: its kings, and its men when it is their forward.
+    uint32_t MoversToward(int direction, CheckerColor side) const;
+    // The empty squares the side's pieces step to, or land on when capturing, in the direction.
+    uint32_t StepTargetsToward(int direction, CheckerColor side) const;
+    uint32_t LandingsToward(int direction, CheckerColor side) const;
 
     std::array<uint32_t, 2> m_Pieces{0, 0};  // White, Black
     uint32_t m_Kings = 0;

@@ -1,6 +1,6 @@
 #include "games/checkers/Perft.h"
 
-#include <algorithm>
+#include <bit>
 
 namespace Checkers {
 
@@ -26,59 +26,63 @@ uint64_t Perft::Count(const Core& position, int depth) {
     return CountTurns(board, side, depth);
 }
 
+// The turn's moves are taken direction by direction: the sums are the same as piece by piece.
 uint64_t Perft::CountTurns(const BoardState& board, CheckerColor side, int depth) {
     if (depth <= 0) {
         return 1;
     }
     uint64_t total = 0;
-    const bool mustCapture = board.CanCapture(side);
-    for (uint32_t mask = board.Pieces(side); mask != 0; mask &= mask - 1) {
-        const int from = std::countr_zero(mask);
-        if (mustCapture) {
-            total += CountLandings(board, side, from, depth);
-            continue;
+    if (board.CanCapture(side)) {
+        for (int direction = 0; direction < BoardState::kDirections; ++direction) {
+            ForEachSquare(board.CapturersToward(direction, side),
+                          [&](int from) { total += CountCapture(board, side, from, direction, depth); });
         }
-        const TargetList steps = board.Steps(from);
-        if (depth == 1) {
-            total += steps.size();
-            continue;
-        }
-        for (int8_t to : steps) {
+        return total;
+    }
+    // The last turn's steps are counted, not played.
+    if (depth == 1) {
+        return static_cast<uint64_t>(board.StepCount(side));
+    }
+    for (int direction = 0; direction < BoardState::kDirections; ++direction) {
+        ForEachSquare(board.SteppersToward(direction, side), [&](int from) {
+            const int to = BoardState::StepFrom(from, direction);
             BoardState next = board;
             next.Move(from, to);
             if (!next.IsKing(to) && BoardState::IsCrowningRow(to, side)) {
                 next.Crown(to);
             }
             total += CountTurns(next, tessel::OtherColor(side), depth - 1);
-        }
+        });
     }
     return total;
 }
 
 uint64_t Perft::CountLandings(const BoardState& board, CheckerColor side, int from, int depth) {
-    const TargetList landings = board.CaptureLandings(from);
+    return CountCapturesIn(board, side, from, board.CaptureDirections(from), depth);
+}
+
+// Each capture direction is one landing, so a landing the rules offer twice is counted once.
+uint64_t Perft::CountCapturesIn(const BoardState& board, CheckerColor side, int from, unsigned directions,
+                                int depth) {
     uint64_t total = 0;
-    for (size_t i = 0; i < landings.size(); ++i) {
-        // A landing listed twice is one move.
-        if (std::find(landings.begin(), landings.begin() + i, landings[i]) != landings.begin() + i) {
-            continue;
-        }
-        total += CountCaptures(board, side, from, landings[i], depth);
+    for (; directions != 0; directions &= directions - 1) {
+        total += CountCapture(board, side, from, std::countr_zero(directions), depth);
     }
     return total;
 }
 
-uint64_t Perft::CountCaptures(const BoardState& board, CheckerColor side, int from, int to, int depth) {
+uint64_t Perft::CountCapture(const BoardState& board, CheckerColor side, int from, int direction, int depth) {
+    const int to = BoardState::JumpFrom(from, direction);
     BoardState next = board;
-    next.Remove(BoardState::JumpedSquare(from, to));
+    next.Remove(BoardState::StepFrom(from, direction));
     next.Move(from, to);
     // A man that reaches its crowning row ends its turn there, crowned.
     if (!next.IsKing(to) && BoardState::IsCrowningRow(to, side)) {
         next.Crown(to);
         return CountTurns(next, tessel::OtherColor(side), depth - 1);
     }
-    if (next.CanCapture(to)) {
-        return CountLandings(next, side, to, depth);
+    if (const unsigned more = next.CaptureDirections(to); more != 0) {
+        return CountCapturesIn(next, side, to, more, depth);
     }
     return CountTurns(next, tessel::OtherColor(side), depth - 1);
 }

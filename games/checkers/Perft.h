@@ -18,9 +18,13 @@ public:
 
 private:
     static uint64_t CountTurns(const BoardState& board, CheckerColor side, int depth);
-    // Plays one capture of the piece on `from` and, while the piece can go on, every continuation.
-    static uint64_t CountCaptures(const BoardState& board, CheckerColor side, int from, int to, int depth);
     static uint64_t CountLandings(const BoardState& board, CheckerColor side, int from, int depth);
+    // Every capture of the piece on `from` in the directions of the mask, continuations included.
+    static uint64_t CountCapturesIn(const BoardState& board, CheckerColor side, int from, unsigned directions,
+                                    int depth);
+    // Plays one capture of the piece on `from` and, while the piece can go on, every continuation.
+    static uint64_t CountCapture(const BoardState& board, CheckerColor side, int from, int direction,
+                                 int depth);
 };
 
 }  // namespace Checkers

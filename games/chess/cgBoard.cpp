@@ -51,6 +51,25 @@ uint64_t bitOf(uint8_t square) {
     return uint64_t{1} << square;
 }
 
+// Whether a square among `among` holds the piece code.
+bool anyHolds(uint64_t among, int8_t code, const int8_t* squares) {
+    for (; among != 0; among &= among - 1) {
+        if (squares[std::countr_zero(among)] == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The number of set bits. A build for every x86-64 processor makes std::popcount a library call, which
+// costs more than the counting it stands for.
+int countBits(uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
+}
+
 // A move set as the filter reads it. `nextMarker`, when there is one, holds for every entry the index
 // of the next marker, so that a ray closed by a piece is left in one jump.
 struct SetView {
@@ -168,9 +187,22 @@ struct cgBoard::MoveSetMap {
         std::array<uint8_t, Capacity> nextMarker{};
     };
 
+    // The same geometry as bit masks, for counting moves without listing them. Pawn masks are
+    // indexed white, black.
+    struct SquareMasks {
+        uint64_t knight = 0;
+        uint64_t king = 0;
+        std::array<uint64_t, 2> pawnStep{};    // the single step forward
+        std::array<uint64_t, 2> pawnDouble{};  // the double step, from the start row only
+        std::array<uint64_t, 2> pawnTakes{};   // the diagonal captures
+        std::array<uint64_t, 8> lines{};       // the queen's rays, in its set's order
+    };
+
     size_t squareCount = 0;
-    std::vector<cgMoveSet> sets;  // 7 slots of squareCount sets each
-    std::vector<FlatSet> flat;    // the same sets, flat
+    std::vector<cgMoveSet> sets;      // 7 slots of squareCount sets each
+    std::vector<FlatSet> flat;        // the same sets, flat
+    std::vector<SquareMasks> masks;   // one per square
+    std::array<bool, 8> lineRises{};  // whether a ray's squares come in rising order
 
     const cgMoveSet* find(int8_t code, uint8_t square) const {
         const int slot = slotFor(code);
@@ -185,22 +217,27 @@ struct cgBoard::MoveSetMap {
         return flat[static_cast<size_t>(slotFor(code)) * squareCount + square];
     }
 
-    // Calls found(square) for every square holding `pawn` from which that pawn takes on `square`, until
-    // it answers true. A white pawn takes on a square from where a black pawn standing there would take,
-    // and back.
-    template <typename Found>
-    bool pawnAttackers(uint8_t square, int8_t pawn, const int8_t* squares, Found&& found) const {
-        const FlatSet& mirror = flatFor(static_cast<int8_t>(-pawn), square);
-        bool captures = false;
-        for (size_t k = 0; k < mirror.size; ++k) {
-            const int8_t e = mirror.targets[k];
-            if (e == cgMoveSet::CaptureMarker) {
-                captures = true;
-            } else if (captures && squares[e] == pawn && found(static_cast<uint8_t>(e))) {
-                return true;
+    // The square of the ray's squares among `squares` that is nearest the ray's start.
+    uint8_t nearest(uint64_t squares, size_t ray) const {
+        return static_cast<uint8_t>(lineRises[ray] ? std::countr_zero(squares)
+                                                   : 63 - std::countl_zero(squares));
+    }
+
+    // The squares a rook (the straight rays), bishop (the diagonal ones) or queen (all) on the square
+    // reaches over the occupied squares: each ray up to and including its first piece.
+    uint64_t slides(uint8_t square, int8_t kind, uint64_t occupied) const {
+        const SquareMasks& from = masks[square];
+        const size_t first = kind == Bishop ? 1 : 0;
+        const size_t stride = kind == Queen ? 1 : 2;
+        uint64_t reach = 0;
+        for (size_t ray = first; ray < from.lines.size(); ray += stride) {
+            uint64_t line = from.lines[ray];
+            if (const uint64_t blockers = line & occupied; blockers != 0) {
+                line &= ~masks[nearest(blockers, ray)].lines[ray];
             }
+            reach |= line;
         }
-        return false;
+        return reach;
     }
 
     static SetView View(const FlatSet& set, uint8_t from) {
@@ -246,7 +283,57 @@ struct cgBoard::MoveSetMap {
         for (const cgMoveSet& set : map->sets) {
             map->flat.push_back(Flatten(set));
         }
+        for (size_t ray = 0; ray < map->lineRises.size(); ++ray) {
+            map->lineRises[ray] = generator.queenDirections[ray] > 0;
+        }
+        map->masks.resize(map->squareCount);
+        for (size_t i = 0; i < map->squareCount; ++i) {
+            map->masks[i] = map->MasksOf(static_cast<uint8_t>(i));
+        }
         return map;
+    }
+
+    // The masks of a square, read off its flat sets.
+    SquareMasks MasksOf(uint8_t square) const {
+        SquareMasks masks;
+        auto all = [](const FlatSet& set) {
+            uint64_t targets = 0;
+            for (size_t k = 0; k < set.size; ++k) {
+                if (set.targets[k] >= 0) {
+                    targets |= bitOf(static_cast<uint8_t>(set.targets[k]));
+                }
+            }
+            return targets;
+        };
+        masks.knight = all(flatFor(Knight, square));
+        masks.king = all(flatFor(King, square));
+        for (size_t colour = 0; colour < 2; ++colour) {
+            const FlatSet& pawn = flatFor(colour == 0 ? Pawn : -Pawn, square);
+            bool captures = false;
+            int forward = 0;
+            for (size_t k = 0; k < pawn.size; ++k) {
+                const int8_t e = pawn.targets[k];
+                if (e == cgMoveSet::CaptureMarker) {
+                    captures = true;
+                } else if (e >= 0 && captures) {
+                    masks.pawnTakes[colour] |= bitOf(static_cast<uint8_t>(e));
+                } else if (e >= 0) {
+                    (forward++ == 0 ? masks.pawnStep : masks.pawnDouble)[colour] =
+                        bitOf(static_cast<uint8_t>(e));
+                }
+            }
+        }
+        const FlatSet& queen = flatFor(Queen, square);
+        size_t ray = 0;
+        for (size_t k = 0; k < queen.size; ++k) {
+            const int8_t e = queen.targets[k];
+            if (e == cgMoveSet::RayEnd) {
+                ++ray;
+            } else {
+                masks.lines[ray] |= bitOf(static_cast<uint8_t>(e));
+            }
+        }
+        return masks;
     }
 
     static std::shared_ptr<const MoveSetMap> ForStandardBoard() {
@@ -795,7 +882,10 @@ void cgBoard::_findKingSafety(bool asWhite, KingSafety& safety) const {
     const int8_t* sq = squares.data();
     const MoveSetMap& map = *_allHypotheticalMoves;
     const int8_t enemy = asWhite ? -1 : 1;
-    const uint64_t kings = _kingMasks[asWhite ? 0 : 1];
+    const size_t side = asWhite ? 0 : 1;
+    const uint64_t theirs = _pieceMasks[1 - side];
+    const uint64_t occupied = _pieceMasks[0] | _pieceMasks[1];
+    const uint64_t kings = _kingMasks[side];
     safety.kings = kings == 0 ? 0 : (kings & (kings - 1)) == 0 ? 1 : 2;  // two stands for two or more
     safety.checkers = 0;
     safety.pinned = 0;
@@ -804,72 +894,75 @@ void cgBoard::_findKingSafety(bool asWhite, KingSafety& safety) const {
         safety.checker = square;
         safety.block = block | bitOf(square);
     };
+    // The opponent's pieces of one code among the squares.
+    auto checkersAmong = [&](uint64_t squaresNear, int8_t code) {
+        for (uint64_t near = squaresNear & theirs; near != 0; near &= near - 1) {
+            const auto square = static_cast<uint8_t>(std::countr_zero(near));
+            if (sq[square] == code) {
+                addChecker(square, 0);
+            }
+        }
+    };
     for (uint64_t rest = kings; rest != 0; rest &= rest - 1) {
         const auto king = static_cast<uint8_t>(std::countr_zero(rest));
+        const MoveSetMap::SquareMasks& near = map.masks[king];
         safety.king = king;
-        map.pawnAttackers(king, static_cast<int8_t>(enemy * Pawn), sq, [&](uint8_t from) {
-            addChecker(from, 0);
-            return false;
-        });
-        for (int8_t kind : {Knight, King}) {
-            const MoveSetMap::FlatSet& set = map.flatFor(kind, king);
-            for (size_t k = 0; k < set.size; ++k) {
-                if (sq[set.targets[k]] == enemy * kind) {
-                    addChecker(static_cast<uint8_t>(set.targets[k]), 0);
-                }
-            }
-        }
+        // An opponent's pawn takes on the king's square from where an own pawn there would take.
+        checkersAmong(near.pawnTakes[side], static_cast<int8_t>(enemy * Pawn));
+        checkersAmong(near.knight, static_cast<int8_t>(enemy * Knight));
+        checkersAmong(near.king, static_cast<int8_t>(enemy * King));
         // Queen rays alternate straight (even) and diagonal (odd) lines.
-        const MoveSetMap::FlatSet& lines = map.flatFor(Queen, king);
-        int ray = 0;
-        uint64_t between = 0;
-        int8_t shield = -1;  // the own piece first on the line, if any
-        for (size_t k = 0; k < lines.size; ++k) {
-            const int8_t e = lines.targets[k];
-            if (e == cgMoveSet::RayEnd) {
-                ++ray;
-                between = 0;
-                shield = -1;
+        for (size_t ray = 0; ray < near.lines.size(); ++ray) {
+            const uint64_t line = near.lines[ray];
+            if ((line & theirs) == 0) {
+                continue;  // no opponent's piece to check or pin along it
+            }
+            const int8_t slider = static_cast<int8_t>(enemy * (ray % 2 == 0 ? Rook : Bishop));
+            auto slides = [&](int8_t c) { return c == enemy * Queen || c == slider; };
+            const uint8_t first = map.nearest(line & occupied, ray);
+            // The line from the king up to and including a square on it.
+            auto upTo = [&](uint8_t square) { return line & ~map.masks[square].lines[ray]; };
+            const int8_t c = sq[first];
+            if (slides(c)) {
+                addChecker(first, upTo(first));
                 continue;
             }
-            const int8_t c = sq[e];
-            if (c == 0) {
-                between |= bitOf(static_cast<uint8_t>(e));
+            if (!belongsTo(c, asWhite) || kindOf(c) == King) {
+                continue;  // the rest of this line is hidden
+            }
+            // An own piece first on the line: pinned when an opponent's slider stands right behind it.
+            const uint64_t behind = map.masks[first].lines[ray] & occupied;
+            if (behind == 0) {
                 continue;
             }
-            const bool slides = c == enemy * Queen || c == enemy * (ray % 2 == 0 ? Rook : Bishop);
-            if (shield < 0 && slides) {
-                addChecker(static_cast<uint8_t>(e), between);
-            } else if (shield < 0 && belongsTo(c, asWhite) && kindOf(c) != King) {
-                shield = e;
-                between |= bitOf(static_cast<uint8_t>(e));
-                continue;
-            } else if (shield >= 0 && slides) {
-                const uint64_t line = between | bitOf(static_cast<uint8_t>(e));
-                const uint64_t pin = bitOf(static_cast<uint8_t>(shield));
-                safety.pinLine[shield] = (safety.pinned & pin) ? (safety.pinLine[shield] & line) : line;
+            const uint8_t pinner = map.nearest(behind, ray);
+            if (slides(sq[pinner])) {
+                const uint64_t pinLine = upTo(pinner);
+                const uint64_t pin = bitOf(first);
+                safety.pinLine[first] = (safety.pinned & pin) ? (safety.pinLine[first] & pinLine) : pinLine;
                 safety.pinned |= pin;
             }
-            k = lines.nextMarker[k] - 1u;  // the rest of this line is hidden
         }
     }
+}
+
+bool cgBoard::_kingMayStep(uint8_t to, bool asWhite) const {
+    return belongsTo(squares[to], !asWhite) || !_attackedBy(to, !asWhite, false);
 }
 
 // The pseudo-legal moves of the asked side, passed to add() in square order, without those the board
 // refuses: a pinned piece leaving its line (unless it takes a king), a king stepping onto a square an
 // opponent piece other than a pawn reaches, and in check every move that neither moves the king nor,
 // against a single checker, takes it or blocks its line. Castling is added last, never out of check.
+// `safety` is what _findKingSafety found for the side.
 template <typename Add>
-void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety, Add&& add) {
-    _findKingSafety(asWhite, safety);
+void cgBoard::_generateOwnMoves(bool asWhite, const KingSafety& safety, Add&& add) {
     const int8_t* sq = squares.data();
     const MoveSetMap& map = *_allHypotheticalMoves;
     const size_t count = squares.size();
     const uint64_t answersCheck = safety.checkers == 0   ? ~uint64_t{0}
                                   : safety.checkers == 1 ? safety.block
                                                          : 0;
-    auto opponentOn = [&](uint8_t square) { return belongsTo(sq[square], !asWhite); };
-    auto kingMayStep = [&](uint8_t to) { return opponentOn(to) || !_attackedBy(to, !asWhite, false); };
 
     for (uint64_t own = _pieceMasks[asWhite ? 0 : 1]; own != 0; own &= own - 1) {
         const auto from = static_cast<uint8_t>(std::countr_zero(own));
@@ -879,7 +972,7 @@ void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety, Add&& add) {
         if (kindOf(c) == King) {
             forEachFilteredMove(set, sq, count, _enPassantSquare, _enPassantCapturesOn,
                                 [&](uint8_t to, int8_t value, cgMoveKind kind, uint8_t taken) {
-                                    if (kingMayStep(to)) {
+                                    if (_kingMayStep(to, asWhite)) {
                                         add(PackedMove{from, to, value, kind, taken, 0});
                                     }
                                 });
@@ -906,23 +999,29 @@ void cgBoard::_generateOwnMoves(bool asWhite, KingSafety& safety, Add&& add) {
     }
 
     if (safety.checkers == 0) {
-        const uint8_t king = asWhite ? _whiteKingStart : _blackKingStart;
-        const std::vector<uint8_t>& rooks = asWhite ? _whiteRooksStart : _blackRooksStart;
-        auto addCastling = [&](uint8_t kingTo, uint8_t rookFrom, uint8_t rookTo, int8_t value) {
-            if (kingMayStep(kingTo)) {
-                add(PackedMove{king, kingTo, value, cgMoveKind::Castling, rookFrom, rookTo});
-            }
-        };
-        if (_castlingEligible(asWhite, true)) {
-            addCastling(asWhite ? _whiteKingLeftCastleTo : _blackKingLeftCastleTo, rooks[0],
-                        asWhite ? _whiteRookLeftCastleTo : _blackRookLeftCastleTo,
-                        cgValueModifiers::AlphaBeta_Weight_LongCastle);
+        _addCastlingMoves(asWhite, add);
+    }
+}
+
+// Long castling, then short, for a side not in check.
+template <typename Add>
+void cgBoard::_addCastlingMoves(bool asWhite, Add&& add) {
+    const uint8_t king = asWhite ? _whiteKingStart : _blackKingStart;
+    const std::vector<uint8_t>& rooks = asWhite ? _whiteRooksStart : _blackRooksStart;
+    auto addCastling = [&](uint8_t kingTo, uint8_t rookFrom, uint8_t rookTo, int8_t value) {
+        if (_kingMayStep(kingTo, asWhite)) {
+            add(PackedMove{king, kingTo, value, cgMoveKind::Castling, rookFrom, rookTo});
         }
-        if (_castlingEligible(asWhite, false)) {
-            addCastling(asWhite ? _whiteKingRightCastleTo : _blackKingRightCastleTo, rooks[1],
-                        asWhite ? _whiteRookRightCastleTo : _blackRookRightCastleTo,
-                        cgValueModifiers::AlphaBeta_Weight_ShortCastle);
-        }
+    };
+    if (_castlingEligible(asWhite, true)) {
+        addCastling(asWhite ? _whiteKingLeftCastleTo : _blackKingLeftCastleTo, rooks[0],
+                    asWhite ? _whiteRookLeftCastleTo : _blackRookLeftCastleTo,
+                    cgValueModifiers::AlphaBeta_Weight_LongCastle);
+    }
+    if (_castlingEligible(asWhite, false)) {
+        addCastling(asWhite ? _whiteKingRightCastleTo : _blackKingRightCastleTo, rooks[1],
+                    asWhite ? _whiteRookRightCastleTo : _blackRookRightCastleTo,
+                    cgValueModifiers::AlphaBeta_Weight_ShortCastle);
     }
 }
 
@@ -1007,12 +1106,19 @@ bool cgBoard::_tryOnSquares(const PackedMove& m, const KingSafety& safety, int32
     const int8_t mover = sq[m.from];
     const int8_t target = sq[m.to];
     const int8_t taken = m.kind == cgMoveKind::EnPassant ? sq[m.a] : 0;
+    const uint64_t taking = bitOf(m.to) | (m.kind == cgMoveKind::EnPassant ? bitOf(m.a) : 0);
     sq[m.to] = mover;
     sq[m.from] = 0;
     if (m.kind == cgMoveKind::EnPassant) {
         sq[m.a] = 0;
     }
+    // The piece masks follow the squares while the move stands (the king masks are not asked).
+    const std::array<uint64_t, 2> masksBefore = _pieceMasks;
+    const size_t side = mover > 0 ? 0 : 1;
+    _pieceMasks[side] = (_pieceMasks[side] & ~bitOf(m.from)) | bitOf(m.to);
+    _pieceMasks[1 - side] &= ~taking;
     const bool exposed = _attackedBy(kingMove ? m.to : safety.king, mover < 0, true);
+    _pieceMasks = masksBefore;
     if (m.kind == cgMoveKind::EnPassant) {
         sq[m.a] = taken;
     }
@@ -1030,6 +1136,7 @@ std::vector<cgSimpleMove> cgBoard::findLegalMoves(bool asWhite) {
 void cgBoard::findLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out) {
     _updateEnPassant();
     KingSafety safety;
+    _findKingSafety(asWhite, safety);
     _packed.clear();
     _generateOwnMoves(asWhite, safety, [this](const PackedMove& m) { _packed.push_back(m); });
     if (_packed.empty()) {
@@ -1049,6 +1156,7 @@ std::vector<cgSimpleMove> cgBoard::findStrictLegalMoves(bool asWhite) {
 void cgBoard::findStrictLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out) {
     _updateEnPassant();
     KingSafety safety;
+    _findKingSafety(asWhite, safety);
     _packed.clear();
     _generateOwnMoves(asWhite, safety, [this](const PackedMove& m) { _packed.push_back(m); });
     int32_t untried = 0;
@@ -1067,13 +1175,100 @@ void cgBoard::findStrictLegalMoves(bool asWhite, std::vector<cgSimpleMove>& out)
 size_t cgBoard::countStrictLegalMoves(bool asWhite) {
     _updateEnPassant();
     KingSafety safety;
+    _findKingSafety(asWhite, safety);
     size_t legal = 0;
     int32_t untried = 0;
-    _generateOwnMoves(asWhite, safety,
-                      [&](const PackedMove& m) { legal += _isStrictlyLegal(m, safety, untried) ? 1 : 0; });
+    auto decide = [&](const PackedMove& m) { legal += _isStrictlyLegal(m, safety, untried) ? 1 : 0; };
+    if (safety.kings <= 1) {
+        legal += _countSettledMoves(asWhite, safety, untried, decide);
+    } else {
+        _generateOwnMoves(asWhite, safety, decide);
+    }
     moveCount += untried;
     revertCount += untried;
     return legal;
+}
+
+// The generator's moves for a side with at most one king, without listing them: the moves that
+// _isStrictlyLegal settles unplayed (out of check, not pinned, not the king, not en passant) are
+// counted over bit masks and the king's steps tried here; every other move is passed to decide() as
+// the generator would pass it. Answers the number of legal moves counted here, with their plays added
+// to `untriedPlays` as _isStrictlyLegal adds them.
+template <typename Decide>
+size_t cgBoard::_countSettledMoves(bool asWhite, const KingSafety& safety, int32_t& untriedPlays,
+                                   Decide&& decide) {
+    const int8_t* sq = squares.data();
+    const MoveSetMap& map = *_allHypotheticalMoves;
+    const size_t side = asWhite ? 0 : 1;
+    const uint64_t own = _pieceMasks[side];
+    const uint64_t theirs = _pieceMasks[1 - side];
+    const uint64_t empty = ~(own | theirs);
+    const uint64_t kings = _kingMasks[0] | _kingMasks[1];
+    const uint64_t answersCheck = safety.checkers == 0   ? ~uint64_t{0}
+                                  : safety.checkers == 1 ? safety.block
+                                                         : 0;
+    // The en-passant square, when a pawn stands to be taken there.
+    const bool enPassantOpen = _enPassantSquare < squares.size() && sq[_enPassantSquare] == 0 &&
+                               _enPassantCapturesOn < squares.size() &&
+                               kindOf(sq[_enPassantCapturesOn]) == Pawn;
+    const uint64_t passant = enPassantOpen ? bitOf(_enPassantSquare) : 0;
+    auto decideEach = [&](uint8_t from, uint64_t targets) {
+        for (; targets != 0; targets &= targets - 1) {
+            decide(PackedMove{from, static_cast<uint8_t>(std::countr_zero(targets)), 0, cgMoveKind::Simple, 0,
+                              0});
+        }
+    };
+    size_t counted = 0;
+    for (uint64_t rest = own & ~_kingMasks[side]; rest != 0; rest &= rest - 1) {
+        const auto from = static_cast<uint8_t>(std::countr_zero(rest));
+        const int8_t code = sq[from];
+        const MoveSetMap::SquareMasks& masks = map.masks[from];
+        const bool pinned = (safety.pinned & bitOf(from)) != 0;
+        const uint64_t line = pinned ? safety.pinLine[from] | kings : ~uint64_t{0};
+        uint64_t targets = 0;
+        if (kindOf(code) == Pawn) {
+            const size_t colour = code > 0 ? 0 : 1;
+            const uint64_t step = masks.pawnStep[colour] & empty;
+            targets = step | (step != 0 ? masks.pawnDouble[colour] & empty : 0) |
+                      (masks.pawnTakes[colour] & theirs);
+            // Taking the checking pawn en passant removes the checker as well.
+            const bool takesEnPassant =
+                (masks.pawnTakes[colour] & passant) != 0 && (code > 0) != (sq[_enPassantCapturesOn] > 0);
+            const bool answers = (answersCheck & passant) != 0 ||
+                                 (safety.checkers == 1 && _enPassantCapturesOn == safety.checker);
+            if (takesEnPassant && (line & passant) != 0 && answers) {
+                decide(PackedMove{from, _enPassantSquare, 0, cgMoveKind::EnPassant, _enPassantCapturesOn, 0});
+            }
+        } else if (kindOf(code) == Knight) {
+            targets = masks.knight & ~own;
+        } else {
+            targets = map.slides(from, kindOf(code), ~empty) & ~own;
+        }
+        targets &= line & answersCheck;
+        if (pinned || safety.checkers != 0) {
+            decideEach(from, targets);
+        } else {
+            counted += static_cast<size_t>(countBits(targets));
+        }
+    }
+    untriedPlays += static_cast<int32_t>(counted);
+    if (safety.kings == 1) {
+        for (uint64_t steps = map.masks[safety.king].king & ~own; steps != 0; steps &= steps - 1) {
+            const PackedMove step{
+                safety.king, static_cast<uint8_t>(std::countr_zero(steps)), 0, cgMoveKind::Simple, 0, 0};
+            // A square the king is safe on once there was safe with it still at home, so the generator
+            // offers that step: one look at the square decides it.
+            if (_tryOnSquares(step, safety, untriedPlays)) {
+                ++counted;
+            } else if (!_kingMayStep(step.to, asWhite)) {
+                --untriedPlays;  // a step the generator never offers
+            }
+        }
+    }
+    if (safety.checkers == 0) {
+        _addCastlingMoves(asWhite, decide);
+    }
+    return counted;
 }
 
 bool cgBoard::_kingAttacked(bool white) const {
@@ -1112,37 +1307,29 @@ bool cgBoard::isSquareAttacked(uint8_t square, bool byWhite) const {
 bool cgBoard::_attackedBy(uint8_t square, bool byWhite, bool withPawns) const {
     const int8_t* sq = squares.data();
     const MoveSetMap& map = *_allHypotheticalMoves;
+    const MoveSetMap::SquareMasks& near = map.masks[square];
     const int8_t sign = byWhite ? 1 : -1;
-    if (withPawns) {
-        if (map.pawnAttackers(square, static_cast<int8_t>(sign * Pawn), sq, [](uint8_t) { return true; })) {
-            return true;
-        }
+    const uint64_t attackers = _pieceMasks[byWhite ? 0 : 1];
+    // A pawn takes on the square from where a pawn of the other colour standing there would take.
+    if (withPawns &&
+        anyHolds(near.pawnTakes[byWhite ? 1 : 0] & attackers, static_cast<int8_t>(sign * Pawn), sq)) {
+        return true;
     }
-    for (int8_t kind : {Knight, King}) {
-        const MoveSetMap::FlatSet& set = map.flatFor(kind, square);
-        for (size_t k = 0; k < set.size; ++k) {
-            if (sq[set.targets[k]] == sign * kind) {
-                return true;
-            }
-        }
+    if (anyHolds(near.knight & attackers, static_cast<int8_t>(sign * Knight), sq) ||
+        anyHolds(near.king & attackers, static_cast<int8_t>(sign * King), sq)) {
+        return true;
     }
-    // Queen rays alternate straight (even) and diagonal (odd) lines.
-    const MoveSetMap::FlatSet& lines = map.flatFor(Queen, square);
-    int ray = 0;
-    for (size_t k = 0; k < lines.size; ++k) {
-        const int8_t e = lines.targets[k];
-        if (e == cgMoveSet::RayEnd) {
-            ++ray;
+    // Queen rays alternate straight (even) and diagonal (odd) lines; the first piece on each counts.
+    const uint64_t occupied = _pieceMasks[0] | _pieceMasks[1];
+    for (size_t ray = 0; ray < near.lines.size(); ++ray) {
+        const uint64_t line = near.lines[ray];
+        if ((line & attackers) == 0) {
             continue;
         }
-        const int8_t c = sq[e];
-        if (c == 0) {
-            continue;
-        }
+        const int8_t c = sq[map.nearest(line & occupied, ray)];
         if (c == sign * Queen || c == sign * (ray % 2 == 0 ? Rook : Bishop)) {
             return true;
         }
-        k = lines.nextMarker[k] - 1u;
     }
     return false;
 }

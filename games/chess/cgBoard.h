@@ -173,7 +173,12 @@ private:
     void _updateEnPassant();
     void _findKingSafety(bool asWhite, KingSafety& safety) const;
     template <typename Add>
-    void _generateOwnMoves(bool asWhite, KingSafety& safety, Add&& add);
+    void _generateOwnMoves(bool asWhite, const KingSafety& safety, Add&& add);
+    template <typename Add>
+    void _addCastlingMoves(bool asWhite, Add&& add);
+    bool _kingMayStep(uint8_t to, bool asWhite) const;
+    template <typename Decide>
+    size_t _countSettledMoves(bool asWhite, const KingSafety& safety, int32_t& untriedPlays, Decide&& decide);
     void _writeInValueOrder(std::vector<cgSimpleMove>& out) const;
     static void _writeRecord(const PackedMove& m, cgSimpleMove& record);
     bool _isStrictlyLegal(const PackedMove& m, const KingSafety& safety, int32_t& untriedPlays);

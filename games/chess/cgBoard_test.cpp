@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <tuple>
 
 #include "games/chess/cgNotation.h"
@@ -397,6 +398,71 @@ TEST(cgBoard, Generator_GivesTheReferenceListsWithTheSameSideEffects) {
                 break;
             state = state * 1664525u + 1013904223u;
             board.move(choices[(state >> 8) % choices.size()]);
+        }
+    }
+}
+
+// A crowded random position: mostly one king a side (sometimes none or two), pawns off the back rows
+// and more of them on their start rows, so that checks, pins, double checks and en passant all come up.
+cgBoard crowdedPosition(std::mt19937& random) {
+    std::vector<int8_t> position(64, 0);
+    auto emptySquare = [&](int firstRow, int lastRow) {
+        for (;;) {
+            const auto square = static_cast<size_t>(8 * firstRow + random() % (8 * (lastRow - firstRow + 1)));
+            if (position[square] == 0)
+                return square;
+        }
+    };
+    for (int8_t sign : {1, -1}) {
+        const uint32_t roll = random() % 20;
+        const int kings = roll == 0 ? 0 : roll == 1 ? 2 : 1;
+        for (int k = 0; k < kings; ++k)
+            position[emptySquare(0, 7)] = static_cast<int8_t>(6 * sign);
+        for (int pawns = 0; pawns < 5; ++pawns) {
+            const int startRow = sign > 0 ? 6 : 1;
+            position[random() % 2 ? emptySquare(startRow, startRow) : emptySquare(1, 6)] = sign;
+        }
+        const int pieces = 2 + static_cast<int>(random() % 6);
+        for (int p = 0; p < pieces; ++p)
+            position[emptySquare(0, 7)] = static_cast<int8_t>(sign * (2 + static_cast<int>(random() % 4)));
+    }
+    return cgBoard(position);
+}
+
+// The count takes a shortcut for most moves of a side with one king; the lists, the count and the play
+// counts still agree with the reference on positions no game from the start reaches, and on the
+// positions a few strictly legal moves on.
+TEST(cgBoard, Generator_GivesTheReferenceListsAfterDoubleStepsBesideAPawn) {
+    struct Case {
+        const char* fen;
+        const char* doubleStep;
+    };
+    const Case cases[] = {
+        {"8/r4pK1/8/4P3/8/8/8/k7 b", "f7f5"},    // the step discovers check; taking it answers nothing
+        {"8/3p4/8/4P3/4K3/8/8/k7 b", "d7d5"},    // the step gives check; taking it answers it
+        {"1b6/3p4/8/4P3/8/8/7K/k7 b", "d7d5"},   // the taker is pinned and stays on its line
+        {"k3r3/3p4/8/4P3/8/8/8/4K3 b", "d7d5"},  // the taker is pinned and would leave its line
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen);
+        cgBoard board = BoardFromFen(c.fen);
+        ASSERT_FALSE(cgPerft::PlayCoordinates(board, {c.doubleStep}).has_value());
+        expectReferenceLists(board);
+    }
+}
+
+TEST(cgBoard, Generator_GivesTheReferenceListsOnCrowdedRandomPositions) {
+    for (uint32_t seed = 1; seed <= 150; ++seed) {
+        std::mt19937 random(seed);
+        cgBoard board = crowdedPosition(random);
+        for (int ply = 0; ply < 4; ++ply) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " ply " + std::to_string(ply) +
+                         board.boardToNeatString());
+            expectReferenceLists(board);
+            std::vector<cgSimpleMove> choices = board.findStrictLegalMoves(board.whiteTurnToMove());
+            if (choices.empty())
+                break;
+            board.move(choices[random() % choices.size()]);
         }
     }
 }
