@@ -3,10 +3,12 @@
 // the trigger pressed every few frames. Goal: 60 us a frame over four panels of 24 buttons.
 // The second benchmark adds the gaze ray over a room full of colliders and room objects, the head
 // sweeping across them; pointer and gaze together stay well under the home room's 0.5 ms frame goal.
+// Every heap allocation is counted: after the warm-up frames a frame allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/AllocationCount.h"
 #include "bench/ButtonPanel.h"
 #include "bench/HomeRoom.h"
 #include "home/objects/PhysicalHoverEffect.h"
@@ -79,24 +81,38 @@ bool SetUpRoom(platform::Device& device, benchmark::State& state, int panels, bo
     return true;
 }
 
-// The measured frames: the trigger pressed every eighth frame and, when asked, the gaze moving to
-// the next room object every fourth, so look changes are part of the cost.
-void RunFrames(platform::Device& device, benchmark::State& state, bool sweepGaze) {
+// One frame: the trigger pressed every eighth frame and, when asked, the gaze moving to the next
+// room object every fourth, so look changes are part of the cost.
+void StepFrame(platform::Device& device, int frame, bool sweepGaze) {
     auto& runtime = platform::HeadsetRuntime::Of(device);
-    int frame = 0;
-    for (auto _ : state) {
-        if (sweepGaze) {
-            float along = 0.2f * static_cast<float>((frame / 4) % kRoomObjects);
-            runtime.Look(kObjectRow + glm::vec3(along, 0.0f, 0.0f));
-        }
-        if (++frame % 8 == 0) {
-            runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 2);
-        }
-        device.Step(kFrame);
+    if (sweepGaze) {
+        float along = 0.2f * static_cast<float>((frame / 4) % kRoomObjects);
+        runtime.Look(kObjectRow + glm::vec3(along, 0.0f, 0.0f));
     }
+    if (frame % 8 == 0) {
+        runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 2);
+    }
+    device.Step(kFrame);
+}
+
+// Two whole gaze sweeps before the measured frames, so that every list a frame uses has grown to
+// its size; then the measured frames with their heap allocations counted.
+void RunFrames(platform::Device& device, benchmark::State& state, bool sweepGaze) {
+    constexpr int kWarmUpFrames = 2 * 4 * kRoomObjects;
+    int frame = 0;
+    while (frame < kWarmUpFrames) {
+        StepFrame(device, ++frame, sweepGaze);
+    }
+    int64_t allocationsBefore = tessel::bench::AllocationCount();
+    for (auto _ : state) {
+        StepFrame(device, ++frame, sweepGaze);
+    }
+    int64_t allocations = tessel::bench::AllocationCount() - allocationsBefore;
     // Processor time per frame.
     state.counters["frame_time"] = benchmark::Counter(
         static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 
 void BM_InputAndPointerFrame(benchmark::State& state) {

@@ -5,14 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <climits>
-#include <cstdlib>
-#include <new>
 #include <queue>
 #include <random>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Device.h"
@@ -27,28 +25,6 @@
 #include "toolkit/pathfinding/SquareGrid.h"
 #include "toolkit/pooling/KFObjectPool.h"
 #include "toolkit/pooling/KFObjectPooler.h"
-
-namespace {
-std::atomic<int64_t> gAllocations{0};
-}
-
-// The replacements pair malloc with free on purpose; GCC cannot see that they belong together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -77,13 +53,13 @@ void RunGridSearches(benchmark::State& state, SquareGrid& grid) {
     AStarSearch::MakePath(grid, data);
     benchmark::DoNotOptimize(data.Path().size());
 
-    int64_t before = gAllocations.load();
+    int64_t before = tessel::bench::AllocationCount();
     for (auto _ : state) {
         data.Reset({0, 0}, {99, 99});
         AStarSearch::MakePath(grid, data);
         benchmark::DoNotOptimize(data.Path().size());
     }
-    int64_t allocations = gAllocations.load() - before;
+    int64_t allocations = tessel::bench::AllocationCount() - before;
     state.counters["allocs_per_search"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["seconds_per_search"] = benchmark::Counter(
@@ -155,14 +131,15 @@ void BM_PoolGetReturn(benchmark::State& state) {
         pool.Return(pool.Get({1, 2, 3}, parent));
     }
 
-    int64_t before = gAllocations.load();
+    int64_t before = tessel::bench::AllocationCount();
     for (auto _ : state) {
         platform::Entity* copy = pool.Get({1, 2, 3}, parent);
         benchmark::DoNotOptimize(copy);
         pool.Return(copy);
     }
-    state.counters["allocs_per_get_return"] = benchmark::Counter(
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_get_return"] =
+        benchmark::Counter(static_cast<double>(tessel::bench::AllocationCount() - before) /
+                           static_cast<double>(state.iterations()));
     state.counters["copies_made"] = pool.NumCreated();
 }
 BENCHMARK(BM_PoolGetReturn);

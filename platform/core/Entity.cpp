@@ -8,6 +8,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
+#include "platform/core/ScratchList.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/math/Rotation.h"
@@ -65,47 +66,12 @@ void Entity::SetActive(bool active) {
     UpdateActiveInHierarchy();
 }
 
-namespace {
-
-// The lists of entities whose activity changes, kept per thread so that switching an object on and off
-// (as pools do all the time) allocates nothing once warm. A hook that switches another object while a
-// list is walked takes the next list.
-class ActivityChangeLists {
-public:
-    class Lease {
-    public:
-        explicit Lease(ActivityChangeLists& owner) : m_Owner(owner) {
-            if (owner.m_InUse == owner.m_Lists.size()) {
-                owner.m_Lists.push_back(std::make_unique<std::vector<Ref<Entity>>>());
-            }
-            m_List = owner.m_Lists[owner.m_InUse++].get();
-        }
-        ~Lease() {
-            m_List->clear();
-            --m_Owner.m_InUse;
-        }
-        Lease(const Lease&) = delete;
-        Lease& operator=(const Lease&) = delete;
-        std::vector<Ref<Entity>>& List() { return *m_List; }
-
-    private:
-        ActivityChangeLists& m_Owner;
-        std::vector<Ref<Entity>>* m_List = nullptr;
-    };
-
-private:
-    std::vector<std::unique_ptr<std::vector<Ref<Entity>>>> m_Lists;
-    size_t m_InUse = 0;
-};
-
-thread_local ActivityChangeLists t_ActivityChangeLists;
-
-}  // namespace
-
 void Entity::UpdateActiveInHierarchy() {
     // The whole subtree takes its new state first, so hooks of a parent already see its children as
     // active (or inactive); then each changed entity's components hear it, parents first.
-    ActivityChangeLists::Lease lease(t_ActivityChangeLists);
+    // Borrowed, so that switching an object on and off (as pools do all the time) allocates nothing
+    // once warm; a hook that switches another object while the list is walked borrows another.
+    ScratchList<Ref<Entity>> lease;
     std::vector<Ref<Entity>>& changed = lease.List();
     CollectActivityChanges(changed);
     for (const Ref<Entity>& entity : changed) {
@@ -268,7 +234,15 @@ std::string Entity::Path() const {
 namespace {
 // Shared by every device: stamps only need to grow, so one clock serves them all.
 std::atomic<uint64_t> g_PlacementClock{0};
+std::atomic<uint64_t> g_ContentClock{0};
 }  // namespace
+
+void Entity::MarkContentChanged() {
+    uint64_t stamp = g_ContentClock.fetch_add(1, std::memory_order_relaxed) + 1;
+    for (Entity* e = this; e; e = e->m_Parent) {
+        e->m_SubtreeContentChange = stamp;
+    }
+}
 
 void Entity::MarkPlacementChanged() {
     uint64_t stamp = g_PlacementClock.fetch_add(1, std::memory_order_relaxed) + 1;
@@ -328,9 +302,8 @@ glm::quat Entity::Rotation() const {
 }
 
 void Entity::SetRotation(const glm::quat& rotation) {
-    m_LocalRotation =
-        m_Parent ? glm::normalize(glm::inverse(m_Parent->Rotation()) * rotation) : glm::normalize(rotation);
-    MarkPlacementChanged();
+    AssignPlacement(m_LocalRotation, m_Parent ? glm::normalize(glm::inverse(m_Parent->Rotation()) * rotation)
+                                              : glm::normalize(rotation));
 }
 
 void Entity::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -342,8 +315,7 @@ glm::vec3 Entity::LocalEulerAngles() const {
     return math::QuaternionToEuler(m_LocalRotation);
 }
 void Entity::SetLocalEulerAngles(const glm::vec3& degrees) {
-    m_LocalRotation = math::EulerToQuaternion(degrees);
-    MarkPlacementChanged();
+    AssignPlacement(m_LocalRotation, math::EulerToQuaternion(degrees));
 }
 glm::vec3 Entity::EulerAngles() const {
     return math::QuaternionToEuler(Rotation());
@@ -382,8 +354,7 @@ void Entity::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
 void Entity::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
     glm::quat delta = math::EulerToQuaternion(eulerDegrees);
     if (relativeTo == Space::Self) {
-        m_LocalRotation = glm::normalize(m_LocalRotation * delta);
-        MarkPlacementChanged();
+        AssignPlacement(m_LocalRotation, glm::normalize(m_LocalRotation * delta));
     } else {
         SetRotation(delta * Rotation());
     }

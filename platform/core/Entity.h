@@ -140,23 +140,34 @@ public:
         return found;
     }
     std::vector<Component*> AllComponents() const;
+    // Calls visit(component) for each component AllComponents lists, or for each GetComponents<T>
+    // lists, without making a list. visit must not add or remove components.
+    template <typename F>
+    void ForEachComponent(F&& visit) const {
+        for (const auto& c : m_Components) {
+            if (!c->m_Removing) {
+                visit(c.get());
+            }
+        }
+    }
+    template <typename T, typename F>
+    void ForEachComponent(F&& visit) const {
+        for (const auto& c : m_Components) {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && typed->IsAlive() && !typed->m_Removing) {
+                visit(typed);
+            }
+        }
+    }
 
     // Transform, local.
     const glm::vec3& LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(const glm::vec3& position) {
-        m_LocalPosition = position;
-        MarkPlacementChanged();
-    }
+    void SetLocalPosition(const glm::vec3& position) { AssignPlacement(m_LocalPosition, position); }
     const glm::quat& LocalRotation() const { return m_LocalRotation; }
     void SetLocalRotation(const glm::quat& rotation) {
-        m_LocalRotation = glm::normalize(rotation);
-        MarkPlacementChanged();
+        AssignPlacement(m_LocalRotation, glm::normalize(rotation));
     }
     const glm::vec3& LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(const glm::vec3& scale) {
-        m_LocalScale = scale;
-        MarkPlacementChanged();
-    }
+    void SetLocalScale(const glm::vec3& scale) { AssignPlacement(m_LocalScale, scale); }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -191,7 +202,8 @@ public:
     // A number that changes whenever something changes that can move, reshape, show or hide this
     // entity or anything under it: a local transform, parent, sibling order, active state, component
     // set or layout rectangle of the entity, of an entity below it or of an entity above it. Caches
-    // of world placement compare it with the value they were built at. Cheap: a walk to the root.
+    // of world placement compare it with the value they were built at. Setting a part of the transform
+    // to the value it already has changes nothing. Cheap: a walk to the root.
     uint64_t HierarchyVersion() const;
     // The same for what can move or reshape this entity itself: its own or an ancestor's local
     // transform, parent, sibling order, active state, component set or layout rectangle (changes
@@ -200,6 +212,13 @@ public:
     // Records a change of this entity's placement that its local transform does not show (a layout
     // rectangle, say); the transform setters, reparenting and activation record theirs themselves.
     void MarkPlacementChanged();
+    // A number that changes whenever what the components of this entity or of an entity under it ask
+    // of a layout changes in a way their placement does not show: a text, a picture, a size setting,
+    // a behaviour switched on or off. Layouts compare it, with HierarchyVersion, to learn that
+    // nothing they read has changed; the caches of world placement do not look at it.
+    uint64_t ContentVersion() const { return m_SubtreeContentChange; }
+    // Records such a change; the components that hold what a layout reads call it themselves.
+    void MarkContentChanged();
     // A number that changes whenever any entity, on any device, changes in a way HierarchyVersion
     // counts, or changes its layer. Caches over many entities compare it to learn in one read that
     // none of them changed.
@@ -221,6 +240,17 @@ private:
     void UpdateActiveInHierarchy();
     void CollectActivityChanges(std::vector<Ref<Entity>>& changed);
     void SetSceneRecursive(SceneData* scene);
+    // Sets a part of the local transform, recording a change only when the value differs: objects
+    // that place themselves every frame (panels following the head, say) leave the caches built on
+    // the version alone while they stand still.
+    template <typename T>
+    void AssignPlacement(T& field, const T& value) {
+        const bool same = field == value;
+        field = value;
+        if (!same) {
+            MarkPlacementChanged();
+        }
+    }
 
     // Calls visit(entity) pre-order over this entity and its descendants (active ones only unless
     // includeInactive); stops when visit returns false.
@@ -263,6 +293,9 @@ private:
     // of it or of anything under it.
     uint64_t m_OwnChange = 0;
     uint64_t m_SubtreeChange = 0;
+    // The last content change of this entity or of anything under it, from a clock of its own so
+    // that content changes leave ChangeStamp alone.
+    uint64_t m_SubtreeContentChange = 0;
 };
 
 template <typename T>

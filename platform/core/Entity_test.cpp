@@ -123,6 +123,26 @@ TEST_F(HierarchyVersionTest, ChangesBesideTheEntityLeaveItsVersionAlone) {
     EXPECT_EQ(watched->HierarchyVersion(), before);
 }
 
+// Objects that place themselves every frame (panels following the head) set the values they
+// already have; caches built on the versions must not be thrown away for that.
+TEST_F(HierarchyVersionTest, SettingTheTransformItAlreadyHas_LeavesVersionsAlone) {
+    const glm::quat turned(0.0f, 0.0f, 1.0f, 0.0f);  // half a turn about y, exactly of unit length
+    leaf->SetLocalPosition({1, 2, 3});
+    leaf->SetLocalRotation(turned);
+    leaf->SetLocalScale(glm::vec3(2));
+    const uint64_t before = watched->HierarchyVersion();
+    const uint64_t placement = leaf->PlacementVersion();
+    const uint64_t stamp = Entity::ChangeStamp();
+    leaf->SetLocalPosition({1, 2, 3});
+    leaf->SetLocalRotation(turned);
+    leaf->SetLocalScale(glm::vec3(2));
+    EXPECT_EQ(watched->HierarchyVersion(), before);
+    EXPECT_EQ(leaf->PlacementVersion(), placement);
+    EXPECT_EQ(Entity::ChangeStamp(), stamp);
+    leaf->SetLocalPosition(leaf->LocalPosition() + glm::vec3(0, 0, 1e-3f));
+    EXPECT_NE(watched->HierarchyVersion(), before);
+}
+
 // A version seen once never comes back, even when a reparented ancestor's new parents carry older
 // stamps than its old ones.
 TEST_F(HierarchyVersionTest, NeverReturnsToAnEarlierValue) {

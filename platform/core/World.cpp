@@ -183,6 +183,7 @@ void World::RefreshEnabled(Behaviour* b) {
         return;
     }
     b->m_EnableDelivered = wanted;
+    b->m_Entity->MarkContentChanged();  // layouts ask which texts, pictures and groups are on
     if (wanted) {
         if (!b->m_Started && !b->m_StartQueued) {
             b->m_StartQueued = true;

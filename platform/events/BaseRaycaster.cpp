@@ -24,12 +24,17 @@ std::vector<BaseRaycaster*> BaseRaycaster::All() {
 
 std::vector<BaseRaycaster*> BaseRaycaster::AllEnabled() {
     std::vector<BaseRaycaster*> enabled;
-    for (BaseRaycaster* r : All()) {
-        if (r->IsActiveAndEnabled()) {
-            enabled.push_back(r);
+    CollectEnabled(enabled);
+    return enabled;
+}
+
+void BaseRaycaster::CollectEnabled(std::vector<BaseRaycaster*>& enabled) {
+    enabled.clear();
+    for (const auto& r : *Registry) {
+        if (r && r->IsActiveAndEnabled()) {
+            enabled.push_back(r.Get());
         }
     }
-    return enabled;
 }
 
 }  // namespace platform::events

@@ -25,6 +25,8 @@ public:
     static std::vector<BaseRaycaster*> All();
     // Those that are enabled on active entities.
     static std::vector<BaseRaycaster*> AllEnabled();
+    // The same, into the caller's list (cleared first), which keeps its storage from call to call.
+    static void CollectEnabled(std::vector<BaseRaycaster*>& enabled);
 
 protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Entity.h"
+#include "platform/core/ScratchList.h"
 #include "platform/events/EventHandlers.h"
 
 namespace platform::events {
@@ -12,34 +13,55 @@ namespace platform::events {
 // hierarchy and, for behaviours, when it is enabled.
 namespace dispatch {
 
+// Whether a component counts as a handler of kind H, and which.
+template <typename H>
+H* AsHandler(Component* c) {
+    auto* handler = dynamic_cast<H*>(c);
+    if (!handler || !c->IsAlive()) {
+        return nullptr;
+    }
+    if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->IsActiveAndEnabled()) {
+        return nullptr;
+    }
+    return handler;
+}
+
+// Adds the entity's handlers of kind H to `found`, in component order.
+template <typename H>
+void CollectHandlers(const Entity* entity, std::vector<H*>& found) {
+    if (!entity || !entity->ActiveInHierarchy()) {
+        return;
+    }
+    entity->ForEachComponent([&found](Component* c) {
+        if (H* handler = AsHandler<H>(c)) {
+            found.push_back(handler);
+        }
+    });
+}
+
 template <typename H>
 std::vector<H*> HandlersOn(const Entity* entity) {
     std::vector<H*> found;
-    if (!entity || !entity->ActiveInHierarchy()) {
-        return found;
-    }
-    for (Component* c : entity->AllComponents()) {
-        auto* handler = dynamic_cast<H*>(c);
-        if (!handler || !c->IsAlive()) {
-            continue;
-        }
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->IsActiveAndEnabled()) {
-            continue;
-        }
-        found.push_back(handler);
-    }
+    CollectHandlers<H>(entity, found);
     return found;
 }
 
 template <typename H>
 bool CanHandle(const Entity* entity) {
-    return !HandlersOn<H>(entity).empty();
+    bool found = false;
+    if (entity && entity->ActiveInHierarchy()) {
+        entity->ForEachComponent([&found](Component* c) { found = found || AsHandler<H>(c); });
+    }
+    return found;
 }
 
-// Calls every handler of kind H on the entity; true when there was one.
+// Calls every handler of kind H on the entity; true when there was one. The handlers are listed
+// before the first call, in a borrowed list, so that events sent every frame allocate nothing.
 template <typename H, typename F>
 bool Send(Entity* entity, F&& call) {
-    auto handlers = HandlersOn<H>(entity);
+    ScratchList<H*> lease;
+    std::vector<H*>& handlers = lease.List();
+    CollectHandlers<H>(entity, handlers);
     Ref<Entity> alive(entity);
     for (H* handler : handlers) {
         if (!alive) {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 
 #include "platform/core/Entity.h"
+#include "platform/core/ScratchList.h"
+#include "platform/core/StableSort.h"
 #include "platform/events/BaseInputModule.h"
 #include "platform/events/BaseRaycaster.h"
 #include "platform/events/EventDispatch.h"
@@ -69,36 +70,56 @@ void EventSystem::SetSelectedGameObject(Entity* selected) {
 
 void EventSystem::RaycastAll(PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
-    for (BaseRaycaster* raycaster : BaseRaycaster::AllEnabled()) {
+    ScratchList<BaseRaycaster*> raycasters;
+    BaseRaycaster::CollectEnabled(raycasters.List());
+    for (BaseRaycaster* raycaster : raycasters.List()) {
         raycaster->Raycast(eventData, results);
     }
     SortResults(results);
 }
 
+namespace {
+
+struct CanvasDistance {
+    const BaseRaycaster* module;
+    float distance;
+};
+
+struct KeyedResult {
+    float group;
+    int64_t moduleOrder;
+    RaycastResult result;
+};
+
+}  // namespace
+
 void EventSystem::SortResults(std::vector<RaycastResult>& results) {
     // A canvas's hits share one group distance (its nearest hit); other raycasters' hits stand alone.
-    std::map<const BaseRaycaster*, float> canvasDistance;
+    // A frame sees a handful of canvases, so a short list serves better than a map.
+    ScratchList<CanvasDistance> canvasLease;
+    std::vector<CanvasDistance>& canvasDistance = canvasLease.List();
+    auto canvasOf = [&canvasDistance](const BaseRaycaster* module) {
+        return std::find_if(canvasDistance.begin(), canvasDistance.end(),
+                            [module](const CanvasDistance& c) { return c.module == module; });
+    };
     for (const auto& r : results) {
         if (r.module && r.module->HitsOneCanvas()) {
-            auto [it, added] = canvasDistance.emplace(r.module, r.distance);
-            if (!added) {
-                it->second = std::min(it->second, r.distance);
+            if (auto it = canvasOf(r.module); it != canvasDistance.end()) {
+                it->distance = std::min(it->distance, r.distance);
+            } else {
+                canvasDistance.push_back({r.module, r.distance});
             }
         }
     }
-    struct Keyed {
-        float group;
-        int64_t moduleOrder;
-        RaycastResult result;
-    };
-    std::vector<Keyed> keyed;
+    ScratchList<KeyedResult> keyedLease;
+    std::vector<KeyedResult>& keyed = keyedLease.List();
     keyed.reserve(results.size());
     for (const auto& r : results) {
-        auto it = canvasDistance.find(r.module);
-        float group = it != canvasDistance.end() ? it->second : r.distance;
+        auto it = canvasOf(r.module);
+        float group = it != canvasDistance.end() ? it->distance : r.distance;
         keyed.push_back({group, r.module ? r.module->InstanceId() : 0, r});
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    StableSort(keyed.begin(), keyed.end(), [](const KeyedResult& a, const KeyedResult& b) {
         if (a.group != b.group) {
             return a.group < b.group;
         }

@@ -89,7 +89,16 @@ void Collider::Unregister() {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    return entity() ? entity()->GetComponentInParent<Rigidbody>() : nullptr;
+    if (!entity()) {
+        return nullptr;
+    }
+    const uint64_t version = entity()->PlacementVersion();
+    if (!m_AttachedBody.valid || m_AttachedBody.placementVersion != version) {
+        m_AttachedBody.body = entity()->GetComponentInParent<Rigidbody>();
+        m_AttachedBody.placementVersion = version;
+        m_AttachedBody.valid = true;
+    }
+    return m_AttachedBody.body;
 }
 
 bool Collider::IsLive() const {

@@ -35,7 +35,8 @@ public:
     // shapes built from shared data, which the world's query cache asks itself.
     static uint64_t ChangeStamp();
 
-    // The nearest Rigidbody on this entity or above it, or null.
+    // The nearest Rigidbody on this entity or above it, or null. Kept until the entity or one above it
+    // changes (a body added or removed counts), since the physics world asks every step.
     Rigidbody* AttachedRigidbody() const;
     // Enabled, awake and on an entity active in the hierarchy: it takes part in steps and queries.
     bool IsLive() const;
@@ -114,6 +115,24 @@ private:
         Bounds box;
     };
     mutable CachedBounds m_CachedBounds;
+    struct CachedBody {
+        bool valid = false;
+        uint64_t placementVersion = 0;
+        Rigidbody* body = nullptr;
+    };
+    mutable CachedBody m_AttachedBody;
+    // What the physics world last brought this collider's collision object in line with; while all
+    // of it still holds, the world has nothing to change (PhysicsWorld::ReconcileCollider).
+    struct ReconciledState {
+        bool valid = false;
+        uint64_t placementVersion = 0;
+        uint64_t colliderStamp = 0;
+        Rigidbody* body = nullptr;
+        bool bodyLive = false;
+        bool detectCollisions = false;
+        bool operator==(const ReconciledState&) const = default;
+    };
+    ReconciledState m_Reconciled;
     mutable std::vector<std::unique_ptr<btCollisionShape>> m_RetiredShapes;
     std::unique_ptr<btCollisionObject> m_QueryObject;
 };

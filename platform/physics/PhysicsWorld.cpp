@@ -64,15 +64,19 @@ struct PhysicsWorld::Impl {
 
     using PairKey = std::pair<int64_t, int64_t>;
 
-    // The live colliders with their world boxes, layers and trigger flags, side by side, so that a
-    // ray passes over the many it misses without reading the colliders. Valid while neither clock has
-    // moved, no collider has registered or left, and no shape watching shared data is outdated.
+    // Every registered collider with its world box, layer and trigger flag, side by side, so that a
+    // ray passes over the many it misses without reading the colliders. The list holds while no
+    // collider has registered or left, the colliders' clock has not moved and no shape watching shared
+    // data is outdated; when only entities have moved, just the entries whose entity or a parent
+    // changed are measured again.
     struct QueryEntry {
         glm::vec3 low{0.0f};  // the world box, widened for rays
         glm::vec3 high{0.0f};
         Collider* collider = nullptr;
+        uint64_t placementVersion = 0;  // of the collider's entity when the entry was made
         int32_t layer = 0;
         bool trigger = false;
+        bool live = false;
     };
     struct QueryCache {
         bool valid = false;
@@ -82,42 +86,68 @@ struct PhysicsWorld::Impl {
         std::vector<Collider*> watched;
     };
     const std::vector<QueryEntry>& QueryEntries();
+    void RebuildQueryEntries();
+    static void MeasureQueryEntry(QueryEntry& entry);
 
     std::vector<Collider*> colliders;  // creation order of registration
     std::vector<Rigidbody*> bodies;
     std::unordered_map<Collider*, Standalone> standalone;
     std::map<PairKey, PairState> pairs;
     QueryCache queries;
+    // Kept from step to step so that a step allocates nothing for them.
+    std::vector<Collider*> stepColliders;
+    std::vector<Rigidbody*> stepBodies;
+    std::vector<Rigidbody::Part> stepParts;
+    std::vector<Collider*> stepPartColliders;
 };
 
 const std::vector<PhysicsWorld::Impl::QueryEntry>& PhysicsWorld::Impl::QueryEntries() {
     const uint64_t entityStamp = Entity::ChangeStamp();
     const uint64_t colliderStamp = Collider::ChangeStamp();
-    bool valid =
-        queries.valid && queries.entityStamp == entityStamp && queries.colliderStamp == colliderStamp;
+    bool valid = queries.valid && queries.colliderStamp == colliderStamp;
     for (size_t i = 0; valid && i < queries.watched.size(); ++i) {
         valid = !queries.watched[i]->ShapeOutdated();
     }
-    if (valid) {
-        return queries.entries;
-    }
-    queries.entries.clear();
-    queries.watched.clear();
-    for (Collider* collider : colliders) {
-        if (!collider->IsLive()) {
-            continue;
-        }
-        QueryEntry entry{{}, {}, collider, collider->entity()->Layer(), collider->IsTrigger()};
-        Collider::WidenForRays(collider->GetBounds(), entry.low, entry.high);
-        queries.entries.push_back(entry);
-        if (collider->WatchesSharedShape()) {
-            queries.watched.push_back(collider);
+    if (!valid) {
+        RebuildQueryEntries();
+    } else if (queries.entityStamp != entityStamp) {
+        // Layers change without moving an entity's version, so every entry reads its layer again.
+        for (QueryEntry& entry : queries.entries) {
+            entry.layer = entry.collider->entity()->Layer();
+            if (entry.collider->entity()->PlacementVersion() != entry.placementVersion) {
+                MeasureQueryEntry(entry);
+            }
         }
     }
     queries.valid = true;
     queries.entityStamp = entityStamp;
     queries.colliderStamp = colliderStamp;
     return queries.entries;
+}
+
+void PhysicsWorld::Impl::RebuildQueryEntries() {
+    queries.entries.clear();
+    queries.watched.clear();
+    for (Collider* collider : colliders) {
+        QueryEntry& entry = queries.entries.emplace_back();
+        entry.collider = collider;
+        entry.layer = collider->entity()->Layer();
+        entry.trigger = collider->IsTrigger();
+        MeasureQueryEntry(entry);
+        if (collider->WatchesSharedShape()) {
+            queries.watched.push_back(collider);
+        }
+    }
+}
+
+// Whether the entry's collider takes part in queries now, and where its box lies.
+void PhysicsWorld::Impl::MeasureQueryEntry(QueryEntry& entry) {
+    Collider* collider = entry.collider;
+    entry.placementVersion = collider->entity()->PlacementVersion();
+    entry.live = collider->IsLive();
+    if (entry.live) {
+        Collider::WidenForRays(collider->GetBounds(), entry.low, entry.high);
+    }
 }
 
 PhysicsWorld& PhysicsWorld::Of(Device& device) {
@@ -167,12 +197,14 @@ void PhysicsWorld::Register(Collider* collider) {
     if (std::find(m_Impl->colliders.begin(), m_Impl->colliders.end(), collider) == m_Impl->colliders.end()) {
         m_Impl->colliders.push_back(collider);
         m_Impl->queries.valid = false;
+        collider->m_Reconciled.valid = false;
     }
 }
 
 void PhysicsWorld::Unregister(Collider* collider) {
     std::erase(m_Impl->colliders, collider);
     m_Impl->queries.valid = false;
+    collider->m_Reconciled.valid = false;
     if (auto found = m_Impl->standalone.find(collider); found != m_Impl->standalone.end()) {
         if (found->second.inWorld) {
             m_Impl->world.removeCollisionObject(found->second.object.get());
@@ -220,10 +252,12 @@ void PhysicsWorld::Step(float seconds) {
 
 // Brings the Bullet world in line with the components: membership, shapes, poses and settings.
 void PhysicsWorld::Reconcile(float seconds) {
-    for (Rigidbody* body : std::vector<Rigidbody*>(m_Impl->bodies)) {
+    m_Impl->stepBodies.assign(m_Impl->bodies.begin(), m_Impl->bodies.end());
+    for (Rigidbody* body : m_Impl->stepBodies) {
         ReconcileBody(body, seconds);
     }
-    for (Collider* collider : std::vector<Collider*>(m_Impl->colliders)) {
+    m_Impl->stepColliders.assign(m_Impl->colliders.begin(), m_Impl->colliders.end());
+    for (Collider* collider : m_Impl->stepColliders) {
         ReconcileCollider(collider);
     }
     for (Collider* collider : m_Impl->colliders) {
@@ -231,8 +265,22 @@ void PhysicsWorld::Reconcile(float seconds) {
     }
 }
 
+// A collider's collision object is brought in line with it when anything it is made from may have
+// changed: the entity's pose, scale or activity or a parent's (a body added or removed counts), the
+// colliders' clock (enabled, trigger, shape, centre), the body's own switches, or shared shape data.
 void PhysicsWorld::ReconcileCollider(Collider* collider) {
-    Rigidbody* body = collider->IsLive() ? collider->AttachedRigidbody() : nullptr;
+    Collider::ReconciledState now;
+    now.valid = true;
+    now.placementVersion = collider->entity()->PlacementVersion();
+    now.colliderStamp = Collider::ChangeStamp();
+    now.body = collider->AttachedRigidbody();
+    now.bodyLive = now.body && now.body->IsLive();
+    now.detectCollisions = now.body && now.body->DetectCollisions();
+    if (collider->m_Reconciled == now && !collider->ShapeOutdated()) {
+        return;
+    }
+    collider->m_Reconciled = now;
+    Rigidbody* body = collider->IsLive() ? now.body : nullptr;
     bool moving = body && body->IsLive();
     bool needed = collider->IsLive() && (collider->IsTrigger() || !moving);
     auto found = m_Impl->standalone.find(collider);
@@ -286,8 +334,10 @@ void PhysicsWorld::ReconcileBody(Rigidbody* body, float seconds) {
     glm::quat rotation = entity.Rotation();
     glm::quat inverse = glm::inverse(rotation);
 
-    std::vector<Rigidbody::Part> parts;
-    std::vector<Collider*> partColliders;
+    std::vector<Rigidbody::Part>& parts = m_Impl->stepParts;
+    std::vector<Collider*>& partColliders = m_Impl->stepPartColliders;
+    parts.clear();
+    partColliders.clear();
     for (Collider* collider : m_Impl->colliders) {
         if (collider->IsLive() && !collider->IsTrigger() && collider->AttachedRigidbody() == body) {
             const btCollisionShape* shape =
@@ -330,8 +380,8 @@ void PhysicsWorld::ReconcileBody(Rigidbody* body, float seconds) {
             body->m_Body->setCollisionShape(compound.get());
         }
         body->m_Compound = std::move(compound);
-        body->m_Parts = std::move(parts);
-        body->m_PartColliders = std::move(partColliders);
+        body->m_Parts = parts;
+        body->m_PartColliders = partColliders;
     }
     btRigidBody& rigid = *body->m_Body;
     body->ApplySettings();
@@ -591,7 +641,7 @@ void PhysicsWorld::CastRay(const Ray& ray, float maxDistance, int32_t layerMask,
     const bool withTriggers = QueriesSeeTriggers(triggers);
     const LayerMask mask(layerMask);
     for (const Impl::QueryEntry& entry : m_Impl->QueryEntries()) {
-        if (!mask.Contains(entry.layer) || (entry.trigger && !withTriggers) ||
+        if (!entry.live || !mask.Contains(entry.layer) || (entry.trigger && !withTriggers) ||
             !Collider::RayMayHitBox(ray, maxDistance, entry.low, entry.high)) {
             continue;
         }

@@ -340,6 +340,53 @@ TEST_F(PhysicsTest, DroppedSphere_ComesToRestOnTheFloor_WithOneCollisionEnter) {
     EXPECT_LT(landing.relativeVelocity.y, -1.0f);
 }
 
+// A floor whose collision object the world has long had in line changes between two steps; a ball
+// dropped just after falls through or lands as the floor now is, and a ray down sees the same.
+TEST(PhysicsSteps, SeeAStaticColliderChangedSinceTheLastStep) {
+    struct Case {
+        const char* change;
+        std::function<void(Entity& floor, Entity& holder)> apply;
+        bool ballFalls;
+    };
+    const Case cases[] = {
+        {"nothing", [](Entity&, Entity&) {}, false},
+        {"the floor moves away",
+         [](Entity& floor, Entity&) {
+             floor.SetPosition({40, -0.5f, 0});
+         },
+         true},
+        {"the floor's parent moves away",
+         [](Entity&, Entity& holder) {
+             holder.SetPosition({0, -30, 0});
+         },
+         true},
+        {"the floor is disabled",
+         [](Entity& floor, Entity&) { floor.GetComponent<BoxCollider>()->SetEnabled(false); }, true},
+        {"the floor turns trigger",
+         [](Entity& floor, Entity&) { floor.GetComponent<BoxCollider>()->SetIsTrigger(true); }, true},
+        {"the floor is switched off", [](Entity& floor, Entity&) { floor.SetActive(false); }, true},
+        {"the floor's parent becomes a falling body",
+         [](Entity&, Entity& holder) { holder.AddComponent<Rigidbody>(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Device device;
+        DeviceScope scope(&device);
+        Entity* holder = Entity::Create("Holder");
+        Entity* floor = MakeBox("Floor", {0, -0.5f, 0}, {10, 1, 10});
+        floor->SetParent(holder);
+        device.Advance(0.5);
+
+        c.apply(*floor, *holder);
+        Entity* ball = MakeBall("Ball", {0, 1, 0}, 0.25f);
+        device.Advance(1.0);
+        EXPECT_EQ(ball->Position().y < 0.0f, c.ballFalls) << "the ball is at " << ball->Position().y;
+        EXPECT_EQ(Physics::Raycast(Ray({3, 5, 0}, {0, -1, 0}), nullptr, 6.0f, Physics::DefaultRaycastLayers,
+                                   QueryTriggerInteraction::Ignore),
+                  !c.ballFalls);
+    }
+}
+
 TEST_F(PhysicsTest, BoxOnFloor_TouchingWithSeveralPoints_IsOneCallPerPairWithItsContacts) {
     std::vector<std::string> journal;
     Entity* floor = MakeBox("Floor", {0, -0.5f, 0}, {10, 1, 10});

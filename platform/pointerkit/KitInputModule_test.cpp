@@ -11,6 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Text.h"
 
 namespace platform::pointerkit {
 namespace {
@@ -121,6 +123,39 @@ TEST_F(KitTest, Hooks_TriggerFirstHitNoHitsAndPendingClick) {
     step(true);
     step(false);
     EXPECT_EQ(clicks, 3);
+}
+
+// The canvas's layout is at rest and its raycaster has kept where the button lies; a longer label
+// pushes the button down in the very next frame, and the laser finds it there and not where it was.
+TEST_F(KitTest, AButtonMovedByALayoutChange_IsClickedWhereItNowIs) {
+    auto* column = canvas->AddComponent<ui::VerticalLayoutGroup>();
+    column->childAlignment = ui::TextAnchor::UpperCenter;
+    column->childControlWidth = false;
+    column->childForceExpandHeight = false;
+    Entity* labelEntity = Entity::Create("Label", canvas);
+    labelEntity->AddComponent<ui::RectTransform>();
+    auto* label = labelEntity->AddComponent<ui::Text>();
+    label->SetFontSize(50);
+    label->SetText("One");
+    labelEntity->SetAsFirstSibling();
+    button->entity()->AddComponent<ui::LayoutElement>()->preferredHeight = 100;
+    // The canvas is 300 high with its centre on the ray's line: the label takes its top 50 and the
+    // button, 100 wide in the middle, the 100 below; a second line of text moves the button down 50.
+    auto aimAt = [](float heightOnCanvas) {
+        return [heightOnCanvas] { return Ray({0, heightOnCanvas * 0.01f, 0}, {0, 0, 1}); };
+    };
+    device.StepFrames(5, 1.0 / 72.0);
+    PointerKit::Hooks().raySource = aimAt(150 - 50 - 20);
+    Click();
+    ASSERT_EQ(clicks, 1);
+
+    label->SetText("One\nTwo");
+    device.StepFrames(1, 1.0 / 72.0);
+    Click();
+    EXPECT_EQ(clicks, 1) << "the button has left the top of its old place";
+    PointerKit::Hooks().raySource = aimAt(150 - 100 - 80);
+    Click();
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(KitTest, KitRaycasters_AreListedAndCanReplaceThePlainOnes) {

@@ -151,6 +151,7 @@ void SequenceCore::Apply(float eased) {
 
 void SequenceCore::ResetChildren() {
     timelineTime = -1;
+    passedSteps = 0;
     for (auto& step : steps) {
         if (step.tween) {
             step.tween->position = 0;
@@ -165,16 +166,28 @@ void SequenceCore::AddStep(Step step) {
     float end = step.start + (step.tween ? step.tween->TimelineDuration() : 0.0f);
     auto at = std::upper_bound(steps.begin(), steps.end(), step.start,
                                [](float start, const Step& s) { return start < s.start; });
+    passedSteps = std::min(passedSteps, static_cast<size_t>(at - steps.begin()));
     steps.insert(at, std::move(step));
     duration = std::max(duration, end);
 }
 
+// Whether a forward drive from `time` on leaves the step alone, as every later forward drive will.
+bool SequenceCore::StepPassed(const Step& step, float time) {
+    if (!step.tween) {
+        return step.start <= time;
+    }
+    float end = step.start + step.tween->TimelineDuration();
+    return end < time || (step.tween->complete && end <= time);
+}
+
 void SequenceCore::DriveChildren(float from, float to) {
     if (to >= from) {
-        for (size_t i = 0; i < steps.size() && !killed; ++i) {
+        // Steps are kept in order of their start: after the first that starts beyond `to`, none
+        // has anything to do.
+        for (size_t i = passedSteps; i < steps.size() && !killed && steps[i].start <= to; ++i) {
             const float start = steps[i].start;
             if (!steps[i].tween) {
-                if (start > from && start <= to) {
+                if (start > from) {
                     TweenCallback callback = steps[i].callback;  // the callback may append steps
                     if (callback) {
                         callback();
@@ -182,15 +195,18 @@ void SequenceCore::DriveChildren(float from, float to) {
                 }
                 continue;
             }
-            std::shared_ptr<TweenCore> child = steps[i].tween;
-            float end = start + child->TimelineDuration();
-            if (start > to || end < from || (child->complete && end <= from)) {
+            if (StepPassed(steps[i], from)) {
                 continue;
             }
+            std::shared_ptr<TweenCore> child = steps[i].tween;
             DriveChild(*child, to - start, false);
+        }
+        while (!killed && passedSteps < steps.size() && StepPassed(steps[passedSteps], to)) {
+            ++passedSteps;
         }
         return;
     }
+    passedSteps = 0;
     for (size_t i = steps.size(); i-- > 0 && !killed;) {
         if (i >= steps.size()) {
             continue;
@@ -647,6 +663,7 @@ Sequence& Sequence::InsertCallback(float atSeconds, TweenCallback callback) {
     // A callback exactly at the end of a completed sequence still has to run.
     if (seq->complete && atSeconds >= previous && seq->timelineTime >= atSeconds) {
         seq->timelineTime = std::nextafter(atSeconds, -1.0f);
+        seq->passedSteps = 0;  // the timeline stepped back: look at every step again
     }
     ResumeIfComplete(*seq, previous);
     return *this;

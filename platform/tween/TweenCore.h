@@ -157,11 +157,16 @@ struct SequenceCore : TweenCore {
     std::vector<Step> steps;
     float lastStepStart = 0;
     float timelineTime = -1;  // where the children were last driven to; -1 before the first run
+    // The steps before this index are behind the timeline for good while it plays forward: finished
+    // tweens and callbacks already run. Forward drives start after them, so that a long-lived
+    // sequence that keeps growing costs a frame only what its current steps cost.
+    size_t passedSteps = 0;
 
     void Apply(float eased) override;
     void ResetChildren() override;
     void AddStep(Step step);
     void DriveChildren(float from, float to);
+    static bool StepPassed(const Step& step, float time);
 };
 
 // Moves a tween to a position (seconds, loops included, delay excluded), applying its value and

@@ -143,6 +143,31 @@ TEST_F(TweenTest, Sequence_StepsAppendedWhilePlayingOrAfterCompletion_PlayAfterW
     EXPECT_THAT(journal, ::testing::ElementsAre("shown", "hidden", "again"));
 }
 
+// A kept sequence that grows by a show or hide at a time for as long as its panel lives: each new
+// step plays in full and each callback runs once, however many steps lie behind, and the whole
+// timeline still plays back to its start and forward again.
+TEST_F(TweenTest, Sequence_KeptAndGrownStepByStep_PlaysEachNewStepOnceAndStillPlaysBackwards) {
+    Sequence sequence = Tweens::CreateSequence();
+    sequence.SetAutoKill(false);
+    constexpr int kRounds = 60;
+    for (int round = 1; round <= kRounds; ++round) {
+        sequence.Append(FloatTween(static_cast<float>(round), 0.2f).SetEase(Ease::Linear))
+            .AppendCallback([this, round] { journal.push_back(std::to_string(round)); });
+        Frames(1);
+        EXPECT_NEAR(value, static_cast<float>(round) - 0.5f, 1e-3) << "round " << round;
+        Frames(2);
+        ASSERT_FLOAT_EQ(value, static_cast<float>(round)) << "round " << round;
+        ASSERT_EQ(journal.size(), static_cast<size_t>(round));
+        EXPECT_EQ(journal.back(), std::to_string(round));
+    }
+    sequence.PlayBackwards();
+    Frames(kRounds * 2 + 2);
+    EXPECT_FLOAT_EQ(value, 0);
+    sequence.PlayForward();
+    Frames(kRounds * 2 + 2);
+    EXPECT_FLOAT_EQ(value, static_cast<float>(kRounds));
+}
+
 TEST_F(TweenTest, Sequence_InstantMoveThenSlide_SlideStartsFromWhereTheMovePutIt) {
     Entity* panel = Entity::Create("Panel");
     Sequence sequence = Tweens::CreateSequence();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/Entity.h"
+#include "platform/core/StableSort.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectClip.h"
@@ -28,8 +29,8 @@ void GraphicRaycaster::Raycast(events::PointerEventData& eventData,
     }
     RefreshPlacements(*canvas);
     CollectHits(eventData.ray);
-    std::stable_sort(m_Hits.begin(), m_Hits.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.depth > b.depth; });
+    StableSort(m_Hits.begin(), m_Hits.end(),
+               [](const Candidate& a, const Candidate& b) { return a.depth > b.depth; });
     Camera* camera = GetEventCamera();
     for (const auto& c : m_Hits) {
         events::RaycastResult r;
@@ -75,7 +76,7 @@ uint32_t GraphicRaycaster::AddNode(const Entity& entity, const Canvas& canvas) {
     m_Nodes.emplace_back();
     Box bounds;
     uint32_t first = static_cast<uint32_t>(m_Graphics.size());
-    for (Graphic* g : entity.GetComponents<Graphic>()) {
+    entity.ForEachComponent<Graphic>([this, &bounds](Graphic* g) {
         CachedGraphic& cached = m_Graphics.emplace_back(CachedGraphic{g, g->WorldPlacement()});
         if (cached.placement) {
             Box drawn;
@@ -85,7 +86,7 @@ uint32_t GraphicRaycaster::AddNode(const Entity& entity, const Canvas& canvas) {
             drawn.Pad();
             bounds.Add(drawn);
         }
-    }
+    });
     uint32_t ownEnd = static_cast<uint32_t>(m_Graphics.size());
     for (const Entity* child : entity.Children()) {
         uint32_t childIndex = AddNode(*child, canvas);

@@ -91,6 +91,9 @@ void PaintFan(CanvasPainter& painter, const Entity& entity, const UiRect& area, 
 void Image::SetSprite(SpritePtr sprite) {
     m_Sprite = std::move(sprite);
     SetVerticesDirty();
+    if (Entity* owner = entity()) {
+        owner->MarkContentChanged();  // a layout reads the picture's native size
+    }
 }
 
 void Image::SetType(Type type) {

@@ -321,8 +321,67 @@ void ContentSizeFitter::Fit(int axis) {
                                     mode == FitMode::MinSize ? sizes.min : sizes.preferred);
 }
 
+// Settings.
+
+LayoutSettings LayoutGroup::Settings() const {
+    LayoutSettings settings;
+    for (float edge : {padding.left, padding.right, padding.top, padding.bottom}) {
+        settings.Add(edge);
+    }
+    settings.Add(static_cast<float>(childAlignment));
+    return settings;
+}
+
+LayoutSettings HorizontalOrVerticalLayoutGroup::Settings() const {
+    LayoutSettings settings = LayoutGroup::Settings();
+    settings.Add(spacing);
+    for (bool flag : {childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight,
+                      reverseArrangement}) {
+        settings.Add(flag ? 1.0f : 0.0f);
+    }
+    return settings;
+}
+
+LayoutSettings GridLayoutGroup::Settings() const {
+    LayoutSettings settings = LayoutGroup::Settings();
+    for (float value : {cellSize.x, cellSize.y, spacing.x, spacing.y}) {
+        settings.Add(value);
+    }
+    for (int32_t value : {static_cast<int32_t>(startCorner), static_cast<int32_t>(startAxis),
+                          static_cast<int32_t>(constraint), constraintCount}) {
+        settings.Add(static_cast<float>(value));
+    }
+    return settings;
+}
+
+LayoutSettings FlowLayoutGroup::Settings() const {
+    LayoutSettings settings = LayoutGroup::Settings();
+    settings.Add(spacing.x);
+    settings.Add(spacing.y);
+    return settings;
+}
+
+LayoutSettings ContentSizeFitter::Settings() const {
+    LayoutSettings settings;
+    settings.Add(static_cast<float>(horizontalFit));
+    settings.Add(static_cast<float>(verticalFit));
+    return settings;
+}
+
+LayoutSettings LayoutElement::Settings() const {
+    LayoutSettings settings;
+    settings.Add(ignoreLayout ? 1.0f : 0.0f);
+    for (float size : {minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight}) {
+        settings.Add(size);
+    }
+    return settings;
+}
+
+// Registration: groups and fitters lay out the canvas they are in; elements only tell it when their
+// sizes change.
+
 void LayoutGroup::Awake() {
-    LayoutRebuilder::AddLayoutPart(this);
+    LayoutRebuilder::AddLayoutPart(this, this, true);
 }
 
 void LayoutGroup::OnDestroy() {
@@ -330,10 +389,18 @@ void LayoutGroup::OnDestroy() {
 }
 
 void ContentSizeFitter::Awake() {
-    LayoutRebuilder::AddLayoutPart(this);
+    LayoutRebuilder::AddLayoutPart(this, this, true);
 }
 
 void ContentSizeFitter::OnDestroy() {
+    LayoutRebuilder::RemoveLayoutPart(this);
+}
+
+void LayoutElement::Awake() {
+    LayoutRebuilder::AddLayoutPart(this, this, false);
+}
+
+void LayoutElement::OnDestroy() {
     LayoutRebuilder::RemoveLayoutPart(this);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/core/Behaviour.h"
@@ -17,8 +19,31 @@ struct RectOffset {
     float Vertical() const { return top + bottom; }
 };
 
+// The settings a layout part keeps in its public fields, as numbers, so that the rebuild can tell
+// that one was changed since the last frame.
+struct LayoutSettings {
+    std::array<float, 16> values{};
+    size_t count = 0;
+
+    void Add(float value) {
+        if (count < values.size()) {
+            values[count++] = value;
+        }
+    }
+    friend bool operator==(const LayoutSettings&, const LayoutSettings&) = default;
+};
+
+// A component whose settings a layout reads.
+class LayoutSettingsSource {
+public:
+    virtual LayoutSettings Settings() const = 0;
+
+protected:
+    ~LayoutSettingsSource() = default;
+};
+
 // Sizes an element reports to layout groups; negative values mean "not set".
-class LayoutElement : public Component {
+class LayoutElement : public Component, public LayoutSettingsSource {
 public:
     bool ignoreLayout = false;
     float minWidth = -1;
@@ -27,6 +52,12 @@ public:
     float preferredHeight = -1;
     float flexibleWidth = -1;
     float flexibleHeight = -1;
+
+    LayoutSettings Settings() const override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 // What an element asks of a layout along one axis.
@@ -36,9 +67,10 @@ struct LayoutSizes {
     float flexible = 0;
 };
 
-// Arranges the active children of its rectangle. Layouts are rebuilt for every canvas once per
-// frame (after LateUpdate) and at once through LayoutRebuilder::ForceRebuildLayoutImmediate.
-class LayoutGroup : public Behaviour {
+// Arranges the active children of its rectangle. Layouts are brought up to date once per frame
+// (after LateUpdate) for every canvas in which anything they read has changed, and at once through
+// LayoutRebuilder::ForceRebuildLayoutImmediate.
+class LayoutGroup : public Behaviour, public LayoutSettingsSource {
 public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -47,6 +79,7 @@ public:
     const LayoutSizes& Sizes(int axis) const { return m_Sizes[axis]; }
     virtual void CalculateLayout(int axis) = 0;
     virtual void SetLayout(int axis) = 0;
+    LayoutSettings Settings() const override;
 
     // The children that take part: active, with a rect transform, not ignoring layout.
     std::vector<RectTransform*> LayoutChildren() const;
@@ -77,6 +110,7 @@ public:
 
     void CalculateLayout(int axis) override;
     void SetLayout(int axis) override;
+    LayoutSettings Settings() const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_Vertical(vertical) {}
@@ -111,6 +145,7 @@ public:
 
     void CalculateLayout(int axis) override;
     void SetLayout(int axis) override;
+    LayoutSettings Settings() const override;
 
 private:
     int Columns(int count) const;
@@ -123,6 +158,7 @@ public:
 
     void CalculateLayout(int axis) override;
     void SetLayout(int axis) override;
+    LayoutSettings Settings() const override;
 
 private:
     struct Placed {
@@ -134,13 +170,14 @@ private:
 };
 
 // Sizes its own rectangle to what its content asks for.
-class ContentSizeFitter : public Behaviour {
+class ContentSizeFitter : public Behaviour, public LayoutSettingsSource {
 public:
     enum class FitMode : int32_t { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
     void Fit(int axis);
+    LayoutSettings Settings() const override;
 
 protected:
     void Awake() override;

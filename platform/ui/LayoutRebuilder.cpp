@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Device.h"
@@ -14,8 +15,33 @@
 namespace platform::ui {
 namespace {
 
-PerDevice<int> gFrameHook;
-PerDevice<std::vector<Ref<Behaviour>>> gLayoutParts;
+// A layout part with what the rebuild remembers of it: its settings as last seen, and the root
+// canvas above it as found at its entity's placement version.
+struct Part {
+    Ref<Component> component;
+    const LayoutSettingsSource* settings = nullptr;
+    bool layOutCanvas = false;
+    LayoutSettings seen;
+    bool rootKnown = false;
+    uint64_t rootFoundAt = 0;
+    RectTransform* root = nullptr;
+};
+
+// A root canvas and the versions at which a pass over it last changed nothing.
+struct LaidOutRoot {
+    Ref<RectTransform> root;
+    bool settled = false;
+    uint64_t hierarchyVersion = 0;
+    uint64_t contentVersion = 0;
+};
+
+struct LayoutState {
+    int frameHook = 0;
+    std::vector<Part> parts;
+    std::vector<LaidOutRoot> roots;  // in the order the parts first name them
+};
+
+PerDevice<LayoutState> gState;
 
 void Calculate(Entity* entity, int axis) {
     if (!entity->ActiveInHierarchy()) {
@@ -50,6 +76,80 @@ void Apply(Entity* entity, int axis) {
     }
 }
 
+// The root canvas's rectangle above a part, looked up again only when the part's entity or one
+// above it changed (a canvas added or removed, a new parent).
+RectTransform* RootAbove(Part& part) {
+    Entity* entity = part.component->entity();
+    const uint64_t version = entity->PlacementVersion();
+    if (!part.rootKnown || part.rootFoundAt != version) {
+        Canvas* canvas = entity->GetComponentInParent<Canvas>();
+        part.root = canvas ? canvas->RootCanvas()->entity()->GetComponent<RectTransform>() : nullptr;
+        part.rootFoundAt = version;
+        part.rootKnown = true;
+    }
+    return part.root;
+}
+
+// Settings live in public fields that nothing reports; a part whose settings differ from the last
+// frame's marks its entity's content as changed, so that its canvas is laid out again.
+void NoteChangedSettings(std::vector<Part>& parts) {
+    for (Part& part : parts) {
+        if (!part.component) {
+            continue;
+        }
+        LayoutSettings now = part.settings->Settings();
+        if (now != part.seen) {
+            part.seen = now;
+            part.component->entity()->MarkContentChanged();
+        }
+    }
+}
+
+// Lists the roots above the parts that lay out canvases, in the order the parts name them, keeping
+// what is known of roots seen before and forgetting roots no part names any more.
+void GatherRoots(LayoutState& state) {
+    std::vector<LaidOutRoot>& roots = state.roots;
+    size_t listed = 0;
+    for (Part& part : state.parts) {
+        RectTransform* root = part.component && part.layOutCanvas ? RootAbove(part) : nullptr;
+        if (!root) {
+            continue;
+        }
+        auto isRoot = [root](const LaidOutRoot& r) { return r.root.Get() == root; };
+        auto listedEnd = roots.begin() + static_cast<std::ptrdiff_t>(listed);
+        if (std::any_of(roots.begin(), listedEnd, isRoot)) {
+            continue;
+        }
+        auto known = std::find_if(listedEnd, roots.end(), isRoot);
+        if (known == roots.end()) {
+            roots.insert(listedEnd, LaidOutRoot{Ref<RectTransform>(root)});
+        } else {
+            std::iter_swap(listedEnd, known);
+        }
+        ++listed;
+    }
+    roots.resize(listed);
+}
+
+void LayOut(LaidOutRoot& record) {
+    RectTransform* root = record.root.Get();
+    if (!root) {
+        return;
+    }
+    const Entity* entity = root->entity();
+    const uint64_t hierarchy = entity->HierarchyVersion();
+    const uint64_t content = entity->ContentVersion();
+    if (record.settled && record.hierarchyVersion == hierarchy && record.contentVersion == content) {
+        return;
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    // A pass that changed nothing found the layout at rest: until something it reads changes, the
+    // next pass would change nothing either.
+    record.hierarchyVersion = entity->HierarchyVersion();
+    record.contentVersion = entity->ContentVersion();
+    record.settled = record.hierarchyVersion == hierarchy && record.contentVersion == content;
+}
+
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
@@ -63,34 +163,29 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
 }
 
 void LayoutRebuilder::RebuildAllCanvases() {
-    // A root canvas's subtree is laid out on its own, so only the roots above a layout part need
-    // the walk; the others have nothing in them that lays anything out.
-    std::vector<RectTransform*> roots;
-    for (const Ref<Behaviour>& part : *gLayoutParts) {
-        Canvas* canvas = part ? part->entity()->GetComponentInParent<Canvas>() : nullptr;
-        RectTransform* root =
-            canvas ? canvas->RootCanvas()->entity()->GetComponent<RectTransform>() : nullptr;
-        if (root && std::find(roots.begin(), roots.end(), root) == roots.end()) {
-            roots.push_back(root);
-        }
-    }
-    for (RectTransform* root : roots) {
-        ForceRebuildLayoutImmediate(root);
+    LayoutState& state = *gState;
+    NoteChangedSettings(state.parts);
+    GatherRoots(state);
+    for (LaidOutRoot& record : state.roots) {
+        LayOut(record);
     }
 }
 
-void LayoutRebuilder::AddLayoutPart(Behaviour* part) {
-    gLayoutParts->push_back(Ref<Behaviour>(part));
+void LayoutRebuilder::AddLayoutPart(Component* part, const LayoutSettingsSource* settings,
+                                    bool layOutCanvas) {
+    Part entry{Ref<Component>(part), settings, layOutCanvas};
+    entry.seen = settings->Settings();
+    gState->parts.push_back(entry);
 }
 
-void LayoutRebuilder::RemoveLayoutPart(Behaviour* part) {
-    std::erase_if(*gLayoutParts, [part](const Ref<Behaviour>& r) { return !r || r.Raw() == part; });
+void LayoutRebuilder::RemoveLayoutPart(Component* part) {
+    std::erase_if(gState->parts, [part](const Part& p) { return !p.component || p.component.Raw() == part; });
 }
 
 void LayoutRebuilder::EnsureFrameUpdates() {
     Device* device = Device::Current();
-    if (device && gFrameHook.Get() == 0) {
-        gFrameHook = device->AddFrameHook(FramePhase::Layout, [] { RebuildAllCanvases(); });
+    if (device && gState->frameHook == 0) {
+        gState->frameHook = device->AddFrameHook(FramePhase::Layout, [] { RebuildAllCanvases(); });
     }
 }
 

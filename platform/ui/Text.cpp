@@ -184,12 +184,19 @@ void Text::SetText(std::string text) {
     if (text != m_Text) {
         m_Text = std::move(text);
         SetVerticesDirty();
+        LayoutInputChanged();
     }
 }
 
 void Text::SetFontSize(int32_t size) {
-    m_FontSize = std::max(size, 0);
+    SetLayoutInput(m_FontSize, std::max(size, 0));
     SetVerticesDirty();
+}
+
+void Text::LayoutInputChanged() {
+    if (Entity* owner = entity()) {
+        owner->MarkContentChanged();
+    }
 }
 
 float Text::Advance(char32_t c) const {

@@ -46,22 +46,22 @@ public:
     int32_t FontSize() const { return m_FontSize; }
     void SetFontSize(int32_t size);
     FontStyle GetFontStyle() const { return m_FontStyle; }
-    void SetFontStyle(FontStyle style) { m_FontStyle = style; }
+    void SetFontStyle(FontStyle style) { SetLayoutInput(m_FontStyle, style); }
     const std::string& FontName() const { return m_FontName; }
-    void SetFontName(std::string name) { m_FontName = std::move(name); }
+    void SetFontName(std::string name) { SetLayoutInput(m_FontName, std::move(name)); }
     TextAnchor Alignment() const { return m_Alignment; }
-    void SetAlignment(TextAnchor alignment) { m_Alignment = alignment; }
+    void SetAlignment(TextAnchor alignment) { SetLayoutInput(m_Alignment, alignment); }
     float LineSpacing() const { return m_LineSpacing; }
-    void SetLineSpacing(float spacing) { m_LineSpacing = spacing; }
+    void SetLineSpacing(float spacing) { SetLayoutInput(m_LineSpacing, spacing); }
     bool SupportRichText() const { return m_RichText; }
-    void SetSupportRichText(bool rich) { m_RichText = rich; }
+    void SetSupportRichText(bool rich) { SetLayoutInput(m_RichText, rich); }
     // Wrap at the rectangle's width (on) or let lines run past it (off).
     bool WrapLines() const { return m_Wrap; }
-    void SetWrapLines(bool wrap) { m_Wrap = wrap; }
+    void SetWrapLines(bool wrap) { SetLayoutInput(m_Wrap, wrap); }
     // Asks the layout to shrink the font until the text fits its rectangle. Kept as state: the simple
     // metric above lays the text out at its font size either way.
     bool BestFit() const { return m_BestFit; }
-    void SetBestFit(bool bestFit) { m_BestFit = bestFit; }
+    void SetBestFit(bool bestFit) { SetLayoutInput(m_BestFit, bestFit); }
 
     // The width of the longest line laid out without wrapping, and the height of all lines at the
     // current width.
@@ -81,6 +81,15 @@ public:
     void Paint(CanvasPainter& painter) const override;
 
 private:
+    // What the text asks of a layout depends on these settings; a change tells the canvas's layout.
+    template <typename T>
+    void SetLayoutInput(T& field, T value) {
+        if (field != value) {
+            field = std::move(value);
+            LayoutInputChanged();
+        }
+    }
+    void LayoutInputChanged();
     float Advance(char32_t c) const;
     float LineHeight() const { return static_cast<float>(m_FontSize) * m_LineSpacing; }
 
