@@ -27,7 +27,7 @@ class ProtectedStore;
 class FileRoots;
 
 // The operating system the application runs on (the editor's, when it runs in the editor).
-enum class OperatingSystem : int32_t { Android = 0, Windows = 1, MacOS = 2, Linux = 3 };
+enum class OperatingSystem : int32_t { Android = 0, Windows = 1, MacOS = 2, Linux = 3, IPhone = 4 };
 
 // Application information and notifications of one device.
 struct ApplicationInfo {

@@ -446,6 +446,26 @@ TEST_F(HttpDownloadTest, DownloadsToFilesAreNotHeldToTheMemoryLimit) {
     }
 }
 
+TEST_F(HttpDownloadTest, KeepingTheFirstBytesCutsALongerAnswerAndSucceeds) {
+    // The server ignores ranges and trickles the whole film; the request ends once it has enough.
+    server.Route("GET", "/film.mp4", CannedAnswer{.body = content, .trickleSeconds = 1.0});
+    dir.Write("local.mp4", content);
+    for (const std::string& url : {server.Url("/film.mp4"), "file://" + dir.File("local.mp4")}) {
+        SCOPED_TRACE(url);
+        HttpRequest request = HttpRequest::Get(url);
+        request.keepFirstBytes = 100;
+
+        HttpResponse response = Exchange(request);
+
+        EXPECT_EQ(response.failure, HttpFailure::None);
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.Text(), content.substr(0, 100));
+    }
+    HttpRequest shorter = HttpRequest::Get(server.Url("/film.mp4"));
+    shorter.keepFirstBytes = static_cast<int64_t>(content.size()) + 50;
+    EXPECT_EQ(Exchange(shorter).Text(), content);
+}
+
 TEST_F(HttpDownloadTest, FileUrlOfAMissingFile_GivesNoResponse) {
     HttpResponse response = Exchange(HttpRequest::Get("file://" + dir.File("missing.png")));
     EXPECT_FALSE(response.hasResponse);

@@ -48,6 +48,9 @@ struct HttpRequest {
     // The largest body kept in memory; a longer answer ends the request (HttpFailure::TooLarge).
     // Answers streamed to downloadPath are limited by the disk only.
     int64_t maxBodyBytes = kDefaultMaxBodyBytes;
+    // Keep only the first bytes of the body and end the exchange there, as a success: for a reader
+    // that needs only the start of a large file, in case the server ignores the range asked for.
+    std::optional<int64_t> keepFirstBytes;
 
     static constexpr int64_t kDefaultMaxBodyBytes = int64_t{64} * 1024 * 1024;
 

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +30,8 @@ struct HttpWorker::Transfer {
     bool bodyStarted = false;
     bool writeFailed = false;
     bool tooLarge = false;
+    // The body reached keepFirstBytes and the rest was refused on purpose.
+    bool cutShort = false;
 
     ~Transfer() {
         if (file) {
@@ -140,6 +143,15 @@ size_t OnBody(char* data, size_t size, size_t count, void* context) {
         }
     } else {
         auto& body = transfer.response.body;
+        if (const std::optional<int64_t>& keep = transfer.Request().keepFirstBytes;
+            keep && static_cast<int64_t>(body.size() + bytes) >= *keep) {
+            const auto wanted =
+                static_cast<size_t>(std::max<int64_t>(0, *keep - static_cast<int64_t>(body.size())));
+            body.insert(body.end(), data, data + wanted);
+            transfer.operation->AddReceived(static_cast<int64_t>(wanted));
+            transfer.cutShort = true;
+            return 0;
+        }
         if (static_cast<int64_t>(body.size() + bytes) > transfer.Request().maxBodyBytes) {
             transfer.tooLarge = true;
             return 0;
@@ -473,7 +485,7 @@ void HttpWorker::Complete(Transfer& transfer, int result) {
     }
     if (transfer.tooLarge) {
         Fail(response, HttpFailure::TooLarge, kTooLargeText);
-    } else if (code == CURLE_OK && !transfer.writeFailed) {
+    } else if ((code == CURLE_OK || transfer.cutShort) && !transfer.writeFailed) {
         long status = 0;
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         response.hasResponse = true;
@@ -508,6 +520,11 @@ void HttpWorker::ServeFile(const std::shared_ptr<HttpOperation>& operation) {
     } else if (!request.downloadPath.empty()) {
         // Copied file to file, so that a large file never sits in memory.
         CopyDownload(path, request.downloadPath, response);
+    } else if (request.keepFirstBytes && size > *request.keepFirstBytes) {
+        std::ifstream in(path, std::ios::binary);
+        response.body.resize(static_cast<size_t>(std::max<int64_t>(0, *request.keepFirstBytes)));
+        in.read(reinterpret_cast<char*>(response.body.data()),
+                static_cast<std::streamsize>(response.body.size()));
     } else if (size > request.maxBodyBytes) {
         Fail(response, HttpFailure::TooLarge, kTooLargeText);
     } else {

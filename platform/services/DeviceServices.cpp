@@ -7,15 +7,22 @@
 namespace platform::services {
 
 PermissionResult RuntimePermissions::Check(const std::string& permission) const {
-    auto it = m_Checks.find(permission);
-    return it == m_Checks.end() ? PermissionResult::NoAnswer : it->second;
+    if (auto scripted = m_Checks.find(permission); scripted != m_Checks.end()) {
+        return scripted->second;
+    }
+    auto answered = m_Answered.find(permission);
+    return answered == m_Answered.end() ? PermissionResult::NoAnswer : answered->second;
 }
 
 PermissionResult RuntimePermissions::Request(const std::string& permission) {
     m_Made.push_back(permission);
     Log::Info("Requesting permission " + permission);
     auto it = m_Requests.find(permission);
-    return it == m_Requests.end() ? PermissionResult::Granted : it->second;
+    const PermissionResult answer = it == m_Requests.end() ? PermissionResult::Granted : it->second;
+    if (answer != PermissionResult::NoAnswer) {
+        m_Answered[permission] = answer;
+    }
+    return answer;
 }
 
 std::optional<std::string> LaunchIntent::StringExtra(const std::string& name) const {

@@ -30,7 +30,9 @@ enum class LocationStatus : int32_t { Unknown = 0, Authorized = 1, Denied = 2, R
 
 // The simulated headset's side of runtime permissions: what a check and a request answer (scriptable
 // by tests and the runner), which requests were made, and how often the settings page was opened.
-// By default a check has no answer and a request is granted.
+// By default a check has no answer and a request is granted. Like a device, it remembers what a
+// request answered: a later check of that permission gives the same answer, unless the check itself
+// was scripted.
 class RuntimePermissions : public DeviceService<RuntimePermissions> {
 public:
     PermissionResult Check(const std::string& permission) const;
@@ -52,6 +54,7 @@ public:
 private:
     std::map<std::string, PermissionResult> m_Checks;
     std::map<std::string, PermissionResult> m_Requests;
+    std::map<std::string, PermissionResult> m_Answered;
     std::vector<std::string> m_Made;
     int m_SettingsOpened = 0;
     LocationStatus m_Location = LocationStatus::Unknown;

@@ -36,6 +36,26 @@ TEST(DeviceServicesTest, PermissionAdapterAnswersAsScriptedAndRecordsRequests) {
     EXPECT_EQ(permissions.SettingsOpenedCount(), 1);
 }
 
+TEST(DeviceServicesTest, PermissionChecksAnswerWhatTheLastRequestAnsweredUnlessScripted) {
+    Device device;
+    RuntimePermissions& permissions = RuntimePermissions::Current();
+    permissions.Request("android.permission.CAMERA");
+    EXPECT_EQ(permissions.Check("android.permission.CAMERA"), PermissionResult::Granted);
+
+    permissions.SetRequestResult("android.permission.CAMERA", PermissionResult::Denied);
+    permissions.Request("android.permission.CAMERA");
+    EXPECT_EQ(permissions.Check("android.permission.CAMERA"), PermissionResult::Denied);
+
+    // A request the user dismissed answers nothing and leaves the last answer standing.
+    permissions.SetRequestResult("android.permission.CAMERA", PermissionResult::NoAnswer);
+    permissions.Request("android.permission.CAMERA");
+    EXPECT_EQ(permissions.Check("android.permission.CAMERA"), PermissionResult::Denied);
+
+    permissions.SetCheckResult("android.permission.CAMERA", PermissionResult::NoAnswer);
+    EXPECT_EQ(permissions.Check("android.permission.CAMERA"), PermissionResult::NoAnswer);
+    EXPECT_EQ(permissions.Check("android.permission.RECORD_AUDIO"), PermissionResult::NoAnswer);
+}
+
 TEST(DeviceServicesTest, MessagesByNameReachLiveObjectsAndAreDroppedForGoneOnes) {
     Device device;
     Entity* entity = Entity::Create("PermissionsHelperPlugin");

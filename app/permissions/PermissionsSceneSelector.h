@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/permissions/PermissionsHelperPlugin.h"
+#include "platform/core/Behaviour.h"
+
+namespace Brightwarp::Permissions {
+
+// Opens the main scene at start when every required permission is granted, else the permissions
+// scene, whose page raises OnAllPermissionsAuthorized once the user is done. It keeps its object
+// across scene loads; a second selector (the permissions scene loaded again) removes itself, and a
+// scene already open is not loaded again.
+class PermissionsSceneSelector : public platform::Behaviour {
+public:
+    std::string PermissionsScene;
+    std::string MainScene;
+    std::vector<PermissionType> RequiredPermissions;
+
+    void ToMainScene();
+    void ToPermissionsScene();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    static void LoadUnlessOpen(const std::string& scene);
+};
+
+}  // namespace Brightwarp::Permissions
