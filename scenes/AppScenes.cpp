@@ -10,6 +10,7 @@
 #include "scenes/ChessTableScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
+#include "scenes/PermissionsScene.h"
 #include "scenes/PetTemplates.h"
 #include "scenes/ToolkitTestScene.h"
 #include "scenes/TrainingChartsScene.h"
@@ -37,6 +38,8 @@ void RegisterAppScenes() {
                                       scenes::BuildCheckersRoomScene);
     platform::SceneRegistry::Register(scenes::kBrainGamesSceneName, scenes::kBrainGamesSceneIndex,
                                       scenes::BuildBrainGamesScene);
+    platform::SceneRegistry::Register(scenes::kPermissionsSceneName, scenes::kPermissionsSceneIndex,
+                                      scenes::BuildPermissionsScene);
     scenes::RegisterBrainGameTemplates();
     scenes::RegisterTrainingPlayerTemplates();
     scenes::RegisterHomeTemplates();

@@ -7,6 +7,7 @@
 #include "app/permissions/LocationChecker.h"
 #include "platform/core/Entity.h"
 #include "platform/log/Log.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace Brightwarp::Permissions {
 namespace {
@@ -63,6 +64,13 @@ std::string_view NameOf(CollectiveState state) {
             break;
     }
     return "AllUnknown";
+}
+
+void PermissionsHelperPlugin::Awake() {
+    Singleton::Awake();
+    if (_instance->Get() == this && entity()->Parent() == nullptr) {
+        platform::SceneManager::Current().KeepAcrossLoads(entity());
+    }
 }
 
 void PermissionsHelperPlugin::SetRequiredPermissions(const std::vector<PermissionType>& permissions) {

@@ -85,6 +85,11 @@ public:
 
     bool ReceiveMessage(const std::string& method, const std::string& argument) override;
 
+protected:
+    // The helper lives from its first use to the end of the program: its object is kept across
+    // scene loads.
+    void Awake() override;
+
 private:
     void DeliverResult(const std::string& typeText, bool success);
 };

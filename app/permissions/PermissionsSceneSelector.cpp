@@ -26,9 +26,9 @@ void PermissionsSceneSelector::Start() {
     AllAtOncePermissionsButtonHandler::OnAllPermissionsAuthorized->Add(
         this, &PermissionsSceneSelector::ToMainScene);
     if (helper->GetCollectiveState() == CollectiveState::AllAuthorized) {
-        LoadUnlessOpen(MainScene);
+        platform::SceneManager::Current().LoadScene(MainScene, platform::LoadSceneMode::Single);
     } else {
-        LoadUnlessOpen(PermissionsScene);
+        ToPermissionsScene();
     }
 }
 
@@ -45,13 +45,6 @@ void PermissionsSceneSelector::ToMainScene() {
 
 void PermissionsSceneSelector::ToPermissionsScene() {
     platform::SceneManager::Current().LoadScene(PermissionsScene, platform::LoadSceneMode::Single);
-}
-
-void PermissionsSceneSelector::LoadUnlessOpen(const std::string& scene) {
-    platform::SceneManager& scenes = platform::SceneManager::Current();
-    if (scenes.ActiveScene().Name() != scene) {
-        scenes.LoadScene(scene, platform::LoadSceneMode::Single);
-    }
 }
 
 }  // namespace Brightwarp::Permissions

@@ -10,8 +10,7 @@ namespace Brightwarp::Permissions {
 
 // Opens the main scene at start when every required permission is granted, else the permissions
 // scene, whose page raises OnAllPermissionsAuthorized once the user is done. It keeps its object
-// across scene loads; a second selector (the permissions scene loaded again) removes itself, and a
-// scene already open is not loaded again.
+// across scene loads; a second selector (a scene that holds one, loaded again) removes itself.
 class PermissionsSceneSelector : public platform::Behaviour {
 public:
     std::string PermissionsScene;
@@ -25,9 +24,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-
-private:
-    static void LoadUnlessOpen(const std::string& scene);
 };
 
 }  // namespace Brightwarp::Permissions

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <sys/wait.h>
 #include <algorithm>
 #include <array>
@@ -755,6 +758,50 @@ TEST(TesselRunner, TheQuickMenuSampleOpensTheSettingsPanelFromItsRingAtTheFamily
     EXPECT_THAT(run.output, HasSubstr("Pointer click SettingsBtn"));
     EXPECT_TRUE(dir.Exists("quick-menu.png"));
     EXPECT_TRUE(dir.Exists("settings-family.png"));
+}
+
+TEST(TesselRunner, ThePermissionsSampleAsksInTurnAndSendsTheRefusalToTheSettings) {
+    platform::testing::TempDir dir("runner-permissions");
+    const std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/permissions.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "active scene is now 'Permissions'",
+        "Starting sequence with perms: 3",
+        "Choosing perm: BWCameraPermissions",
+        "Got perm callback for: BWCameraPermissions with result: False",
+        "Choosing perm: BWLocationWhileUsingPermissions",
+        "Got perm callback for: BWLocationWhileUsingPermissions with result: True",
+        "Auth flow done!",
+        "Go to Settings",
+        "settings page opened 1 time(s)",
+    };
+    ExpectInOrder(run.output, lines);
+    EXPECT_TRUE(dir.Exists("permissions.png"));
+    EXPECT_TRUE(dir.Exists("permissions-denied.png"));
+
+    // Granting everything, the button reads "Next" and a last press opens the home scene.
+    std::ifstream in(sample);
+    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    script.replace(script.find("permissions request"),
+                   script.find("scene Permissions") - script.find("permissions request"), "");
+    dir.Write("granted.txt", script);
+    Exit granted = RunTessel("--script " + (dir.Path() / "granted.txt").string() + " --data-dir " +
+                                 (dir.Path() / "data2").string(),
+                             dir.Path());
+    EXPECT_EQ(granted.code, 0) << granted.output;
+    const char* const grantedLines[] = {"Auth flow done!", "Next", "active scene is now 'Home'",
+                                        "settings page opened 0 time(s)"};
+    ExpectInOrder(granted.output, grantedLines);
+}
+
+TEST(TesselRunner, TheMetadataSampleLogsTheVideosDirectories) {
+    platform::testing::TempDir dir("runner-metadata");
+    const std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/metadata.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {"[Container] Format = mov,mp4", "[Stream 0 (video)] Codec = "};
+    ExpectInOrder(run.output, lines);
 }
 
 TEST(TesselRunner, ThePorchTvSamplePlaysTheHealthCornersVideoOnThePorchTv) {

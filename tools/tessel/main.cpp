@@ -26,6 +26,7 @@
 #include "tools/tessel/ExperienceCommands.h"
 #include "tools/tessel/MiniGameCommands.h"
 #include "tools/tessel/NetworkCommands.h"
+#include "tools/tessel/PermissionCommands.h"
 #include "tools/tessel/PetCommands.h"
 #include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
@@ -85,6 +86,10 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   state (logs turn, deal, pieces and piles).
   and the experience table's: experience start NAME (starts an offered experience for the room, such
   as Murmelhop, the pet rabbit) | experience exit | experience list.
+  and runtime permissions': permissions check|request NAME granted|denied|none (what the device
+  answers for a permission such as android.permission.RECORD_AUDIO) | permissions state (the
+  requests made and the settings pages opened); scene Permissions opens the permissions page;
+  metadata PATH logs the metadata of a file on the device (/storage/emulated/0/...).
 )";
 
 struct RunnerOptions {
@@ -316,6 +321,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterNetworkCommands(runner, reachabilityProbe);
     tessel::runner::RegisterExperienceCommands(runner);
     tessel::runner::RegisterPetCommands(runner);
+    tessel::runner::RegisterPermissionCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {
