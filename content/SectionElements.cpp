@@ -1,34 +1,36 @@
 #include "content/SectionElements.h"
 
+#include "app/ui/Builder.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace tessel::section {
+namespace {
+
+// The sections size their words themselves; the kit supplies the shapes and colours.
+const kit::Builder kKit({});
+
+}  // namespace
 
 platform::Entity* Element(const char* name, platform::Entity* parent, glm::vec2 size, glm::vec2 position) {
-    platform::Entity* element = platform::Entity::Create(name, parent);
-    auto* rect = element->AddComponent<platform::ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return element;
+    return kKit.Element(name, parent, size, position);
 }
 
 platform::ui::Text* Label(const char* name, platform::Entity* parent, glm::vec2 size, glm::vec2 position,
                           int32_t fontSize, const std::string& text) {
-    auto* label = Element(name, parent, size, position)->AddComponent<platform::ui::Text>();
+    platform::ui::Text* label = kKit.Label(name, parent, text, size, position);
     label->SetFontSize(fontSize);
-    label->SetText(text);
-    label->SetRaycastTarget(false);
-    label->SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     return label;
 }
 
 platform::ui::Image* Panel(const char* name, platform::Entity* parent, glm::vec2 size, glm::vec2 position,
                            platform::Color color) {
-    auto* image = Element(name, parent, size, position)->AddComponent<platform::ui::Image>();
+    platform::ui::Image* image = kKit.Panel(name, parent, size, position);
     image->SetColor(color);
+    // A section's panel is the face its clicks land on.
+    image->SetRaycastTarget(true);
     return image;
 }
 

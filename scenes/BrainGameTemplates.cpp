@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <type_traits>
 
+#include "app/ui/Builder.h"
 #include "braingames/frame/GameHolder.h"
 #include "braingames/frame/Timer.h"
 #include "braingames/frame/UIManager.h"
@@ -38,39 +39,28 @@ using platform::Entity;
 
 // Where a game stands: 1.8 m ahead of the seat, at eye height; one canvas unit is 2.5 mm.
 constexpr glm::vec3 kGamePosition{0.0f, 1.45f, 1.8f};
-constexpr float kCanvasScale = 0.0025f;
+constexpr kit::Reading kReading{0.0025f, 1.8f};
+const kit::Builder kKit(kReading);
+constexpr glm::vec2 kButtonSize{200, 70};
 
 Entity* UiObject(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position, bool shown = true) {
-    Entity* object = Entity::Create(name, parent);
-    auto* rect = object->AddComponent<platform::ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
+    Entity* object = kKit.Element(name, parent, size, position);
     object->SetActive(shown);
     return object;
 }
 
-const Color kButtonColor(0.22f, 0.45f, 0.75f, 1);
-const Color kTrackColor(0.36f, 0.38f, 0.46f, 1);
-const Color kCaptionColor(0.80f, 0.84f, 0.92f, 1);
-
-platform::ui::Text* Label(Entity* parent, const std::string& text, int32_t size, glm::vec2 area = {380, 60},
-                          glm::vec2 position = {0, 0}) {
-    Entity* object = UiObject("Label", parent, area, position);
-    auto* label = object->AddComponent<platform::ui::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetAlignment(platform::ui::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+platform::ui::Text* Label(Entity* parent, const std::string& text, kit::TextRole role,
+                          glm::vec2 area = {380, 60}, glm::vec2 position = {0, 0},
+                          kit::Tone tone = kit::Tone::Backdrop) {
+    return kKit.Label("Label", parent, text, area, position, role, tone);
 }
 
 template <typename C>
 Entity* ButtonTo(const char* name, Entity* parent, glm::vec2 position, C* handler, void (C::*member)()) {
-    Entity* object = UiObject(name, parent, {200, 70}, position);
-    object->AddComponent<platform::ui::Image>()->SetColor(kButtonColor);
-    object->AddComponent<platform::ui::Button>()->onClick.Add(handler, member);
-    Label(object, name, 26);
-    return object;
+    platform::ui::Button* button =
+        kKit.TextButton(name, parent, name, kButtonSize, position, kit::TextRole::Body);
+    button->onClick.Add(handler, member);
+    return button->entity();
 }
 
 // A mode button takes clicks only through its collider, which the score system switches with the lock.
@@ -79,14 +69,15 @@ Entity* ColliderButtonTo(const char* name, Entity* parent, glm::vec2 position, C
                          void (C::*member)()) {
     Entity* object = ButtonTo(name, parent, position, handler, member);
     object->GetComponent<platform::ui::Image>()->SetRaycastTarget(false);
-    object->AddComponent<platform::BoxCollider>(glm::vec3(200, 70, 10));
+    object->AddComponent<platform::BoxCollider>(glm::vec3(kButtonSize, 10));
     return object;
 }
 
+// A locked mode's cover: the backdrop's colour, nearly opaque, over its button.
 Entity* Lock(const char* name, Entity* parent, glm::vec2 position) {
     Entity* lock = UiObject(name, parent, {60, 60}, position);
     auto* image = lock->AddComponent<platform::ui::Image>();
-    image->SetColor(Color(0.1f, 0.1f, 0.1f, 0.8f));
+    image->SetColor(kit::Style::Backdrop.WithAlpha(0.8f));
     image->SetRaycastTarget(false);
     return lock;
 }
@@ -99,28 +90,18 @@ platform::ui::Image* Picture(const char* name, Entity* parent, glm::vec2 size, g
     return image;
 }
 
-// A bar that shows a value only: a track and a fill that the slider stretches over its share of it.
-platform::ui::Slider* Bar(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position,
-                          const Color& fillColor) {
-    Entity* object = Picture(name, parent, size, position, kTrackColor)->entity();
-    auto* slider = object->AddComponent<platform::ui::Slider>();
-    // Not for dragging, and not greyed out as a switched-off control would be.
-    slider->SetInteractable(false);
-    slider->SetTransition(platform::ui::Transition::None);
-    Entity* fill = Picture("Fill", object, {0, 0}, {0, 0}, fillColor)->entity();
-    slider->SetFillRect(fill->GetComponent<platform::ui::RectTransform>());
-    return slider;
-}
-
 // The music switch: its two icons sit on the button, one shown at a time.
 void MusicButton(UIManager* menu, Entity* playArea) {
-    Entity* button = UiObject("Music", playArea, {200, 70}, {280, 200});
-    button->AddComponent<platform::ui::Image>()->SetColor(kButtonColor);
-    button->AddComponent<platform::ui::Button>()->onClick.Add(menu, &UIManager::SoundToggle);
-    Label(button, "Music", 26, {120, 60}, {25, 0});
-    auto* on = Picture("volUp", button, {56, 56}, {-62, 0}, Color::White());
+    platform::ui::Button* music =
+        kKit.TextButton("Music", playArea, "Music", kButtonSize, {280, 200}, kit::TextRole::Body);
+    music->onClick.Add(menu, &UIManager::SoundToggle);
+    Entity* button = music->entity();
+    auto* words = button->GetComponentInChildren<platform::ui::Text>(true)->GetRectTransform();
+    words->SetSizeDelta({120, 60});
+    words->SetAnchoredPosition({25, 0});
+    auto* on = Picture("volUp", button, {56, 56}, {-62, 0}, kit::Style::ButtonText);
     on->SetSprite(SpeakerWithSoundIcon());
-    auto* off = Picture("mute", button, {56, 56}, {-62, 0}, Color::White());
+    auto* off = Picture("mute", button, {56, 56}, {-62, 0}, kit::Style::ButtonText);
     off->SetSprite(SpeakerMutedIcon());
     off->entity()->SetActive(false);
     menu->volUp = on->entity();
@@ -130,9 +111,10 @@ void MusicButton(UIManager* menu, Entity* playArea) {
 // The seconds left in large figures over the time bar, between the pause and music buttons.
 void TimerDisplay(Entity* root, Entity* playArea) {
     auto* timer = root->AddComponent<Timer>();
-    timer->time = Label(playArea, " 60", 64, {240, 90}, {0, 200});
+    timer->time = Label(playArea, " 60", kit::TextRole::Title, {240, 90}, {0, 200});
+    timer->time->SetFontSize(64);  // larger than any title: the figure is read at a glance mid-game
     timer->time->entity()->SetName("Seconds");
-    timer->slider = Bar("TimeBar", playArea, {500, 24}, {0, 140}, Color(0.35f, 0.80f, 0.45f, 1));
+    timer->slider = kKit.ValueBar("TimeBar", playArea, {500, 24}, {0, 140});
     timer->slider->SetMaxValue(60.0f);
     timer->slider->SetValue(60.0f);
     timer->SetEnabled(false);
@@ -141,8 +123,8 @@ void TimerDisplay(Entity* root, Entity* playArea) {
 void BuildInstructions(UIManager* menu, Entity* canvas, const std::string& howToPlay) {
     menu->InstructionPanel = UiObject("InstructionPanel", canvas, {800, 500}, {0, 0}, false);
     Entity* panel = menu->InstructionPanel.Get();
-    Label(panel, "How to play", 40, {700, 60}, {0, 190});
-    platform::ui::Text* text = Label(panel, howToPlay, 30, {700, 260}, {0, 20});
+    Label(panel, "How to play", kit::TextRole::Title, {700, 60}, {0, 190});
+    platform::ui::Text* text = Label(panel, howToPlay, kit::TextRole::Body, {700, 260}, {0, 20});
     text->SetWrapLines(true);
     text->SetAlignment(platform::ui::TextAnchor::UpperCenter);
     text->entity()->SetName("HowToPlay");
@@ -159,7 +141,7 @@ platform::TextMesh* ResultText(const char* name, Entity* parent, glm::vec3 posit
 }
 
 platform::TextMesh* ResultFigure(const char* name, const char* caption, Entity* results, float x) {
-    Label(results, caption, 26, {190, 40}, {x, 195})->SetColor(kCaptionColor);
+    Label(results, caption, kit::TextRole::Body, {190, 40}, {x, 195}, kit::Tone::Caption);
     return ResultText(name, results, {x, 145, 0}, 44);
 }
 
@@ -175,12 +157,12 @@ varnesse::Bezier* ResultCurve(Entity* results, ResultsPanel& panel) {
     }
     auto* line = UiObject("Curve", results, {600, 130}, {0, 0})->AddComponent<varnesse::ResultCurveLine>();
     line->route = route;
-    line->SetColor(Color(0.55f, 0.75f, 1.0f, 1));
+    line->SetColor(kit::Style::Accent);
     line->SetRaycastTarget(false);
 
     Entity* marker = UiObject("Marker", results, {28, 28}, glm::vec2(points[0]));
     auto* dot = marker->AddComponent<platform::ui::EllipseShape>();
-    dot->SetFillColor(Color(1.0f, 0.80f, 0.25f, 1));
+    dot->SetFillColor(kit::Style::Button);
     dot->SetRaycastTarget(false);
     auto* bezier = marker->AddComponent<varnesse::Bezier>();
     bezier->routes.emplace_back(route);
@@ -210,14 +192,13 @@ void BuildResults(UIManager* menu, Entity* canvas, ScoreSystem& scores) {
     }
     scores.bezier = ResultCurve(results, *panel);
 
-    Picture("CurveTrack", results, {600, 18}, {0, -105}, kTrackColor);
-    platform::ui::Image* fill =
-        Picture("CurveFill", results, {600, 18}, {0, -105}, Color(1.0f, 0.60f, 0.15f, 1));
+    Picture("CurveTrack", results, {600, 18}, {0, -105}, kit::Style::Track);
+    platform::ui::Image* fill = Picture("CurveFill", results, {600, 18}, {0, -105}, kit::Style::Button);
     fill->SetType(platform::ui::Image::Type::Filled);
     fill->SetFillMethod(platform::ui::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.0f);
     scores.mImage = fill;
-    scores.mSlider = Bar("ResultBar", results, {600, 14}, {0, -135}, Color(0.35f, 0.80f, 0.45f, 1));
+    scores.mSlider = kKit.ValueBar("ResultBar", results, {600, 14}, {0, -135});
 }
 
 template <typename Scores>
@@ -227,7 +208,7 @@ void AddScoreSystem(UIManager* menu, Entity* canvas, Entity* intermediate, Entit
 void BuildTitle(UIManager* menu, Delete* ends, Entity* canvas, const std::string& title) {
     menu->MainMenuPanel = UiObject("MainMenuPanel", canvas, {800, 500}, {0, 0});
     Entity* panel = menu->MainMenuPanel.Get();
-    Label(panel, title, 48, {700, 80}, {0, 60});
+    Label(panel, title, kit::TextRole::Title, {700, 80}, {0, 60});
     ButtonTo("Play", panel, {-220, -120}, menu, &UIManager::PlayBtn);
     ButtonTo("Instructions", panel, {0, -120}, menu, &UIManager::InstructionBtnClick);
     ButtonTo("Hub", panel, {220, -120}, ends, &Delete::delete_);
@@ -248,7 +229,7 @@ void BuildPlayArea(UIManager* menu, Entity* root, Entity* canvas, bool timed) {
 void BuildPauseAndEnd(UIManager* menu, Delete* ends, Entity* canvas) {
     menu->PauseMenuPanel = UiObject("PauseMenuPanel", canvas, {800, 500}, {0, 0}, false);
     Entity* pause = menu->PauseMenuPanel.Get();
-    Label(pause, "Paused", 40, {700, 60}, {0, 180});
+    Label(pause, "Paused", kit::TextRole::Title, {700, 60}, {0, 180});
     ButtonTo("Resume", pause, {0, 80}, menu, &UIManager::PauseBtnClick);
     ButtonTo("Hub", pause, {0, 0}, ends, &Delete::delete_);
     ButtonTo("Leave", pause, {0, -80}, ends, &Delete::ReturnToTessel);
@@ -264,11 +245,8 @@ template <typename Manager, typename Scores>
 Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool timed) {
     Entity* root = Entity::Create(game.title);
     root->SetPosition(kGamePosition);
-    Entity* canvas = UiObject("Menu", root, {800, 500}, {0, 0});
-    canvas->SetLocalScale(glm::vec3(kCanvasScale));
-    canvas->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
-    canvas->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
-    Picture("Backdrop", canvas, {800, 500}, {0, 0}, Color(0.12f, 0.14f, 0.22f, 0.92f));
+    Entity* canvas = kKit.WorldCanvas("Menu", root, {800, 500}, glm::vec3(0));
+    kKit.Panel("Backdrop", canvas, {800, 500}, {0, 0}, kit::Tone::Backdrop);
 
     auto* menu = root->AddComponent<UIManager>();
     menu->_GameId = game.gameId;

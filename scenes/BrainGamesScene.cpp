@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/feedback/TesselHapticsController.h"
+#include "app/ui/Builder.h"
 #include "braingames/frame/account/Web.h"
 #include "braingames/frame/hub/BrainSoundManager.h"
 #include "braingames/frame/hub/CategoryButtonHandler.h"
@@ -53,7 +54,7 @@ struct Category {
 constexpr std::array<Category, 6> kCategories = {{
     {GameList::Speed, "Speed", Color(0.95f, 0.55f, 0.20f, 1)},
     {GameList::Focus, "Focus", Color(0.30f, 0.60f, 0.95f, 1)},
-    {GameList::Memory, "Memory", Color(0.60f, 0.35f, 0.85f, 1)},
+    {GameList::Memory, "Memory", Color(0.66f, 0.42f, 0.90f, 1)},
     {GameList::Logic, "Logic", Color(0.25f, 0.75f, 0.45f, 1)},
     {GameList::Language, "Language", Color(0.90f, 0.30f, 0.40f, 1)},
     {GameList::Visual, "Visual", Color(0.95f, 0.80f, 0.25f, 1)},
@@ -78,32 +79,20 @@ GameList ListOf(ThriveloData::ThriveloCognitiveCategory category) {
     return GameList::Visual;
 }
 
+const kit::Builder kKit({kCanvasScale, kCanvasPosition.z});
+
 Entity* UiObject(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 position) {
-    Entity* object = Entity::Create(name, parent);
-    auto* rect = object->AddComponent<platform::ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
+    return kKit.Element(name, parent, size, position);
 }
 
-platform::ui::Text* Label(Entity* parent, const std::string& text, glm::vec2 size, int32_t fontSize) {
-    auto* label = UiObject("Label", parent, size, {0, 0})->AddComponent<platform::ui::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(platform::ui::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+platform::ui::Text* Label(Entity* parent, const std::string& text, glm::vec2 size, kit::TextRole role,
+                          kit::Tone tone = kit::Tone::Backdrop) {
+    return kKit.Label("Label", parent, text, size, {0, 0}, role, tone);
 }
 
 platform::ui::CanvasGroup* WorldCanvas(const char* name, bool shown) {
-    Entity* object = UiObject(name, nullptr, kCanvasSize, {0, 0});
-    object->SetPosition(kCanvasPosition);
-    object->SetLocalScale(glm::vec3(kCanvasScale));
-    object->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
-    object->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
-    auto* backdrop = UiObject("Backdrop", object, kCanvasSize, {0, 0})->AddComponent<platform::ui::Image>();
-    backdrop->SetColor(Color(0.12f, 0.14f, 0.22f, 0.92f));
-    backdrop->SetRaycastTarget(false);
+    Entity* object = kKit.WorldCanvas(name, nullptr, kCanvasSize, kCanvasPosition);
+    kKit.Panel("Backdrop", object, kCanvasSize, {0, 0}, kit::Tone::Backdrop);
     auto* group = object->AddComponent<platform::ui::CanvasGroup>();
     group->SetAlpha(shown ? 1.0f : 0.0f);
     group->SetInteractable(shown);
@@ -113,10 +102,8 @@ platform::ui::CanvasGroup* WorldCanvas(const char* name, bool shown) {
 
 template <typename C>
 void TextButton(const char* name, Entity* parent, glm::vec2 position, C* handler, void (C::*member)()) {
-    Entity* object = UiObject(name, parent, {180, 60}, position);
-    object->AddComponent<platform::ui::Image>()->SetColor(Color(0.22f, 0.45f, 0.75f, 1));
-    object->AddComponent<platform::ui::Button>()->onClick.Add(handler, member);
-    Label(object, name, {180, 60}, 26);
+    kKit.TextButton(name, parent, name, {180, 60}, position, kit::TextRole::Body)
+        ->onClick.Add(handler, member);
 }
 
 // Three rows of two round buttons, each named after its category.
@@ -135,8 +122,8 @@ void BuildCategoryButtons(Entity* canvas, GameSelectionCanvas* selection) {
         handler->selectionCanvas = selection;
         handler->associatedColor = category.color;
         handler->normalOutline = Color::White();
-        handler->hoverOutline = Color(1.0f, 0.9f, 0.3f, 1);
-        Label(button, category.title, {160, 40}, 24)
+        handler->hoverOutline = kit::Style::Button;
+        Label(button, category.title, {160, 40}, kit::TextRole::Body)
             ->entity()
             ->GetComponent<platform::ui::RectTransform>()
             ->SetAnchoredPosition({0, -80});
@@ -159,10 +146,10 @@ void BuildTileLists(Entity* canvas, GameSelectionCanvas& selection) {
                                  100.0f - 170.0f * static_cast<float>(index / 4)};
         Entity* tile =
             UiObject(game.title + "Tile", selection.gameContainers[list].Get(), {150, 150}, position);
-        tile->AddComponent<platform::ui::Image>()->SetColor(Color(0.93f, 0.94f, 0.97f, 1));
+        tile->AddComponent<platform::ui::Image>()->SetColor(kit::Style::Surface);
         tile->AddComponent<platform::BoxCollider>(glm::vec3(150, 150, 10));
         tile->AddComponent<GameLogoObject>()->gameReference = game.templateName;
-        Label(tile, game.title, {150, 40}, 20)->SetColor(Color(0.1f, 0.1f, 0.15f, 1));
+        Label(tile, game.title, {150, 40}, kit::TextRole::Small, kit::Tone::Surface);
     }
 }
 
@@ -171,7 +158,8 @@ GameSelectionCanvas* BuildSelectionCanvas(platform::ui::CanvasGroup* group, Varn
     auto* selection = canvas->AddComponent<GameSelectionCanvas>();
     Entity* bar = UiObject("TitleBar", canvas, {900, 80}, {0, 240});
     selection->_rectangle = bar->AddComponent<platform::ui::RectangleShape>();
-    selection->titleName = Label(bar, "", {600, 70}, 40);
+    // Dark words: the bar takes the light colour of the category picked.
+    selection->titleName = Label(bar, "", {600, 70}, kit::TextRole::Title, kit::Tone::Button);
     BuildTileLists(canvas, *selection);
     TextButton("Back", canvas, {0, -240}, hub, &VarnesseHandler::MoveToHub);
     return selection;

@@ -296,8 +296,9 @@ bool White(platform::Color32 p) {
     return p.r > 225 && p.g > 225 && p.b > 225;
 }
 
-bool CurveFillOrange(platform::Color32 p) {
-    return p.r > 200 && p.g > 110 && p.g < 190 && p.b < 90;
+// The curve's fill is the kit's warm yellow.
+bool CurveFill(platform::Color32 p) {
+    return p.r > 220 && p.g > 180 && p.g < 240 && p.b < 130;
 }
 
 class BrainGameResultsTest : public BrainGamesSceneTest {
@@ -350,7 +351,7 @@ TEST_F(BrainGameResultsTest, AnEndedPlayShowsItsFiguresAndAHalfFullCurveAboveThe
     const PixelBox buttons = ElementBox(*game->FindChild("Menu/playAgainPanel/Again"));
     EXPECT_GT(track.min.y, buttons.max.y) << "above Again, Hub and Leave";
     const int middle = static_cast<int>((track.min.y + track.max.y) / 2);
-    const int filled = CountPixels(*shot, {{track.min.x, middle}, {track.max.x, middle}}, CurveFillOrange);
+    const int filled = CountPixels(*shot, {{track.min.x, middle}, {track.max.x, middle}}, CurveFill);
     EXPECT_NEAR(filled, track.Width() / 2, 2.0) << "1250 of 2500";
 
     auto* marker = scores->bezier->entity();

@@ -1,5 +1,6 @@
 #include "scenes/PetTemplates.h"
 
+#include "app/ui/Builder.h"
 #include "navmesh/ar/ARCloudFacade.h"
 #include "pet/entry/MurmelhopTesselController.h"
 #include "pet/entry/PlayerFacade.h"
@@ -57,33 +58,23 @@ platform::Entity* BuildPetRoot() {
     return root;
 }
 
-// The experience's main panel: a small world-space card with its title and a hint.
+// The experience's main panel: a small world-space card with its title and a hint, kept at the
+// controller's distance ahead of the user.
 void BuildMainPanel(platform::Entity* parent) {
     platform::Entity* panel = platform::Entity::Create("MurmelhopMainUi", parent);
     auto* controller = panel->AddComponent<MainUiController>();
-    platform::Entity* container = platform::Entity::Create("MainUiContainer", panel);
-    container->SetLocalScale(glm::vec3(0.001f));
-    container->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({500, 160});
-    container->AddComponent<platform::ui::Canvas>()->SetRenderMode(
-        platform::ui::Canvas::RenderMode::WorldSpace);
-    container->AddComponent<platform::ui::Image>();
-    platform::Entity* title = platform::Entity::Create("Title", container);
-    title->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({460, 60});
-    title->AddComponent<platform::ui::Text>()->SetText("Murmelhop");
-    platform::Entity* hint = platform::Entity::Create("Hint", container);
-    auto* hintRect = hint->AddComponent<platform::ui::RectTransform>();
-    hintRect->SetSizeDelta({460, 60});
-    hintRect->SetAnchoredPosition({0, -50});
-    hint->AddComponent<platform::ui::Text>()->SetText("Talk to your rabbit");
+    const kit::Builder kit({0.001f, controller->dist});
+    constexpr glm::vec2 kSize{560, 200};
+    platform::Entity* container = kit.WorldCanvas("MainUiContainer", panel, kSize, glm::vec3(0), false);
+    container->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
+    kit.Label("Title", container, "Murmelhop", {460, 80}, {-30, 40}, kit::TextRole::Title);
+    kit.Label("Hint", container, "Talk to your rabbit", {500, 60}, {0, -50}, kit::TextRole::Body,
+              kit::Tone::Caption);
     // The ring that empties while the rabbit wears a temporary look.
-    platform::Entity* ring = platform::Entity::Create("TempLookRing", container);
-    auto* ringRect = ring->AddComponent<platform::ui::RectTransform>();
-    ringRect->SetSizeDelta({60, 60});
-    ringRect->SetAnchoredPosition({210, 40});
-    auto* ringImage = ring->AddComponent<platform::ui::Image>();
+    auto* ringImage = kit.Panel("TempLookRing", container, {60, 60}, {230, 50}, kit::Tone::Button);
     ringImage->SetType(platform::ui::Image::Type::Filled);
     ringImage->SetFillMethod(platform::ui::Image::FillMethod::Radial360);
-    ring->AddComponent<AppearanceChangeTimer>()->myImage = ringImage;
+    ringImage->entity()->AddComponent<AppearanceChangeTimer>()->myImage = ringImage;
     controller->mainUiContainer = container;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/Builder.h"
+#include "app/ui/ReadingDistance.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/scenes/SceneRegistry.h"
@@ -45,6 +47,9 @@ namespace Keys = Mindloft::LocalizationKeys;
 
 // Canvas units per metre are 1 / kCanvasScale: the panels are 1.6 m by 1 m.
 constexpr float kCanvasScale = 0.002f;
+// The screens stand 2 m ahead of the player; their smallest words are the kit's smallest there.
+const kit::Builder kKit({kCanvasScale, 2.0f});
+const int32_t kSmallWords = kKit.Size(kit::TextRole::Small);
 constexpr int kSleepChoices = 5;  // 5 to 9 hours
 constexpr int kMoodChoices = 5;   // mood types 1 to 5
 
@@ -81,7 +86,7 @@ ui::Text* Label(const std::string& name, Entity* parent, glm::vec2 at, glm::vec2
     label->SetText(text);
     label->SetFontSize(fontSize);
     label->SetAlignment(ui::TextAnchor::MiddleCenter);
-    label->SetColor(platform::Color(0.15f, 0.15f, 0.2f, 1.0f));
+    label->SetColor(kit::Style::SurfaceText);
     return label;
 }
 
@@ -99,7 +104,7 @@ ui::Text* KeyLabel(const std::string& name, Entity* parent, glm::vec2 at, glm::v
 // A panel of one screen: a light box filling the canvas.
 Entity* Panel(const std::string& name, Entity* parent) {
     Entity* panel = Element(name, parent, {0, 0}, {800, 500});
-    panel->AddComponent<ui::Image>()->SetColor(platform::Color(0.96f, 0.96f, 0.98f, 1.0f));
+    panel->AddComponent<ui::Image>()->SetColor(kit::Style::Surface);
     return panel;
 }
 
@@ -107,14 +112,16 @@ Mindloft::UI::GenericButton* MakeButton(const std::string& name, Entity* parent,
                                         const char* key, std::function<void()> onClick,
                                         const platform::Object* owner) {
     Entity* object = Element(name, parent, at, size);
-    object->AddComponent<ui::Image>()->SetColor(platform::Color(0.18f, 0.53f, 0.91f, 1.0f));
+    auto* face = object->AddComponent<ui::Image>();
     auto* button = object->AddComponent<ui::Button>();
+    button->SetTargetGraphic(face);
+    button->SetColors(kit::ButtonColors());
     button->onClick.Add(std::move(onClick), owner);
     auto* generic = object->AddComponent<Mindloft::UI::GenericButton>();
     generic->_button = platform::Ref<ui::Button>(button);
-    ui::Text* label = key ? KeyLabel("Label", object, {0, 0}, size, key, 22, true)
-                          : Label("Label", object, {0, 0}, size, "", 22);
-    label->SetColor(platform::Color::White());
+    ui::Text* label = key ? KeyLabel("Label", object, {0, 0}, size, key, kSmallWords, true)
+                          : Label("Label", object, {0, 0}, size, "", kSmallWords);
+    label->SetColor(kit::Style::ButtonText);
     label->SetRaycastTarget(false);
     generic->_label = platform::Ref<ui::Text>(label);
     return generic;
@@ -127,12 +134,13 @@ Mindloft::UI::InteractiveTextField* Field(const std::string& name, Entity* paren
     object->AddComponent<ui::Image>();
     auto* input = object->AddComponent<ui::InputField>();
     input->SetContentType(type);
-    ui::Text* text = Label("Text", object, {0, 0}, size - glm::vec2(20, 0), "", 22);
+    ui::Text* text = Label("Text", object, {0, 0}, size - glm::vec2(20, 0), "", kSmallWords);
     text->SetAlignment(ui::TextAnchor::MiddleLeft);
     text->SetRaycastTarget(false);
-    ui::Text* placeholder = KeyLabel("Placeholder", object, {0, 0}, size - glm::vec2(20, 0), hintKey, 22);
+    ui::Text* placeholder =
+        KeyLabel("Placeholder", object, {0, 0}, size - glm::vec2(20, 0), hintKey, kSmallWords);
     placeholder->SetAlignment(ui::TextAnchor::MiddleLeft);
-    placeholder->SetColor(platform::Color(0.6f, 0.6f, 0.65f, 1.0f));
+    placeholder->SetColor(kit::ColorsOf(kit::Tone::Hint).text);
     placeholder->SetRaycastTarget(false);
     input->SetTextComponent(text);
     input->SetPlaceholder(placeholder);
@@ -142,10 +150,10 @@ Mindloft::UI::InteractiveTextField* Field(const std::string& name, Entity* paren
 Entity* LanguageItem() {
     Entity* root = Element("LanguageItem", nullptr, {0, 0}, {300, 44});
     root->SetActive(false);
-    root->AddComponent<ui::Image>()->SetColor(platform::Color(0.88f, 0.9f, 0.95f, 1.0f));
+    root->AddComponent<ui::Image>()->SetColor(kit::Style::Surface);
     auto* button = root->AddComponent<ui::Button>();
     auto* label = root->AddComponent<TextLabel>();
-    label->text = platform::Ref<ui::Text>(Label("Label", root, {0, 0}, {300, 44}, "", 22));
+    label->text = platform::Ref<ui::Text>(Label("Label", root, {0, 0}, {300, 44}, "", kSmallWords));
     auto* item = root->AddComponent<Mindloft::UI::LanguageSelectorItem>();
     item->_label = platform::Ref<platform::Component>(label);
     item->_border = platform::Ref<platform::Component>(label);
@@ -182,10 +190,10 @@ Dialog* BuildDialog(Entity* parent) {
 
 Onboarding::LoadingScreen* BuildLoadingScreen(Entity* parent) {
     Entity* object = Element("Loading", parent, {0, 0}, {800, 500});
-    object->AddComponent<ui::Image>()->SetColor(platform::Color(1.0f, 1.0f, 1.0f, 0.85f));
+    object->AddComponent<ui::Image>()->SetColor(kit::Style::Surface);
     auto* loading = object->AddComponent<Onboarding::LoadingScreen>();
     auto* icon = Element("Icon", object, {0, 40}, {80, 80})->AddComponent<ui::Image>();
-    icon->SetColor(platform::Color(0.18f, 0.53f, 0.91f, 1.0f));
+    icon->SetColor(kit::Style::PanelBackground);
     loading->loadingIcon = platform::Ref<ui::Image>(icon);
     loading->loadingMessage = platform::Ref<ui::Text>(Label("Message", object, {0, -50}, {600, 50}, "", 26));
     return loading;
@@ -233,7 +241,7 @@ LoginScreen* BuildLogin(Entity* parent, Onboarding::LoadingScreen* loading) {
     toggle->SetTargetGraphic(background);
     Entity* checkmark = Element(Onboarding::UIManager::kCheckmarkName, show, {0, 0}, {30, 30});
     auto* mark = checkmark->AddComponent<ui::Image>();
-    mark->SetColor(platform::Color(0.18f, 0.53f, 0.91f, 1.0f));
+    mark->SetColor(kit::Style::PanelBackground);
     toggle->SetCheckGraphic(mark);
     platform::Ref<Mindloft::UI::InteractiveTextField> masked(password);
     toggle->onValueChanged.Add(
@@ -252,8 +260,8 @@ LoginScreen* BuildLogin(Entity* parent, Onboarding::LoadingScreen* loading) {
 
     Entity* error = Element("Error", panel, {0, -30}, {700, 40});
     auto* errorLabel = error->AddComponent<ErrorLabel>();
-    ui::Text* errorText = Label("Text", error, {0, 0}, {700, 40}, "", 22);
-    errorText->SetColor(platform::Color(0.8f, 0.1f, 0.1f, 1.0f));
+    ui::Text* errorText = Label("Text", error, {0, 0}, {700, 40}, "", kSmallWords);
+    errorText->SetColor(kit::ColorsOf(kit::Tone::Error).text);
     errorLabel->_label = platform::Ref<ui::Text>(errorText);
     error->SetActive(false);
     login->_labelError = platform::Ref<ErrorLabel>(errorLabel);
@@ -293,7 +301,7 @@ std::vector<platform::Ref<SelectableItem>> ChoiceRow(const std::string& name, En
         toggle->SetTargetGraphic(background);
         auto* item = choice->AddComponent<SelectableItem>();
         item->_toggle = platform::Ref<ui::Toggle>(toggle);
-        item->_label = platform::Ref<ui::Text>(Label("Label", choice, {0, 0}, {110, 60}, "", 22));
+        item->_label = platform::Ref<ui::Text>(Label("Label", choice, {0, 0}, {110, 60}, "", kSmallWords));
         item->SetLabel(label(i));
         items.emplace_back(item);
     }
@@ -352,6 +360,7 @@ SignInScreens BuildSignInScreens() {
     root->SetLocalScale(glm::vec3(kCanvasScale));
     root->AddComponent<ui::Canvas>();
     root->AddComponent<ui::GraphicRaycaster>();
+    kit::MarkReadingDistance(*root, kKit.GetReading().distanceMetres);
     root->AddComponent<MainUI>();
     screens.root = root;
     screens.uiManager = root->AddComponent<Onboarding::UIManager>();

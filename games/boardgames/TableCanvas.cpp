@@ -1,5 +1,6 @@
 #include "games/boardgames/TableCanvas.h"
 
+#include "app/ui/ReadingDistance.h"
 #include "platform/core/Entity.h"
 #include "platform/pointerkit/KitRaycasters.h"
 #include "platform/ui/Button.h"
@@ -35,8 +36,12 @@ platform::ui::Button* PanelButton(const std::string& name, Entity* parent, const
                                   glm::vec3 position, std::function<void()> onClick,
                                   const platform::Object* owner) {
     Entity* object = UiObject(name, parent, {180, 50}, position);
-    object->AddComponent<platform::ui::Image>()->SetColor(kButtonColor);
+    auto* face = object->AddComponent<platform::ui::Image>();
+    face->SetColor(platform::Color::White());
     auto* control = object->AddComponent<platform::ui::Button>();
+    // The kit's state colours: a pressed or switched-off button stays opaque and its words readable.
+    control->SetTargetGraphic(face);
+    control->SetColors(kit::ButtonColors());
     control->onClick.Add(std::move(onClick), owner);
     Label("Label", object, text, {180, 50}, glm::vec3(0), kButtonText);
     return control;
@@ -65,6 +70,7 @@ platform::ui::Button* SeatButton(const std::string& canvasName, const std::strin
                                  std::function<void()> onClick, const platform::Object* owner) {
     Entity* canvas = WorldCanvas(canvasName, table, {180, 50}, position);
     FaceSeat(canvas, blackSeat);
+    kit::MarkReadingDistance(*canvas, kSeatButtonDistance);
     return PanelButton(name, canvas, text, glm::vec3(0), std::move(onClick), owner);
 }
 
@@ -84,6 +90,7 @@ Entity* WorldCanvas(const std::string& name, Entity* parent, glm::vec2 size, glm
     object->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
     // The laser reaches the canvas's buttons through the pointer kit's raycaster.
     object->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    kit::MarkReadingDistance(*object, kReadingDistance);
     return object;
 }
 

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/ui/Style.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 
@@ -37,18 +38,23 @@ struct TextStyle {
     platform::Color color;
 };
 
-// The table's colours and sizes. Panels are deep blue with white words; buttons and move prompts are
-// warm yellow with near-black words, so they stand out on the panel and over the board. Every pair
-// contrasts far beyond 4.5:1, and the words are large enough to read from a seat across the table.
-// (Interface graphics start white, so anything left uncoloured would be white on white.)
-inline constexpr platform::Color kPanelColor{0.07f, 0.12f, 0.27f, 1};
-inline constexpr platform::Color kButtonColor{0.99f, 0.85f, 0.36f, 1};
-inline constexpr platform::Color kPromptColor = kButtonColor;
-inline constexpr platform::Color kDarkWords{0.06f, 0.06f, 0.1f, 1};
-inline constexpr TextStyle kTitleText{32, platform::Color::White()};
-inline constexpr TextStyle kBodyText{22, platform::Color::White()};
-inline constexpr TextStyle kButtonText{20, kDarkWords};
-inline constexpr TextStyle kPromptText{22, kDarkWords};
+// The table's colours and sizes, from the interface kit: panels are deep blue with white words;
+// buttons and move prompts are warm yellow with near-black words, so they stand out on the panel and
+// over the board. (Interface graphics start white, so anything left uncoloured would be white on white.)
+// The table's canvases are read from a seat, at most this far from the panels over the far side.
+inline constexpr float kReadingDistance = 0.9f;
+// A seat's own buttons are within reach of the hand, about half a metre from the eyes.
+inline constexpr float kSeatButtonDistance = 0.55f;
+inline constexpr platform::Color kPanelColor = kit::Style::PanelBackground;
+inline constexpr platform::Color kButtonColor = kit::Style::Button;
+inline constexpr platform::Color kPromptColor = kit::Style::Button;
+inline constexpr platform::Color kDarkWords = kit::Style::ButtonText;
+// The kit's title and body sizes on the panels' canvases (kPanelCanvasScale at kReadingDistance);
+// buttons and prompts, on canvases of kCanvasScale a seat's reach away, read larger still.
+inline constexpr TextStyle kTitleText{32, kit::Style::PanelText};
+inline constexpr TextStyle kBodyText{22, kit::Style::PanelText};
+inline constexpr TextStyle kButtonText{20, kit::Style::ButtonText};
+inline constexpr TextStyle kPromptText{22, kit::Style::ButtonText};
 
 platform::Entity* UiObject(const std::string& name, platform::Entity* parent, glm::vec2 size,
                            glm::vec3 position = glm::vec3(0));

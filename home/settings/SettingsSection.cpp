@@ -5,10 +5,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "app/ui/Builder.h"
 #include "home/settings/SettingsController.h"
 #include "home/settings/SettingsPanel.h"
 #include "platform/core/Entity.h"
-#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -24,41 +24,34 @@ namespace {
 // at the menu's distance and a little above it (a taller panel than the menu's row), so that it is
 // in full view at every place the menu can be called up.
 constexpr glm::vec3 kPanelOnAnchor{0.0f, -0.15f, 1.15f};
-// Canvas units are millimetres: the panel is 0.5 x 0.4 m.
-constexpr float kCanvasScale = 0.001f;
-constexpr int32_t kLabelFontSize = 26;
-// Dark words on light rows over a dark backdrop: strong contrast at arm's length.
-constexpr platform::Color kBackdropColor{0.12f, 0.12f, 0.16f, 0.95f};
-constexpr platform::Color kLabelColor{0.08f, 0.08f, 0.1f, 1.0f};
+// Canvas units are millimetres, read from the menu's distance: the panel is 0.62 x 0.5 m.
+constexpr kit::Reading kReading{0.001f, 1.15f};
+constexpr glm::vec2 kPanelSize{620, 500};
+constexpr glm::vec2 kRowSize{560, 70};
 
-platform::Entity* AddRow(platform::Entity* panel, const std::string& name, const std::string& label,
-                         float y) {
-    platform::Entity* row = platform::Entity::Create(name, panel);
-    auto* rect = row->AddComponent<platform::ui::RectTransform>();
-    rect->SetAnchoredPosition({0, y});
-    rect->SetSizeDelta({460, 60});
-    row->AddComponent<platform::ui::Image>();
-    platform::Entity* text = platform::Entity::Create("Label", row);
-    text->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({420, 50});
-    auto* words = text->AddComponent<platform::ui::Text>();
-    words->SetText(label);
-    words->SetFontSize(kLabelFontSize);
-    words->SetColor(kLabelColor);
+// A row's words on the left; the control fills the rest of the row.
+void AddRowLabel(const kit::Builder& kit, platform::Entity* row, const std::string& label, float width) {
+    platform::ui::Text* words = kit.Label("Label", row, label, {width, kRowSize.y},
+                                          {(width - kRowSize.x) / 2, 0}, kit::TextRole::Body);
     words->SetAlignment(platform::ui::TextAnchor::MiddleLeft);
-    words->SetRaycastTarget(false);
-    return row;
 }
 
-platform::ui::Toggle* AddSwitch(platform::Entity* panel, const std::string& name, const std::string& label,
-                                float y) {
-    auto* toggle = AddRow(panel, name, label, y)->AddComponent<platform::ui::Toggle>();
+platform::ui::Toggle* AddSwitch(const kit::Builder& kit, platform::Entity* panel, const std::string& name,
+                                const std::string& label, float y) {
+    platform::ui::Toggle* toggle = kit.Switch(name, panel, kRowSize, {0, y});
+    AddRowLabel(kit, toggle->entity(), label, kRowSize.x - kRowSize.y - kit::Style::Spacing);
     toggle->SetIsOnWithoutNotify(true);
     return toggle;
 }
 
-platform::ui::Slider* AddSlider(platform::Entity* panel, const std::string& name, const std::string& label,
-                                float y, float min, float max, float value) {
-    auto* slider = AddRow(panel, name, label, y)->AddComponent<platform::ui::Slider>();
+platform::ui::Slider* AddSlider(const kit::Builder& kit, platform::Entity* panel, const std::string& name,
+                                const std::string& label, float y, float min, float max, float value) {
+    constexpr float kLabelWidth = 260;
+    platform::Entity* row = kit.Element(name + "Row", panel, kRowSize, {0, y});
+    AddRowLabel(kit, row, label, kLabelWidth);
+    const float trackWidth = kRowSize.x - kLabelWidth - kit::Style::Spacing;
+    platform::ui::Slider* slider = kit.Slider(
+        name, row, {trackWidth, 24}, {kRowSize.x / 2 - trackWidth / 2 - kit::Style::SpacingSmall, 0});
     slider->SetMinValue(min);
     slider->SetMaxValue(max);
     slider->SetValueWithoutNotify(value);
@@ -69,14 +62,12 @@ platform::ui::Slider* AddSlider(platform::Entity* panel, const std::string& name
 
 void AddSettingsSection(platform::Entity* interfaceAnchor, platform::Entity* teleporterAvatar,
                         platform::Entity* arc) {
-    platform::Entity* panel = platform::Entity::Create("SettingsPanel", interfaceAnchor);
-    panel->SetLocalPosition(kPanelOnAnchor);
-    panel->SetLocalScale(glm::vec3(kCanvasScale));
-    panel->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({500, 400});
-    panel->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
-    panel->AddComponent<platform::ui::Image>()->SetColor(kBackdropColor);
+    const kit::Builder kit(kReading);
+    platform::Entity* panel = kit.WorldCanvas("SettingsPanel", interfaceAnchor, kPanelSize, kPanelOnAnchor);
+    panel->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
+    kit.Label("Title", panel, "Settings", {kPanelSize.x - 2 * kit::Style::Margin, 70}, {0, 190},
+              kit::TextRole::Title);
     auto* group = panel->AddComponent<platform::ui::CanvasGroup>();
-    panel->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
     group->SetAlpha(0.0f);
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
@@ -85,13 +76,13 @@ void AddSettingsSection(platform::Entity* interfaceAnchor, platform::Entity* tel
     auto* controller = panel->AddComponent<SettingsController>();
     controller->m_TeleporterAvatar = teleporterAvatar;
     controller->m_Bezier = arc;
-    AddSwitch(panel, "TeleportAvatarSwitch", "Avatar at the teleport target", 120)
+    AddSwitch(kit, panel, "TeleportAvatarSwitch", "Avatar where I teleport", 90)
         ->onValueChanged.Add([controller](bool on) { controller->SetTeleportationAvatars(on); }, controller);
-    AddSwitch(panel, "TeleportArcSwitch", "Teleport arc", 50)
+    AddSwitch(kit, panel, "TeleportArcSwitch", "Teleport arc", 0)
         ->onValueChanged.Add([controller](bool on) { controller->SetBezier(on); }, controller);
-    AddSlider(panel, "SuperSamplingSlider", "Sharpness", -20, 0.7f, 1.5f, 1.0f)
+    AddSlider(kit, panel, "SuperSamplingSlider", "Sharpness", -90, 0.7f, 1.5f, 1.0f)
         ->onValueChanged.Add([controller](float scale) { controller->SetSuperSampling(scale); }, controller);
-    auto* antialiasing = AddSlider(panel, "AntialiasingSlider", "Smooth edges", -90, 0, 3, 0);
+    auto* antialiasing = AddSlider(kit, panel, "AntialiasingSlider", "Smooth edges", -180, 0, 3, 0);
     antialiasing->SetWholeNumbers(true);
     // The slider's steps 0 to 3 are 0, 2, 4 and 8 samples per pixel.
     antialiasing->onValueChanged.Add(

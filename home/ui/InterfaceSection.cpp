@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/Builder.h"
+#include "app/ui/ReadingDistance.h"
 #include "home/ui/DockButton.h"
 #include "home/ui/DockManager.h"
 #include "home/ui/HeadMountedUIBehaviour.h"
@@ -30,15 +32,19 @@ using Position::UserPosition;
 using UI::QuickMenuBehaviour;
 using UI::QuickMenuButton;
 
-// The app's colour, which lights the current place's ring.
-constexpr platform::Color kTesselColor{0.42f, 0.27f, 0.75f, 1.0f};
+// The warm yellow of the kit's buttons lights the current place's ring: it stands out from the white
+// rings and from the menu's panel.
+constexpr platform::Color kTesselColor = kit::Style::Button;
 // A seated user's eyes are about 1.1 m up: panels below 1 m would sit in their lap.
 constexpr float kSeatedMinimumHeight = 1.0f;
 // The menu hangs a little below the eyes, where a glance down finds it.
 constexpr float kMenuBelowEyes = -0.3f;
-constexpr float kButtonSpacing = 90.0f;
-// Names large enough to read at arm's length, and no wider than the gap between two rings allows.
-constexpr int32_t kLabelFontSize = 24;
+// The menu is read where it opens, in front of the eyes.
+constexpr kit::Reading kMenuReading{0.001f, QuickMenuBehaviour::kOpenLocalZ};
+// Names at the kit's smallest size there, with rings far enough apart that the longest names
+// ("Settings" beside "Help") do not run into each other.
+const int32_t kLabelFontSize = kit::FontSize(kit::TextRole::Small, kMenuReading);
+constexpr float kButtonSpacing = 115.0f;
 
 struct PlaceButton {
     const char* name;
@@ -64,10 +70,11 @@ ui::RectTransform* AddRect(platform::Entity* object, glm::vec2 position, glm::ve
 ui::Text* AddLabel(const char* name, platform::Entity* parent, glm::vec2 position, const std::string& text,
                    ui::TextAnchor alignment = ui::TextAnchor::UpperCenter) {
     platform::Entity* object = platform::Entity::Create(name, parent);
-    AddRect(object, position, {160, 30});
+    AddRect(object, position, {200, 36});
     auto* label = object->AddComponent<ui::Text>();
     label->SetText(text);
     label->SetFontSize(kLabelFontSize);
+    label->SetColor(kit::Style::PanelText);
     label->SetAlignment(alignment);
     return label;
 }
@@ -105,11 +112,15 @@ void AddDownloadStrip(platform::Entity* panel, QuickMenuBehaviour* menu) {
 void AddQuickMenu(platform::Entity* anchor) {
     platform::Entity* object = platform::Entity::Create("QuickMenu", anchor);
     object->SetLocalScale(glm::vec3(0.001f));
-    AddRect(object, {0, kMenuBelowEyes}, {620, 220});
+    AddRect(object, {0, kMenuBelowEyes}, {760, 220});
     object->SetLocalPosition({0.0f, kMenuBelowEyes, QuickMenuBehaviour::kClosedLocalZ});
     object->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
     object->AddComponent<ui::CanvasGroup>();
     object->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    kit::MarkReadingDistance(*object, kMenuReading.distanceMetres);
+    // The rings and their names on the kit's panel, so that the room behind never shows through the
+    // words (the shelves of the family wall are as light as the names).
+    kit::Builder(kMenuReading).Panel("Backing", object, {6 * kButtonSpacing + 20, 150}, {0, -20});
     auto* menu = object->AddComponent<QuickMenuBehaviour>();
     platform::Entity* panel = platform::Entity::Create("MenuPanel", object);
     menu->menuPanel = platform::Ref<ui::RectTransform>(AddRect(panel, {0, 0}, {0, 0}));

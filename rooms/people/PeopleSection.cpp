@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/Style.h"
 #include "platform/core/Entity.h"
 #include "platform/math/Color.h"
 #include "platform/pointerkit/KitRaycasters.h"
@@ -36,9 +37,9 @@ using platform::ui::TextAnchor;
 // is 5 mm in the world: its texts read from the seat at a glance.
 constexpr float kPanelUnitsPerMenuUnit = 5.0f;
 constexpr float kPanelWidth = 100.0f;
-// Strong contrast for older eyes: white text on a dark panel, buttons in the app's colour.
-constexpr Color kPanelColor{0.10f, 0.11f, 0.18f, 0.95f};
-constexpr Color kButtonColor{0.42f, 0.27f, 0.75f, 1.0f};
+// The kit's opaque panel, so that the room (the TV behind the menu) never shows through its words.
+constexpr Color kPanelColor = kit::Style::PanelBackground;
+constexpr Color kButtonColor = kit::Style::Button;
 constexpr int32_t kTitleFont = 5;
 constexpr int32_t kLabelFont = 4;
 
@@ -51,10 +52,12 @@ Entity* Element(const std::string& name, Entity* parent, glm::vec2 size, glm::ve
 }
 
 Ref<platform::ui::Text> Label(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 at,
-                              const std::string& text = "", int32_t fontSize = kLabelFont) {
+                              const std::string& text = "", int32_t fontSize = kLabelFont,
+                              kit::Tone tone = kit::Tone::Panel) {
     auto* label = Element(name, parent, size, at)->AddComponent<platform::ui::Text>();
     label->SetText(text);
     label->SetFontSize(fontSize);
+    label->SetColor(kit::ColorsOf(tone).text);
     label->SetAlignment(TextAnchor::MiddleCenter);
     // The label belongs to its button: the button's own face takes the pointer.
     label->SetRaycastTarget(false);
@@ -66,10 +69,11 @@ platform::ui::Button* FaceButton(const std::string& name, Entity* parent, glm::v
                                  const std::string& text) {
     Entity* object = Element(name, parent, size, at);
     auto* face = object->AddComponent<platform::ui::Image>();
-    face->SetColor(kButtonColor);
+    face->SetColor(platform::Color::White());
     auto* button = object->AddComponent<platform::ui::Button>();
     button->SetTargetGraphic(face);
-    Label("Label", object, size, {0, 0}, text);
+    button->SetColors(kit::ButtonColors());
+    Label("Label", object, size, {0, 0}, text, kLabelFont, kit::Tone::Button);
     return button;
 }
 

@@ -11,7 +11,6 @@
 #include "app/AppConfig.h"
 #include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
-#include "platform/crypto/SecureRandom.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
 #include "platform/json/Json.h"
@@ -39,8 +38,6 @@
 #include "tools/tessel/TrainingUICommands.h"
 #include "tools/tessel/TvCommands.h"
 #include "tools/trainingbackend/TrainingBackend.h"
-#include "training/platform/backend/ServerRequestsConstants.h"
-#include "training/platform/shell/ServerConfig.h"
 
 namespace {
 
@@ -208,34 +205,6 @@ void ApplyCalendarConfiguration() {
     platform::Log::Info("tessel: calendar " + calendar.Describe());
 }
 
-// The training backend on loopback with one sample user (a fresh password each run, never logged), the
-// training hosts pointed at it. Uses the client secrets of the configuration given so far.
-std::unique_ptr<tessel::trainingbackend::TrainingBackend> StartTrainingBackend(
-    std::map<std::string, std::string>& overrides,
-    std::optional<tessel::runner::TrainingSampleUser>& sample) {
-    using Constants = Mindloft::REST::ServerRequestsConstants;
-    auto secret = [&overrides](const char* key, const char* fallback) {
-        auto it = overrides.find(key);
-        return it != overrides.end() ? it->second : std::string(fallback);
-    };
-    auto backend = std::make_unique<tessel::trainingbackend::TrainingBackend>(
-        tessel::trainingbackend::TrainingBackend::Options{
-            secret(Constants::kClientSecret1Key, Constants::kDefaultClientSecret1),
-            secret(Constants::kClientSecret2Key, Constants::kDefaultClientSecret2)});
-    tessel::trainingbackend::Account account;
-    account.email = "trainee@tessel.example";
-    account.password = platform::crypto::SecureRandom::NewGuid().ToString();
-    account.firstName = "Tessel";
-    account.lastName = "Trainee";
-    backend->AddUser(account);
-    sample = tessel::runner::TrainingSampleUser{account.email, account.password};
-    overrides[tessel::ServerConfig::kDevelopmentHostKey] = backend->BaseUrl();
-    overrides[tessel::ServerConfig::kProductionHostKey] = backend->BaseUrl();
-    platform::Log::Info("tessel: training backend at " + backend->BaseUrl() + " (sample user " +
-                        account.email + ")");
-    return backend;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -317,7 +286,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<tessel::trainingbackend::TrainingBackend> trainingBackend;
     std::optional<tessel::runner::TrainingSampleUser> sampleTrainee;
     if (options.trainingBackend) {
-        trainingBackend = StartTrainingBackend(options.overrides, sampleTrainee);
+        trainingBackend = tessel::runner::StartTrainingBackend(options.overrides, sampleTrainee);
     }
     tessel::runner::ReachabilityProbe reachabilityProbe;
     reachabilityProbe.Configure(options.overrides);

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/ReadingDistance.h"
 #include "games/boardgames/BoardGameClips.h"
+#include "games/boardgames/TableCanvas.h"
 #include "games/checkers/Core.h"
 #include "games/checkers/GameController.h"
 #include "games/checkers/board/BoardController.h"
@@ -195,6 +197,7 @@ void BuildStartScreen(platform::Entity* root, BoardController* board) {
     AddRect(canvas, {0, 0}, {400, 150});
     canvas->AddComponent<platform::ui::Canvas>();
     canvas->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    kit::MarkReadingDistance(*canvas, boardgames::kReadingDistance);
     auto* group = canvas->AddComponent<platform::ui::ToggleGroup>();
     // A finished start turns every toggle off, so the group must allow none to be on.
     group->SetAllowSwitchOff(true);

@@ -1,0 +1,182 @@
+// Every main scene, reached by pointing and pressing as a user does, read from where the user is:
+// the words on screen stand out from their panels, and the kit's panels keep their words large.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppConfig.h"
+#include "app/ui/Legibility.h"
+#include "platform/core/Device.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/testing/TempDir.h"
+#include "platform/testing/TextContrast.h"
+#include "scenes/AppScenes.h"
+#include "tools/tessel/CheckersCommands.h"
+#include "tools/tessel/ChessCommands.h"
+#include "tools/tessel/ContentCommands.h"
+#include "tools/tessel/ExperienceCommands.h"
+#include "tools/tessel/NetworkCommands.h"
+#include "tools/tessel/PetCommands.h"
+#include "tools/tessel/RoomCommands.h"
+#include "tools/tessel/SampleUser.h"
+#include "tools/tessel/ScriptRunner.h"
+#include "tools/tessel/TrainingCommands.h"
+#include "tools/tessel/TrainingRigCommands.h"
+#include "tools/tessel/TrainingSignInCommands.h"
+
+namespace tessel::runner {
+namespace {
+
+// The app on the bundled sample device, as the runner starts it, driven by script lines.
+class LegibilityTest : public ::testing::Test {
+protected:
+    virtual bool WithTrainingBackend() const { return false; }
+
+    void SetUp() override {
+        std::map<std::string, std::string> overrides;
+        if (WithTrainingBackend()) {
+            trainingBackend = StartTrainingBackend(overrides, trainee);
+        }
+        probe.Configure(overrides);
+        AppConfig::SetProcessOverrides(overrides);
+        platform::Device::Options options;
+        options.name = "tessel";
+        options.dataDir = data.Path();
+        options.sharedStorageDir = std::filesystem::path(TESSEL_SOURCE_DIR) / "samples/device";
+        device.emplace(options);
+        runner.emplace(*device, out);
+        RegisterTrainingCommands(*runner, trainee);
+        RegisterTrainingRigCommands(*runner);
+        RegisterTrainingSignInCommands(*runner, trainee);
+        RegisterRoomCommands(*runner);
+        RegisterContentCommands(*runner);
+        RegisterCheckersCommands(*runner);
+        RegisterChessCommands(*runner);
+        RegisterNetworkCommands(*runner, probe);
+        RegisterExperienceCommands(*runner);
+        RegisterPetCommands(*runner);
+        RegisterAppScenes();
+        device->Run([] {
+            SignInSampleUser();
+            platform::SceneManager::Current().LoadScene(platform::SceneRegistry::StartScene()->name);
+        });
+    }
+    void TearDown() override { AppConfig::SetProcessOverrides({}); }
+
+    void Play(const std::string& script) {
+        ASSERT_EQ(runner->Load(script, "legibility.txt"), std::nullopt);
+        ASSERT_EQ(runner->Run(), std::nullopt) << out.str();
+    }
+
+    // The picture check over what the headset shows now (of the texts under `under`, when given): at
+    // least `atLeast` texts, none below 4.5:1.
+    void ExpectWordsStandOut(const std::string& view, size_t atLeast = 1, const std::string& under = "") {
+        SCOPED_TRACE(view);
+        device->Run([&] {
+            std::vector<platform::testing::TextContrast> shown = platform::testing::MeasureTextContrast();
+            std::erase_if(shown, [&](const auto& text) { return text.path.rfind(under, 0) != 0; });
+            EXPECT_GE(shown.size(), atLeast) << "the view shows the words it is checked for";
+            for (const auto& text : shown) {
+                EXPECT_GE(text.contrast, 4.5f)
+                    << "'" << text.text << "' at " << text.path << " (" << text.inkPixels << " pixels)";
+            }
+        });
+    }
+
+    // The size rule over every text under the named objects, shown or not.
+    void ExpectLargeEnough(const std::vector<std::string>& under) {
+        device->Run([&] {
+            for (const kit::SmallText& text : kit::TextsTooSmallToRead()) {
+                for (const std::string& root : under) {
+                    if (text.path.rfind(root, 0) == 0) {
+                        ADD_FAILURE() << "'" << text.text << "' at " << text.path << ": size "
+                                      << text.fontSize << ", capitals " << text.degrees << " degrees";
+                    }
+                }
+            }
+        });
+    }
+
+    std::optional<TrainingSampleUser> trainee;
+    std::unique_ptr<trainingbackend::TrainingBackend> trainingBackend;
+    ReachabilityProbe probe;
+    platform::testing::TempDir data{"legibility"};
+    std::optional<platform::Device> device;
+    std::ostringstream out;
+    std::optional<ScriptRunner> runner;
+};
+
+TEST_F(LegibilityTest, TheHomeQuickMenuItsSettingsAndTheCarousel) {
+    Play("wait 3.5\ngoto Family\nwait 1\npress two right\nwait 0.8\n");
+    ExpectWordsStandOut("the quick menu at the family wall", 6);
+    Play("aim right SettingsBtn\npress trigger right\nwait 0.8\n");
+    ExpectWordsStandOut("the settings panel", 5);
+    ExpectLargeEnough({"SettingsPanel"});
+    Play("press two right\nwait 0.8\ncarousel open Nature\nwait 2\n");
+    ExpectWordsStandOut("the carousel of Nature videos");
+}
+
+TEST_F(LegibilityTest, TheChessRoomsStartAndResultPanels) {
+    Play("scene ChessRoom\nwait 2\nchess seat 0\nwait 1\nlook 0 1.12 0.85\nwait 0.1\n");
+    ExpectWordsStandOut("the start panel", 3);
+    Play(
+        "aim right PlayComputer\npress trigger\nwait 1\naim right WhiteConcedeButton\npress trigger\n"
+        "wait 0.5\nlook 0 1.25 0.6\naim right Yes\npress trigger\nwait 1.5\n");
+    ExpectWordsStandOut("the result panel", 3);
+    ExpectLargeEnough({"ChessRoom"});
+}
+
+TEST_F(LegibilityTest, TheCheckersRoomsStartPanel) {
+    Play("scene CheckersRoom\nwait 2\ncheckers seat 0\nwait 1\nlook 0 1.12 0.85\nwait 0.1\n");
+    ExpectWordsStandOut("the start panel", 3);
+    ExpectLargeEnough({"CheckersRoom"});
+}
+
+TEST_F(LegibilityTest, TheBrainGamesHubARunningGameAndItsResults) {
+    Play("wait 3\nscene BrainGames\nwait 4.5\n");
+    ExpectWordsStandOut("the hub's categories", 6);
+    Play("aim right Logic\npress trigger\nwait 0.5\n");
+    ExpectWordsStandOut("the Logic list");
+    Play(
+        "aim right CircleCountTile\npress trigger\nwait 4.5\naim right Play\npress trigger\nwait 0.5\n"
+        "aim right Beginner\npress trigger\nwait 4\n");
+    ExpectWordsStandOut("CircleCount running", 2);
+    Play("wait 63\n");
+    ExpectWordsStandOut("the results over the end panel", 3);
+    ExpectLargeEnough({"BrainGames", "CircleCount", "GameSelection", "Hub"});
+}
+
+// The sign-in screens stand in the training programme's own room, against the project's backend.
+class TrainingSignInLegibilityTest : public LegibilityTest {
+protected:
+    bool WithTrainingBackend() const override { return true; }
+};
+
+TEST_F(TrainingSignInLegibilityTest, TheLandingScreenAndTheLoginFormWithItsError) {
+    Play(
+        "training-rig spawn\nwait 0.2\ntraining-sign-in screens\ntraining auth\nwait 1\n"
+        "training-sign-in show landing\nwait 1\n");
+    // The TV's panels of the home room stand behind the screens; its control panel's small words are
+    // not the sign-in's.
+    ExpectWordsStandOut("the landing screen", 2, "TrainingSignIn");
+    Play(
+        "training-sign-in show login\ntraining-sign-in press login\ntraining-sign-in type email "
+        "trainee@tessel.example\ntraining-sign-in type password not-the-password\ntraining-sign-in enter\n"
+        "wait 1\n");
+    ExpectWordsStandOut("the login form with its error", 4, "TrainingSignIn");
+    ExpectLargeEnough({"TrainingSignIn"});
+}
+
+TEST_F(LegibilityTest, ThePetsMainPanel) {
+    Play("wait 3\nexperience start Murmelhop\nwait 1\n");
+    ExpectWordsStandOut("the pet's main panel");
+}
+
+}  // namespace
+}  // namespace tessel::runner
