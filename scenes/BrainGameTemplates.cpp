@@ -73,12 +73,13 @@ Entity* ColliderButtonTo(const char* name, Entity* parent, glm::vec2 position, C
     return object;
 }
 
-// A locked mode's cover: the backdrop's colour, nearly opaque, over its button.
-Entity* Lock(const char* name, Entity* parent, glm::vec2 position) {
-    Entity* lock = UiObject(name, parent, {60, 60}, position);
-    auto* image = lock->AddComponent<platform::ui::Image>();
-    image->SetColor(kit::Style::Backdrop.WithAlpha(0.8f));
-    image->SetRaycastTarget(false);
+// A locked mode's cover: a greyed button over its button, saying which mode is locked.
+Entity* Lock(const char* name, Entity* parent, glm::vec2 position, const char* mode) {
+    platform::ui::Image* cover = kKit.Panel(name, parent, kButtonSize, position, kit::Tone::Disabled);
+    cover->SetRaycastTarget(false);
+    Entity* lock = cover->entity();
+    Label(lock, mode, kit::TextRole::Body, {190, 36}, {0, 13}, kit::Tone::Disabled);
+    Label(lock, "locked", kit::TextRole::Small, {190, 28}, {0, -18}, kit::Tone::Disabled);
     return lock;
 }
 
@@ -281,8 +282,8 @@ template <typename Scores>
 void AddScoreSystem(UIManager* menu, Entity* canvas, Entity* intermediate, Entity* advanced) {
     auto* scores = menu->entity()->AddComponent<Scores>();
     Entity* modes = menu->GameModePanel.Get();
-    scores->lockInt = Lock("LockIntermediate", modes, {0, 50});
-    scores->lockAdv = Lock("LockAdvanced", modes, {250, 50});
+    scores->lockInt = Lock("LockIntermediate", modes, {0, 0}, "Intermediate");
+    scores->lockAdv = Lock("LockAdvanced", modes, {250, 0}, "Advanced");
     scores->intUnlock = intermediate;
     scores->advUnlock = advanced;
     BuildResults(menu, canvas, *scores);

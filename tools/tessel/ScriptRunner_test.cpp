@@ -343,7 +343,7 @@ TEST(TesselRunner, TheBrainResultsSampleEndsMahjongMatchOnItsResultsWithBothMode
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/brain-results.txt";
     Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
     EXPECT_EQ(run.code, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("tessel::MJ_ScoreSystem"));
+    EXPECT_THAT(run.output, HasSubstr("MJ_ScoreSystem)"));
     EXPECT_THAT(run.output, ::testing::ContainsRegex("Accuracy \\([^\n]*reads \"0%\""));
     EXPECT_THAT(run.output, ::testing::ContainsRegex("Correct \\([^\n]*reads \"0/0\""));
     EXPECT_THAT(run.output, ::testing::ContainsRegex("Reaction \\([^\n]*reads \"60s\""));
