@@ -73,12 +73,13 @@ Entity* ColliderButtonTo(const char* name, Entity* parent, glm::vec2 position, C
     return object;
 }
 
-// A locked mode's cover: the backdrop's colour, nearly opaque, over its button.
-Entity* Lock(const char* name, Entity* parent, glm::vec2 position) {
-    Entity* lock = UiObject(name, parent, {60, 60}, position);
-    auto* image = lock->AddComponent<platform::ui::Image>();
-    image->SetColor(kit::Style::Backdrop.WithAlpha(0.8f));
-    image->SetRaycastTarget(false);
+// A locked mode's cover: a greyed button over its button, saying which mode is locked.
+Entity* Lock(const char* name, Entity* parent, glm::vec2 position, const char* mode) {
+    platform::ui::Image* cover = kKit.Panel(name, parent, kButtonSize, position, kit::Tone::Disabled);
+    cover->SetRaycastTarget(false);
+    Entity* lock = cover->entity();
+    Label(lock, mode, kit::TextRole::Body, {190, 36}, {0, 13}, kit::Tone::Disabled);
+    Label(lock, "locked", kit::TextRole::Small, {190, 28}, {0, -18}, kit::Tone::Disabled);
     return lock;
 }
 
@@ -190,7 +191,9 @@ void BuildResults(UIManager* menu, Entity* canvas, ScoreSystem& scores) {
                                      scores.reactionText.Get(), scores.bestScoreText.Get()}) {
         panel->texts.emplace_back(text);
     }
-    scores.bezier = ResultCurve(results, *panel);
+    if (scores.Member().RunsMarker()) {
+        scores.bezier = ResultCurve(results, *panel);
+    }
 
     Picture("CurveTrack", results, {600, 18}, {0, -105}, kit::Style::Track);
     platform::ui::Image* fill = Picture("CurveFill", results, {600, 18}, {0, -105}, kit::Style::Button);
@@ -279,8 +282,8 @@ template <typename Scores>
 void AddScoreSystem(UIManager* menu, Entity* canvas, Entity* intermediate, Entity* advanced) {
     auto* scores = menu->entity()->AddComponent<Scores>();
     Entity* modes = menu->GameModePanel.Get();
-    scores->lockInt = Lock("LockIntermediate", modes, {0, 50});
-    scores->lockAdv = Lock("LockAdvanced", modes, {250, 50});
+    scores->lockInt = Lock("LockIntermediate", modes, {0, 0}, "Intermediate");
+    scores->lockAdv = Lock("LockAdvanced", modes, {250, 0}, "Advanced");
     scores->intUnlock = intermediate;
     scores->advUnlock = advanced;
     BuildResults(menu, canvas, *scores);
@@ -336,16 +339,48 @@ const std::vector<GameBuilder>& Builders() {
         Game<SS_GamePlayManager, SS_ScoreSystem>("SpeedSort", scoresystems::kSS.gameId,
                                                  "Send each object to the side whose bin holds its "
                                                  "kind, as fast as you can."),
-        // The memory games' score systems come with their games; until then their menus run alone.
-        Game<MP_GamePlayManager, void>("MatchingPairs", 1,
-                                       "Turn the cards over two at a time and find the matching pairs."),
-        Game<MJ_GamePlayManager, void>("MahjongMatch", 30,
-                                       "Touch two free tiles with the same picture to clear them from "
-                                       "the board."),
-        Game<MMac_GamePlayManager, void>("MemMachine", 31,
-                                         "Remember what the machine shows, then repeat it."),
-        Game<UB_GamePlayManager, void>("Unblocked", 37,
-                                       "Slide the blocks out of the way to free the marked block."),
+        Game<MP_GamePlayManager, MP_ScoreSystem>(
+            "MatchingPairs", scoresystems::kMP.gameId,
+            "Turn the cards over two at a time and find the matching pairs."),
+        Game<MJ_GamePlayManager, MJ_ScoreSystem>("MahjongMatch", scoresystems::kMJ.gameId,
+                                                 "Touch two free tiles with the same picture to clear "
+                                                 "them from the board."),
+        Game<MMac_GamePlayManager, MMac_ScoreSystem>("MemMachine", scoresystems::kMMac.gameId,
+                                                     "Remember what the machine shows, then repeat it."),
+        Game<UB_GamePlayManager, UB_ScoreSystem>("Unblocked", scoresystems::kUB.gameId,
+                                                 "Slide the blocks out of the way to free the marked "
+                                                 "block."),
+        Game<SomethingSimilar_GamePlayManager, SomethingSimilar_ScoreSystem>(
+            "SomethingSimilar", scoresystems::kSomethingSimilar.gameId,
+            "Touch the two cards that share a shape or a colour."),
+        Game<WAM_GamePlayManager, WAM_ScoreSystem>("TapTargets", scoresystems::kWAM.gameId,
+                                                   "Tiles turn face up one at a time. Touch each tile "
+                                                   "that shows one of the sample shapes."),
+        Game<varnesse::go::SS_GamePlayManager, varnesse::go::SS_ScoreSystem>(
+            "SpeedSort2", scoresystems::kGoSS.gameId,
+            "Send the front object of the row to the side whose sample it matches."),
+        Game<GB_GamePlayManager, GB_ScoreSystem>("GravityBlocks", scoresystems::kGB.gameId,
+                                                 "Remove the blocks that do not belong to the figure, "
+                                                 "one at a time. The blocks above fall down."),
+        Game<GG_GamePlayManager, GG_ScoreSystem>("GearsAndGrooves", scoresystems::kGG.gameId,
+                                                 "Touch the groove that has the same shape as the "
+                                                 "gear."),
+        Game<SUDO_GamePlayManager, SUDO_ScoreSystem>("VisualSudoku", scoresystems::kSUDO.gameId,
+                                                     "Put each missing picture back where it belongs: "
+                                                     "every picture once in each row and each column."),
+        Game<PD_GamePlayManager, PD_ScoreSystem>("PipeDream", scoresystems::kPD.gameId,
+                                                 "Turn the pipes until the water can flow from start "
+                                                 "to end."),
+        Game<SwapPuzzle_GamePlayManager, SwapPuzzle_ScoreSystem>(
+            "SwapPuzzles", scoresystems::kSwapPuzzle.gameId,
+            "Swap the pieces two at a time until the picture is whole again. A game is five "
+            "pictures."),
+        Game<QB_GamePlayManager, QB_ScoreSystem>("QuickBlocks", scoresystems::kQB.gameId,
+                                                 "Count the blocks on the board and touch the matching "
+                                                 "number."),
+        Game<RR_GamePlayManager, Varnesse::RR_ScoreManager>(
+            "RainRipples", scoresystems::kRR.gameId,
+            "Watch the rain fall on the water, then touch the number of drops you saw."),
     };
     return builders;
 }

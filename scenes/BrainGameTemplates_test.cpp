@@ -15,6 +15,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -158,6 +159,28 @@ TEST_F(BrainGameTemplateTest, MahjongMatchsPlayAreaShrinksToNothingWhilePausedAn
     Press("PauseMenuPanel/Resume");
     EXPECT_EQ(Panel("GamePanel")->LocalScale(), glm::vec3(1.0f));
     EXPECT_FALSE(Shown("PauseMenuPanel"));
+}
+
+// Without a signed-in user every game with mode locks covers its two harder modes with a greyed
+// button that says so, and those modes take no click.
+TEST_F(BrainGameTemplateTest, ALockedModeIsCoveredByAGreyedButtonThatNamesIt) {
+    for (const char* title : {"MahjongMatch", "SwapPuzzles", "GravityBlocks"}) {
+        SCOPED_TRACE(title);
+        Open(title);
+        Press("MainMenuPanel/Play");
+        StepSeconds(0.1);
+        for (auto [lock, mode] :
+             {std::pair{"LockIntermediate", "Intermediate"}, std::pair{"LockAdvanced", "Advanced"}}) {
+            Entity* cover = Panel((std::string("GameModePanel/") + lock).c_str());
+            Entity* button = Panel((std::string("GameModePanel/") + mode).c_str());
+            ASSERT_NE(cover, nullptr);
+            EXPECT_TRUE(cover->ActiveInHierarchy());
+            EXPECT_EQ(cover->Position(), button->Position()) << "over its button";
+            EXPECT_EQ(cover->GetComponentInChildren<platform::ui::Text>()->GetText(), mode);
+            EXPECT_FALSE(button->GetComponent<platform::BoxCollider>()->Enabled());
+        }
+        platform::DestroyImmediate(game);
+    }
 }
 
 TEST_F(BrainGameTemplateTest, EveryGameExplainsItselfAndShowsBothMusicIconsAsPictures) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 
@@ -11,6 +12,13 @@ namespace tessel {
 class MMac_GamePlayManager : public platform::Behaviour {
 public:
     int32_t gameMode = 0;
+    // What the score system reads at the end: right answers, points scored, clicks made and the answer
+    // times of the right answers; the score system writes their mean into `reaction`.
+    int32_t correct = 0;
+    int32_t score = 0;
+    int32_t totalNumberClicked = 0;
+    std::vector<float> reactions;
+    float reaction = 0.0f;
 };
 
 }  // namespace tessel

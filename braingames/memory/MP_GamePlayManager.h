@@ -11,6 +11,10 @@ namespace tessel {
 class MP_GamePlayManager : public platform::Behaviour {
 public:
     int32_t gameMode = 0;
+    // What the score system reads at the end: right answers, points scored and clicks made.
+    int32_t correct = 0;
+    int32_t score = 0;
+    int32_t totalNumberClicked = 0;
 };
 
 }  // namespace tessel

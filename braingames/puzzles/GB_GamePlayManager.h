@@ -11,6 +11,11 @@ namespace tessel {
 class GB_GamePlayManager : public platform::Behaviour {
 public:
     int32_t gameMode = 0;
+    // What the score system reads at the end: right answers, points scored and clicks made (a float
+    // count in this game).
+    int32_t correct = 0;
+    int32_t score = 0;
+    float totalNumberClicked = 0.0f;
 };
 
 }  // namespace tessel

@@ -11,6 +11,11 @@ namespace tessel {
 class SwapPuzzle_GamePlayManager : public platform::Behaviour {
 public:
     int32_t gameMode = 0;
+    // What the score system reads at the end: puzzles solved, points scored and the time per puzzle
+    // (kept under the click count's name, filled when the game ends).
+    int32_t correct = 0;
+    int32_t score = 0;
+    float totalNumberClicked = 0.0f;
 };
 
 }  // namespace tessel

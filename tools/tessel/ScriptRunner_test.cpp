@@ -341,6 +341,23 @@ TEST(TesselRunner, TheBrainScoresSampleSendsAScoreAndReadsTheLeaderboardsBack) {
     EXPECT_THAT(run.output, HasSubstr("brain-scores: QZ_Logic_Total #1 Tessel Demo 5"));
 }
 
+TEST(TesselRunner, TheBrainResultsSampleEndsMahjongMatchOnItsResultsWithBothModesLocked) {
+    platform::testing::TempDir dir("runner-brain-results");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/brain-results.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("MJ_ScoreSystem)"));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Accuracy \\([^\n]*reads \"0%\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Correct \\([^\n]*reads \"0/0\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Reaction \\([^\n]*reads \"60s\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("BestScore \\([^\n]*reads \"[0-9]+\""));
+    EXPECT_THAT(run.output, HasSubstr("LockIntermediate ("));
+    EXPECT_THAT(run.output, HasSubstr("LockAdvanced ("));
+    EXPECT_THAT(run.output, Not(HasSubstr("LockIntermediate [inactive]")));
+    EXPECT_THAT(run.output, Not(HasSubstr("LockAdvanced [inactive]")));
+    EXPECT_TRUE(dir.Exists("brain-results.png"));
+}
+
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
     platform::testing::TempDir data("runner-training-rig");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";

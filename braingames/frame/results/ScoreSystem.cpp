@@ -1,6 +1,7 @@
 #include "braingames/frame/results/ScoreSystem.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "braingames/frame/Timer.h"
@@ -46,15 +47,41 @@ void SetText(const platform::Ref<platform::TextMesh>& label, std::string text) {
 
 }  // namespace
 
+void ScoreSystem::Awake() {
+    if (m_Member.steps.findsOnWake) {
+        FindObjects();
+    }
+}
+
+void ScoreSystem::OnEnable() {
+    if (m_Member.steps.request == ScoreSystemMember::Request::OnEveryEnable) {
+        AskForBestScores(Main::Instance());
+    }
+}
+
 void ScoreSystem::Start() {
+    if (!m_Member.steps.findsOnWake) {
+        FindObjects();
+    }
+    if (m_Member.steps.request != ScoreSystemMember::Request::AtStartWhenLoggedIn) {
+        return;
+    }
+    Main* main = Main::Instance();
+    if (m_Member.worksWithoutLogin ? main != nullptr : LoggedIn(main)) {
+        AskForBestScores(main);
+    }
+}
+
+void ScoreSystem::FindObjects() {
     FindManager();
-    if (m_Member.end == ScoreSystemMember::End::Timer) {
+    if (m_Member.UsesTimer()) {
         timer = FindForGame<Timer>(entity());
     }
     sm = platform::FindFirst<varnesse::SoundManager>();
-    Main* main = Main::Instance();
-    const bool asks = m_Member.worksWithoutLogin ? main != nullptr : LoggedIn(main);
-    if (asks && main->ScoreSender) {
+}
+
+void ScoreSystem::AskForBestScores(Main* main) {
+    if (main && main->ScoreSender) {
         main->ScoreSender->GetHighScores(GameId());
     }
 }
@@ -64,7 +91,16 @@ void ScoreSystem::Update() {
     if (m_Member.worksWithoutLogin && !main) {
         return;
     }
-    UpdateModeLocks(main);
+    switch (m_Member.steps.locks) {
+        case ScoreSystemMember::Locks::Both:
+            UpdateModeLocks(main);
+            break;
+        case ScoreSystemMember::Locks::UnlockOnly:
+            OpenModes(main);
+            break;
+        case ScoreSystemMember::Locks::None:
+            break;
+    }
     CheckEndTrigger();
 }
 
@@ -84,15 +120,51 @@ void ScoreSystem::UpdateModeLocks(Main* main) {
     }
 }
 
+// Opens the modes the best score reaches and leaves the others as they are.
+void ScoreSystem::OpenModes(Main* main) {
+    if (!LoggedIn(main) || !main->ScoreSender) {
+        return;
+    }
+    const int32_t best = main->ScoreSender->userHighScore;
+    if (best < m_Member.intermediateUnlock) {
+        return;
+    }
+    SetShown(lockInt, false);
+    SetClickable(intUnlock, true);
+    if (best >= m_Member.advancedUnlock) {
+        platform::Log::Info("Advance unclocked");
+        SetShown(lockAdv, false);
+        SetClickable(advUnlock, true);
+    }
+}
+
 void ScoreSystem::CheckEndTrigger() {
-    if (m_Member.end == ScoreSystemMember::End::Timer) {
-        if (timer && timer->timeUp && timer->oneTimeActivation) {
-            ScoringSystem();
-        }
-    } else if (*UIManager::nonTimerGameOver && !*UIManager::HasTriggeredGameOver) {
-        ScoringSystem();
-        UIManager::nonTimerGameOver = false;
-        UIManager::HasTriggeredGameOver = true;
+    using End = ScoreSystemMember::End;
+    switch (m_Member.end) {
+        case End::Timer:
+            if (timer && timer->timeUp && timer->oneTimeActivation) {
+                ScoringSystem();
+            }
+            break;
+        case End::NonTimer:
+            if (*UIManager::nonTimerGameOver && !*UIManager::HasTriggeredGameOver) {
+                ScoringSystem();
+                UIManager::nonTimerGameOver = false;
+                UIManager::HasTriggeredGameOver = true;
+            }
+            break;
+        case End::TimerEveryFrame:
+            if (timer && timer->timeUp) {
+                ScoringSystem();
+            }
+            break;
+        case End::NonTimerEveryFrame:
+            if (*UIManager::nonTimerGameOver) {
+                ScoringSystem();
+            }
+            break;
+        case End::None:
+            break;
     }
 }
 
@@ -112,7 +184,7 @@ void ScoreSystem::ScoringSystem() {
     const GameCounters counters = ReadCounters();
     AwardPoints(counters.correct);
     Main* main = Main::Instance();
-    if (!LoggedIn(main)) {
+    if (m_Member.steps.scoring == ScoreSystemMember::Scoring::MusicAndPoints || !LoggedIn(main)) {
         return;
     }
     CurveScoreConverter(static_cast<float>(counters.score));
@@ -134,79 +206,111 @@ void ScoreSystem::ScoringSystem() {
     }
 }
 
+float ScoreSystem::CurveMaximum() const {
+    if (!m_Member.steps.curveUpToTopScore) {
+        return m_Member.curveMaximum;
+    }
+    const Main* main = Main::Instance();
+    const int32_t top = main && main->ScoreSender ? main->ScoreSender->globalHighScore : 0;
+    return std::max(m_Member.curveMaximum, static_cast<float>(top));
+}
+
 void ScoreSystem::CurveScoreConverter(float score) {
-    const float maximum = m_Member.curveMaximum;
+    const float maximum = CurveMaximum();
     if (mSlider) {
         mSlider->SetMaxValue(maximum);
     }
     curveScore = score / maximum;
-    if (bezier) {
-        bezier->curveScore = curveScore;
-    }
     if (mSlider) {
         mSlider->SetValue(score);
     }
     if (mImage) {
         mImage->SetFillAmount(curveScore);
     }
-    if (bezier) {
-        SetText(bezier->scoreText, ResultNumberText(score));
-        if (bezier->runAllowed) {
-            bezier->FollowRoute();
-        }
+    if (!m_Member.RunsMarker() || !bezier) {
+        return;
+    }
+    bezier->curveScore = curveScore;
+    SetText(bezier->scoreText, ResultNumberText(score));
+    if (bezier->runAllowed) {
+        RunMarker();
     }
 }
 
-std::string ScoreSystem::Denominator(const GameCounters& counters) const {
+void ScoreSystem::RunMarker() {
+    if (m_Member.steps.startsMarkerRun) {
+        bezier->StartRoutine(bezier->GoByTheRoute(bezier->routeToGo));
+    } else {
+        bezier->FollowRoute();
+    }
+}
+
+// The answers the right answers are counted against, as a whole number; none for a float count.
+std::optional<int32_t> ScoreSystem::WholeAnswers(const GameCounters& counters) const {
     switch (m_Member.answers) {
-        case ScoreSystemMember::Answers::TenRounds:
-            return "10";
-        case ScoreSystemMember::Answers::RoundsAnswered:
-            return ResultNumberText(counters.outOf);
-        case ScoreSystemMember::Answers::FloatClicks:
-            return ResultNumberText(counters.clicks);
         case ScoreSystemMember::Answers::WholeClicks:
+            return counters.wholeClicks;
+        case ScoreSystemMember::Answers::RoundsAnswered:
+            return counters.outOf;
+        case ScoreSystemMember::Answers::PairsFound:
+            return counters.correct;
+        case ScoreSystemMember::Answers::FixedRounds:
+            return m_Member.steps.rounds;
+        case ScoreSystemMember::Answers::FloatClicks:
             break;
     }
-    return ResultNumberText(counters.wholeClicks);
+    return std::nullopt;
+}
+
+std::string ScoreSystem::Denominator(const GameCounters& counters) const {
+    if (const std::optional<int32_t> whole = WholeAnswers(counters)) {
+        return ResultNumberText(*whole);
+    }
+    return ResultNumberText(counters.clicks);
+}
+
+void ScoreSystem::LogNoValue(const char* what, const char* value) const {
+    if (!m_Member.worksWithoutLogin) {
+        platform::Log::Debug(std::string(m_Member.prefix) + " " + what + ", " + value);
+    }
 }
 
 float ScoreSystem::Accuracy() {
     const GameCounters counters = ReadCounters();
     const int64_t hundredfold = static_cast<int64_t>(counters.correct) * 100;
-    switch (m_Member.answers) {
-        case ScoreSystemMember::Answers::TenRounds:
-            accuracy = static_cast<float>(static_cast<int64_t>(counters.correct) * 10);
-            break;
-        case ScoreSystemMember::Answers::FloatClicks:
-            accuracy = counters.clicks == 0.0f ? 0.0f : static_cast<float>(hundredfold) / counters.clicks;
-            break;
-        case ScoreSystemMember::Answers::WholeClicks:
-        case ScoreSystemMember::Answers::RoundsAnswered: {
-            const int32_t count = m_Member.answers == ScoreSystemMember::Answers::RoundsAnswered
-                                      ? counters.outOf
-                                      : counters.wholeClicks;
-            if (count == 0) {
-                if (!m_Member.worksWithoutLogin) {
-                    platform::Log::Debug(std::string(m_Member.prefix) +
-                                         " accuracy: division by zero (no answers counted), accuracy 0");
-                }
-                accuracy = 0.0f;
-            } else {
-                accuracy = static_cast<float>(hundredfold / count);
-            }
-            break;
-        }
+    const std::optional<int32_t> whole = WholeAnswers(counters);
+    const float answers = whole ? static_cast<float>(*whole) : counters.clicks;
+    if (answers == 0.0f) {
+        LogNoValue("accuracy: division by zero (no answers counted)", "accuracy 0");
+        accuracy = 0.0f;
+    } else if (whole) {
+        accuracy = static_cast<float>(hundredfold / *whole);
+    } else {
+        accuracy = static_cast<float>(hundredfold) / counters.clicks;
     }
     return platform::math::RoundToEven(accuracy, 2);
 }
 
 float ScoreSystem::Reaction() {
     const GameCounters counters = ReadCounters();
-    if (m_Member.reaction == ScoreSystemMember::Reaction::MeanRoundTime) {
-        reaction = counters.clicks == 0.0f ? 60.0f : counters.clicks;
-    } else {
-        reaction = counters.clicks != 0.0f ? 60.0f / counters.clicks : 60.0f;
+    switch (m_Member.reaction) {
+        case ScoreSystemMember::Reaction::PerClick:
+            reaction = counters.clicks != 0.0f ? 60.0f / counters.clicks : 60.0f;
+            break;
+        case ScoreSystemMember::Reaction::MeanRoundTime:
+            reaction = counters.clicks == 0.0f ? 60.0f : counters.clicks;
+            break;
+        case ScoreSystemMember::Reaction::MeanOfAnswerTimes: {
+            const std::optional<float> mean = MeanOfAnswerTimes();
+            if (counters.clicks != 0.0f && !mean) {
+                LogNoValue("reaction: no answer times recorded", "reaction 60");
+            }
+            reaction = counters.clicks != 0.0f && mean ? *mean : 60.0f;
+            break;
+        }
+        case ScoreSystemMember::Reaction::FinalTime:
+            reaction = counters.finalReactionTime;
+            break;
     }
     return platform::math::RoundToEven(reaction, 2);
 }
