@@ -73,7 +73,8 @@ Entity* BuildThemePreview() {
     auto* ads = kKit.Element("Ads", tile, {40, 40}, {80, -95})->AddComponent<platform::ui::Image>();
     ads->SetRaycastTarget(false);
     preview->ads = ads;
-    preview->checkMarks.emplace_back(kKit.Label("InUse", tile, "\u2714 In use", {kTileSize.x, 44}, {0, -155},
+    preview->themeName = kKit.Label("Name", tile, "", {kTileSize.x + 40, 44}, {0, 148}, kit::TextRole::Label);
+    preview->checkMarks.emplace_back(kKit.Label("InUse", tile, "\u2714 In use", {kTileSize.x, 44}, {0, -148},
                                                 kit::TextRole::Label, kit::Tone::Accent)
                                          ->entity());
     return tile;
@@ -118,12 +119,14 @@ void BuildThemePanel(platform::ui::Toggle* showToggle, ToGame* toGame) {
     panel->showToggle = showToggle;
     Entity* content = kKit.TitledPanel("Content", canvas, kCanvasSize, {0, 0}, "Themes")->entity();
     panel->content = content;
-    Entity* tiles = kKit.Element("Tiles", content, {820, 330}, {0, 30});
+    Entity* tiles = kKit.Element("Tiles", content, {820, 330}, {0, 10});
     auto* row = tiles->AddComponent<platform::ui::HorizontalLayoutGroup>();
     row->spacing = 50;
     row->childAlignment = platform::ui::TextAnchor::MiddleCenter;
     row->childControlWidth = false;
     row->childControlHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
     panel->themePreviewParent = tiles;
     panel->themePreviewPrefab = kThemePreviewTemplate;
     panel->playButton =

@@ -115,4 +115,8 @@ void NumberedBrick::DoBlinkingAnimation() {
     }
 }
 
+void NumberedBrick::OnDestroy() {
+    m_Theme.Stop();
+}
+
 }  // namespace tessel

@@ -49,6 +49,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     platform::Routine Move(glm::vec2 target, std::function<void()> completion);

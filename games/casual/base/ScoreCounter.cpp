@@ -29,4 +29,9 @@ void ScoreCounter::Show() {
     }
 }
 
+void ScoreCounter::OnDestroy() {
+    m_Progress.Cancel();
+    m_StateUpdate.Cancel();
+}
+
 }  // namespace tessel

@@ -20,6 +20,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
     const std::shared_ptr<GameState>& State() const { return m_State; }
 
 private:

@@ -83,14 +83,17 @@ TEST_F(CasualMenusTest, PlayOpensTheBricksAndOnlyButtonOneGoesBackToTheMenu) {
     ASSERT_EQ(Scene(), CasualScenes::kBricks);
 
     auto& input = platform::HeadsetRuntime::Current();
-    input.SetTrigger(input.ActiveController(), 1.0f);
+    constexpr auto kRight = platform::ControllerKind::RightTouch;
+    input.SetConnectedControllers(kRight);
+    input.SetActiveController(kRight);
+    input.SetTrigger(kRight, 1.0f);
     for (int i = 0; i < 3; ++i) {
         device.Step(kFrame);
     }
-    input.SetTrigger(input.ActiveController(), 0.0f);
+    input.SetTrigger(kRight, 0.0f);
     EXPECT_EQ(Scene(), CasualScenes::kBricks);
 
-    input.Press(input.ActiveController(), platform::ControllerButton::One, 1);
+    input.Press(kRight, platform::ControllerButton::One, 1);
     for (int i = 0; i < 3; ++i) {
         device.Step(kFrame);
     }

@@ -17,4 +17,8 @@ void CoinsCounter::Show() {
     }
 }
 
+void CoinsCounter::OnDestroy() {
+    m_Progress.Cancel();
+}
+
 }  // namespace tessel

@@ -12,6 +12,7 @@ namespace tessel {
 class CoinsCounter : public platform::Behaviour {
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void Show();

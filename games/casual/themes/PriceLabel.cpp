@@ -26,4 +26,8 @@ void PriceLabel::Refresh() {
     }
 }
 
+void PriceLabel::OnDestroy() {
+    m_Progress.Cancel();
+}
+
 }  // namespace tessel

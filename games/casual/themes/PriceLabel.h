@@ -28,6 +28,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     Subscription<UserProgress> m_Progress;

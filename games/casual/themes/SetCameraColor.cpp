@@ -12,4 +12,8 @@ void SetCameraColor::Start() {
     });
 }
 
+void SetCameraColor::OnDestroy() {
+    m_Theme.Stop();
+}
+
 }  // namespace tessel

@@ -9,6 +9,7 @@ namespace tessel {
 class SetCameraColor : public platform::Behaviour {
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     ThemeFollower m_Theme;

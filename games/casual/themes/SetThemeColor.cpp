@@ -30,4 +30,8 @@ void SetThemeColor::Start() {
     });
 }
 
+void SetThemeColor::OnDestroy() {
+    m_Theme.Stop();
+}
+
 }  // namespace tessel

@@ -15,6 +15,7 @@ public:
     using Apply = std::function<void(const ThemePreset&)>;
 
     void Follow(const platform::Object* owner, Apply apply);
+    void Stop() { m_Changed.Cancel(); }
 
 private:
     Subscription<ThemeController, ThemePresetPtr> m_Changed;

@@ -50,6 +50,9 @@ void ThemePreview::Refresh() {
             image->SetColor(theme->fieldColor);
         }
     }
+    if (themeName) {
+        themeName->SetText(theme->name);
+    }
     const bool unlocked = IsUnlocked(*theme);
     if (price) {
         price->SetColor(theme->text);
@@ -67,6 +70,11 @@ void ThemePreview::Refresh() {
             mark->SetActive(current);
         }
     }
+}
+
+void ThemePreview::OnDestroy() {
+    m_Changed.Cancel();
+    m_Purchased.Cancel();
 }
 
 }  // namespace tessel

@@ -25,6 +25,8 @@ public:
     platform::Ref<platform::ui::Text> price;
     platform::Ref<platform::ui::Image> ads;
     std::vector<platform::Ref<platform::Entity>> checkMarks;
+    // Optional: the theme's name, drawn on the panel (its own colours, not the theme's).
+    platform::Ref<platform::ui::Text> themeName;
 
     platform::Event<ThemePreview*> Click;
 
@@ -38,6 +40,7 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     void OnClick();
