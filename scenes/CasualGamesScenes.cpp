@@ -70,8 +70,11 @@ Entity* BuildThemePreview() {
     }
     preview->price =
         kKit.Label("Price", tile, "", {kTileSize.x, 50}, {0, -95}, kit::TextRole::Body, kit::Tone::Surface);
-    auto* ads = kKit.Element("Ads", tile, {40, 40}, {80, -95})->AddComponent<platform::ui::Image>();
+    // The advert mark: a plate in the theme's text colour with "ads" on it in white (every theme's text
+    // colour is dark).
+    auto* ads = kKit.Element("Ads", tile, {64, 44}, {70, -95})->AddComponent<platform::ui::Image>();
     ads->SetRaycastTarget(false);
+    kKit.Label("AdsMark", ads->entity(), "ads", {64, 44}, {0, 0}, kit::TextRole::Small);
     preview->ads = ads;
     preview->themeName = kKit.Label("Name", tile, "", {kTileSize.x + 40, 44}, {0, 148}, kit::TextRole::Label);
     preview->checkMarks.emplace_back(kKit.Label("InUse", tile, "\u2714 In use", {kTileSize.x, 44}, {0, -148},
@@ -179,8 +182,8 @@ void BuildMenu(Entity* canvas) {
     BuildThemePanel(themes, toGame);
 }
 
-void BuildBackButton(Entity* parent, glm::vec2 position) {
-    kKit.TextButton("Menu", parent, "Menu", {220, 80}, position)->onClick.Add([] {
+void BuildBackButton(Entity* parent, glm::vec2 size, glm::vec2 position) {
+    kKit.TextButton("Menu", parent, "Menu", size, position)->onClick.Add([] {
         CasualScenes::Load(CasualScenes::kMenu);
     });
 }
@@ -213,10 +216,10 @@ void BuildScores(Entity* canvas) {
     kKit.Label("Best", side, "0", {220, 70}, {0, -20}, kit::TextRole::Title, kit::Tone::Accent)
         ->entity()
         ->AddComponent<TopScoreCounter>();
-    kKit.TextButton("Restart", side, "Start again", {220, 80}, {0, -110})
+    kKit.TextButton("Restart", side, "Start again", {220, 70}, {0, -100})
         ->entity()
         ->AddComponent<RestartButton>();
-    BuildBackButton(side, {0, -190});
+    BuildBackButton(side, {220, 70}, {0, -185});
 }
 
 Entity* BuildCoinEffect() {
@@ -267,7 +270,7 @@ void BuildTowerMenuScene() {
     Entity* menu = kKit.TitledPanel("Menu", canvas, kCanvasSize, {0, 0}, "Tower")->entity();
     auto* modes = canvas->AddComponent<PlayModeScenes>();
     Button("Play", menu, "Play", {300, 80}, {0, 40}, modes, &PlayModeScenes::StaticMode);
-    BuildBackButton(menu, {0, -80});
+    BuildBackButton(menu, {300, 80}, {0, -80});
     canvas->AddComponent<ReturnToMenu>();
 }
 
