@@ -3,6 +3,7 @@
 #include "braingames/frame/hub/ReloadHandler.h"
 #include "games/casual/base/BaseGameController.h"
 #include "games/casual/base/NumberedBrick.h"
+#include "games/casual/base/PlaySfx.h"
 #include "games/casual/base/PointerInputController.h"
 #include "games/casual/base/RestartButton.h"
 #include "games/casual/base/ScoreCounter.h"
@@ -10,6 +11,8 @@
 #include "games/casual/base/TopScoreCounter.h"
 #include "games/casual/progress/UserProgress.h"
 #include "games/casual/themes/ThemeController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Random.h"
@@ -300,6 +303,29 @@ TEST_F(CasualBaseTest, ArrowKeysRaiseLeftRightDownInThatOrder) {
     }
     Steps(3);
     EXPECT_EQ(raised, "LRD");
+}
+
+TEST_F(CasualBaseTest, ASoundEffectPlaysOnEnableAndAtAPitchWithinItsRange) {
+    for (bool playOnAwake : {true, false}) {
+        SCOPED_TRACE(playOnAwake);
+        Entity* object = Entity::Create("Pop");
+        object->SetActive(false);
+        auto* source = object->AddComponent<platform::AudioSource>();
+        source->clip = std::make_shared<platform::AudioClip>("Pop", 2.0f);
+        auto* sfx = object->AddComponent<PlaySfx>();
+        sfx->source = source;
+        sfx->minPitch = 0.8f;
+        sfx->maxPitch = 1.2f;
+        sfx->playOnAwake = playOnAwake;
+        object->SetActive(true);
+        EXPECT_EQ(source->IsPlaying(), playOnAwake);
+        for (int i = 0; i < 50; ++i) {
+            sfx->Play();
+            EXPECT_GE(source->pitch, 0.8f);
+            EXPECT_LE(source->pitch, 1.2f);
+        }
+        EXPECT_TRUE(source->IsPlaying());
+    }
 }
 
 TEST_F(CasualBaseTest, ScoreLabelsFollowTheCurrentGameAndItsState) {
