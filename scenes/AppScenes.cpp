@@ -4,6 +4,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/BrainGameTemplates.h"
 #include "scenes/BrainGamesScene.h"
+#include "scenes/CasualGamesScenes.h"
 #include "scenes/CheckersRoomScene.h"
 #include "scenes/CheckersTableScene.h"
 #include "scenes/ChessRoomScene.h"
@@ -41,6 +42,7 @@ void RegisterAppScenes() {
     platform::SceneRegistry::Register(scenes::kPermissionsSceneName, scenes::kPermissionsSceneIndex,
                                       scenes::BuildPermissionsScene);
     scenes::RegisterBrainGameTemplates();
+    scenes::RegisterCasualGamesScenes();
     scenes::RegisterTrainingPlayerTemplates();
     scenes::RegisterHomeTemplates();
     scenes::RegisterPetTemplates();

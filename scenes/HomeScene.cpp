@@ -50,6 +50,7 @@
 #include "rooms/room/VideoSyncController.h"
 #include "rooms/room/VrVideoSyncController.h"
 #include "scenes/CameraRigBuilder.h"
+#include "scenes/CasualGamesScenes.h"
 #include "scenes/NavMeshSourceAnnouncer.h"
 #include "scenes/PetTemplates.h"
 
@@ -137,7 +138,8 @@ ThirdPartyExperienceSelectButton* BuildSelectButton(platform::Entity* carouselLo
 }
 
 // The experience host: the anchors of the experience table (in front of its seats) and of the
-// experience room, the select button and the experiences on offer (the pet rabbit).
+// experience room, the select button and the experiences on offer (the pet rabbit and the casual
+// games, which open their own scene).
 void BuildExperiences() {
     platform::Entity* table = platform::Entity::Create("ExperienceTableAnchor");
     table->SetPosition({8.0f, 0.75f, 2.2f});
@@ -149,6 +151,7 @@ void BuildExperiences() {
                      ->AddComponent<TesselThirdPartyExperienceController>();
     host->m_ThirdPartyData = std::make_shared<TesselThirdPartyData>();
     host->m_ThirdPartyData->ThirdPartyExperiences.emplace_back(BuildOfferedPet());
+    host->m_ThirdPartyData->ThirdPartyExperiences.emplace_back(BuildOfferedCasualGames());
     host->m_TableTransform = table;
     host->m_RoomTransform = room;
     host->m_InteractiveSelectButton = BuildSelectButton(carouselLocation);

@@ -178,5 +178,13 @@ TEST_F(LegibilityTest, ThePetsMainPanel) {
     ExpectWordsStandOut("the pet's main panel");
 }
 
+TEST_F(LegibilityTest, TheCasualGamesMenuAndItsThemePanelOverALockedTheme) {
+    Play("wait 3\nscene Pointers\nwait 2\n");
+    ExpectWordsStandOut("the casual games' menu", 6);
+    Play("aim right Themes\npress trigger\nwait 0.5\naim right Ocean\npress trigger\nwait 0.5\n");
+    ExpectWordsStandOut("the theme panel over Ocean", 6, "ThemePanel");
+    ExpectLargeEnough({"CasualMenu", "ThemePanel"});
+}
+
 }  // namespace
 }  // namespace tessel::runner

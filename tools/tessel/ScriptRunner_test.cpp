@@ -577,6 +577,27 @@ TEST(TesselRunner, TheTrainingChartsSampleOpensItsSceneAndPicturesTheCharts) {
     EXPECT_TRUE(dir.Exists("training-charts.png"));
 }
 
+TEST(TesselRunner, TheCasualMenuSampleKeepsTheLastUsableThemeAndOpensFromTheExperienceTable) {
+    platform::testing::TempDir dir("runner-casual-menu");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/casual-menu.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(dir.Exists("casual-themes.png"));
+    // The locked theme was only looked at: the free one is what the panel kept and stored.
+    EXPECT_THAT(run.output, HasSubstr("[Casual] Last usable theme: Classic"));
+    EXPECT_THAT(run.output, HasSubstr(R"("currentThemeId":"Classic")"));
+
+    const size_t open = run.output.find("the casual games are open");
+    const size_t home = run.output.find("the user is home again");
+    const size_t started = run.output.find("[Experience] Starting CasualGames");
+    ASSERT_NE(open, std::string::npos);
+    ASSERT_NE(home, std::string::npos);
+    ASSERT_NE(started, std::string::npos);
+    const std::string opening = run.output.substr(started, open - started);
+    EXPECT_THAT(opening, HasSubstr("active scene is now 'Pointers'"));
+    EXPECT_THAT(run.output.substr(open, home - open), HasSubstr("active scene is now 'Home'"));
+}
+
 TEST(TesselRunner, TheChessTableSamplePlaysByPointerAndTheEngineAnswersEachMove) {
     platform::testing::TempDir dir("runner-chess-table");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/chess-table.txt";

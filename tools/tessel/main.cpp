@@ -20,6 +20,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/AppScenes.h"
 #include "tools/tessel/BrainScoreCommands.h"
+#include "tools/tessel/CasualCommands.h"
 #include "tools/tessel/CheckersCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
@@ -322,6 +323,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterExperienceCommands(runner);
     tessel::runner::RegisterPetCommands(runner);
     tessel::runner::RegisterPermissionCommands(runner);
+    tessel::runner::RegisterCasualCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {
