@@ -45,6 +45,7 @@ protected:
         HideBehavior* hide = nullptr;
         Owner([&] {
             hide = rabbit->entity()->AddComponent<HideBehavior>();
+            rabbit->myHideBehavior = hide;  // so the rabbit's idle rules leave it alone
             hide->OnFoundAfterHiding.Add([this](FerroweAnimations::AnimalAIControl*) { ++found; });
             hide->OnHidingCanceled.Add([this](FerroweAnimations::AnimalAIControl*) { ++canceled; });
         });

@@ -28,9 +28,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
+#include "platform/math/Vector.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/scenes/SceneManager.h"
-#include "platform/text/Format.h"
 #include "platform/tween/Tweens.h"
 
 namespace tessel {
@@ -53,10 +53,6 @@ constexpr float kAwardOutSeconds = 0.5f;
 
 double Now() {
     return platform::Time::Now();
-}
-
-std::string PointText(const glm::vec3& point) {
-    return platform::text::Format("({0:F2}, {1:F2}, {2:F2})", point.x, point.y, point.z);
 }
 
 const platform::Object* TweenTarget(const platform::Entity* object) {
@@ -610,7 +606,7 @@ void QuibblyRabbit::HandleSpeechProcessingStateChanged(const KFEventData& payloa
     const glm::vec3 ahead = PlacementUtils::SpotDirectlyInFrontOfTargetInXZ(*camera, kNamingSpotAhead, 0.0f);
     glm::vec3 ground;
     if (PlacementUtils::SpotBelowPointOnNavmesh(ahead, ground)) {
-        platform::Log::Info(kBeckonText + PointText(ground));
+        platform::Log::Info(kBeckonText + platform::math::ToText(ground));
         StopDoingEverything(true, ground, false);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/core/World.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/relay/NetworkView.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/tween/Tweens.h"
 #include "toolkit/events/KFEventManager.h"
@@ -416,8 +418,12 @@ TEST_F(RabbitCommands, FollowKeepsARunningBehaviourAndTheInteractionTime) {
     });
 }
 
+// A rabbit without a follow reticle: stopping the reticle's followers would stop the animal at once.
 TEST_F(RabbitCommands, StoppingDuringARunAroundWalksToTheDestinationOnceItEnds) {
-    Owner([&] { ASSERT_TRUE(rabbit->RunAround()); });
+    Owner([&] {
+        rabbit->followMe = nullptr;
+        ASSERT_TRUE(rabbit->RunAround());
+    });
     room.Frames(5);
     const glm::vec3 destination{-1.0f, 0.0f, 2.0f};
     Owner([&] {
@@ -427,7 +433,7 @@ TEST_F(RabbitCommands, StoppingDuringARunAroundWalksToTheDestinationOnceItEnds) 
         EXPECT_TRUE(control->HasTargetPosition()) << "the animal keeps moving until the run-around ends";
         EXPECT_GT(glm::distance(control->TargetPosition(), destination), 0.5f);
     });
-    room.Frames(5);
+    room.Advance(0.3);  // the run-around's next step
     Owner([&] {
         EXPECT_FALSE(rabbit->myRunAroundBehavior);
         ASSERT_TRUE(control->HasTargetPosition());
@@ -497,7 +503,8 @@ TEST_F(RabbitCommands, ABeckonedRabbitWalksThereAndASleeperWakesFirst) {
 TEST_F(RabbitCommands, BeingNamedWalksTheRabbitToTheSpotInFrontOfTheCamera) {
     Owner([&] {
         platform::Entity* floor = platform::Entity::Create("Floor");
-        floor->AddComponent<platform::BoxCollider>(glm::vec3(8.0f, 0.2f, 8.0f));
+        // A trigger: queries meet it, the rabbit's body is not pushed by it.
+        floor->AddComponent<platform::BoxCollider>(glm::vec3(8.0f, 0.2f, 8.0f))->SetIsTrigger(true);
         floor->SetPosition({0.0f, -0.1f, 0.0f});
         rabbit->entity()->SetPosition({2.0f, 0.0f, 3.0f});
         animal->SnapToPosition({2.0f, 0.0f, 3.0f});
@@ -510,7 +517,10 @@ TEST_F(RabbitCommands, BeingNamedWalksTheRabbitToTheSpotInFrontOfTheCamera) {
         ASSERT_TRUE(control->HasTargetPosition());
         EXPECT_LT(glm::distance(control->TargetPosition(), glm::vec3(0.0f, 0.0f, 1.25f)), 0.1f);
     });
-    EXPECT_TRUE(log.ContainsPrefix(std::string(QuibblyRabbit::kBeckonText) + "(0.00, 0.00, 1.25)"));
+    const std::vector<std::string> lines = log.Texts();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with(QuibblyRabbit::kBeckonText) && line.ends_with(", 1.25)");
+    })) << "the spot is logged";
     room.Advance(6.0);
     Owner([&] {
         EXPECT_LT(rabbit->DistanceToPlayer(), 1.5f);

@@ -71,7 +71,7 @@ glm::vec3 RunAroundBehavior::PickAPlaceToRun() {
     platform::NavigationSystem& navigation = platform::NavigationSystem::Of(*GetDevice());
     const platform::NavMeshTriangulation& mesh = navigation.CalculateTriangulation();
     const glm::vec3 from = AIControl() ? AIControl()->entity()->Position() : entity()->Position();
-    const float reach = RealTimeNavMesh::MaxLinkDistance();
+    const float reach = Brightwarp::Navigation::RealTimeNavMesh::MaxLinkDistance();
     glm::vec3 best(0.0f);
     float bestDistance = 0.0f;
     for (const glm::vec3& vertex : mesh.vertices) {

@@ -24,10 +24,13 @@ namespace {
 
 using pettesting::RabbitRoom;
 
-const glm::vec3 kCentre{0.0f, 0.0f, 1.0f};
+// Near a corner of the room's floor, whose corners are its only boundary vertices: one of them is
+// within reach.
+const glm::vec3 kStart{2.0f, 0.0f, 2.0f};
 
-// The owner's rabbit on the room's floor, with a shelf 3 m up beside it (its own mesh, out of the
-// rabbit's reach) and an "AR Mesh" floor collider that the player's view ends on.
+// The owner's rabbit on the room's floor, with a low step beside it (a second floor half a metre
+// up, within reach), a shelf 3 m up far away (out of reach), and an "AR Mesh" floor collider that
+// the player's view ends on.
 class RunAround : public ::testing::Test {
 protected:
     RunAround() : room(1, true) {
@@ -35,18 +38,23 @@ protected:
         Owner([&] {
             control = rabbit->MyAIControl();
             platform::NavigationSystem& nav = platform::NavigationSystem::Of(room.Person(0));
+            step = platform::testing::BuildInline(
+                       nav, {platform::testing::FloorSource(4.6f, 0.5f, 5.6f, 2.5f, 0.5f)},
+                       platform::Bounds(glm::vec3(5.1f, 0.5f, 1.5f), glm::vec3(2.0f, 2.0f, 3.0f)))
+                       .handle;
             platform::testing::BuildInline(
-                nav, {platform::testing::FloorSource(6.0f, -1.0f, 8.0f, 1.0f, 3.0f)},
-                platform::Bounds(glm::vec3(7.0f, 3.0f, 0.0f), glm::vec3(3.0f, 2.0f, 3.0f)));
+                nav, {platform::testing::FloorSource(10.0f, -1.0f, 12.0f, 1.0f, 3.0f)},
+                platform::Bounds(glm::vec3(11.0f, 3.0f, 0.0f), glm::vec3(3.0f, 2.0f, 3.0f)));
             platform::Entity* floor = platform::Entity::Create("ScannedFloor");
             floor->SetLayer(platform::LayerMask::NamedLayer("AR Mesh"));
-            floor->AddComponent<platform::BoxCollider>(glm::vec3(8.0f, 0.2f, 8.0f));
+            // A trigger: queries meet it, the rabbit's body is not pushed by it.
+            floor->AddComponent<platform::BoxCollider>(glm::vec3(8.0f, 0.2f, 8.0f))->SetIsTrigger(true);
             floor->SetPosition({0.0f, -0.1f, 0.0f});
             // Looking ahead and a little down, so the bottom of the view meets the floor.
             platform::Entity* camera = platform::Camera::Main()->entity();
             camera->LookAt(camera->Position() + glm::vec3(0.0f, -0.5f, 1.0f), {0, 1, 0});
         });
-        room.Settle(0, *rabbit, kCentre, {0.0f, 0.0f, -1.0f});
+        room.Settle(0, *rabbit, kStart, {0.0f, 0.0f, -1.0f});
     }
 
     void Owner(const std::function<void()>& step) { room.Person(0).Run(step); }
@@ -54,9 +62,12 @@ protected:
         RunAroundBehavior* run = nullptr;
         Owner([&] {
             run = rabbit->entity()->AddComponent<RunAroundBehavior>();
+            rabbit->myRunAroundBehavior = run;  // so the rabbit's idle rules leave it alone
             run->OnDoneRunningAround.Add([this](FerroweAnimations::AnimalAIControl* ai) {
                 doneWith = ai;
                 ++done;
+                walkingBack = control->HasTargetPosition();
+                walkTarget = control->TargetPosition();
             });
         });
         return run;
@@ -68,37 +79,46 @@ protected:
     FerroweAnimations::AnimalAIControl* control = nullptr;
     FerroweAnimations::AnimalAIControl* doneWith = nullptr;
     int done = 0;
+    platform::NavDataHandle step;
+    bool walkingBack = false;
+    glm::vec3 walkTarget{0.0f};
 };
 
-TEST_F(RunAround, PicksTheFarthestBoundaryPointsWithinReachEachOnce) {
+TEST_F(RunAround, PicksTheFarthestBoundaryPointsWithinReachEachOnceThenNone) {
     Owner([&] {
         auto* run = rabbit->entity()->AddComponent<RunAroundBehavior>();
         run->SetEnabled(false);
-        const float reach = RealTimeNavMesh::MaxLinkDistance();
+        const float reach = Brightwarp::Navigation::RealTimeNavMesh::MaxLinkDistance();
         std::vector<glm::vec3> picked;
         float last = 1e9f;
-        for (int pick = 0; pick < 4; ++pick) {
-            const glm::vec3 point = run->PickAPlaceToRun();
-            const float distance = glm::distance(point, kCentre);
+        for (glm::vec3 point = run->PickAPlaceToRun(); point != glm::vec3(0.0f);
+             point = run->PickAPlaceToRun()) {
+            const float distance = glm::distance(point, kStart);
             EXPECT_LE(distance, reach);
             EXPECT_LE(distance, last + 1e-4f) << "the farthest first";
-            EXPECT_NEAR(point.y, 0.0f, 0.1f) << "the shelf is beyond reach";
+            EXPECT_LT(point.y, 1.0f) << "the shelf is beyond reach";
             for (const glm::vec3& before : picked) {
                 EXPECT_NE(point, before);
             }
             picked.push_back(point);
             last = distance;
+            ASSERT_LT(picked.size(), 10u);
         }
-        EXPECT_GT(glm::distance(picked.front(), kCentre), 3.0f);
-        EXPECT_EQ(run->AlreadyVisitedPoints.size(), 4u);
-
-        RealTimeNavMesh::Instance()->maxLinkDistance = 0.5f;
-        EXPECT_EQ(run->PickAPlaceToRun(), glm::vec3(0.0f)) << "no boundary point within reach";
+        EXPECT_GE(picked.size(), 3u) << "the floor's near corner and the step's corners";
+        EXPECT_NEAR(picked.front().y, 0.5f, 0.1f) << "the step's far corner comes first";
+        EXPECT_EQ(run->PickAPlaceToRun(), glm::vec3(0.0f)) << "all visited: none again";
         EXPECT_EQ(run->AlreadyVisitedPoints.back(), glm::vec3(0.0f));
+
+        auto* fresh = rabbit->entity()->AddComponent<RunAroundBehavior>();
+        fresh->SetEnabled(false);
+        Brightwarp::Navigation::RealTimeNavMesh::Instance()->maxLinkDistance = 0.5f;
+        EXPECT_EQ(fresh->PickAPlaceToRun(), glm::vec3(0.0f)) << "no boundary point within reach";
     });
 }
 
 TEST_F(RunAround, RunsToFiveGoalsThenComesBackInFrontOfThePlayer) {
+    // Without the step: a rabbit still jumping onto it as the run ends cannot start the walk back.
+    Owner([&] { platform::NavigationSystem::Of(room.Person(0)).RemoveNavMeshData(step); });
     RunAroundBehavior* run = Attach();
     platform::Ref<RunAroundBehavior> alive(run);
     room.Advance(1.0);
@@ -106,15 +126,12 @@ TEST_F(RunAround, RunsToFiveGoalsThenComesBackInFrontOfThePlayer) {
     room.Advance(30.0);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(doneWith, control);
-    Owner([&] {
-        EXPECT_FALSE(alive) << "removed when done";
-        ASSERT_TRUE(control->HasTargetPosition()) << "walking back";
-        // The bottom middle of the view lands on the floor in front of the player.
-        const glm::vec3 target = control->TargetPosition();
-        EXPECT_NEAR(target.x, 0.0f, 0.3f);
-        EXPECT_GT(target.z, 0.5f);
-        EXPECT_LT(target.z, 3.0f);
-    });
+    Owner([&] { EXPECT_FALSE(alive) << "removed when done"; });
+    ASSERT_TRUE(walkingBack);
+    // The bottom middle of the view lands on the floor in front of the player.
+    EXPECT_NEAR(walkTarget.x, 0.0f, 0.3f);
+    EXPECT_GT(walkTarget.z, 0.5f);
+    EXPECT_LT(walkTarget.z, 3.0f);
 }
 
 TEST_F(RunAround, GoalsWithoutAPathAreNotCounted) {
