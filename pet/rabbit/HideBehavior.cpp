@@ -14,7 +14,6 @@
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
 
 namespace tessel {
 namespace {
@@ -180,17 +179,10 @@ platform::Routine HideBehavior::Hide() {
 }
 
 void HideBehavior::StopHiding() {
-    platform::Camera* camera = CameraController::MainCamera();
-    if (!ShouldStop && camera) {
-        platform::RaycastHit hit;
-        const platform::Ray ray = camera->ViewportPointToRay({kComeOutViewX, kComeOutViewY});
-        if (platform::Physics::Raycast(ray, &hit, kComeOutRayLength, HideLayers)) {
-            platform::NavMeshHit spot;
-            if (platform::NavigationSystem::Of(*GetDevice())
-                    .SamplePosition(hit.point, spot, kComeOutSampleDistance, platform::kNavAllAreas)) {
-                PathTo(spot.position);
-            }
-        }
+    QuibblyPathNavigator* pathing = navigator.Get();
+    if (!ShouldStop && pathing) {
+        pathing->StartPathingToViewPoint({kComeOutViewX, kComeOutViewY}, HideLayers, kComeOutRayLength,
+                                         kComeOutSampleDistance);
     }
     OnFoundAfterHiding.Invoke(AIControl());
     platform::Destroy(this);

@@ -684,15 +684,9 @@ void QuibblyRabbit::ExitSequence() {
         body->SetIsKinematic(false);
     }
     MakeHole(kExitHoleAhead);
-    FerroweAnimations::LookAt* look = MyLookAt();
-    if (look) {
-        look->Target = CameraController::MainCameraObj();
-        look->active = true;
-    }
+    LookAtCamera(true);
     After(kGoodbyeLookSeconds, [](QuibblyRabbit& rabbit) {
-        if (FerroweAnimations::LookAt* lookAt = rabbit.MyLookAt()) {
-            lookAt->active = false;
-        }
+        rabbit.LookAtCamera(false);
         rabbit.StartAction(rabbit.ExitWorldActionTrigger);
         rabbit.After(kExitToDeleteSeconds, [](QuibblyRabbit& leaving) {
             PlayerFacade* facade = leaving.MyPlayerFacade();

@@ -338,6 +338,8 @@ private:
     void WalkTo(const glm::vec3& point, bool movingToPlayer);
     void ShowPoseObject(const std::string& objectPrefab, bool scaleIntoPlace);
     void StartHiding();
+    // Turns the head towards the camera, or lets it go.
+    void LookAtCamera(bool active);
 
     glm::vec3 AgentPosition();
     float StoppingDistance();

@@ -159,6 +159,15 @@ void QuibblyRabbit::delayedCallInterruptable(float delayTime, std::function<void
     }).SetTarget(target);
 }
 
+void QuibblyRabbit::LookAtCamera(bool active) {
+    if (FerroweAnimations::LookAt* look = MyLookAt()) {
+        if (active) {
+            look->Target = CameraController::MainCameraObj();
+        }
+        look->active = active;
+    }
+}
+
 void QuibblyRabbit::ShowIdea() {
     if (IdeaIndicator* idea = MyIdeaIndicator()) {
         idea->HaveIdea();
@@ -177,15 +186,8 @@ bool QuibblyRabbit::RunAround() {
     if (myRunAroundBehavior) {
         return false;
     }
-    if (FerroweAnimations::LookAt* look = MyLookAt()) {
-        look->Target = CameraController::MainCameraObj();
-        look->active = true;
-    }
-    After(kRunAroundLookSeconds, [](QuibblyRabbit& rabbit) {
-        if (FerroweAnimations::LookAt* look = rabbit.MyLookAt()) {
-            look->active = false;
-        }
-    });
+    LookAtCamera(true);
+    After(kRunAroundLookSeconds, [](QuibblyRabbit& rabbit) { rabbit.LookAtCamera(false); });
     auto* run = entity()->AddComponent<RunAroundBehavior>();
     myRunAroundBehavior = run;
     platform::Ref<QuibblyRabbit> self(this);
@@ -366,17 +368,12 @@ bool QuibblyRabbit::Hide() {
 }
 
 void QuibblyRabbit::StartHiding() {
-    if (FerroweAnimations::LookAt* look = MyLookAt()) {
-        look->Target = CameraController::MainCameraObj();
-        look->active = true;
-    }
+    LookAtCamera(true);
     After(kHideLookSeconds, [](QuibblyRabbit& rabbit) {
         if (rabbit.IsDressingUp) {
             return;
         }
-        if (FerroweAnimations::LookAt* look = rabbit.MyLookAt()) {
-            look->active = false;
-        }
+        rabbit.LookAtCamera(false);
         auto* hide = rabbit.entity()->AddComponent<HideBehavior>();
         rabbit.myHideBehavior = hide;
         platform::Ref<QuibblyRabbit> self(&rabbit);

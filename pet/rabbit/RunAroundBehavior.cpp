@@ -4,7 +4,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "app/rig/CameraController.h"
 #include "navmesh/RealTimeNavMesh.h"
 #include "pet/rabbit/QuibblyPathNavigator.h"
 #include "pet/rabbit/animal/AnimalAIControl.h"
@@ -14,8 +13,6 @@
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
 
 namespace tessel {
 
@@ -92,20 +89,11 @@ glm::vec3 RunAroundBehavior::PickAPlaceToRun() {
 }
 
 void RunAroundBehavior::FinishRunningAround() {
-    platform::Camera* camera = CameraController::MainCamera();
-    if (!ShouldStop && camera) {
-        platform::RaycastHit hit;
-        const platform::Ray ray = camera->ViewportPointToRay({kComeBackViewX, kComeBackViewY});
-        if (platform::Physics::Raycast(ray, &hit, kComeBackRayLength,
-                                       platform::LayerMask::GetMask({"AR Mesh"}))) {
-            platform::NavMeshHit spot;
-            if (platform::NavigationSystem::Of(*GetDevice())
-                    .SamplePosition(hit.point, spot, kComeBackSampleDistance, platform::kNavAllAreas)) {
-                if (QuibblyPathNavigator* pathing = navigator.Get()) {
-                    pathing->StartPathing(spot.position);
-                }
-            }
-        }
+    QuibblyPathNavigator* pathing = navigator.Get();
+    if (!ShouldStop && pathing) {
+        pathing->StartPathingToViewPoint({kComeBackViewX, kComeBackViewY},
+                                         platform::LayerMask::GetMask({"AR Mesh"}), kComeBackRayLength,
+                                         kComeBackSampleDistance);
     }
     OnDoneRunningAround.Invoke(AIControl());
     platform::Destroy(this);
