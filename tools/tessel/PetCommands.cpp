@@ -12,6 +12,7 @@
 #include "pet/rabbit/animal/Animal.h"
 #include "platform/core/Device.h"
 #include "platform/core/World.h"
+#include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/render/Camera.h"
@@ -22,7 +23,10 @@
 namespace tessel::runner {
 namespace {
 
-constexpr const char* kUsage = "pet player | pet hat ID | pet seed N | pet reset | pet do COMMAND";
+constexpr const char* kUsage = "pet player | pet hat ID | pet seed N | pet reset | pet do COMMAND | pet look";
+
+// The middle of a rabbit of scale 1 is this far above its feet.
+constexpr float kLookHeightPerScale = 0.15f;
 
 void LogPlayer(PlayerData& data) {
     const RabbitState& rabbit = data.Rabbit();
@@ -54,6 +58,17 @@ std::optional<std::string> DoCommand(const std::string& name) {
     return std::nullopt;
 }
 
+// Turns the user's head to this device's rabbit, as a user looks for it.
+std::optional<std::string> LookAtRabbit() {
+    QuibblyRabbit* rabbit = RabbitOfThisDevice();
+    if (!rabbit) {
+        return std::string("this device has no rabbit to look at");
+    }
+    const float height = kLookHeightPerScale * rabbit->entity()->LocalScale().y;
+    platform::HeadsetRuntime::Current().Look(rabbit->entity()->Position() + glm::vec3(0.0f, height, 0.0f));
+    return std::nullopt;
+}
+
 std::optional<std::string> Run(const ScriptLine& line) {
     PlayerFacade* facade = platform::FindFirst<PlayerFacade>();
     IPlayerController* player = facade ? facade->LocalPlayer() : nullptr;
@@ -64,6 +79,9 @@ std::optional<std::string> Run(const ScriptLine& line) {
     const std::string& what = line.args[0];
     if (what == "do") {
         return DoCommand(line.args[1]);
+    }
+    if (what == "look") {
+        return LookAtRabbit();
     }
     if (what == "hat") {
         facade->SaveHatChoice(line.args[1]);
@@ -151,7 +169,7 @@ std::optional<std::string> Check(const ScriptLine& line) {
     }
     bool fits = (what == "hat" && line.args.size() == 2) ||
                 (what == "seed" && line.args.size() == 2 && IsSeed(line.args[1])) ||
-                ((what == "player" || what == "reset") && line.args.size() == 1);
+                ((what == "player" || what == "reset" || what == "look") && line.args.size() == 1);
     return fits ? std::nullopt : std::optional<std::string>(std::string("usage: ") + kUsage);
 }
 

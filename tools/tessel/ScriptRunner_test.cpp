@@ -629,12 +629,13 @@ TEST(TesselRunner, ThePetCommandsSampleHopsGrowsRunsAroundAndPosesWithTheBasket)
         EXPECT_THAT(run.output, HasSubstr(std::string("took the command ") + command)) << command;
     }
     const std::vector<std::string> mine = OwnRabbitLines(run.output, "tessel");
-    ASSERT_EQ(mine.size(), 7u) << run.output;
+    ASSERT_EQ(mine.size(), 6u) << run.output;
     EXPECT_THAT(mine[0], HasSubstr(" scale 1.00"));
     EXPECT_THAT(mine[1], HasSubstr(" action 4 ")) << "hopping";
     EXPECT_THAT(mine[2], HasSubstr(" scale 1.25"));
-    EXPECT_THAT(mine[6], HasSubstr(" scale 1.25"));
-    EXPECT_LE(MetresFromTheCamera(mine[6]), 2.0) << "back with the user for the pose";
+    EXPECT_GT(MetresFromTheCamera(mine[3]), MetresFromTheCamera(mine[2]) + 0.5) << "running off";
+    EXPECT_THAT(mine[5], HasSubstr(" scale 1.25"));
+    EXPECT_LE(MetresFromTheCamera(mine[5]), 2.0) << "back with the user for the pose";
     EXPECT_THAT(run.output, HasSubstr("in stop doing everything"));
     EXPECT_TRUE(dir.Exists("pet-basket.png"));
 }
