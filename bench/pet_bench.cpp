@@ -17,6 +17,12 @@
 // mesh built; a rabbit on the entertainment corner's floor is sent to the far side of it and back,
 // each call of StartPathing (the links, the path and the destination) timed on its own.
 // Goal: a median of 0.3 ms or less.
+//
+// BM_PetPickAPlaceToRun and BM_PetCouldHide: the run-around's choice of a far point and the hide's
+// check for any hidden spot each go over every vertex of the navigation mesh within one frame;
+// each call is timed on its own, on the pet tests' stand-in floor (0), on a mesh of about 10 000
+// vertices (1) and on the home room's floor (2), whose figure is the goal: a median of 2 ms or less.
+// Nothing hides on these floors, so CouldHide looks at every vertex.
 #include <benchmark/benchmark.h>
 
 #include "bench/FrameTimes.h"
@@ -27,8 +33,10 @@
 #include <vector>
 
 #include "pet/entry/PlayerFacade.h"
+#include "pet/rabbit/HideBehavior.h"
 #include "pet/rabbit/QuibblyPathNavigator.h"
 #include "pet/rabbit/QuibblyRabbit.h"
+#include "pet/rabbit/RunAroundBehavior.h"
 #include "pet/rabbit/animal/Animal.h"
 #include "pet/rabbit/animal/AnimalAIControl.h"
 #include "pet/rabbit/testing/WalkingRabbit.h"
@@ -36,9 +44,11 @@
 #include "pet/ui/FollowMeReticle.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/navigation/NavigationSystem.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/relay/RelayClient.h"
 #include "platform/relay/RelayService.h"
+#include "platform/testing/NavFixtures.h"
 #include "platform/testing/RelayPeers.h"
 
 namespace {
@@ -205,6 +215,96 @@ void BM_PetStartPathingOnTheHomeFloor(benchmark::State& state) {
     state.SetLabel(std::to_string(milliseconds.size()) + " calls across the home floor");
 }
 BENCHMARK(BM_PetStartPathingOnTheHomeFloor)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+enum class MeshQuery { PickAPlaceToRun, CouldHide };
+
+// Times the query on the rabbit object of `device`, whose navigation mesh is in place.
+void TimeMeshQuery(benchmark::State& state, platform::Device& device, platform::Entity& rabbit,
+                   MeshQuery query) {
+    tessel::RunAroundBehavior* run = nullptr;
+    FerroweAnimations::AnimalAIControl* control = nullptr;
+    size_t vertices = 0;
+    device.Run([&] {
+        run = rabbit.AddComponent<tessel::RunAroundBehavior>();
+        run->SetEnabled(false);  // only its choice is timed, never its run
+        control = rabbit.GetComponent<FerroweAnimations::AnimalAIControl>();
+        vertices = platform::NavigationSystem::Of(device).CalculateTriangulation().vertices.size();
+    });
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        device.Run([&] {
+            milliseconds.push_back(tessel::bench::MillisecondsOf([&] {
+                if (query == MeshQuery::PickAPlaceToRun) {
+                    benchmark::DoNotOptimize(run->PickAPlaceToRun());
+                } else {
+                    benchmark::DoNotOptimize(tessel::HideBehavior::CouldHide(*control));
+                }
+            }));
+            run->AlreadyVisitedPoints.clear();
+        });
+    }
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+    state.SetLabel(std::to_string(vertices) + " vertices");
+}
+
+// About 10 000 vertices: a grid of small separate platforms, four corners each.
+void BuildManyPlatforms(platform::Device& device) {
+    device.Run([&] {
+        std::vector<platform::NavBuildSource> sources;
+        constexpr int kSide = 50;
+        constexpr float kSpacing = 0.8f;
+        for (int x = 0; x < kSide; ++x) {
+            for (int z = 0; z < kSide; ++z) {
+                sources.push_back(platform::testing::FloorSource(x * kSpacing, z * kSpacing,
+                                                                 x * kSpacing + 0.5f, z * kSpacing + 0.5f));
+            }
+        }
+        platform::NavAgentSettings settings = platform::testing::SmallAnimal();
+        settings.voxelSize = 0.05f;
+        const float extent = kSide * kSpacing;
+        platform::testing::BuildInline(platform::NavigationSystem::Of(device), sources,
+                                       platform::Bounds(glm::vec3(0.5f * extent, 0.0f, 0.5f * extent),
+                                                        glm::vec3(extent + 1.0f, 2.0f, extent + 1.0f)),
+                                       settings);
+    });
+}
+
+void TimeOnFloor(benchmark::State& state, MeshQuery query) {
+    const int floor = static_cast<int>(state.range(0));
+    if (floor == 2) {
+        platform::Device device(tessel::bench::SampleDeviceOptions());
+        if (std::string problem = tessel::bench::StartHomeRoom(device); !problem.empty()) {
+            state.SkipWithError(problem.c_str());
+            return;
+        }
+        device.Advance(6.0);  // the floor's chunks built and linked
+        std::optional<tessel::pettesting::WalkingRabbit> rabbit;
+        device.Run([&] {
+            rabbit.emplace(tessel::pettesting::WalkingRabbit::Build());
+            rabbit->object->SetPosition({-2.2f, 0.0f, -2.2f});
+        });
+        device.Advance(0.1);
+        TimeMeshQuery(state, device, *rabbit->object, query);
+        return;
+    }
+    RabbitRoom room(1, floor == 0);
+    if (floor == 1) {
+        BuildManyPlatforms(room.Person(0));
+    }
+    QuibblyRabbit* rabbit = room.BornRabbit(0);
+    TimeMeshQuery(state, room.Person(0), *rabbit->entity(), query);
+}
+
+void BM_PetPickAPlaceToRun(benchmark::State& state) {
+    TimeOnFloor(state, MeshQuery::PickAPlaceToRun);
+}
+BENCHMARK(BM_PetPickAPlaceToRun)->Arg(0)->Arg(1)->Arg(2)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+void BM_PetCouldHide(benchmark::State& state) {
+    TimeOnFloor(state, MeshQuery::CouldHide);
+}
+BENCHMARK(BM_PetCouldHide)->Arg(0)->Arg(1)->Arg(2)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -89,6 +89,8 @@ std::shared_ptr<platform::AnimatorController> RabbitAnimatorController() {
     controller->AddState("Idle", 1.0f, true, "Idle");
     controller->AddState("Locomotion", 1.0f, true, "Locomotion");
     controller->AddState("Action", 1.5f, false, "Action");
+    // The proud stand of a pose with a prop.
+    controller->AddState(QuibblyRabbit::kPoseAnimatorState, 2.0f, false, "Idle");
     // The jump state carries the body along its curve to the landing point and ends the jump.
     controller->AddState("Jump", 0.6f, false, "Jump")
         .hooks.push_back(std::make_shared<QuibblyJumpBehavior>());
@@ -105,6 +107,7 @@ std::shared_ptr<platform::AnimatorController> RabbitAnimatorController() {
     }
     // Every action plays once and ends in idle; a jump lands, a fall ends on the ground.
     controller->AddTransition("Action", "Idle").hasExitTime = true;
+    controller->AddTransition(QuibblyRabbit::kPoseAnimatorState, "Idle").hasExitTime = true;
     controller->AddTransition("Jump", "Idle").hasExitTime = true;
     controller->AddTransition("Fall", "Idle", {{ConditionMode::IfNot, Animal::kFallParameter, 0.0f}});
     return controller;
@@ -222,6 +225,8 @@ platform::Entity* BuildRabbit() {
     quibbly->MagnetTarget->SetLocalPosition({0.0f, 0.3f, 0.0f});
     quibbly->CarryTransform = platform::Entity::Create("CarryTransform", head);
     quibbly->PoseObjectParent = platform::Entity::Create("PoseObjectParent", rabbit);
+    // Beside the rabbit's front paws, where a basket or a cup stands on the floor.
+    quibbly->PoseObjectParent->SetLocalPosition({0.22f, 0.0f, 0.12f});
     quibbly->QuorvelSoundSourceTransform = head;
     quibbly->PreaffixedCarrot = Cube("PreaffixedCarrot", head, {0.0f, -0.3f, 0.6f}, {0.2f, 0.2f, 0.8f});
     quibbly->PreaffixedFetchObject =
@@ -230,6 +235,8 @@ platform::Entity* BuildRabbit() {
     quibbly->PreaffixedFetchObject->SetActive(false);
     quibbly->inMouthObject = quibbly->PreaffixedFetchObject;
     quibbly->SkinChangeParticleEffectPrefab = kPetSkinEffectTemplate;
+    quibbly->EasterBasketPrefab = kPetEasterBasketTemplate;
+    quibbly->AwardPrefab = kPetAwardTemplate;
     quibbly->WardrobeChoices.Hats.push_back({Hat::NONE_ID, ""});
     for (const HatEntry& hat : kHats) {
         quibbly->WardrobeChoices.Hats.push_back({hat.id, HatTemplate(hat)});
@@ -258,6 +265,46 @@ platform::Entity* BuildSkinChangeEffect() {
     return effect;
 }
 
+platform::Entity* Coloured(platform::Entity* shape, const char* name, const platform::Color& color) {
+    auto material = std::make_shared<platform::Material>();
+    material->name = name;
+    material->SetColor("_Color", color);
+    shape->GetComponent<platform::MeshRenderer>()->SetSharedMaterials({material});
+    return shape;
+}
+
+// A wicker basket with a few painted eggs, about a rabbit's height.
+platform::Entity* BuildEasterBasket() {
+    platform::Entity* basket = platform::Entity::Create(kPetEasterBasketTemplate);
+    Coloured(Cube("Basket", basket, {0.0f, 0.07f, 0.0f}, {0.22f, 0.14f, 0.18f}), "Wicker",
+             {0.72f, 0.52f, 0.28f, 1.0f});
+    Coloured(Cube("Handle", basket, {0.0f, 0.2f, 0.0f}, {0.02f, 0.14f, 0.02f}), "WickerHandle",
+             {0.62f, 0.42f, 0.2f, 1.0f});
+    const platform::Color eggs[] = {
+        {0.95f, 0.4f, 0.5f, 1.0f}, {0.4f, 0.7f, 0.95f, 1.0f}, {0.95f, 0.85f, 0.3f, 1.0f}};
+    for (int egg = 0; egg < 3; ++egg) {
+        platform::Entity* shape = platform::Entity::Create("Egg" + std::to_string(egg), basket);
+        shape->SetLocalPosition({-0.06f + 0.06f * static_cast<float>(egg), 0.16f, 0.0f});
+        shape->SetLocalScale({0.05f, 0.07f, 0.05f});
+        shape->AddComponent<platform::MeshFilter>(platform::Mesh::CreateSphere());
+        shape->AddComponent<platform::MeshRenderer>();
+        Coloured(shape, "Egg", eggs[egg]);
+    }
+    return basket;
+}
+
+// A gold cup on a dark base.
+platform::Entity* BuildAward() {
+    platform::Entity* award = platform::Entity::Create(kPetAwardTemplate);
+    Coloured(Cube("Base", award, {0.0f, 0.02f, 0.0f}, {0.12f, 0.04f, 0.12f}), "AwardBase",
+             {0.2f, 0.15f, 0.1f, 1.0f});
+    Coloured(Cube("Stem", award, {0.0f, 0.08f, 0.0f}, {0.03f, 0.08f, 0.03f}), "Gold",
+             {0.95f, 0.78f, 0.2f, 1.0f});
+    Coloured(Cube("Cup", award, {0.0f, 0.17f, 0.0f}, {0.12f, 0.1f, 0.12f}), "Gold",
+             {0.95f, 0.78f, 0.2f, 1.0f});
+    return award;
+}
+
 platform::Entity* BuildHat(const HatEntry& hat) {
     platform::Entity* worn = platform::Entity::Create(hat.name);
     platform::Entity* shape = Cube("Shape", worn, {0.0f, 0.3f, 0.0f}, {0.8f, 0.6f, 0.8f});
@@ -275,6 +322,8 @@ void RegisterPetRabbitTemplates() {
     platform::TemplateRegistry::Register(kPetRabbitTemplate, BuildRabbit, 1);
     platform::TemplateRegistry::Register(kPetHoleTemplate, BuildHole, 2);
     platform::TemplateRegistry::Register(kPetSkinEffectTemplate, BuildSkinChangeEffect, 8);
+    platform::TemplateRegistry::Register(kPetEasterBasketTemplate, BuildEasterBasket);
+    platform::TemplateRegistry::Register(kPetAwardTemplate, BuildAward);
     for (const HatEntry& hat : kHats) {
         platform::TemplateRegistry::Register(HatTemplate(hat), [&hat] { return BuildHat(hat); });
     }

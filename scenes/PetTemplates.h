@@ -13,6 +13,8 @@ inline constexpr const char* kPetExperienceTemplate = "MurmelhopExperience";
 inline constexpr const char* kPetSinglePlayerTemplate = "MurmelhopSinglePlayer";
 inline constexpr const char* kPetNetworkManagerTemplate = "MurmelhopNetworkManager";
 inline constexpr const char* kPetRabbitTemplate = "MurmelhopRabbit";
+inline constexpr const char* kPetEasterBasketTemplate = "MurmelhopEasterBasket";
+inline constexpr const char* kPetAwardTemplate = "MurmelhopAward";
 
 // Registers the templates and names the pet's physics layers.
 void RegisterPetTemplates();

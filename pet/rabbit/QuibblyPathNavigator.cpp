@@ -8,7 +8,10 @@
 #include "platform/math/Scalar.h"
 #include "platform/math/Vector.h"
 #include "platform/navigation/NavigationAgent.h"
+#include "platform/navigation/NavigationSystem.h"
+#include "platform/physics/Physics.h"
 #include "platform/relay/NetworkView.h"
+#include "platform/render/Camera.h"
 #include "platform/text/EnumNames.h"
 #include "platform/text/Format.h"
 #include "platform/tween/Tweens.h"
@@ -75,6 +78,24 @@ bool QuibblyPathNavigator::StartPathing(const glm::vec3& goal) {
     }
     currentGoal = FerroweAnimations::AnimalAIControl::NullVector;
     return true;
+}
+
+bool QuibblyPathNavigator::StartPathingToViewPoint(const glm::vec2& viewport, int32_t layers, float rayLength,
+                                                   float sampleDistance) {
+    platform::Camera* camera = platform::Camera::Main();
+    if (!camera) {
+        return false;
+    }
+    platform::RaycastHit hit;
+    if (!platform::Physics::Raycast(camera->ViewportPointToRay(viewport), &hit, rayLength, layers)) {
+        return false;
+    }
+    platform::NavMeshHit spot;
+    if (!platform::NavigationSystem::Of(*GetDevice())
+             .SamplePosition(hit.point, spot, sampleDistance, platform::kNavAllAreas)) {
+        return false;
+    }
+    return StartPathing(spot.position);
 }
 
 glm::vec3 QuibblyPathNavigator::AgentPosition() {

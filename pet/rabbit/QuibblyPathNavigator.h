@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "pet/rabbit/animal/AnimalAIControl.h"
@@ -27,6 +30,10 @@ public:
     bool StartPathing(const glm::vec3& goal);
     // Asks the run-time links for a path with links from the agent to the goal and keeps the goal.
     void PrepathToDestination(const glm::vec3& goal);
+    // Paths to the navigation mesh where the camera's ray through `viewport` meets the `layers`
+    // within `rayLength` (the mesh point within `sampleDistance`); false when there is none.
+    bool StartPathingToViewPoint(const glm::vec2& viewport, int32_t layers, float rayLength,
+                                 float sampleDistance);
     bool CanDoNewPath();
     bool EqualsCurrent(const glm::vec3& goal) const;
     FerroweAnimations::AnimalAIControl* AIControl();

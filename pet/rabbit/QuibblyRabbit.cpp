@@ -340,6 +340,7 @@ void QuibblyRabbit::RegisterHandlers() {
     quorvelRequestListener = OnQuorvelIfMyRabbit->Add([this] { HandleQuorvelIfMyRabbit(); }, this);
     speechSessionListener = SpeechListenerView::OnPlayerStartedSpeechSession->Add(
         [this] { HandleUserStartedSpeechSession(); }, this);
+    beckonListener = OnBeckonRabbit->Add([this](glm::vec3 point) { HandleBeckonRabbit(point); }, this);
     if (FerroweAnimations::Animal* animal = MyAnimal()) {
         animal->OnAnimationChange.Add(this, &QuibblyRabbit::HandleRabbitAction);
     }
@@ -353,11 +354,7 @@ void QuibblyRabbit::UnregisterHandlers() {
     PlayerFacade::OnPlayModeChanged->Remove(playModeListener);
     OnQuorvelIfMyRabbit->Remove(quorvelRequestListener);
     SpeechListenerView::OnPlayerStartedSpeechSession->Remove(speechSessionListener);
-}
-
-void QuibblyRabbit::HandleSpeechProcessingStateChanged(const KFEventData& payload) {
-    // What the rabbit does while it is being named comes with its commands.
-    (void)payload;
+    OnBeckonRabbit->Remove(beckonListener);
 }
 
 // --- looks ---
@@ -687,15 +684,9 @@ void QuibblyRabbit::ExitSequence() {
         body->SetIsKinematic(false);
     }
     MakeHole(kExitHoleAhead);
-    FerroweAnimations::LookAt* look = MyLookAt();
-    if (look) {
-        look->Target = CameraController::MainCameraObj();
-        look->active = true;
-    }
+    LookAtCamera(true);
     After(kGoodbyeLookSeconds, [](QuibblyRabbit& rabbit) {
-        if (FerroweAnimations::LookAt* lookAt = rabbit.MyLookAt()) {
-            lookAt->active = false;
-        }
+        rabbit.LookAtCamera(false);
         rabbit.StartAction(rabbit.ExitWorldActionTrigger);
         rabbit.After(kExitToDeleteSeconds, [](QuibblyRabbit& leaving) {
             PlayerFacade* facade = leaving.MyPlayerFacade();

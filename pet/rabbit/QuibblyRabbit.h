@@ -9,6 +9,7 @@
 
 #include "pet/entry/SpawnableObjectDefinition.h"
 #include "pet/objects/Wardrobe.h"
+#include "pet/rabbit/QuibblyCommand.h"
 #include "pet/rabbit/RabbitAppearance.h"
 #include "pet/rabbit/animal/Action.h"
 #include "platform/core/Behaviour.h"
@@ -43,12 +44,14 @@ namespace tessel {
 
 class AnimalReticleFollower;
 class FollowMeReticle;
+class HideBehavior;
 class IdeaIndicator;
 class JumpManager;
 class KFEventData;
 class NetworkScaleController;
 class PlayerFacade;
 class QuibblyPathNavigator;
+class RunAroundBehavior;
 
 // The user's rabbit, on the networked rabbit object that the user's host creates over the relay
 // service: it exists on the owner's device and on every peer. Only the owner decides: it is born
@@ -126,8 +129,8 @@ public:
     bool IsStayingPut = false;
     // The running behaviour of each kind, if any: while one is attached the rabbit starts nothing
     // of its own.
-    platform::Ref<platform::Behaviour> myRunAroundBehavior;
-    platform::Ref<platform::Behaviour> myHideBehavior;
+    platform::Ref<RunAroundBehavior> myRunAroundBehavior;
+    platform::Ref<HideBehavior> myHideBehavior;
     platform::Ref<platform::Behaviour> myInitiateFetchBehavior;
     std::string hatBeforeDressup = Hat::NONE_ID;
     int32_t randomSeedBeforeDressup = -1;
@@ -220,6 +223,62 @@ public:
     // object.
     void LookAtPlayer(float seconds);
 
+    // --- commands (owner only) ---
+    using CommandType = QuibblyCommand::CommandType;
+    static constexpr const char* kUnknownCommandText = "Rabbit received unknown command!";
+    static constexpr const char* kStopDoingEverythingText = "in stop doing everything";
+    static constexpr const char* kBeckonText = "Beckon rabbit to ";
+    static constexpr const char* kPoseAnimatorState = "Idle 03";
+    static constexpr float kWakeBeforeRetrySeconds = 3.0f;
+    static constexpr float kUnposeBeforeRetrySeconds = 0.3f;
+    static constexpr float kPlayDeadSeconds = 5.0f;
+    static constexpr float kSleepSeconds = 20.0f;
+    static constexpr float kGrowBy = 1.25f;
+    static constexpr float kShrinkBy = 0.75f;
+    static constexpr float kSmallestScale = 0.25f;
+    static constexpr float kLargestGrowableScale = 5.0f;
+    static constexpr float kLargestScale = 10.0f;
+    static constexpr float kNamingSpotAhead = 1.25f;
+    static constexpr int32_t kFirstPlayDeadPose = 1;
+    static constexpr int32_t kLastPlayDeadPose = 5;
+    static constexpr int32_t kLastHeldPose = 6;
+
+    // True when the command was taken, false when refused.
+    bool DoCommand(CommandType command);
+    // Calls the rabbits that listen to the point; without any, makes this device's rabbit there.
+    static void BeckonRabbitTo(const glm::vec3& beckonPosition);
+    // (0, 0, 0) means no destination. While a behaviour runs it is only asked to stop; the move
+    // follows when it ends.
+    void StopDoingEverything(bool movingToPlayer, const glm::vec3& destinationAfterStopping, bool teleport);
+    void MoveTo(const glm::vec3& beckonPosition, bool movingToPlayer, bool teleport);
+    void SnapToPosition(const glm::vec3& point);
+    // The normal trot and run thresholds, or the unhurried ones of a walk to a marker.
+    void SwitchSpeeds(bool toDefaults);
+    void GotoMarker(const glm::vec3& targetPosition);
+    void StopWayfinding(glm::vec3 arrivedAt);
+
+    void Hop();
+    // False while a run-around is attached.
+    bool RunAround();
+    bool Grow();
+    bool Shrink();
+    bool ChangeScaleBy(float percent);
+    void PlayDead();
+    void Sleep();
+    void Dig();
+    void WakeUp();
+    void Follow();
+    void HappyEaster();
+    void HappyAward();
+    void StayPut();
+    void PoseWithObject(const std::string& objectPrefab, bool scaleIntoPlace);
+    // False while a hide is attached; says goodbye when there is nowhere to hide.
+    bool Hide();
+    // Cancels every pending delayed call on the rabbit's object, then schedules this one there (a
+    // look at the player cancels it too). Skipped if the rabbit is gone by then.
+    void delayedCallInterruptable(float delayTime, std::function<void(QuibblyRabbit&)> callback);
+    void HandleBeckonRabbit(glm::vec3 beckonPosition);
+
     // Reactions.
     void HandleRabbitAction(int32_t animationTag);
     void HandleUserSpokeWord();
@@ -270,6 +329,18 @@ private:
     void HandleDressupComplete(const KFEventData& payload);
     void HandleSpeechProcessingStateChanged(const KFEventData& payload);
 
+    bool IsHoldingPlayDeadPose();
+    bool IsSleeping();
+    void ShowIdea();
+    void AddMoveAfter(platform::Event<FerroweAnimations::AnimalAIControl*>& ended,
+                      const glm::vec3& destination, bool movingToPlayer, bool teleport);
+    void TeleportTo(const glm::vec3& point);
+    void WalkTo(const glm::vec3& point, bool movingToPlayer);
+    void ShowPoseObject(const std::string& objectPrefab, bool scaleIntoPlace);
+    void StartHiding();
+    // Turns the head towards the camera, or lets it go.
+    void LookAtCamera(bool active);
+
     glm::vec3 AgentPosition();
     float StoppingDistance();
     // A throwable waits in the launch pad or the player speaks.
@@ -297,6 +368,7 @@ private:
     platform::EventToken playModeListener = 0;
     platform::EventToken quorvelRequestListener = 0;
     platform::EventToken speechSessionListener = 0;
+    platform::EventToken beckonListener = 0;
     bool listeningToBus = false;
     // Set once SetupAuthority has run with either answer (authorityProperlySet holds the answer).
     bool authorityDecided = false;

@@ -10,8 +10,10 @@
 #include "app/seams/AppSeams.h"
 #include "pet/entry/PetSeams.h"
 #include "pet/entry/PlayerFacade.h"
+#include "pet/rabbit/HideBehavior.h"
 #include "pet/rabbit/JumpManager.h"
 #include "pet/rabbit/QuibblyRabbit.h"
+#include "pet/rabbit/RunAroundBehavior.h"
 #include "pet/rabbit/animal/Animal.h"
 #include "pet/rabbit/animal/AnimalAIControl.h"
 #include "pet/rabbit/animal/LookAt.h"
@@ -200,8 +202,9 @@ TEST_F(RabbitCompany, EveryBusyStateCountsAsEngaged) {
     const std::vector<Case> cases = {
         {"dressing up", [](QuibblyRabbit& r) { r.IsDressingUp = true; }},
         {"leaving", [](QuibblyRabbit& r) { r.GoingByeBye = true; }},
-        {"running around", [](QuibblyRabbit& r) { r.myRunAroundBehavior = r.MyAnimal(); }},
-        {"hiding", [](QuibblyRabbit& r) { r.myHideBehavior = r.MyAnimal(); }},
+        {"running around",
+         [](QuibblyRabbit& r) { r.myRunAroundBehavior = r.entity()->AddComponent<RunAroundBehavior>(); }},
+        {"hiding", [](QuibblyRabbit& r) { r.myHideBehavior = r.entity()->AddComponent<HideBehavior>(); }},
         {"fetching", [](QuibblyRabbit& r) { r.myInitiateFetchBehavior = r.MyAnimal(); }},
         {"walking",
          [](QuibblyRabbit& r) {
@@ -225,7 +228,16 @@ TEST_F(RabbitCompany, EveryBusyStateCountsAsEngaged) {
             c.make(*rabbit);
             EXPECT_TRUE(rabbit->IsEngagedInActivity());
             rabbit->IsDressingUp = rabbit->GoingByeBye = rabbit->IsStayingPut = rabbit->amBeingNamed = false;
-            rabbit->myRunAroundBehavior = rabbit->myHideBehavior = rabbit->myInitiateFetchBehavior = nullptr;
+            for (platform::Behaviour* attached :
+                 {static_cast<platform::Behaviour*>(rabbit->myRunAroundBehavior.Get()),
+                  static_cast<platform::Behaviour*>(rabbit->myHideBehavior.Get())}) {
+                if (attached) {
+                    platform::DestroyImmediate(attached);
+                }
+            }
+            rabbit->myRunAroundBehavior = nullptr;
+            rabbit->myHideBehavior = nullptr;
+            rabbit->myInitiateFetchBehavior = nullptr;
             control->StopAnimal();
             animal->actionID = -1;
             rabbit->inMouthObject->SetActive(false);

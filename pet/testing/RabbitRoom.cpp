@@ -19,6 +19,7 @@
 #include "pet/ui/IdeaIndicator.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ParticleSystem.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -38,6 +39,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/testing/NavFixtures.h"
 #include "platform/testing/RelayPeers.h"
+#include "platform/tween/Tweens.h"
 
 namespace tessel::pettesting {
 namespace {
@@ -80,7 +82,11 @@ platform::Entity* BuildRabbit() {
     rabbit->AddComponent<NetworkScaleController>();
     rabbit->AddComponent<JumpManager>();
     rabbit->AddComponent<QuibblyPathNavigator>();
-    rabbit->AddComponent<IdeaIndicator>();
+    auto* idea = rabbit->AddComponent<IdeaIndicator>();
+    idea->IdeaObject = platform::Entity::Create("IdeaCue", rabbit);
+    // The rabbit's low and high points, for the hide behaviour's sight lines.
+    platform::Entity::Create("Min", rabbit)->SetLocalPosition({0.0f, 0.05f, 0.0f});
+    platform::Entity::Create("Max", rabbit)->SetLocalPosition({0.0f, 0.3f, 0.0f});
 
     platform::Entity* hatPoint = platform::Entity::Create("HatPoint", rabbit);
     platform::Entity* carrot = platform::Entity::Create("Carrot", rabbit);
@@ -104,6 +110,13 @@ platform::Entity* BuildRabbit() {
     quibbly->ExitWorldActionTrigger = {"ExitWorld", 3};
     quibbly->HopActionTrigger = {"Hop", 4};
     quibbly->QuorvelActionTrigger = {"Quorvel", QuibblyRabbit::kQuorvelActionId};
+    quibbly->PlayDeadActionTrigger = {"PlayDead", 6};
+    quibbly->SleepActionTrigger = {"Sleep", 7};
+    quibbly->DigActionTrigger = {"Dig", 8};
+    quibbly->PoseObjectParent = platform::Entity::Create("PoseObjectParent", rabbit);
+    quibbly->PoseObjectParent->SetLocalPosition({0.2f, 0.0f, 0.1f});
+    quibbly->EasterBasketPrefab = RabbitRoom::kBasketTemplate;
+    quibbly->AwardPrefab = RabbitRoom::kAwardTemplate;
     quibbly->QuorvelSoundSourceTransform = rabbit->GetComponent<FerroweAnimations::LookAt>()->Head;
     return rabbit;
 }
@@ -142,6 +155,14 @@ void RegisterTemplates() {
             crown->AddComponent<platform::MeshRenderer>();
             return crown;
         });
+        for (const char* prop : {RabbitRoom::kBasketTemplate, RabbitRoom::kAwardTemplate}) {
+            platform::TemplateRegistry::Register(prop, [prop] {
+                platform::Entity* made = platform::Entity::Create(prop);
+                made->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+                made->AddComponent<platform::MeshRenderer>();
+                return made;
+            });
+        }
         platform::TemplateRegistry::Register(RabbitRoom::kEffectTemplate, [] {
             platform::Entity* effect = platform::Entity::Create("SkinEffect");
             auto* sparkles = effect->AddComponent<platform::ParticleSystem>();
@@ -217,6 +238,38 @@ QuibblyRabbit* RabbitRoom::MakeRabbit(size_t person, const glm::vec3& at) {
         rabbit = made ? made->GetComponent<QuibblyRabbit>() : nullptr;
     });
     return rabbit;
+}
+
+QuibblyRabbit* RabbitRoom::BornRabbit(size_t person, const glm::vec3& at) {
+    QuibblyRabbit* rabbit = MakeRabbit(person, at);
+    Advance(3.5);
+    if (rabbit) {
+        Person(person).Run([&] {
+            FerroweAnimations::AnimalAIControl* control = rabbit->MyAIControl();
+            control->Agent()->m_StoppingDistance = control->stoppingDistance;
+        });
+    }
+    return rabbit;
+}
+
+void RabbitRoom::Settle(size_t person, QuibblyRabbit& rabbit, const glm::vec3& at, const glm::vec3& forward) {
+    Person(person).Run([&] {
+        FerroweAnimations::AnimalAIControl* control = rabbit.MyAIControl();
+        FerroweAnimations::Animal* animal = rabbit.MyAnimal();
+        platform::Tweens::Kill(static_cast<const platform::Object*>(rabbit.entity()));
+        control->StopAnimal();
+        control->OnTargetPositionArrived.Clear();
+        animal->actionID = -1;
+        animal->SetIntID(0);
+        rabbit.StopAllRoutines();
+        rabbit.IsStayingPut = false;
+        rabbit.entity()->SetPosition(at);
+        rabbit.entity()->LookAt(at + forward, {0, 1, 0});
+        animal->SnapToPosition(at);
+        // Recent enough that the idle rules start nothing of their own meanwhile.
+        rabbit.timeOfLastPlayerInteraction = rabbit.timeOfLastInitiatedActivity = platform::Time::Now();
+    });
+    Frames(2);
 }
 
 platform::Entity* RabbitRoom::ObjectOn(size_t person, int viewId) {

@@ -33,6 +33,8 @@ public:
     static constexpr const char* kHostTemplate = "PetTest/RabbitHost";
     static constexpr const char* kCrownTemplate = "PetTest/Crown";
     static constexpr const char* kEffectTemplate = "PetTest/SkinEffect";
+    static constexpr const char* kBasketTemplate = "PetTest/Basket";
+    static constexpr const char* kAwardTemplate = "PetTest/Award";
     static inline const glm::vec3 kSpawn{0.4f, 0.0f, 1.2f};
     static inline const glm::vec3 kEye{0.0f, 1.6f, 0.0f};
     // The catalogue of the test rabbit: no hat, a crown and an id without a template.
@@ -52,6 +54,12 @@ public:
     int ActorOf(size_t person);
     // The person's own rabbit, made by its host at the spawn point.
     QuibblyRabbit* MakeRabbit(size_t person, const glm::vec3& at = kSpawn);
+    // The person's own rabbit, born (the birth's 3.5 s have passed), its agent stopping where its
+    // AI control does.
+    QuibblyRabbit* BornRabbit(size_t person, const glm::vec3& at = kSpawn);
+    // Puts the owner's rabbit idle at `at` facing `forward` with nothing under way, the player's
+    // last interaction just now; runs on the person's device.
+    void Settle(size_t person, QuibblyRabbit& rabbit, const glm::vec3& at, const glm::vec3& forward);
     // The person's device's copy of the view, or null when it has none (or it is being destroyed).
     QuibblyRabbit* RabbitOn(size_t person, int viewId);
     platform::Entity* ObjectOn(size_t person, int viewId);

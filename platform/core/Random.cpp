@@ -1,5 +1,8 @@
 #include "platform/core/Random.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "platform/core/PerDevice.h"
@@ -30,6 +33,14 @@ float Random::Value() {
 
 float Random::Range(float min, float max) {
     return min + (max - min) * Value();
+}
+
+glm::vec3 Random::OnUnitSphere() {
+    // A uniform height and angle around it give a uniform point on the sphere (Archimedes).
+    const float height = Range(-1.0f, 1.0f);
+    const float angle = Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    const float ring = std::sqrt(std::max(0.0f, 1.0f - height * height));
+    return {ring * std::cos(angle), height, ring * std::sin(angle)};
 }
 
 int32_t Random::Range(int32_t min, int32_t max) {

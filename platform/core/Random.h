@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include <glm/vec3.hpp>
+
 namespace platform {
 
 // The engine's random generator, one per device. Float ranges include both ends; integer ranges
@@ -15,6 +17,8 @@ public:
     static float Range(float min, float max);
     // From min up to max - 1; min when max is not above min.
     static int32_t Range(int32_t min, int32_t max);
+    // A direction drawn uniformly over the unit sphere (length 1).
+    static glm::vec3 OnUnitSphere();
     // Restarts the current device's sequence from a seed (for repeatable runs and tests).
     static void InitState(uint32_t seed);
 

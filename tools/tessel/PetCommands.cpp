@@ -6,11 +6,13 @@
 
 #include "pet/entry/PlayerData.h"
 #include "pet/entry/PlayerFacade.h"
+#include "pet/rabbit/QuibblyCommand.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/rabbit/RabbitAppearance.h"
 #include "pet/rabbit/animal/Animal.h"
 #include "platform/core/Device.h"
 #include "platform/core/World.h"
+#include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/render/Camera.h"
@@ -21,7 +23,10 @@
 namespace tessel::runner {
 namespace {
 
-constexpr const char* kUsage = "pet player | pet hat ID | pet seed N | pet reset";
+constexpr const char* kUsage = "pet player | pet hat ID | pet seed N | pet reset | pet do COMMAND | pet look";
+
+// The middle of a rabbit of scale 1 is this far above its feet.
+constexpr float kLookHeightPerScale = 0.15f;
 
 void LogPlayer(PlayerData& data) {
     const RabbitState& rabbit = data.Rabbit();
@@ -32,6 +37,38 @@ void LogPlayer(PlayerData& data) {
                         data.FilePath().filename().string());
 }
 
+QuibblyRabbit* RabbitOfThisDevice() {
+    for (QuibblyRabbit* rabbit : platform::FindAll<QuibblyRabbit>()) {
+        if (rabbit->ControllingLocalRabbit() && !rabbit->entity()->IsDestroyPending()) {
+            return rabbit;
+        }
+    }
+    return nullptr;
+}
+
+// Gives this device's rabbit a command as a spoken word would, and says whether it took it.
+std::optional<std::string> DoCommand(const std::string& name) {
+    QuibblyRabbit* rabbit = RabbitOfThisDevice();
+    if (!rabbit) {
+        return std::string("this device has no rabbit to command");
+    }
+    const bool taken = rabbit->DoCommand(*QuibblyCommand::FromName(name));
+    platform::Log::Info("[Pet] " + rabbit->Name() + " " + (taken ? "took" : "refused") + " the command " +
+                        name);
+    return std::nullopt;
+}
+
+// Turns the user's head to this device's rabbit, as a user looks for it.
+std::optional<std::string> LookAtRabbit() {
+    QuibblyRabbit* rabbit = RabbitOfThisDevice();
+    if (!rabbit) {
+        return std::string("this device has no rabbit to look at");
+    }
+    const float height = kLookHeightPerScale * rabbit->entity()->LocalScale().y;
+    platform::HeadsetRuntime::Current().Look(rabbit->entity()->Position() + glm::vec3(0.0f, height, 0.0f));
+    return std::nullopt;
+}
+
 std::optional<std::string> Run(const ScriptLine& line) {
     PlayerFacade* facade = platform::FindFirst<PlayerFacade>();
     IPlayerController* player = facade ? facade->LocalPlayer() : nullptr;
@@ -40,6 +77,12 @@ std::optional<std::string> Run(const ScriptLine& line) {
         return std::string("the pet experience is not running here");
     }
     const std::string& what = line.args[0];
+    if (what == "do") {
+        return DoCommand(line.args[1]);
+    }
+    if (what == "look") {
+        return LookAtRabbit();
+    }
     if (what == "hat") {
         facade->SaveHatChoice(line.args[1]);
     } else if (what == "seed") {
@@ -83,7 +126,8 @@ std::optional<std::string> ListRabbits(const ScriptLine&) {
         if (rabbit->tempAppearanceSeed != -1) {
             line += " temporary " + std::to_string(rabbit->tempAppearanceSeed);
         }
-        line += " hat " + rabbit->HatBeingWorn();
+        line += " hat " + rabbit->HatBeingWorn() +
+                platform::text::Format(" scale {0:F2}", rabbit->entity()->LocalScale().x);
         if (platform::Camera::Main()) {
             line += platform::text::Format(" {0:F2} m from the camera", rabbit->DistanceToPlayer()) +
                     (rabbit->IsFacingPlayer() ? " facing it" : " facing away");
@@ -94,6 +138,15 @@ std::optional<std::string> ListRabbits(const ScriptLine&) {
         platform::Log::Info(line);
     }
     return std::nullopt;
+}
+
+std::string CommandNames() {
+    std::string names;
+    for (int32_t value = 0; value < QuibblyCommand::kCommandTypeCount; ++value) {
+        names += (value ? " " : "") +
+                 std::string(QuibblyCommand::Name(static_cast<QuibblyCommand::CommandType>(value)));
+    }
+    return names;
 }
 
 bool IsSeed(const std::string& text) {
@@ -108,9 +161,15 @@ bool IsSeed(const std::string& text) {
 
 std::optional<std::string> Check(const ScriptLine& line) {
     const std::string& what = line.args[0];
+    if (what == "do") {
+        if (line.args.size() == 2 && QuibblyCommand::FromName(line.args[1])) {
+            return std::nullopt;
+        }
+        return std::string("usage: pet do COMMAND, where COMMAND is one of ") + CommandNames();
+    }
     bool fits = (what == "hat" && line.args.size() == 2) ||
                 (what == "seed" && line.args.size() == 2 && IsSeed(line.args[1])) ||
-                ((what == "player" || what == "reset") && line.args.size() == 1);
+                ((what == "player" || what == "reset" || what == "look") && line.args.size() == 1);
     return fits ? std::nullopt : std::optional<std::string>(std::string("usage: ") + kUsage);
 }
 

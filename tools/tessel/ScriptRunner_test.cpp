@@ -660,6 +660,27 @@ TEST(TesselRunner, ThePetCompanySampleEndsWithTheRabbitAboutAMetreFromTheUserFac
     EXPECT_TRUE(dir.Exists("pet-friend.png"));
 }
 
+// The runner's commands reach the rabbit as spoken words would: each is taken, the hop shows as the
+// hop action, the growth as a quarter more scale, and the basket pose is pictured.
+TEST(TesselRunner, ThePetCommandsSampleHopsGrowsRunsAroundAndPosesWithTheBasket) {
+    platform::testing::TempDir dir("runner-pet-commands");
+    Exit run = RunSampleWithFriend("pet-commands.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* command : {"HOP", "GROW", "RUN_AROUND", "HAPPY_EASTER"}) {
+        EXPECT_THAT(run.output, HasSubstr(std::string("took the command ") + command)) << command;
+    }
+    const std::vector<std::string> mine = OwnRabbitLines(run.output, "tessel");
+    ASSERT_EQ(mine.size(), 6u) << run.output;
+    EXPECT_THAT(mine[0], HasSubstr(" scale 1.00"));
+    EXPECT_THAT(mine[1], HasSubstr(" action 4 ")) << "hopping";
+    EXPECT_THAT(mine[2], HasSubstr(" scale 1.25"));
+    EXPECT_GT(MetresFromTheCamera(mine[3]), MetresFromTheCamera(mine[2]) + 0.5) << "running off";
+    EXPECT_THAT(mine[5], HasSubstr(" scale 1.25"));
+    EXPECT_LE(MetresFromTheCamera(mine[5]), 2.0) << "back with the user for the pose";
+    EXPECT_THAT(run.output, HasSubstr("in stop doing everything"));
+    EXPECT_TRUE(dir.Exists("pet-basket.png"));
+}
+
 // The friend stands on the other floor: the friend's rabbit jumps the gap on its way and ends within
 // its stopping distance (and a margin) of a metre from the friend, and stays there.
 TEST(TesselRunner, TheFriendWalkSampleJumpsTheGapAndEndsAboutAMetreFromTheFriend) {

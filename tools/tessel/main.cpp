@@ -91,6 +91,11 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   answers for a permission such as android.permission.RECORD_AUDIO) | permissions state (the
   requests made and the settings pages opened); scene Permissions opens the permissions page;
   metadata PATH logs the metadata of a file on the device (/storage/emulated/0/...).
+  and the pet's, once it runs: pet player | pet hat ID | pet seed N | pet reset | pet do COMMAND (gives
+  this device's rabbit a command as a spoken word would, e.g. HOP, GROW, SHRINK, RUN_AROUND, PLAY_DEAD,
+  SLEEP, DIG, WAKE_UP, STAY_PUT, HAPPY_EASTER, HAPPY_AWARD, and logs whether it took it) | pet look
+  (turns the user's head to their rabbit) | rabbits (logs each rabbit's owner, place, animation,
+  action, look, hat, scale and distance from the camera).
 )";
 
 struct RunnerOptions {

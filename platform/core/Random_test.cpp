@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/Random.h"
+
+namespace platform {
+namespace {
+
+TEST(Random, OnUnitSphereIsUnitLengthAndSpreadEvenly) {
+    Random::InitState(7);
+    constexpr int kDraws = 8000;
+    std::array<int, 8> octants{};
+    glm::vec3 sum(0.0f);
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const glm::vec3 direction = Random::OnUnitSphere();
+        ASSERT_NEAR(glm::length(direction), 1.0f, 1e-5f);
+        sum += direction;
+        ++octants[(direction.x > 0) + 2 * (direction.y > 0) + 4 * (direction.z > 0)];
+    }
+    EXPECT_LT(glm::length(sum / static_cast<float>(kDraws)), 0.05f) << "no side is favoured";
+    for (int count : octants) {
+        EXPECT_NEAR(count, kDraws / 8, kDraws / 40) << "every eighth of the sphere gets its share";
+    }
+}
+
+TEST(Random, OnUnitSphereFollowsTheDevicesSeed) {
+    Random::InitState(42);
+    const glm::vec3 first = Random::OnUnitSphere();
+    Random::InitState(42);
+    EXPECT_EQ(Random::OnUnitSphere(), first);
+}
+
+}  // namespace
+}  // namespace platform
