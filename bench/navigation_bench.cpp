@@ -6,6 +6,7 @@
 #include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
@@ -412,11 +413,19 @@ void BM_Query_ChunkedPath(benchmark::State& state) {
         chunked.nav.CalculatePath(from, to, kNavAllAreas, path);
         benchmark::DoNotOptimize(path.corners.data());
     }
+    // Rounds of 2,000 queries each, taken in turn; the quickest round of each side counts, as a round
+    // the machine's other work broke into says nothing of the query.
     constexpr int kSideBySide = 2000;
-    const double ours =
-        MicrosecondsEach(kSideBySide, [&] { chunked.nav.CalculatePath(from, to, kNavAllAreas, path); });
-    const double theirs =
-        MicrosecondsEach(kSideBySide, [&] { benchmark::DoNotOptimize(detour.Path(from, to)); });
+    constexpr int kRounds = 9;
+    double ours = 1e30;
+    double theirs = 1e30;
+    for (int round = 0; round < kRounds; ++round) {
+        ours = std::min(ours, MicrosecondsEach(kSideBySide, [&] {
+                            chunked.nav.CalculatePath(from, to, kNavAllAreas, path);
+                        }));
+        theirs = std::min(
+            theirs, MicrosecondsEach(kSideBySide, [&] { benchmark::DoNotOptimize(detour.Path(from, to)); }));
+    }
     state.counters["ratio"] = ours / theirs;
     state.counters["detour_us"] = theirs;
     state.counters["corners"] = static_cast<double>(path.corners.size());

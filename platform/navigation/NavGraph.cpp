@@ -60,6 +60,31 @@ float BestCrossing(const glm::vec3& from, const glm::vec3& low, const glm::vec3&
     return std::clamp(at / length, 0.0f, 1.0f);
 }
 
+// BestCrossing for a portal between two polygons, across the ground: the fraction of the edge from
+// `low` to `high` where the straight line from `from` to `to`, one of them turned about the edge's
+// line to its other side, meets it. Square roots are left out (distances from the line are
+// compared as cross products), as the search asks this of every polygon it reaches.
+float PortalCrossing(const glm::vec3& from, const glm::vec3& low, const glm::vec3& high,
+                     const glm::vec3& to) {
+    const glm::vec2 along(high.x - low.x, high.z - low.z);
+    const float lengthSqr = glm::dot(along, along);
+    if (lengthSqr < 1e-12f) {
+        return 0.0f;
+    }
+    const glm::vec2 f(from.x - low.x, from.z - low.z);
+    const glm::vec2 t(to.x - low.x, to.z - low.z);
+    const float fromAway = std::abs(along.x * f.y - along.y * f.x);
+    const float toAway = std::abs(along.x * t.y - along.y * t.x);
+    const float fromAt = glm::dot(f, along);
+    const float toAt = glm::dot(t, along);
+    // The crossing lies fromAway / (fromAway + toAway) of the way from the one point's foot on the
+    // line to the other's; one division gives it as a fraction of the edge.
+    const float away = fromAway + toAway;
+    const float at = away > 1e-12f ? (fromAt * away + (toAt - fromAt) * fromAway) / (away * lengthSqr)
+                                   : fromAt / lengthSqr;
+    return std::clamp(at, 0.0f, 1.0f);
+}
+
 // Detour's signed area of the triangle a, b, c across the ground, which string pulling turns on.
 float TriArea2D(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
     return dtTriArea2D(&a.x, &b.x, &c.x);
@@ -377,39 +402,31 @@ std::optional<NavMappedPoint> NavGraph::Closest(const glm::vec3& point, float ma
     return best;
 }
 
+void NavGraph::LinkPortal(const dtMeshTile* fromTile, const dtPoly* fromPoly, const dtLink& link,
+                          glm::vec3& left, glm::vec3& right) {
+    const int v0 = fromPoly->verts[link.edge];
+    const int v1 = fromPoly->verts[(link.edge + 1) % static_cast<int>(fromPoly->vertCount)];
+    dtVcopy(&left.x, &fromTile->verts[v0 * 3]);
+    dtVcopy(&right.x, &fromTile->verts[v1 * 3]);
+    if (link.side != 0xff && (link.bmin != 0 || link.bmax != 255)) {
+        const float s = 1.0f / 255.0f;
+        dtVlerp(&left.x, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
+                static_cast<float>(link.bmin) * s);
+        dtVlerp(&right.x, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
+                static_cast<float>(link.bmax) * s);
+    }
+}
+
 bool NavGraph::PortalPoints(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
                             dtPolyRef to, glm::vec3& left, glm::vec3& right) const {
     (void)from;
     for (unsigned int i = fromPoly->firstLink; i != DT_NULL_LINK; i = fromTile->links[i].next) {
-        const dtLink& link = fromTile->links[i];
-        if (link.ref != to) {
-            continue;
+        if (fromTile->links[i].ref == to) {
+            LinkPortal(fromTile, fromPoly, fromTile->links[i], left, right);
+            return true;
         }
-        const int v0 = fromPoly->verts[link.edge];
-        const int v1 = fromPoly->verts[(link.edge + 1) % static_cast<int>(fromPoly->vertCount)];
-        dtVcopy(&left.x, &fromTile->verts[v0 * 3]);
-        dtVcopy(&right.x, &fromTile->verts[v1 * 3]);
-        if (link.side != 0xff && (link.bmin != 0 || link.bmax != 255)) {
-            const float s = 1.0f / 255.0f;
-            dtVlerp(&left.x, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
-                    static_cast<float>(link.bmin) * s);
-            dtVlerp(&right.x, &fromTile->verts[v0 * 3], &fromTile->verts[v1 * 3],
-                    static_cast<float>(link.bmax) * s);
-        }
-        return true;
     }
     return false;
-}
-
-bool NavGraph::PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
-                              dtPolyRef to, glm::vec3& mid) const {
-    glm::vec3 left;
-    glm::vec3 right;
-    if (!PortalPoints(from, fromTile, fromPoly, to, left, right)) {
-        return false;
-    }
-    mid = (left + right) * 0.5f;
-    return true;
 }
 
 void NavGraph::ClearNodes() {
@@ -504,7 +521,8 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
     {
         Node& node = m_Nodes[static_cast<size_t>(startNode)];
         node.pos = start.point;
-        node.total = Distance(start.point, endPos) * kHeuristicScale;
+        node.heuristic = Distance(start.point, endPos) * kHeuristicScale;
+        node.total = node.heuristic;
         node.flags = kNodeOpen;
     }
     HeapPush(startNode);
@@ -539,7 +557,7 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
         }
 
         auto relax = [&](int32_t neighbour, const NavPolyRef& neighbourPoly, const glm::vec3& pos,
-                         float stepCost, int32_t viaLink, bool viaForward) {
+                         float stepCost, float toGoal, int32_t viaLink, bool viaForward) {
             Node& next = m_Nodes[static_cast<size_t>(neighbour)];
             float cost;
             float heuristic;
@@ -553,7 +571,7 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
                 heuristic = 0.0f;
             } else {
                 cost = current.cost + stepCost;
-                heuristic = Distance(pos, endPos) * kHeuristicScale;
+                heuristic = toGoal;
             }
             const float total = cost + heuristic;
             if ((next.flags & kNodeOpen) && total >= next.total) {
@@ -595,28 +613,22 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
                 outOfNodes = true;
                 continue;
             }
-            glm::vec3 pos;
-            if (m_SteerThroughPortals) {
-                // Across pieces the search steps to the portal's point on the way to the goal (found on
-                // the first arrival, as Detour keeps a node's point), so that polygons cut small along
-                // the pieces' faces are costed by where the way crosses them.
-                if (m_Nodes[static_cast<size_t>(index)].flags == 0) {
-                    glm::vec3 left;
-                    glm::vec3 right;
-                    PortalPoints(current.poly, tile, poly, neighbourRef, left, right);
-                    m_Nodes[static_cast<size_t>(index)].pos =
-                        left +
-                        (right - left) * BestCrossing(current.pos, left, right, glm::vec3(0.0f), endPos);
-                }
-                pos = m_Nodes[static_cast<size_t>(index)].pos;
-            } else {
-                if (m_Nodes[static_cast<size_t>(index)].flags == 0) {
-                    PortalMidpoint(current.poly, tile, poly, neighbourRef,
-                                   m_Nodes[static_cast<size_t>(index)].pos);
-                }
-                pos = m_Nodes[static_cast<size_t>(index)].pos;
+            // A node's point is found on its first arrival and kept, as Detour keeps it. Across pieces
+            // (and over a joined grid) it is the portal's point on the way to the goal, so that
+            // polygons cut small along the pieces' faces are costed by where the way crosses them;
+            // otherwise it is Detour's portal midpoint.
+            Node& arrival = m_Nodes[static_cast<size_t>(index)];
+            if (arrival.flags == 0) {
+                glm::vec3 left;
+                glm::vec3 right;
+                LinkPortal(tile, poly, tile->links[i], left, right);
+                arrival.pos = m_SteerThroughPortals
+                                  ? left + (right - left) * PortalCrossing(current.pos, left, right, endPos)
+                                  : (left + right) * 0.5f;
+                arrival.heuristic = Distance(arrival.pos, endPos) * kHeuristicScale;
             }
-            relax(index, neighbour, pos, Distance(current.pos, pos) * areaCost, -1, true);
+            const glm::vec3 pos = arrival.pos;
+            relax(index, neighbour, pos, Distance(current.pos, pos) * areaCost, arrival.heuristic, -1, true);
         }
 
         if (!m_PolyHasLinks[place.dense]) {
@@ -655,7 +667,7 @@ void NavGraph::FindPath(const NavMappedPoint& start, const std::optional<NavMapp
             const float linkCost =
                 link.costModifier > 0.0f ? link.costModifier : costs[static_cast<size_t>(link.area)];
             const float step = Distance(current.pos, from) * areaCost + Distance(from, to) * linkCost;
-            relax(index, target, to, step, edge.link, edge.forward);
+            relax(index, target, to, step, Distance(to, endPos) * kHeuristicScale, edge.link, edge.forward);
         }
     }
 
@@ -702,7 +714,9 @@ float NavGraph::PolygonDistanceBoundSqr(uint32_t dense, const glm::vec3& point) 
 void NavGraph::BuildCorners(int32_t lastNode, const glm::vec3& startPoint, const glm::vec3& endPoint,
                             NavMeshPath& path) {
     m_Chain.clear();
-    for (int32_t n = lastNode; n >= 0; n = m_Nodes[static_cast<size_t>(n)].parent) {
+    // A chain never holds a node twice; the bound keeps a broken one from growing without end.
+    for (int32_t n = lastNode; n >= 0 && m_Chain.size() <= m_Nodes.size();
+         n = m_Nodes[static_cast<size_t>(n)].parent) {
         m_Chain.push_back(n);
     }
     std::reverse(m_Chain.begin(), m_Chain.end());

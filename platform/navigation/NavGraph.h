@@ -106,6 +106,7 @@ private:
         uint32_t dense = 0;         // the polygon's place in the dense numbering
         int32_t nextSamePoly = -1;  // the next node of the same polygon in another state
         glm::vec3 pos{0.0f};
+        float heuristic = 0.0f;  // from pos to the goal, kept with pos for arrivals across edges
         float cost = 0.0f;
         float total = 0.0f;
         int32_t parent = -1;
@@ -162,8 +163,9 @@ private:
     int32_t HeapPop();
     void HeapBubbleUp(int32_t index, HeapEntry entry);
     void HeapTrickleDown(int32_t index, HeapEntry entry);
-    bool PortalMidpoint(const NavPolyRef& from, const dtMeshTile* fromTile, const dtPoly* fromPoly,
-                        dtPolyRef to, glm::vec3& mid) const;
+    // The edge a polygon's Detour link crosses (the part of it the link covers, across tiles).
+    static void LinkPortal(const dtMeshTile* fromTile, const dtPoly* fromPoly, const dtLink& link,
+                           glm::vec3& left, glm::vec3& right);
     // A portal of the corridor: the way from one polygon to the next, left and right as Detour's
     // string pulling takes them.
     struct Portal {
