@@ -3,9 +3,11 @@
 // the trigger pressed every few frames. Goal: 60 us a frame over four panels of 24 buttons.
 // The second benchmark adds the gaze ray over a room full of colliders and room objects, the head
 // sweeping across them; pointer and gaze together stay well under the home room's 0.5 ms frame goal.
-// Every heap allocation is counted: after the warm-up frames a frame allocates nothing.
+// Every heap allocation is counted: after the warm-up frames a frame allocates nothing; the frames
+// of a click (the trigger pressed for two frames, and the one after) are also counted apart.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bench/AllocationCount.h"
@@ -13,8 +15,10 @@
 #include "bench/HomeRoom.h"
 #include "home/objects/PhysicalHoverEffect.h"
 #include "home/objects/PhysicalInteractable.h"
+#include "navmesh/NavMeshChunkBuilder.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/events/EventSystem.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/physics/BoxCollider.h"
@@ -81,6 +85,12 @@ bool SetUpRoom(platform::Device& device, benchmark::State& state, int panels, bo
     return true;
 }
 
+constexpr int kFramesPerPress = 8;
+
+bool IsPressFrame(int frame) {
+    return frame % kFramesPerPress == 0;
+}
+
 // One frame: the trigger pressed every eighth frame and, when asked, the gaze moving to the next
 // room object every fourth, so look changes are part of the cost.
 void StepFrame(platform::Device& device, int frame, bool sweepGaze) {
@@ -89,30 +99,62 @@ void StepFrame(platform::Device& device, int frame, bool sweepGaze) {
         float along = 0.2f * static_cast<float>((frame / 4) % kRoomObjects);
         runtime.Look(kObjectRow + glm::vec3(along, 0.0f, 0.0f));
     }
-    if (frame % 8 == 0) {
+    if (IsPressFrame(frame)) {
         runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 2);
     }
     device.Step(kFrame);
 }
 
+// After the room starts it builds its walkable surface in the background and links its pieces
+// over the following seconds; that is start-up work, not the frame's.
+bool WalkableSurfaceBuilt(platform::Device& device) {
+    bool built = true;
+    device.Run([&built] {
+        for (const auto* chunk : platform::FindAll<Brightwarp::Navigation::NavMeshChunkBuilder>(true)) {
+            built = built && !chunk->IsBusy() && !chunk->NeedsBuilding() &&
+                    chunk->linkVersion >= chunk->buildVersion;
+        }
+    });
+    return built;
+}
+
 // Two whole gaze sweeps before the measured frames, so that every list a frame uses has grown to
-// its size; then the measured frames with their heap allocations counted.
+// its size, and as many more as the walkable surface takes to be built (at most 30 s of frames);
+// then the measured frames with their heap allocations counted.
 void RunFrames(platform::Device& device, benchmark::State& state, bool sweepGaze) {
-    constexpr int kWarmUpFrames = 2 * 4 * kRoomObjects;
+    constexpr int kSweepFrames = 4 * kRoomObjects;
+    constexpr int kMostWarmUpFrames = 30 * 72;
     int frame = 0;
-    while (frame < kWarmUpFrames) {
+    while (frame < 2 * kSweepFrames || (!WalkableSurfaceBuilt(device) && frame < kMostWarmUpFrames)) {
         StepFrame(device, ++frame, sweepGaze);
     }
-    int64_t allocationsBefore = tessel::bench::AllocationCount();
+    state.counters["warm_up_frames"] = frame;
+    // Frames in which the trigger goes down and up again start what a click starts (colour fades,
+    // timers, a log line); they are counted apart from the frames in between.
+    int64_t allocations = 0;
+    int64_t pressFrameAllocations = 0;
+    int64_t pressFrames = 0;
     for (auto _ : state) {
-        StepFrame(device, ++frame, sweepGaze);
+        ++frame;
+        const bool pressed = IsPressFrame(frame) || IsPressFrame(frame - 1) || IsPressFrame(frame - 2);
+        const int64_t before = tessel::bench::AllocationCount();
+        StepFrame(device, frame, sweepGaze);
+        const int64_t made = tessel::bench::AllocationCount() - before;
+        allocations += made;
+        if (pressed) {
+            pressFrameAllocations += made;
+            ++pressFrames;
+        }
     }
-    int64_t allocations = tessel::bench::AllocationCount() - allocationsBefore;
+    const auto frames = static_cast<double>(state.iterations());
     // Processor time per frame.
-    state.counters["frame_time"] = benchmark::Counter(
-        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["frame_time"] =
+        benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
+    state.counters["allocs_per_frame_between_clicks"] = benchmark::Counter(
+        static_cast<double>(allocations - pressFrameAllocations) / std::max(1.0, frames - pressFrames));
+    state.counters["allocs_per_click"] = benchmark::Counter(static_cast<double>(pressFrameAllocations) *
+                                                            kFramesPerPress / std::max(1.0, frames));
 }
 
 void BM_InputAndPointerFrame(benchmark::State& state) {

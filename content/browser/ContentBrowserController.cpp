@@ -546,9 +546,16 @@ void ContentBrowserController::ShowAtCustomLocation(const glm::vec3& position, c
 }
 
 void ContentBrowserController::ToggleBrowserView(bool isActive) {
+    // Every release of the trigger away from the carousel asks to hide it. Once it is hidden (or on
+    // its way out) another fade and slide would only queue up behind the first, pushing the hidden
+    // carousel further off each time and holding back the next opening for as long as they take.
+    const bool alreadyHidden = !isActive && !m_IsActive;
     m_IsActive = isActive;
     if (m_CanvasGroup) {
         m_CanvasGroup->SetBlocksRaycasts(isActive);
+    }
+    if (alreadyHidden) {
+        return;
     }
     if (!_contentBrowserTween.IsActive()) {
         _contentBrowserTween = platform::Tweens::CreateSequence();

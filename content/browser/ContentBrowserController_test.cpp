@@ -403,6 +403,25 @@ TEST_F(CarouselPointerTest, CurrentKey_LivesATenthOfASecondAfterHide) {
     EXPECT_FALSE(ContentBrowserController::CurrentKey->has_value());
 }
 
+// Each trigger release elsewhere hides the carousel again; a hidden carousel stays where it was
+// and opens at once, however many releases came before.
+TEST_F(CarouselPointerTest, HidingAHiddenCarousel_QueuesNothingAndTheNextOpeningPlaysAtOnce) {
+    carousel->Hide();
+    device.Advance(0.6);
+    const glm::vec3 hiddenAt = carousel->entity()->Position();
+    for (int release = 0; release < 5; ++release) {
+        carousel->Hide();
+        device.Advance(0.1);
+    }
+    EXPECT_EQ(fakes.analytics->calls.back(), "HideContentCarousel(-,-)");
+    device.Advance(0.6);
+    EXPECT_NEAR(glm::distance(carousel->entity()->Position(), hiddenAt), 0.0f, 1e-4f);
+    carousel->Show();
+    device.Advance(ContentBrowserController::kAnimationSeconds + 0.05);
+    EXPECT_TRUE(*ContentBrowserController::FullyVisible);
+    EXPECT_FLOAT_EQ(carousel->m_CanvasGroup->Alpha(), 1.0f);
+}
+
 TEST_F(CarouselPointerTest, OpeningWithoutATarget_LandsInFrontAndClosesTheQuickMenuAndHelp) {
     carousel->Hide();
     device.Advance(0.6);

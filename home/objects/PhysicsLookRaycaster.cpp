@@ -15,12 +15,14 @@ IPhysicalInteractable* InteractableOn(const platform::Entity* object) {
     if (!object) {
         return nullptr;
     }
-    for (platform::Component* component : object->GetComponents<platform::Component>()) {
-        if (auto* interactable = dynamic_cast<IPhysicalInteractable*>(component)) {
-            return interactable;
+    // Looked up every frame for whatever the gaze rests on: a walk over the components, no list.
+    IPhysicalInteractable* found = nullptr;
+    object->ForEachComponent<platform::Component>([&found](platform::Component* component) {
+        if (!found) {
+            found = dynamic_cast<IPhysicalInteractable*>(component);
         }
-    }
-    return nullptr;
+    });
+    return found;
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ void PhysicsLookRaycaster::Update() {
     }
     const platform::Entity* eye = camera->entity();
     platform::Ray ray(eye->Position(), eye->Forward());
-    _Hits = platform::Physics::RaycastAll(ray, camera->farClipPlane - camera->nearClipPlane, m_RaycastLayers);
+    platform::Physics::RaycastAll(ray, _Hits, camera->farClipPlane - camera->nearClipPlane, m_RaycastLayers);
     std::sort(_Hits.begin(), _Hits.end(), [](const platform::RaycastHit& a, const platform::RaycastHit& b) {
         return a.distance < b.distance;
     });

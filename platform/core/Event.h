@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/ScratchList.h"
 
 namespace platform {
 
@@ -85,7 +86,11 @@ public:
         if (m_Listeners.empty()) {
             return;
         }
-        auto snapshot = m_Listeners;
+        // The listeners as they were when raised: a handler may add or remove listeners. The list is
+        // borrowed, so that events raised every frame allocate nothing.
+        ScratchList<std::shared_ptr<Listener>> lease;
+        std::vector<std::shared_ptr<Listener>>& snapshot = lease.List();
+        snapshot.assign(m_Listeners.begin(), m_Listeners.end());
         for (const auto& l : snapshot) {
             if (l->hasOwner) {
                 auto life = l->owner.lock();

@@ -3,17 +3,30 @@
 #include <algorithm>
 
 #include "platform/core/Entity.h"
+#include "platform/core/StableSort.h"
 #include "platform/physics/Physics.h"
 
 namespace platform::events {
 
+namespace {
+void AddWorldHits(const std::vector<RaycastHit>& worldHits, std::vector<PhysicsRayHit>& hits) {
+    for (const RaycastHit& hit : worldHits) {
+        hits.push_back({hit.entity(), hit.distance, hit.point, hit.normal});
+    }
+}
+}  // namespace
+
 std::vector<PhysicsRayHit> PhysicsRaycaster::CastIntoPhysicsWorld(const Ray& ray, float maxDistance,
                                                                   int32_t layerMask) {
     std::vector<PhysicsRayHit> hits;
-    for (const RaycastHit& hit : Physics::RaycastAll(ray, maxDistance, layerMask)) {
-        hits.push_back({hit.entity(), hit.distance, hit.point, hit.normal});
-    }
+    AddWorldHits(Physics::RaycastAll(ray, maxDistance, layerMask), hits);
     return hits;
+}
+
+void PhysicsRaycaster::CastIntoOwnHits(const Ray& ray, float maxDistance, int32_t layerMask) {
+    Physics::RaycastAll(ray, m_WorldHits, maxDistance, layerMask);
+    m_Hits.clear();
+    AddWorldHits(m_WorldHits, m_Hits);
 }
 
 void PhysicsRaycaster::SetRayCastFunction(RayCastFunction function) {
@@ -41,10 +54,14 @@ void PhysicsRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
     Camera* camera = GetEventCamera();
     float maxDistance = camera ? camera->farClipPlane - camera->nearClipPlane : 1000.0f;
     const RayCastFunction& cast = CastFunction.Get();
-    std::vector<PhysicsRayHit> hits = cast ? cast(eventData.ray, maxDistance, mask)
-                                           : CastIntoPhysicsWorld(eventData.ray, maxDistance, mask);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const PhysicsRayHit& a, const PhysicsRayHit& b) { return a.distance < b.distance; });
+    if (cast) {
+        m_Hits = cast(eventData.ray, maxDistance, mask);
+    } else {
+        CastIntoOwnHits(eventData.ray, maxDistance, mask);
+    }
+    std::vector<PhysicsRayHit>& hits = m_Hits;
+    StableSort(hits.begin(), hits.end(),
+               [](const PhysicsRayHit& a, const PhysicsRayHit& b) { return a.distance < b.distance; });
     if (maxRayIntersections > 0 && hits.size() > static_cast<size_t>(maxRayIntersections)) {
         hits.resize(static_cast<size_t>(maxRayIntersections));
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/events/BaseRaycaster.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace platform::events {
 
@@ -43,7 +44,12 @@ public:
     Camera* GetEventCamera() const override;
 
 private:
+    // Fills m_Hits from the physics world, reusing the lists from cast to cast.
+    void CastIntoOwnHits(const Ray& ray, float maxDistance, int32_t layerMask);
+
     static inline PerDevice<RayCastFunction> CastFunction;
+    std::vector<PhysicsRayHit> m_Hits;
+    std::vector<RaycastHit> m_WorldHits;
 };
 
 }  // namespace platform::events

@@ -27,17 +27,22 @@ Entity* HeadsetRig::Create(const std::string& name, Entity* parent) {
 Entity* HeadsetRig::Anchor(const std::string& path) const {
     return entity()->FindChild(path);
 }
+// The paths are made once: the runtime looks the anchors up every frame.
 Entity* HeadsetRig::TrackingSpace() const {
-    return Anchor("TrackingSpace");
+    static const std::string kPath = "TrackingSpace";
+    return Anchor(kPath);
 }
 Entity* HeadsetRig::CenterEyeAnchor() const {
-    return Anchor("TrackingSpace/CenterEyeAnchor");
+    static const std::string kPath = "TrackingSpace/CenterEyeAnchor";
+    return Anchor(kPath);
 }
 Entity* HeadsetRig::LeftHandAnchor() const {
-    return Anchor("TrackingSpace/LeftHandAnchor");
+    static const std::string kPath = "TrackingSpace/LeftHandAnchor";
+    return Anchor(kPath);
 }
 Entity* HeadsetRig::RightHandAnchor() const {
-    return Anchor("TrackingSpace/RightHandAnchor");
+    static const std::string kPath = "TrackingSpace/RightHandAnchor";
+    return Anchor(kPath);
 }
 
 void HeadsetRig::Awake() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -78,7 +79,9 @@ HeadsetRuntime::~HeadsetRuntime() {
 }
 
 void HeadsetRuntime::BeginFrame() {
-    m_Previous = std::move(m_Frame);
+    // Swapped rather than moved, so that copying what is wanted into the frame reuses the storage
+    // of the frame before last and a frame allocates nothing for its input.
+    std::swap(m_Previous, m_Frame);
     m_Frame = m_Wanted;
     m_Wanted.mouseScroll = 0;
     for (auto& release : m_TimedReleases) {

@@ -16,6 +16,11 @@ void PutFloat(std::vector<uint8_t>& bytes, float value) {
 }  // namespace
 
 AvatarPacket::AvatarPacket(float time, const glm::vec3& position, const glm::quat& rotation) {
+    Set(time, position, rotation);
+}
+
+void AvatarPacket::Set(float time, const glm::vec3& position, const glm::quat& rotation) {
+    m_Bytes.clear();
     m_Bytes.reserve(kSize);
     for (float value :
          {time, position.x, position.y, position.z, rotation.w, rotation.x, rotation.y, rotation.z}) {

@@ -17,6 +17,8 @@ public:
 
     AvatarPacket() = default;
     AvatarPacket(float time, const glm::vec3& position, const glm::quat& rotation);
+    // Writes a new pose over this packet, reusing its storage (the local avatar records one a frame).
+    void Set(float time, const glm::vec3& position, const glm::quat& rotation);
     // A packet from received bytes; nothing when the bytes are not a packet.
     static std::optional<AvatarPacket> FromBytes(const uint8_t* data, size_t size);
 

@@ -46,8 +46,8 @@ void PlatformAvatar::Update() {
     }
     if (m_Recording) {
         const TrackedPose& head = HeadsetRuntime::Of(*GetDevice()).HeadPose();
-        AvatarPacket packet(static_cast<float>(Time::Now()), head.position, head.rotation);
-        OnPacketRecorded.Invoke(packet);
+        m_RecordedPacket.Set(static_cast<float>(Time::Now()), head.position, head.rotation);
+        OnPacketRecorded.Invoke(m_RecordedPacket);
     }
 }
 

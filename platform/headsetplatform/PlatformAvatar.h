@@ -52,6 +52,7 @@ protected:
 
 private:
     bool m_Recording = false;
+    AvatarPacket m_RecordedPacket;  // written over each frame, so recording allocates nothing
     bool m_AssetsLoaded = false;
     int m_FramesUntilLoaded = kLoadFrames;
     LipSyncFrame m_LipSync;

@@ -50,6 +50,11 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return World().RaycastAll(ray, maxDistance, layerMask, triggers);
 }
 
+void Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance, int32_t layerMask,
+                         QueryTriggerInteraction triggers) {
+    World().RaycastAll(ray, hits, maxDistance, layerMask, triggers);
+}
+
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance,
                              int32_t layerMask, QueryTriggerInteraction triggers) {
     return World().RaycastNonAlloc(ray, results, maxDistance, layerMask, triggers);

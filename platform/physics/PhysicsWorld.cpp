@@ -9,6 +9,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Ref.h"
+#include "platform/core/StableSort.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -66,9 +67,9 @@ struct PhysicsWorld::Impl {
 
     // Every registered collider with its world box, layer and trigger flag, side by side, so that a
     // ray passes over the many it misses without reading the colliders. The list holds while no
-    // collider has registered or left, the colliders' clock has not moved and no shape watching shared
-    // data is outdated; when only entities have moved, just the entries whose entity or a parent
-    // changed are measured again.
+    // collider has registered or left and the colliders' clock has not moved; when only entities have
+    // moved, just the entries whose entity or a parent changed are measured again, and so is a live
+    // collider whose shared shape data was edited.
     struct QueryEntry {
         glm::vec3 low{0.0f};  // the world box, widened for rays
         glm::vec3 high{0.0f};
@@ -83,7 +84,7 @@ struct PhysicsWorld::Impl {
         uint64_t entityStamp = 0;
         uint64_t colliderStamp = 0;
         std::vector<QueryEntry> entries;
-        std::vector<Collider*> watched;
+        std::vector<size_t> watched;  // entries of colliders that watch shared shape data
     };
     const std::vector<QueryEntry>& QueryEntries();
     void RebuildQueryEntries();
@@ -104,11 +105,7 @@ struct PhysicsWorld::Impl {
 const std::vector<PhysicsWorld::Impl::QueryEntry>& PhysicsWorld::Impl::QueryEntries() {
     const uint64_t entityStamp = Entity::ChangeStamp();
     const uint64_t colliderStamp = Collider::ChangeStamp();
-    bool valid = queries.valid && queries.colliderStamp == colliderStamp;
-    for (size_t i = 0; valid && i < queries.watched.size(); ++i) {
-        valid = !queries.watched[i]->ShapeOutdated();
-    }
-    if (!valid) {
+    if (!queries.valid || queries.colliderStamp != colliderStamp) {
         RebuildQueryEntries();
     } else if (queries.entityStamp != entityStamp) {
         // Layers change without moving an entity's version, so every entry reads its layer again.
@@ -117,6 +114,14 @@ const std::vector<PhysicsWorld::Impl::QueryEntry>& PhysicsWorld::Impl::QueryEntr
             if (entry.collider->entity()->PlacementVersion() != entry.placementVersion) {
                 MeasureQueryEntry(entry);
             }
+        }
+    }
+    // The shape of a collider out of queries is built when it takes part again (its entity's version
+    // or the colliders' clock moves then), so only live ones need asking.
+    for (size_t index : queries.watched) {
+        QueryEntry& entry = queries.entries[index];
+        if (entry.live && entry.collider->ShapeOutdated()) {
+            MeasureQueryEntry(entry);
         }
     }
     queries.valid = true;
@@ -135,7 +140,7 @@ void PhysicsWorld::Impl::RebuildQueryEntries() {
         entry.trigger = collider->IsTrigger();
         MeasureQueryEntry(entry);
         if (collider->WatchesSharedShape()) {
-            queries.watched.push_back(collider);
+            queries.watched.push_back(queries.entries.size() - 1);
         }
     }
 }
@@ -672,10 +677,16 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, i
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask,
                                                  QueryTriggerInteraction triggers) const {
     std::vector<RaycastHit> hits;
-    CastRay(ray, maxDistance, layerMask, triggers, [&hits](const RaycastHit& hit) { hits.push_back(hit); });
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    RaycastAll(ray, hits, maxDistance, layerMask, triggers);
     return hits;
+}
+
+void PhysicsWorld::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance,
+                              int32_t layerMask, QueryTriggerInteraction triggers) const {
+    hits.clear();
+    CastRay(ray, maxDistance, layerMask, triggers, [&hits](const RaycastHit& hit) { hits.push_back(hit); });
+    StableSort(hits.begin(), hits.end(),
+               [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
 }
 
 int PhysicsWorld::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance,

@@ -64,6 +64,10 @@ public:
     std::vector<RaycastHit> RaycastAll(
         const Ray& ray, float maxDistance = kMaxQueryDistance, int32_t layerMask = kDefaultRaycastLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+    // The same into the caller's list (cleared first), which keeps its storage from cast to cast.
+    void RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance = kMaxQueryDistance,
+                    int32_t layerMask = kDefaultRaycastLayers,
+                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
     // Up to results.size() hits (the nearest ones, nearest first) into the caller's buffer; returns
     // how many were written.
     int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = kMaxQueryDistance,

@@ -254,6 +254,13 @@ TEST_F(PhysicsTest, Raycast_SeesEveryChangeMadeBetweenTwoQueries) {
         return hit.entity()->Name();
     };
     ASSERT_EQ(firstHit(), "Box");
+    auto shiftScreen = [&screenMesh](float dx) {
+        std::vector<glm::vec3> moved = screenMesh->Vertices();
+        for (glm::vec3& vertex : moved) {
+            vertex.x += dx;
+        }
+        screenMesh->SetVertices(moved);
+    };
 
     struct Step {
         const char* change;
@@ -273,15 +280,12 @@ TEST_F(PhysicsTest, Raycast_SeesEveryChangeMadeBetweenTwoQueries) {
          "Nearer"},
         {"the nearer box is destroyed", [&] { DestroyImmediate(nearer); }, "Box"},
         {"the box loses its collider", [&] { DestroyImmediate(collider); }, "Screen"},
-        {"the screen's shared mesh is edited off the ray",
-         [&] {
-             std::vector<glm::vec3> moved = screenMesh->Vertices();
-             for (glm::vec3& vertex : moved) {
-                 vertex.x += 5.0f;
-             }
-             screenMesh->SetVertices(moved);
-         },
-         "nothing"},
+        {"the screen's shared mesh is edited off the ray", [&] { shiftScreen(5.0f); }, "nothing"},
+        {"and edited back", [&] { shiftScreen(-5.0f); }, "Screen"},
+        {"the screen is switched off", [&] { screen->SetActive(false); }, "nothing"},
+        {"its mesh is edited off the ray while it is off", [&] { shiftScreen(5.0f); }, "nothing"},
+        {"the screen is switched on with the edited mesh", [&] { screen->SetActive(true); }, "nothing"},
+        {"and edited back onto the ray while on", [&] { shiftScreen(-5.0f); }, "Screen"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.change);

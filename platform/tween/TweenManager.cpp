@@ -36,10 +36,15 @@ TweenManager::TweenManager(Device* device) : m_Device(device) {
     }
 }
 
+namespace {
+void KillChildrenSilently(TweenCore& core);
+}
+
 TweenManager::~TweenManager() {
     // The device removes its hooks before its statics; nothing to unhook here.
     for (auto& core : m_Tweens) {
         core->killed = true;
+        KillChildrenSilently(*core);
     }
 }
 
@@ -85,9 +90,10 @@ void TweenManager::Update() {
             Step(*core, scaled, unscaled);
         }
     }
-    std::erase_if(m_Tweens, [](const std::shared_ptr<TweenCore>& core) {
-        return core->killed || (core->parent && core->parent->killed);
-    });
+    // A tween that joined a sequence is driven by it, and the sequence holds it: the list keeps only
+    // roots, so that a long-lived sequence's finished steps cost the frame nothing.
+    std::erase_if(m_Tweens,
+                  [](const std::shared_ptr<TweenCore>& core) { return core->killed || core->parent; });
 }
 
 void TweenManager::Step(TweenCore& c, float scaledDelta, float unscaledDelta) {

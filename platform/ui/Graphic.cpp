@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/GraphicPlacement.h"
 
 namespace platform::ui {
 
@@ -66,13 +67,7 @@ bool Graphic::IsRaycastable() const {
 }
 
 std::optional<Graphic::Placement> Graphic::WorldPlacement() const {
-    const RectTransform* rect = GetRectTransform();
-    if (!rect) {
-        return std::nullopt;
-    }
-    const Entity* e = entity();
-    glm::mat4 localToWorld = e->LocalToWorldMatrix();
-    return Placement{e->Position(), e->Forward(), localToWorld, glm::inverse(localToWorld), rect->Rect()};
+    return PlaceGraphic(*this, EntityPose::Of(*entity()));
 }
 
 std::optional<Graphic::Hit> Graphic::Intersect(const platform::Ray& ray) const {

@@ -8,6 +8,7 @@
 #include "platform/core/StableSort.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicPlacement.h"
 #include "platform/ui/RectClip.h"
 
 namespace platform::ui {
@@ -58,13 +59,14 @@ void GraphicRaycaster::RefreshPlacements(const Canvas& canvas) {
     }
     m_Graphics.clear();
     m_Nodes.clear();
-    AddNode(*canvas.entity(), canvas);
+    AddNode(*canvas.entity(), canvas, EntityPose::Of(*canvas.entity()));
     m_CachedCanvas = &canvas;
     m_CachedVersion = version;
 }
 
 // The same walk as the canvas's drawing order: active entities only, stopping at nested canvases.
-uint32_t GraphicRaycaster::AddNode(const Entity& entity, const Canvas& canvas) {
+// Each entity's pose in the world is worked out from its parent's on the way down.
+uint32_t GraphicRaycaster::AddNode(const Entity& entity, const Canvas& canvas, const EntityPose& pose) {
     auto index = static_cast<uint32_t>(m_Nodes.size());
     if (!entity.ActiveInHierarchy()) {
         return index;
@@ -76,8 +78,8 @@ uint32_t GraphicRaycaster::AddNode(const Entity& entity, const Canvas& canvas) {
     m_Nodes.emplace_back();
     Box bounds;
     uint32_t first = static_cast<uint32_t>(m_Graphics.size());
-    entity.ForEachComponent<Graphic>([this, &bounds](Graphic* g) {
-        CachedGraphic& cached = m_Graphics.emplace_back(CachedGraphic{g, g->WorldPlacement()});
+    entity.ForEachComponent<Graphic>([this, &bounds, &pose](Graphic* g) {
+        CachedGraphic& cached = m_Graphics.emplace_back(CachedGraphic{g, PlaceGraphic(*g, pose)});
         if (cached.placement) {
             Box drawn;
             for (const glm::vec3& corner : cached.placement->WorldCorners()) {
@@ -89,7 +91,7 @@ uint32_t GraphicRaycaster::AddNode(const Entity& entity, const Canvas& canvas) {
     });
     uint32_t ownEnd = static_cast<uint32_t>(m_Graphics.size());
     for (const Entity* child : entity.Children()) {
-        uint32_t childIndex = AddNode(*child, canvas);
+        uint32_t childIndex = AddNode(*child, canvas, EntityPose::Under(*child, pose));
         if (childIndex < m_Nodes.size()) {
             bounds.Add(m_Nodes[childIndex].bounds);
         }

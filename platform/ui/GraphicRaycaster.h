@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/EntityPose.h"
 #include "platform/events/BaseRaycaster.h"
 #include "platform/ui/Graphic.h"
 
@@ -62,7 +63,7 @@ private:
     };
 
     void RefreshPlacements(const Canvas& canvas);
-    uint32_t AddNode(const Entity& entity, const Canvas& canvas);
+    uint32_t AddNode(const Entity& entity, const Canvas& canvas, const EntityPose& pose);
     void CollectHits(const Ray& ray);
 
     std::vector<Candidate> m_Hits;  // kept between casts so that a frame allocates nothing for it

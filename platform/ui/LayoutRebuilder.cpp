@@ -8,6 +8,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
+#include "platform/core/ScratchList.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
@@ -43,36 +44,77 @@ struct LayoutState {
 
 PerDevice<LayoutState> gState;
 
-void Calculate(Entity* entity, int axis) {
+// The entities a pass visits: all of them, or (for the frame's pass) only those holding a group or
+// fitter or lying above one, kept sorted. A subtree without either has nothing to lay out, so
+// leaving it out changes no result.
+class Visits {
+public:
+    explicit Visits(const std::vector<const Entity*>* only) : m_Only(only) {}
+    bool Includes(const Entity* entity) const {
+        return !m_Only || std::binary_search(m_Only->begin(), m_Only->end(), entity);
+    }
+
+private:
+    const std::vector<const Entity*>* m_Only;
+};
+
+// The entity's components of kind T, listed before any is called (a call may add or remove one).
+template <typename T>
+void CollectOn(const Entity* entity, std::vector<T*>& found) {
+    entity->ForEachComponent<T>([&found](T* component) { found.push_back(component); });
+}
+
+void Calculate(Entity* entity, int axis, const Visits& visits) {
     if (!entity->ActiveInHierarchy()) {
         return;
     }
     for (Entity* child : entity->Children()) {
-        Calculate(child, axis);
+        if (visits.Includes(child)) {
+            Calculate(child, axis, visits);
+        }
     }
-    for (LayoutGroup* group : entity->GetComponents<LayoutGroup>()) {
+    ScratchList<LayoutGroup*> groups;
+    CollectOn(entity, groups.List());
+    for (LayoutGroup* group : groups.List()) {
         if (group->IsActiveAndEnabled()) {
             group->CalculateLayout(axis);
         }
     }
 }
 
-void Apply(Entity* entity, int axis) {
+void Apply(Entity* entity, int axis, const Visits& visits) {
     if (!entity->ActiveInHierarchy()) {
         return;
     }
-    for (ContentSizeFitter* fitter : entity->GetComponents<ContentSizeFitter>()) {
-        if (fitter->IsActiveAndEnabled()) {
-            fitter->Fit(axis);
+    {
+        ScratchList<ContentSizeFitter*> fitters;
+        CollectOn(entity, fitters.List());
+        for (ContentSizeFitter* fitter : fitters.List()) {
+            if (fitter->IsActiveAndEnabled()) {
+                fitter->Fit(axis);
+            }
         }
     }
-    for (LayoutGroup* group : entity->GetComponents<LayoutGroup>()) {
-        if (group->IsActiveAndEnabled()) {
-            group->SetLayout(axis);
+    {
+        ScratchList<LayoutGroup*> groups;
+        CollectOn(entity, groups.List());
+        for (LayoutGroup* group : groups.List()) {
+            if (group->IsActiveAndEnabled()) {
+                group->SetLayout(axis);
+            }
         }
     }
     for (Entity* child : entity->Children()) {
-        Apply(child, axis);
+        if (visits.Includes(child)) {
+            Apply(child, axis, visits);
+        }
+    }
+}
+
+void LayOutSubtree(RectTransform* root, const Visits& visits) {
+    for (int axis = 0; axis < 2; ++axis) {
+        Calculate(root->entity(), axis, visits);
+        Apply(root->entity(), axis, visits);
     }
 }
 
@@ -131,7 +173,24 @@ void GatherRoots(LayoutState& state) {
     roots.resize(listed);
 }
 
-void LayOut(LaidOutRoot& record) {
+// The entities from each group or fitter under the root up to the root, sorted.
+void ListPathsToParts(std::vector<Part>& parts, const RectTransform* root, std::vector<const Entity*>& path) {
+    for (Part& part : parts) {
+        if (!part.component || !part.layOutCanvas || RootAbove(part) != root) {
+            continue;
+        }
+        for (const Entity* e = part.component->entity(); e; e = e->Parent()) {
+            path.push_back(e);
+            if (e == root->entity()) {
+                break;
+            }
+        }
+    }
+    std::sort(path.begin(), path.end());
+    path.erase(std::unique(path.begin(), path.end()), path.end());
+}
+
+void LayOut(LaidOutRoot& record, std::vector<Part>& parts) {
     RectTransform* root = record.root.Get();
     if (!root) {
         return;
@@ -142,7 +201,9 @@ void LayOut(LaidOutRoot& record) {
     if (record.settled && record.hierarchyVersion == hierarchy && record.contentVersion == content) {
         return;
     }
-    LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    ScratchList<const Entity*> path;
+    ListPathsToParts(parts, root, path.List());
+    LayOutSubtree(root, Visits(&path.List()));
     // A pass that changed nothing found the layout at rest: until something it reads changes, the
     // next pass would change nothing either.
     record.hierarchyVersion = entity->HierarchyVersion();
@@ -156,10 +217,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) {
         return;
     }
-    for (int axis = 0; axis < 2; ++axis) {
-        Calculate(root->entity(), axis);
-        Apply(root->entity(), axis);
-    }
+    LayOutSubtree(root, Visits(nullptr));
 }
 
 void LayoutRebuilder::RebuildAllCanvases() {
@@ -167,7 +225,7 @@ void LayoutRebuilder::RebuildAllCanvases() {
     NoteChangedSettings(state.parts);
     GatherRoots(state);
     for (LaidOutRoot& record : state.roots) {
-        LayOut(record);
+        LayOut(record, state.parts);
     }
 }
 

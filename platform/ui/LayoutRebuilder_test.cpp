@@ -186,5 +186,85 @@ TEST(LayoutRebuilder, EachCanvasIsLaidOutOnItsOwn) {
     EXPECT_FLOAT_EQ(second.Top(second.icon), 50);
 }
 
+// A canvas carried along with the head moves every frame; a change made while it moves, or while
+// it is hidden, shows in the next frame.
+TEST(LayoutRebuilder, ACanvasCarriedAlongOrHiddenShowsItsChangesInTheNextFrame) {
+    Device device;
+    DeviceScope scope(&device);
+    Entity* head = Entity::Create("Head");
+    Column column;
+    column.canvas->SetParent(head);
+    device.StepFrames(3);
+    for (int frame = 1; frame <= 5; ++frame) {
+        head->SetPosition({0.1f * static_cast<float>(frame), 1.6f, 0});
+        head->SetRotation(glm::angleAxis(0.05f * static_cast<float>(frame), glm::vec3(0, 1, 0)));
+        device.StepFrames(1);
+    }
+    EXPECT_FLOAT_EQ(column.Top(column.row), 30);
+
+    head->SetPosition({2, 1.6f, 0});
+    column.label->SetText("Two\nlines");
+    device.StepFrames(1);
+    EXPECT_FLOAT_EQ(column.Top(column.row), 50);
+
+    head->SetActive(false);
+    device.StepFrames(1);
+    column.row->preferredHeight = 60;
+    device.StepFrames(2);
+    head->SetActive(true);
+    device.StepFrames(1);
+    EXPECT_FLOAT_EQ(column.Top(column.icon), 120);
+}
+
+// A canvas stretched over a panel's rectangle takes its size from it: the panel growing widens the
+// canvas's rows in the next frame, though nothing in the canvas itself was touched.
+TEST(LayoutRebuilder, ACanvasStretchedOverAPanelFollowsThePanelsSize) {
+    Device device;
+    DeviceScope scope(&device);
+    Entity* panel = Entity::Create("Panel");
+    auto* panelRect = panel->AddComponent<RectTransform>();
+    panelRect->SetSizeDelta({400, 300});
+    Column column;
+    column.canvas->SetParent(panel);
+    column.canvasRect->SetAnchors({0, 0}, {1, 1});
+    column.canvasRect->SetSizeDelta({0, 0});
+    device.StepFrames(3);
+    auto* rowRect = column.row->entity()->GetComponent<RectTransform>();
+    ASSERT_FLOAT_EQ(rowRect->Size().x, 400);
+    panelRect->SetSizeDelta({520, 300});
+    device.StepFrames(1);
+    EXPECT_FLOAT_EQ(rowRect->Size().x, 520);
+}
+
+// A fitter two plain entities below the canvas, made after the layout came to rest: the frame's
+// pass finds it, sizes it to its text and follows each change of the text.
+TEST(LayoutRebuilder, AFitterDeepInABranchWithoutLayoutsIsFoundAndFollowsItsText) {
+    Device device;
+    DeviceScope scope(&device);
+    Column column;
+    Entity* plain = column.AddChild("Plain");
+    Entity* deeper = Entity::Create("Deeper", plain);
+    deeper->AddComponent<RectTransform>();
+    device.StepFrames(3);
+    const int atRest = column.group->passes;
+    device.StepFrames(2);
+    ASSERT_EQ(column.group->passes, atRest);
+
+    Entity* badge = Entity::Create("Badge", deeper);
+    auto* badgeRect = badge->AddComponent<RectTransform>();
+    auto* text = badge->AddComponent<Text>();
+    text->SetFontSize(20);
+    text->SetText("New");
+    badge->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    device.StepFrames(1);
+    EXPECT_FLOAT_EQ(badgeRect->Size().x, text->PreferredWidth());
+    const float shortWidth = badgeRect->Size().x;
+
+    text->SetText("A longer badge");
+    device.StepFrames(1);
+    EXPECT_FLOAT_EQ(badgeRect->Size().x, text->PreferredWidth());
+    EXPECT_GT(badgeRect->Size().x, shortWidth);
+}
+
 }  // namespace
 }  // namespace platform::ui
