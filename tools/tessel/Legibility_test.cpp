@@ -12,10 +12,13 @@
 #include "app/AppConfig.h"
 #include "app/ui/Legibility.h"
 #include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/testing/TempDir.h"
 #include "platform/testing/TextContrast.h"
+#include "platform/ui/Text.h"
 #include "scenes/AppScenes.h"
 #include "tools/tessel/CheckersCommands.h"
 #include "tools/tessel/ChessCommands.h"
@@ -89,12 +92,23 @@ protected:
         });
     }
 
-    // The size rule over every text under the named objects, shown or not.
+    // The size rule over every text under the named objects (anywhere in the tree), shown or not;
+    // each object holds texts to judge.
     void ExpectLargeEnough(const std::vector<std::string>& under) {
         device->Run([&] {
+            const auto isUnder = [](const std::string& path, const std::string& root) {
+                return ("/" + path + "/").find("/" + root + "/") != std::string::npos;
+            };
+            for (const std::string& root : under) {
+                size_t texts = 0;
+                for (platform::ui::Text* text : platform::FindAll<platform::ui::Text>(true)) {
+                    texts += isUnder(text->entity()->Path(), root) ? 1 : 0;
+                }
+                EXPECT_GT(texts, 0u) << "no texts under " << root;
+            }
             for (const kit::SmallText& text : kit::TextsTooSmallToRead()) {
                 for (const std::string& root : under) {
-                    if (text.path.rfind(root, 0) == 0) {
+                    if (isUnder(text.path, root)) {
                         ADD_FAILURE() << "'" << text.text << "' at " << text.path << ": size "
                                       << text.fontSize << ", capitals " << text.degrees << " degrees";
                     }
@@ -120,6 +134,13 @@ TEST_F(LegibilityTest, TheHomeQuickMenuItsSettingsAndTheCarousel) {
     ExpectLargeEnough({"SettingsPanel"});
     Play("press two right\nwait 0.8\ncarousel open Nature\nwait 2\n");
     ExpectWordsStandOut("the carousel of Nature videos");
+    ExpectLargeEnough({"ContentBrowser"});
+}
+
+TEST_F(LegibilityTest, TheOfflineNotice) {
+    Play("wait 3\nnetwork off\nwait 11\n");
+    ExpectWordsStandOut("the offline notice", 4);
+    ExpectLargeEnough({"NoInternetPanel", "NotificationPanel"});
 }
 
 TEST_F(LegibilityTest, TheChessRoomsStartAndResultPanels) {
