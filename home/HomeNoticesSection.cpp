@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/fades/FadingUiPanel.h"
+#include "app/ui/Builder.h"
 #include "home/NoInternetDetectedNotification.h"
 #include "home/NotificationPanel.h"
 #include "platform/core/Entity.h"
@@ -20,41 +21,31 @@ namespace {
 
 namespace ui = platform::ui;
 
+// The notices stand 1.2 m ahead of the user.
+const kit::Builder kNoticeKit({0.001f, 1.2f});
+
 platform::Entity* WorldPanel(const char* name, platform::Entity* parent, glm::vec2 size) {
-    platform::Entity* object = platform::Entity::Create(name, parent);
+    platform::Entity* object = kNoticeKit.WorldCanvas(name, parent, size, {0, 1.5f, 1.2f}, false);
     object->SetPosition({0, 1.5f, 1.2f});
-    object->SetLocalScale(glm::vec3(0.001f));
-    object->AddComponent<ui::RectTransform>()->SetSizeDelta(size);
-    object->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
-    object->AddComponent<ui::Image>();
+    auto* background = object->AddComponent<ui::Image>();
+    background->SetColor(kit::Style::PanelBackground);
     return object;
 }
 
 ui::Text* Label(const char* name, platform::Entity* parent, glm::vec2 position, glm::vec2 size,
-                const std::string& text = "") {
-    platform::Entity* object = platform::Entity::Create(name, parent);
-    auto* rect = object->AddComponent<ui::RectTransform>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    auto* label = object->AddComponent<ui::Text>();
-    label->SetText(text);
-    return label;
+                const std::string& text = "", kit::TextRole role = kit::TextRole::Small) {
+    return kNoticeKit.Label(name, parent, text, size, position, role);
 }
 
 platform::Entity* ButtonWithLabel(const char* name, platform::Entity* parent, glm::vec2 position,
                                   const std::string& text, std::function<void()> click,
                                   const platform::Object* owner, ui::Text** labelOut = nullptr) {
-    platform::Entity* object = platform::Entity::Create(name, parent);
-    auto* rect = object->AddComponent<ui::RectTransform>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta({220, 70});
-    object->AddComponent<ui::Image>();
-    object->AddComponent<ui::Button>()->onClick.Add(std::move(click), owner);
-    ui::Text* label = Label("Label", object, {0, 0}, {220, 70}, text);
+    ui::Button* button = kNoticeKit.TextButton(name, parent, text, {280, 70}, position);
+    button->onClick.Add(std::move(click), owner);
     if (labelOut) {
-        *labelOut = label;
+        *labelOut = kit::Builder::LabelOf(*button);
     }
-    return object;
+    return button->entity();
 }
 
 ui::GraphicRaycaster* BuildNotificationPanel(platform::Entity* parent) {
@@ -63,17 +54,17 @@ ui::GraphicRaycaster* BuildNotificationPanel(platform::Entity* parent) {
     auto* raycaster = object->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
     auto* fading = object->AddComponent<FadingUiPanel>();
     fading->m_DisableOnHide = true;
-    ui::Text* header = Label("Header", object, {0, 130}, {640, 60});
-    ui::Text* message = Label("Message", object, {0, 30}, {640, 140});
+    ui::Text* header = Label("Header", object, {0, 130}, {640, 60}, "", kit::TextRole::Body);
+    ui::Text* message = Label("Message", object, {0, 25}, {640, 150});
     // The panel's object wakes last so that its buttons can be bound to it.
     auto* panel = object->AddComponent<NotificationPanel>();
     ui::Text* cancelLabel = nullptr;
     ui::Text* acceptLabel = nullptr;
     platform::Entity* cancel = ButtonWithLabel(
-        "CancelButton", object, {-150, -120}, "Cancel", [panel] { panel->ClickCancel(); }, panel,
+        "CancelButton", object, {-170, -120}, "Cancel", [panel] { panel->ClickCancel(); }, panel,
         &cancelLabel);
     ButtonWithLabel(
-        "AcceptButton", object, {150, -120}, "Accept", [panel] { panel->ClickAccept(); }, panel,
+        "AcceptButton", object, {170, -120}, "Accept", [panel] { panel->ClickAccept(); }, panel,
         &acceptLabel);
     panel->m_HeaderText = platform::Ref<ui::Text>(header);
     panel->m_MessageText = platform::Ref<ui::Text>(message);
@@ -87,17 +78,17 @@ ui::GraphicRaycaster* BuildNotificationPanel(platform::Entity* parent) {
 ui::GraphicRaycaster* BuildNoInternetNotice(platform::Entity* parent, ui::GraphicRaycaster* followModePanel) {
     platform::Entity* notice = WorldPanel("NoInternetPanel", parent, {700, 360});
     auto* raycaster = notice->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
-    Label("Header", notice, {0, 130}, {640, 60}, "No internet connection");
-    Label("Message", notice, {0, 30}, {640, 140},
+    Label("Header", notice, {0, 130}, {640, 60}, "No internet connection", kit::TextRole::Body);
+    Label("Message", notice, {0, 25}, {640, 150},
           "Tessel needs the internet. Check your Wi-Fi; this notice goes away by itself once the "
           "connection is back.");
     auto* watcher = platform::Entity::Create("NoInternetDetectedNotification", parent)
                         ->AddComponent<NoInternetDetectedNotification>();
     ButtonWithLabel(
-        "WifiButton", notice, {-150, -120}, "Wi-Fi settings", [watcher] { watcher->OpenWifiSettings(); },
+        "WifiButton", notice, {-170, -120}, "Wi-Fi settings", [watcher] { watcher->OpenWifiSettings(); },
         watcher);
     ButtonWithLabel(
-        "CloseButton", notice, {150, -120}, "Close Tessel", [watcher] { watcher->CloseTessel(); }, watcher);
+        "CloseButton", notice, {170, -120}, "Close Tessel", [watcher] { watcher->CloseTessel(); }, watcher);
     watcher->m_NoInternetPanel = platform::Ref<platform::Entity>(notice);
     watcher->m_NotificationRaycaster = platform::Ref<platform::ui::GraphicRaycaster>(raycaster);
     watcher->m_FollowModeRaycaster = platform::Ref<platform::ui::GraphicRaycaster>(followModePanel);

@@ -7,6 +7,8 @@
 #include "app/feedback/TesselAudioManager.h"
 #include "app/feedback/TesselHapticsController.h"
 #include "app/input/BackButtonController.h"
+#include "app/ui/Builder.h"
+#include "app/ui/ReadingDistance.h"
 #include "content/ContentSceneSection.h"
 #include "content/browser/ContentBrowserSection.h"
 #include "content/portal/PhotoWallSection.h"
@@ -124,16 +126,20 @@ ThirdPartyExperienceSelectButton* BuildSelectButton(platform::Entity* carouselLo
     object->SetLocalScale(glm::vec3(0.002f));
     object->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({300, 80});
     object->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
-    object->AddComponent<platform::ui::Image>();
+    // Read from the seats of the experience table, about a metre away.
+    kit::MarkReadingDistance(*object, 1.0f);
+    auto* face = object->AddComponent<platform::ui::Image>();
     auto* panel = object->AddComponent<FadingUiPanel>();
     auto* button = object->AddComponent<ThirdPartyExperienceSelectButton>();
     button->m_TableCarouselLocation = carouselLocation;
     button->_FadingPanel = platform::Ref<FadingUiPanel>(panel);
-    object->AddComponent<platform::ui::Button>()->onClick.Add(
-        [button] { button->ThirdPartySelectionCarousel(); }, button);
-    platform::Entity* label = platform::Entity::Create("Label", object);
-    label->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({300, 80});
-    label->AddComponent<platform::ui::Text>()->SetText("Choose an experience");
+    auto* click = object->AddComponent<platform::ui::Button>();
+    click->SetTargetGraphic(face);
+    click->SetColors(kit::ButtonColors());
+    click->onClick.Add([button] { button->ThirdPartySelectionCarousel(); }, button);
+    kit::Builder({0.002f, 1.0f})
+        .Label("Label", object, "Choose an experience", {300, 80}, {0, 0}, kit::TextRole::Label,
+               kit::Tone::Button);
     return button;
 }
 
@@ -208,14 +214,15 @@ platform::Entity* BuildInvitableUserEntry() {
     platform::Entity* button = platform::Entity::Create("InviteButton", row);
     addRect(button, {29, 0}, {34, 8});
     auto* face = button->AddComponent<platform::ui::Image>();
-    face->SetColor({0.42f, 0.27f, 0.75f, 1.0f});
     auto* invite = button->AddComponent<platform::ui::Button>();
     invite->SetTargetGraphic(face);
+    invite->SetColors(kit::ButtonColors());
     entry->invitePlayerButton = platform::Ref<platform::ui::Button>(invite);
     platform::Entity* label = platform::Entity::Create("Label", button);
     addRect(label, {0, 0}, {34, 8});
     auto* text = label->AddComponent<platform::ui::Text>();
     text->SetText(InvitationListEntry::PlayerReadyForInvite);
+    text->SetColor(kit::Style::ButtonText);
     text->SetFontSize(4);
     text->SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);

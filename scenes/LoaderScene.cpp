@@ -4,6 +4,7 @@
 #include "app/LoadingAvatar.h"
 #include "app/XrSettings.h"
 #include "app/fades/Fader.h"
+#include "app/ui/Style.h"
 #include "platform/core/Entity.h"
 #include "platform/headsetplatform/PlatformAvatar.h"
 #include "platform/render/Camera.h"
@@ -19,8 +20,6 @@ namespace {
 // The bar's canvas units are millimetres; it stands 2 m ahead at eye height.
 constexpr float kCanvasScale = 0.001f;
 constexpr glm::vec2 kBarSize{900, 60};
-const platform::Color kTrackColor(0.22f, 0.24f, 0.32f, 1);
-const platform::Color kFillColor(0.35f, 0.8f, 0.5f, 1);
 
 platform::ui::RectTransform* Stretched(const char* name, platform::Entity* parent) {
     auto* rect = platform::Entity::Create(name, parent)->AddComponent<platform::ui::RectTransform>();
@@ -39,12 +38,12 @@ platform::ui::Slider* BuildProgressBar() {
     platform::Entity* bar = platform::Entity::Create("ProgressBar", canvas);
     bar->AddComponent<platform::ui::RectTransform>()->SetSizeDelta(kBarSize);
     auto* track = bar->AddComponent<platform::ui::Image>();
-    track->SetColor(kTrackColor);
+    track->SetColor(kit::Style::Track);
     track->SetRaycastTarget(false);
     platform::ui::RectTransform* fillArea = Stretched("FillArea", bar);
     platform::ui::RectTransform* fill = Stretched("Fill", fillArea->entity());
     auto* fillImage = fill->entity()->AddComponent<platform::ui::Image>();
-    fillImage->SetColor(kFillColor);
+    fillImage->SetColor(kit::Style::Fill);
     fillImage->SetRaycastTarget(false);
 
     auto* slider = bar->AddComponent<platform::ui::Slider>();

@@ -85,6 +85,10 @@ platform::ui::Button* Builder::TextButton(const std::string& name, Entity* paren
     return button;
 }
 
+platform::ui::Text* Builder::LabelOf(const platform::ui::Button& button) {
+    return button.entity()->GetComponentInChildren<platform::ui::Text>(true);
+}
+
 platform::ui::Button* Builder::IconButton(const std::string& name, Entity* parent,
                                           platform::ui::SpritePtr icon, glm::vec2 size,
                                           glm::vec2 position) const {

@@ -54,6 +54,8 @@ public:
     platform::ui::Button* TextButton(const std::string& name, platform::Entity* parent,
                                      const std::string& text, glm::vec2 size, glm::vec2 position,
                                      TextRole role = TextRole::Label) const;
+    // The words of a button the kit built, found also while the button is inactive.
+    static platform::ui::Text* LabelOf(const platform::ui::Button& button);
     // A button that shows a picture (drawn in the button's words colour) in place of words.
     platform::ui::Button* IconButton(const std::string& name, platform::Entity* parent,
                                      platform::ui::SpritePtr icon, glm::vec2 size, glm::vec2 position) const;

@@ -14,6 +14,8 @@ std::string_view NameOf(Tone tone) {
             return "Accent";
         case Tone::Backdrop:
             return "Backdrop";
+        case Tone::Row:
+            return "Row";
         case Tone::Button:
             return "Button";
         case Tone::Disabled:

@@ -33,6 +33,8 @@ struct Style {
     static constexpr platform::Color DisabledText{0.06f, 0.06f, 0.10f, 1};
     static constexpr platform::Color Warning{0.82f, 0.18f, 0.13f, 1};
     static constexpr platform::Color WarningText = platform::Color::White();
+    // A row or list entry raised a shade off its panel, with the panel's words.
+    static constexpr platform::Color Row{0.16f, 0.22f, 0.40f, 1};
     static constexpr platform::Color Surface{0.93f, 0.94f, 0.97f, 1};
     static constexpr platform::Color SurfaceText{0.08f, 0.08f, 0.12f, 1};
     // A hint in an empty field, and a message that something went wrong, on a light surface.
@@ -59,6 +61,7 @@ enum class Tone : int32_t {
     Caption,
     Accent,
     Backdrop,
+    Row,
     Button,
     Disabled,
     Warning,
@@ -82,6 +85,8 @@ inline constexpr ToneColors ColorsOf(Tone tone) {
             return {Style::Accent, Style::PanelBackground};
         case Tone::Backdrop:
             return {Style::PanelText, Style::Backdrop};
+        case Tone::Row:
+            return {Style::PanelText, Style::Row};
         case Tone::Button:
             return {Style::ButtonText, Style::Button};
         case Tone::Disabled:
@@ -98,9 +103,9 @@ inline constexpr ToneColors ColorsOf(Tone tone) {
     return {Style::SurfaceError, Style::Surface};
 }
 
-inline constexpr std::array<Tone, 10> kTones = {Tone::Panel,  Tone::Caption,  Tone::Accent,  Tone::Backdrop,
-                                                Tone::Button, Tone::Disabled, Tone::Warning, Tone::Surface,
-                                                Tone::Hint,   Tone::Error};
+inline constexpr std::array<Tone, 11> kTones = {Tone::Panel,   Tone::Caption, Tone::Accent,   Tone::Backdrop,
+                                                Tone::Row,     Tone::Button,  Tone::Disabled, Tone::Warning,
+                                                Tone::Surface, Tone::Hint,    Tone::Error};
 std::string_view NameOf(Tone tone);
 
 // A button's background in each of its states (the kit's buttons draw white and take these as their

@@ -1,10 +1,13 @@
 #include "content/browser/ContentBrowserSection.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/seams/AppSeams.h"
+#include "app/ui/ReadingDistance.h"
 #include "content/SectionElements.h"
 #include "content/browser/ContentBrowserController.h"
 #include "content/browser/ContentIndicator.h"
@@ -48,15 +51,60 @@ constexpr float kCanvasScale = 0.001f;
 constexpr glm::vec2 kCarouselSize{1400, 560};
 constexpr glm::vec2 kPanelSize{300, 400};
 constexpr float kPanelSpacing = 40;
+// The carousel opens 1.2 m in front of the user.
+constexpr kit::Reading kReading{kCanvasScale, 1.2f};
+// A panel's title and button words, and its smaller lines: the kit's label and smallest sizes there.
+const int32_t kTitleSize = kit::FontSize(kit::TextRole::Label, kReading);
+const int32_t kSmallSize = kit::FontSize(kit::TextRole::Small, kReading);
 
 using section::Element;
 using section::Label;
 using section::Panel;
+using section::Picture;
 
 // A small square icon of one colour.
 ui::SpritePtr Icon(const std::string& name, Color color) {
     auto texture = std::make_shared<platform::Texture>(16, 16);
     texture->Fill(color);
+    return platform::Sprite::FromTexture(texture, name);
+}
+
+// The download button's marks, drawn in white on a clear ground so that the state's tint colours the
+// mark only: an arrow down to download, a tick once downloaded, a cross to stop a download.
+enum class DownloadMark { Arrow, Tick, Cross };
+
+bool InMark(DownloadMark mark, float u, float v) {
+    const auto nearLine = [u, v](float x0, float y0, float x1, float y1) {
+        const float dx = x1 - x0;
+        const float dy = y1 - y0;
+        const float t = std::clamp(((u - x0) * dx + (v - y0) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        return std::hypot(u - x0 - t * dx, v - y0 - t * dy) <= 0.08f;
+    };
+    switch (mark) {
+        case DownloadMark::Arrow:
+            return nearLine(0.5f, 0.85f, 0.5f, 0.2f) || nearLine(0.5f, 0.2f, 0.25f, 0.45f) ||
+                   nearLine(0.5f, 0.2f, 0.75f, 0.45f);
+        case DownloadMark::Tick:
+            return nearLine(0.2f, 0.5f, 0.42f, 0.25f) || nearLine(0.42f, 0.25f, 0.82f, 0.78f);
+        case DownloadMark::Cross:
+            break;
+    }
+    return nearLine(0.25f, 0.25f, 0.75f, 0.75f) || nearLine(0.25f, 0.75f, 0.75f, 0.25f);
+}
+
+ui::SpritePtr MarkIcon(const std::string& name, DownloadMark mark) {
+    constexpr int32_t kSize = 32;
+    auto texture = std::make_shared<platform::Texture>(kSize, kSize);
+    texture->Fill(Color::Clear());
+    for (int32_t y = 0; y < kSize; ++y) {
+        for (int32_t x = 0; x < kSize; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / kSize;
+            const float v = (static_cast<float>(y) + 0.5f) / kSize;
+            if (InMark(mark, u, v)) {
+                texture->SetPixel(x, y, Color::White());
+            }
+        }
+    }
     return platform::Sprite::FromTexture(texture, name);
 }
 
@@ -74,14 +122,14 @@ const PanelIconSet& PanelIcons() {
     static const PanelIconSet icons = [] {
         PanelIconSet set;
         for (const char* n : {"1", "2", "3-4"}) {
-            set.players.push_back(Icon(std::string("Players") + n, Color(0.9f, 0.8f, 0.3f, 1)));
+            set.players.push_back(Icon(std::string("Players") + n, kit::Style::Button));
         }
         for (const char* n : {"NoLength", "Short", "Medium"}) {
-            set.times.push_back(Icon(std::string("Time") + n, Color(0.4f, 0.8f, 0.9f, 1)));
+            set.times.push_back(Icon(std::string("Time") + n, kit::Style::Accent));
         }
-        set.download = Icon("Download", Color::White());
-        set.downloaded = Icon("Downloaded", Color::White());
-        set.removeDownload = Icon("RemoveDownload", Color::White());
+        set.download = MarkIcon("Download", DownloadMark::Arrow);
+        set.downloaded = MarkIcon("Downloaded", DownloadMark::Tick);
+        set.removeDownload = MarkIcon("RemoveDownload", DownloadMark::Cross);
         return set;
     }();
     return icons;
@@ -100,45 +148,47 @@ ui::RectangleShape* Thumbnail(const char* name, Entity* parent, glm::vec2 size, 
 // The media layout: thumbnail, texts, the VR-video row (download button and progress) and the one
 // action button.
 void BuildMediaLayout(ContentPanelBehaviour& panel, Entity* root) {
-    Entity* media = Panel("MediaPanel", root, kPanelSize, {0, 0}, Color(0.16f, 0.18f, 0.26f, 1))->entity();
+    Entity* media = Panel("MediaPanel", root, kPanelSize, {0, 0})->entity();
     panel.m_MediaPanel = media;
     // Its picture shows as it is.
     panel.m_ContentRectangle = Thumbnail("Thumbnail", media, {280, 200}, {0, 90}, Color::White());
-    panel.m_MediaTitleText = Label("Title", media, {280, 40}, {0, -30}, 26);
-    panel.m_MediaDescriptionText = Label("Description", media, {280, 80}, {0, -90}, 16);
+    panel.m_MediaTitleText = Label("Title", media, {280, 44}, {0, -30}, kTitleSize);
+    panel.m_MediaDescriptionText = Label("Description", media, {280, 80}, {0, -90}, kSmallSize);
 
     Entity* row = Element("VrVideoButtons", media, {280, 50}, {0, -165});
     panel.m_VrVideoButtons = row;
-    auto* download = Panel("DownloadButton", row, {50, 50}, {-110, 0}, Color::White());
+    // The download icon takes dark and coloured tints, so it sits on a light tile, not on the panel.
+    Panel("DownloadTile", row, {60, 60}, {-110, 0}, kit::Tone::Surface)->SetRaycastTarget(false);
+    auto* download = Picture("DownloadButton", row, {50, 50}, {-110, 0});
     panel.m_DownloadImage = download;
     panel.m_DownloadButton = download->entity()->AddComponent<ui::Button>();
     Entity* bar = Element("DownloadProgress", row, {180, 12}, {30, 0});
-    Panel("Track", bar, {180, 12}, {0, 0}, Color(0.3f, 0.3f, 0.35f, 1))->SetRaycastTarget(false);
-    auto* fill = Panel("Fill", bar, {180, 12}, {0, 0}, Color(0.3f, 0.75f, 0.4f, 1));
+    Panel("Track", bar, {180, 12}, {0, 0}, kit::Style::Track)->SetRaycastTarget(false);
+    auto* fill = Panel("Fill", bar, {180, 12}, {0, 0}, kit::Style::Fill);
     fill->SetRaycastTarget(false);
     fill->SetType(ui::Image::Type::Filled);
     auto* progress = bar->AddComponent<ui::ProgressBar>();
     progress->SetFill(fill);
     panel.m_ProgressBar = progress;
 
-    auto* action = Panel("GenericActionButton", media, {200, 50}, {0, -165}, Color(0.42f, 0.27f, 0.75f, 1));
+    auto* action = Panel("GenericActionButton", media, {200, 50}, {0, -165}, kit::Tone::Button);
     action->SetRaycastTarget(false);
     panel.m_GenericActionButton = action->entity();
-    panel.m_GenericActionButtonText = Label("Label", action->entity(), {200, 50}, {0, 0}, 22);
+    panel.m_GenericActionButtonText =
+        Label("Label", action->entity(), {200, 50}, {0, 0}, kTitleSize, "", kit::Tone::Button);
 }
 
 // The experience layout: thumbnail, texts, player count and usual length with their icons.
 void BuildExperienceLayout(ContentPanelBehaviour& panel, Entity* root) {
-    Entity* generic = Panel("GenericPanel", root, kPanelSize, {0, 0}, Color(0.2f, 0.16f, 0.24f, 1))->entity();
+    Entity* generic = Panel("GenericPanel", root, kPanelSize, {0, 0})->entity();
     panel.m_GenericPanel = generic;
-    panel.m_ImageRectangle =
-        Thumbnail("Thumbnail", generic, {280, 180}, {0, 100}, Color(0.85f, 0.85f, 0.88f, 1));
-    panel.m_InteractiveTitleText = Label("Title", generic, {280, 40}, {0, -10}, 26);
-    panel.m_InteractiveDescriptionText = Label("Description", generic, {280, 70}, {0, -65}, 16);
-    panel.m_playerDisplay = Panel("PlayerIcon", generic, {30, 30}, {-120, -140}, Color::White());
-    panel.m_PlayerCountText = Label("PlayerCount", generic, {100, 30}, {-50, -140}, 18);
-    panel.m_timeDisplay = Panel("TimeIcon", generic, {30, 30}, {30, -140}, Color::White());
-    panel.m_AverageGameTime = Label("AverageTime", generic, {100, 30}, {100, -140}, 18);
+    panel.m_ImageRectangle = Thumbnail("Thumbnail", generic, {280, 180}, {0, 100}, kit::Style::Surface);
+    panel.m_InteractiveTitleText = Label("Title", generic, {280, 44}, {0, -10}, kTitleSize);
+    panel.m_InteractiveDescriptionText = Label("Description", generic, {280, 70}, {0, -65}, kSmallSize);
+    panel.m_playerDisplay = Picture("PlayerIcon", generic, {30, 30}, {-120, -140});
+    panel.m_PlayerCountText = Label("PlayerCount", generic, {100, 36}, {-50, -140}, kSmallSize);
+    panel.m_timeDisplay = Picture("TimeIcon", generic, {30, 30}, {30, -140});
+    panel.m_AverageGameTime = Label("AverageTime", generic, {100, 36}, {100, -140}, kSmallSize);
     panel.m_playerIcons = PanelIcons().players;
     panel.m_timeIcons = PanelIcons().times;
     generic->SetActive(false);
@@ -170,7 +220,7 @@ Canvas* BuildIndicatorCanvas(Entity* parent, glm::vec3 localPosition) {
     canvasObject->SetLocalScale(glm::vec3(kCanvasScale));
     canvasObject->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
     auto* raycaster = canvasObject->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
-    auto* background = Panel("Background", canvasObject, {360, 110}, {0, 0}, Color(0.1f, 0.1f, 0.14f, 0.85f));
+    auto* background = Panel("Background", canvasObject, {360, 110}, {0, 0});
     auto* indicator = canvasObject->AddComponent<Canvas>();
     indicator->m_GraphicRaycaster = raycaster;
     indicator->m_PlayerName = Label("PlayerName", canvasObject, {340, 45}, {0, 25}, 24);
@@ -214,12 +264,13 @@ ContentBrowserController* AddContentBrowserSection(platform::Entity* parent) {
     Entity* root = Element("ContentBrowser", parent, kCarouselSize);
     root->SetPosition({0, 1.3f, 1.2f});
     root->SetLocalScale(glm::vec3(kCanvasScale));
+    kit::MarkReadingDistance(*root, kReading.distanceMetres);
     root->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
     root->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
     auto* group = root->AddComponent<ui::CanvasGroup>();
     // The carousel's own area: the pointer is over the carousel while it is on it.
-    Panel("Backdrop", root, kCarouselSize, {0, 0}, Color(0.05f, 0.05f, 0.08f, 0.6f));
-    auto* title = Label("Title", root, {1200, 60}, {0, 240}, 36);
+    Panel("Backdrop", root, kCarouselSize, {0, 0}, kit::Tone::Backdrop);
+    auto* title = Label("Title", root, {1200, 60}, {0, 240}, kit::FontSize(kit::TextRole::Body, kReading));
 
     // Panels scrolled past the backdrop's ends are cut at its edges, not left hanging in the room.
     Entity* viewport = Element("Viewport", root, {kCarouselSize.x, kPanelSize.y}, {0, -10});
@@ -236,8 +287,8 @@ ContentBrowserController* AddContentBrowserSection(platform::Entity* parent) {
     row->childForceExpandHeight = false;
     snapping->SetContent(contentRect);
 
-    Entity* index = Element("PageIndicator", root, {600, 30}, {0, -245});
-    Label("Hint", index, {600, 30}, {0, 0}, 18, "Point at a picture to bring it to the middle");
+    Entity* index = Element("PageIndicator", root, {1000, 36}, {0, -245});
+    Label("Hint", index, {1000, 36}, {0, 0}, kSmallSize, "Point at a picture to bring it to the middle");
     index->SetActive(false);
 
     auto* carousel = root->AddComponent<ContentBrowserController>();

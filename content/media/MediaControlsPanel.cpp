@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/Style.h"
+#include "content/SectionElements.h"
 #include "content/media/MediaPlayerControls.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -28,11 +30,6 @@ namespace ui = platform::ui;
 
 constexpr glm::vec2 kPanelSize{600, 220};
 constexpr glm::vec2 kSliderSize{500, 16};
-const platform::Color kBackdropColor(0.1f, 0.11f, 0.16f, 0.92f);
-const platform::Color kButtonColor(0.25f, 0.27f, 0.36f, 1);
-const platform::Color kTrackColor(0.35f, 0.37f, 0.45f, 1);
-const platform::Color kFillColor(0.85f, 0.88f, 0.95f, 1);
-const platform::Color kTextColor(0.95f, 0.96f, 1.0f, 1);
 constexpr int32_t kFontSize = 30;
 
 // A small flat icon of one colour (the panel's sprites are ours, drawn in code).
@@ -48,7 +45,7 @@ enum class Glyph { Play, Pause };
 platform::SpritePtr GlyphIcon(const char* name, Glyph glyph, const platform::Color& color) {
     constexpr int32_t kSize = 32;
     auto texture = std::make_shared<platform::Texture>(kSize, kSize);
-    texture->Fill(platform::Color(0, 0, 0, 0));
+    texture->Fill(platform::Color::Clear());
     for (int32_t y = 0; y < kSize; ++y) {
         for (int32_t x = 0; x < kSize; ++x) {
             const float u = (static_cast<float>(x) + 0.5f) / kSize;
@@ -66,42 +63,34 @@ platform::SpritePtr GlyphIcon(const char* name, Glyph glyph, const platform::Col
 }
 
 platform::Entity* Element(const char* name, platform::Entity* parent, glm::vec2 position, glm::vec2 size) {
-    platform::Entity* object = platform::Entity::Create(name, parent);
-    auto* rect = object->AddComponent<ui::RectTransform>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
+    return section::Element(name, parent, size, position);
 }
 
-// Large light words on the dark panel, so they read from across the room.
+// Large light words on the panel, so they read from across the room.
 ui::Text* TextAt(const char* name, platform::Entity* parent, glm::vec2 position,
                  const std::string& text = "") {
-    auto* label = Element(name, parent, position, {120, 40})->AddComponent<ui::Text>();
-    label->SetText(text);
-    label->SetFontSize(kFontSize);
-    label->SetColor(kTextColor);
-    label->SetAlignment(ui::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+    return section::Label(name, parent, {120, 40}, position, kFontSize, text);
 }
 
 ui::Button* ButtonAt(const char* name, platform::Entity* parent, glm::vec2 position,
                      const std::string& text) {
-    platform::Entity* object = Element(name, parent, position, {100, 54});
-    object->AddComponent<ui::Image>()->SetColor(kButtonColor);
-    TextAt("Label", object, {0, 0}, text);
-    return object->AddComponent<ui::Button>();
+    return section::TextButton(name, parent, {100, 54}, position, kFontSize, text);
+}
+
+// The play and pause button is its icon, drawn in its own colours on the panel.
+ui::Button* IconButtonAt(const char* name, platform::Entity* parent, glm::vec2 position) {
+    return section::Picture(name, parent, {100, 54}, position)->entity()->AddComponent<ui::Button>();
 }
 
 // The volume: a track with a fill that reaches the volume set.
 ui::Slider* VolumeSlider(platform::Entity* parent) {
     platform::Entity* object = Element("Volume", parent, {215, -60}, {150, 16});
-    object->AddComponent<ui::Image>()->SetColor(kTrackColor);
+    object->AddComponent<ui::Image>()->SetColor(kit::Style::Track);
     platform::Entity* fill = platform::Entity::Create("Fill", object);
     auto* fillRect = fill->AddComponent<ui::RectTransform>();
     fillRect->Stretch();
     auto* fillImage = fill->AddComponent<ui::Image>();
-    fillImage->SetColor(kFillColor);
+    fillImage->SetColor(kit::Style::Accent);
     fillImage->SetRaycastTarget(false);
     auto* slider = object->AddComponent<ui::Slider>();
     slider->SetFillRect(fillRect);
@@ -111,7 +100,7 @@ ui::Slider* VolumeSlider(platform::Entity* parent) {
 // The time slider with a quad collider over its rectangle: the hit's texture x is the fraction.
 ui::Slider* TimeSlider(platform::Entity* parent) {
     platform::Entity* object = Element("TimeSlider", parent, {0, 20}, kSliderSize);
-    object->AddComponent<ui::Image>()->SetColor(kTrackColor);
+    object->AddComponent<ui::Image>()->SetColor(kit::Style::Track);
     auto* slider = object->AddComponent<ui::Slider>();
     platform::Entity* collider = platform::Entity::Create("SeekCollider", object);
     collider->SetLocalScale({kSliderSize.x, kSliderSize.y, 1});
@@ -130,7 +119,7 @@ MediaPlayerControls* AddMediaControlsPanel(platform::Entity* parent, platform::m
     root->SetLocalScale(glm::vec3(0.001f));
     root->AddComponent<ui::RectTransform>()->SetSizeDelta(kPanelSize);
     root->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
-    root->AddComponent<ui::Image>()->SetColor(kBackdropColor);
+    root->AddComponent<ui::Image>()->SetColor(kit::Style::PanelBackground);
     root->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
 
     ui::Slider* timeSlider = TimeSlider(root);
@@ -141,9 +130,7 @@ MediaPlayerControls* AddMediaControlsPanel(platform::Entity* parent, platform::m
     bubble->SetActive(false);
     ui::Text* timeText = TextAt("CurrentTime", root, {-230, -12}, "00:00");
     ui::Text* durationText = TextAt("Duration", root, {230, -12}, "00:00");
-    ui::Button* playPause = ButtonAt("PlayPause", root, {0, -60}, "");
-    // The button is its icon: white on the panel.
-    playPause->GetComponent<ui::Image>()->SetColor(platform::Color::White());
+    ui::Button* playPause = IconButtonAt("PlayPause", root, {0, -60});
     ui::Button* back = ButtonAt("Back", root, {-120, -60}, "Back");
     ui::Button* exitButton = ButtonAt("Exit", root, {-240, -60}, "Exit");
     ui::Slider* volume = VolumeSlider(root);
@@ -161,15 +148,15 @@ MediaPlayerControls* AddMediaControlsPanel(platform::Entity* parent, platform::m
         platform::Ref<ui::RectTransform>(buffered->GetComponent<ui::RectTransform>());
     controls->mPlayPauseImage = platform::Ref<ui::Image>(playPause->GetComponent<ui::Image>());
     controls->mPlayPauseBtn = platform::Ref<ui::Button>(playPause);
-    controls->mPlaySprite = GlyphIcon("Play", Glyph::Play, platform::Color::White());
-    controls->mPlayHoverSprite = GlyphIcon("PlayHover", Glyph::Play, {0.8f, 0.8f, 1, 1});
-    controls->mPauseSprite = GlyphIcon("Pause", Glyph::Pause, platform::Color::White());
-    controls->mPauseHoverSprite = GlyphIcon("PauseHover", Glyph::Pause, {0.8f, 0.8f, 1, 1});
+    controls->mPlaySprite = GlyphIcon("Play", Glyph::Play, kit::Style::PanelText);
+    controls->mPlayHoverSprite = GlyphIcon("PlayHover", Glyph::Play, kit::Style::Accent);
+    controls->mPauseSprite = GlyphIcon("Pause", Glyph::Pause, kit::Style::PanelText);
+    controls->mPauseHoverSprite = GlyphIcon("PauseHover", Glyph::Pause, kit::Style::Accent);
     controls->localSlider = platform::Ref<ui::Slider>(volume);
     controls->volumeIcon = platform::Ref<ui::Image>(volumeIcon);
-    controls->volumeMax = Icon("VolumeMax", platform::Color::White());
-    controls->volumeMin = Icon("VolumeMin", {0.7f, 0.7f, 0.7f, 1});
-    controls->volumeOff = Icon("VolumeOff", {0.4f, 0.4f, 0.4f, 1});
+    controls->volumeMax = Icon("VolumeMax", kit::Style::PanelText);
+    controls->volumeMin = Icon("VolumeMin", kit::Style::Caption);
+    controls->volumeOff = Icon("VolumeOff", kit::Style::Disabled);
 
     playPause->onClick.Add([controls] { controls->ClickPlayPauseBtn(); }, controls);
     back->onClick.Add([controls] { controls->ClickBackButton(); }, controls);

@@ -13,6 +13,7 @@
 #include "content/browser/ContentBrowserSection.h"
 #include "content/portal/ConfirmEmailPanel.h"
 #include "content/portal/FamilyPortalApiController.h"
+#include "content/portal/PhotoWallSection.h"
 #include "content/portal/VerifyEmailRow.h"
 #include "content/portal/WallPhoto.h"
 #include "content/testing/CarouselFakes.h"
@@ -29,6 +30,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/testing/LogCapture.h"
@@ -513,6 +515,40 @@ TEST_F(WallTest, ThePortalPanelsFollowTheAnswerAndThePlaceOfTheUser) {
     fakes.tutorial->playing = false;
     moveTo(UserPosition::Family);
     EXPECT_TRUE(portal->ActiveSelf());
+}
+
+// Every word of the wall's built panels stands out from the nearest face drawn behind it (the portal
+// panel, an address row or a button).
+TEST_F(WallTest, ThePortalPanelsWordsContrastWithTheirFaces) {
+    StartDevice();
+    device->GetWorld().SuspendWake();
+    FamilyPhotosController* built = AddPhotoWallSection(nullptr);
+    Entity* row = platform::Instantiate(kEmailRowTemplate, built->m_FamilyPortalPanel.Get(), false);
+    row->GetComponentInChildren<platform::ui::Text>(true)->SetText("a@example.org");
+    device->GetWorld().ResumeWake();
+    device->Step(0.02);
+    const auto faceBehind = [](const Entity* object) -> const platform::ui::Image* {
+        for (const Entity* e = object->Parent(); e; e = e->Parent()) {
+            if (const auto* image = e->GetComponent<platform::ui::Image>()) {
+                return image;
+            }
+        }
+        return nullptr;
+    };
+    size_t checked = 0;
+    for (const auto* text : built->m_FamilyPortalPanel->GetComponentsInChildren<platform::ui::Text>(true)) {
+        if (text->GetText().empty()) {
+            continue;
+        }
+        SCOPED_TRACE(text->entity()->Path());
+        const platform::ui::Image* face = faceBehind(text->entity());
+        ASSERT_NE(face, nullptr);
+        const platform::Color drawn = face->GetColor() * face->Tint();
+        EXPECT_EQ(drawn.a, 1.0f) << "the room must not show through the words' face";
+        EXPECT_GE(platform::ContrastRatio(text->GetColor(), drawn), 4.5f) << text->GetText();
+        ++checked;
+    }
+    EXPECT_GE(checked, 5u) << "titles, the message, an address and the confirm button";
 }
 
 TEST_F(WallTest, ConfirmingOneAddressVerifiesItAndReloadsTheWall) {

@@ -53,17 +53,17 @@ using section::Element;
 
 constexpr int32_t kFontSize = 28;
 
-ui::Text* Label(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position,
-                const std::string& text) {
-    return section::Label(name, parent, size, position, kFontSize, text);
+// The cream of the frames' borders, on the wall and around the photo in the viewer.
+constexpr Color kFrameBorderColor{0.95f, 0.93f, 0.88f, 1.0f};
+
+ui::Text* Label(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position, const std::string& text,
+                kit::Tone tone = kit::Tone::Panel) {
+    return section::Label(name, parent, size, position, kFontSize, text, tone);
 }
 
 ui::Button* TextButton(const char* name, Entity* parent, glm::vec2 size, glm::vec2 position,
                        const std::string& text) {
-    Entity* object = Element(name, parent, size, position);
-    object->AddComponent<ui::Image>()->SetColor(Color(0.25f, 0.35f, 0.55f, 1.0f));
-    Label("Label", object, size, {0, 0}, text);
-    return object->AddComponent<ui::Button>();
+    return section::TextButton(name, parent, size, position, kFontSize, text);
 }
 
 // A world-space canvas of its own, facing the user at the wall.
@@ -80,9 +80,10 @@ Entity* WallCanvas(const char* name, Entity* parent, glm::vec3 position, glm::ve
 
 Entity* BuildEmailRow() {
     Entity* row = Element("VerifyEmailRow", nullptr, {560, 70});
-    row->AddComponent<ui::Image>()->SetColor(Color(0.92f, 0.92f, 0.95f, 1.0f));
+    row->AddComponent<ui::Image>()->SetColor(kit::Style::Surface);
     auto* component = row->AddComponent<VerifyEmailRow>();
-    component->m_EmailText = platform::Ref<ui::Text>(Label("Address", row, {540, 60}, {0, 0}, ""));
+    component->m_EmailText =
+        platform::Ref<ui::Text>(Label("Address", row, {540, 60}, {0, 0}, "", kit::Tone::Surface));
     component->m_RowButton = platform::Ref<ui::Button>(row->AddComponent<ui::Button>());
     return row;
 }
@@ -99,7 +100,7 @@ void BuildViewer(FamilyPhotosController& wall, Entity* parent) {
     Entity* container = Element("PhotoContainer", viewer, {800, 600}, {0, 60});
     wall.m_PhotoContainer = platform::Ref<ui::RectTransform>(container->GetComponent<ui::RectTransform>());
     Entity* border = Element("PhotoBorder", container, {820, 620});
-    border->AddComponent<ui::Image>()->SetColor(Color(0.95f, 0.93f, 0.88f, 1.0f));
+    border->AddComponent<ui::Image>()->SetColor(kFrameBorderColor);
     wall.m_PhotoUiImageBorder = platform::Ref<Entity>(border);
     auto* image = Element("PhotoImage", container, {800, 600})->AddComponent<ui::RawImage>();
     image->SetMaterial(std::make_shared<platform::Material>("UI/PhotoViewer"));
@@ -149,7 +150,7 @@ void BuildViewer(FamilyPhotosController& wall, Entity* parent) {
 // confirmation of one address.
 void BuildPortalPanels(FamilyPhotosController& wall, Entity* parent) {
     Entity* portal = WallCanvas("FamilyPortalPanel", parent, kPortalPanelPosition, {640, 520});
-    portal->AddComponent<ui::Image>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.95f));
+    portal->AddComponent<ui::Image>()->SetColor(kit::Style::PanelBackground);
     portal->SetActive(false);
     wall.m_FamilyPortalPanel = platform::Ref<Entity>(portal);
 
@@ -253,7 +254,7 @@ void BuildFrame(int32_t index, Entity* parent, const std::shared_ptr<platform::T
     // As large as the viewer's picture: 0.8 m wide.
     copy->entity()->SetLocalScale({0.8f, 0.8f * kFrameSize.y / kFrameSize.x, 1.0f});
     auto borderMaterial = std::make_shared<platform::Material>("Tessel/PhotoBorder");
-    borderMaterial->SetColor("_Color", Color(0.95f, 0.93f, 0.88f, 1.0f));
+    borderMaterial->SetColor("_Color", kFrameBorderColor);
     Entity* border =
         QuadObject("Border", copy->entity(), platform::Mesh::CreateQuad(), borderMaterial)->entity();
     border->SetLocalScale(glm::vec3(1.05f));

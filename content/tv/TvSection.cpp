@@ -48,8 +48,6 @@ constexpr glm::vec2 kSidePanelSize{420, 620};
 constexpr glm::vec2 kRowSize{380, 70};
 // The video list's window under its header: six rows show at once.
 constexpr float kListHeight = 520;
-const Color kPanelColor(0.1f, 0.11f, 0.16f, 0.92f);
-const Color kRowColor(0.2f, 0.22f, 0.3f, 1);
 
 // The TV screen at the entertainment corner, ahead of the user.
 constexpr glm::vec3 kTvPosition{0.0f, 1.5f, 3.0f};
@@ -79,7 +77,7 @@ Entity* Screen(const char* name, Entity* parent, glm::vec3 size) {
 // One list button: the title over a thumbnail and a small "download first" badge.
 Entity* BuildVideoButton() {
     Entity* root = Element("TvVideoButton", nullptr, kRowSize);
-    root->AddComponent<ui::Image>()->SetColor(kRowColor);
+    root->AddComponent<ui::Image>()->SetColor(kit::Style::Row);
     auto* click = root->AddComponent<ui::Button>();
     auto* button = root->AddComponent<VideoButtonBase>();
     button->m_Button = click;
@@ -90,7 +88,7 @@ Entity* BuildVideoButton() {
     image->m_RawImage = picture;
     button->m_Thumbnail = image;
     button->m_TitleText = Label("Title", root, {260, 60}, {55, 0}, 22);
-    Entity* badge = Panel("DownloadPanel", root, {24, 24}, {170, 20}, Color(0.3f, 0.75f, 0.4f, 1))->entity();
+    Entity* badge = Panel("DownloadPanel", root, {24, 24}, {170, 20}, kit::Style::Fill)->entity();
     badge->SetActive(false);
     button->m_DownloadPanel = badge;
     return root;
@@ -98,7 +96,7 @@ Entity* BuildVideoButton() {
 
 Entity* BuildCategoryEntry() {
     Entity* root = Element("TvCategoryEntry", nullptr, kRowSize);
-    root->AddComponent<ui::Image>()->SetColor(kRowColor);
+    root->AddComponent<ui::Image>()->SetColor(kit::Style::Row);
     auto* entry = root->AddComponent<CategoryListItem>();
     entry->m_Template = kTvCategoryEntryTemplate;
     entry->m_Label = Label("Label", root, kRowSize, {0, 0}, 26);
@@ -126,7 +124,7 @@ Entity* SidePanel(const char* name, Entity* tv, float side) {
     root->SetLocalScale(glm::vec3(kCanvasScale));
     root->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
     root->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
-    Panel("Backdrop", root, kSidePanelSize, {0, 0}, kPanelColor);
+    Panel("Backdrop", root, kSidePanelSize, {0, 0});
     auto* panel = root->AddComponent<TvPanel>();
     panel->m_MoveDistance = side * 1.2f;
     panel->m_Angle = -side * 20.0f;

@@ -1,8 +1,8 @@
 #include "games/boardgames/TableCanvas.h"
 
+#include "app/ui/Builder.h"
 #include "app/ui/ReadingDistance.h"
 #include "platform/core/Entity.h"
-#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -14,42 +14,43 @@ namespace tessel::boardgames {
 
 using platform::Entity;
 
+namespace {
+
+// The table's canvases as the kit builds them; their words take the table's own styles.
+const kit::Builder kTableKit({kCanvasScale, kReadingDistance});
+
+}  // namespace
+
 Entity* UiObject(const std::string& name, Entity* parent, glm::vec2 size, glm::vec3 position) {
-    Entity* object = Entity::Create(name, parent);
-    object->AddComponent<platform::ui::RectTransform>()->SetSizeDelta(size);
+    Entity* object = kTableKit.Element(name, parent, size);
     object->SetLocalPosition(position);
     return object;
 }
 
 platform::ui::Text* Label(const std::string& name, Entity* parent, const std::string& text, glm::vec2 size,
                           glm::vec3 position, const TextStyle& style) {
-    auto* component = UiObject(name, parent, size, position)->AddComponent<platform::ui::Text>();
-    component->SetText(text);
-    component->SetFontSize(style.fontSize);
-    component->SetColor(style.color);
-    component->SetAlignment(platform::ui::TextAnchor::MiddleCenter);
-    component->SetRaycastTarget(false);
-    return component;
+    platform::ui::Text* label = kTableKit.Label(name, parent, text, size);
+    label->SetFontSize(style.fontSize);
+    label->SetColor(style.color);
+    label->entity()->SetLocalPosition(position);
+    return label;
 }
 
 platform::ui::Button* PanelButton(const std::string& name, Entity* parent, const std::string& text,
                                   glm::vec3 position, std::function<void()> onClick,
                                   const platform::Object* owner) {
-    Entity* object = UiObject(name, parent, {180, 50}, position);
-    auto* face = object->AddComponent<platform::ui::Image>();
-    face->SetColor(platform::Color::White());
-    auto* control = object->AddComponent<platform::ui::Button>();
-    // The kit's state colours: a pressed or switched-off button stays opaque and its words readable.
-    control->SetTargetGraphic(face);
-    control->SetColors(kit::ButtonColors());
+    platform::ui::Button* control = kTableKit.TextButton(name, parent, text, {180, 50}, {0, 0});
+    control->entity()->SetLocalPosition(position);
+    kit::Builder::LabelOf(*control)->SetFontSize(kButtonText.fontSize);
     control->onClick.Add(std::move(onClick), owner);
-    Label("Label", object, text, {180, 50}, glm::vec3(0), kButtonText);
     return control;
 }
 
 Entity* HiddenPanel(const std::string& name, Entity* canvas) {
-    Entity* object = UiObject(name, canvas, {400, 300});
-    object->AddComponent<platform::ui::Image>()->SetColor(kPanelColor);
+    platform::ui::Image* background = kTableKit.Panel(name, canvas, {400, 300});
+    // The panel takes the laser, so a press on it never falls through to the board behind.
+    background->SetRaycastTarget(true);
+    Entity* object = background->entity();
     object->SetActive(false);
     return object;
 }
@@ -85,13 +86,8 @@ Entity* PromptCanvas(const std::string& name, Entity* parent, glm::vec3 position
 }
 
 Entity* WorldCanvas(const std::string& name, Entity* parent, glm::vec2 size, glm::vec3 position) {
-    Entity* object = UiObject(name, parent, size, position);
-    object->SetLocalScale(glm::vec3(kCanvasScale));
-    object->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
     // The laser reaches the canvas's buttons through the pointer kit's raycaster.
-    object->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
-    kit::MarkReadingDistance(*object, kReadingDistance);
-    return object;
+    return kTableKit.WorldCanvas(name, parent, size, position);
 }
 
 std::vector<platform::ui::Graphic*> GraphicsUnder(platform::ui::Canvas* canvas) {

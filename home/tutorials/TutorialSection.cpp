@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/ui/ReadingDistance.h"
+#include "app/ui/Style.h"
 #include "content/SectionElements.h"
 #include "home/tutorials/TutorialSingleton.h"
 #include "home/tutorials/TutorialTourPanel.h"
@@ -35,20 +37,27 @@ platform::TutorialSequencer::Tutorial ControlsTutorial() {
 
 using section::Element;
 
+// The canvas stands 1.6 m ahead: capitals of these words make more than a degree there.
+constexpr int32_t kMessageFontSize = 40;
+
 // A canvas in front of the user's start with a panel: its message strip and next button.
 Entity* TutorialCanvas(const char* name, Entity* parent) {
     Entity* canvas = Element(name, parent, {800, 400});
     canvas->SetPosition({0.0f, 1.4f, 1.6f});
     canvas->SetLocalScale(glm::vec3(0.001f));
     canvas->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    kit::MarkReadingDistance(*canvas, 1.6f);
     Entity* panelObject = Element("TutorialTourPanel", canvas, {800, 400});
     auto* panel = panelObject->AddComponent<TutorialTourPanel>();
     Entity* strip = Element("Notification", panelObject, {760, 70}, {0, -150});
     auto* group = strip->AddComponent<ui::CanvasGroup>();
     group->SetAlpha(0.0f);
     panel->notificationPanel = platform::Ref<ui::CanvasGroup>(group);
-    auto* text = strip->AddComponent<ui::Text>();
-    text->SetAlignment(ui::TextAnchor::MiddleCenter);
+    // The message flashes on a panel of its own, so that the room behind never shows through it.
+    auto* backing = strip->AddComponent<ui::Image>();
+    backing->SetColor(kit::Style::PanelBackground);
+    backing->SetRaycastTarget(false);
+    ui::Text* text = section::Label("Message", strip, {740, 70}, {0, 0}, kMessageFontSize);
     panel->notificationText = platform::Ref<ui::Text>(text);
     Entity* next = Element("NextButton", panelObject, {200, 70}, {280, -60});
     auto* image = next->AddComponent<ui::Image>();

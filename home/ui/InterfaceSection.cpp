@@ -41,9 +41,8 @@ constexpr float kSeatedMinimumHeight = 1.0f;
 constexpr float kMenuBelowEyes = -0.3f;
 // The menu is read where it opens, in front of the eyes.
 constexpr kit::Reading kMenuReading{0.001f, QuickMenuBehaviour::kOpenLocalZ};
-// Names at the kit's smallest size there, with rings far enough apart that the longest names
+// Names are at the kit's smallest size there, with rings far enough apart that the longest names
 // ("Settings" beside "Help") do not run into each other.
-const int32_t kLabelFontSize = kit::FontSize(kit::TextRole::Small, kMenuReading);
 constexpr float kButtonSpacing = 115.0f;
 
 struct PlaceButton {
@@ -69,13 +68,11 @@ ui::RectTransform* AddRect(platform::Entity* object, glm::vec2 position, glm::ve
 // name is centred under it, the download strip's title starts at its left edge.
 ui::Text* AddLabel(const char* name, platform::Entity* parent, glm::vec2 position, const std::string& text,
                    ui::TextAnchor alignment = ui::TextAnchor::UpperCenter) {
-    platform::Entity* object = platform::Entity::Create(name, parent);
-    AddRect(object, position, {200, 36});
-    auto* label = object->AddComponent<ui::Text>();
-    label->SetText(text);
-    label->SetFontSize(kLabelFontSize);
-    label->SetColor(kit::Style::PanelText);
+    ui::Text* label =
+        kit::Builder(kMenuReading).Label(name, parent, text, {200, 36}, position, kit::TextRole::Small);
     label->SetAlignment(alignment);
+    // Pointing at a place's name points at its ring.
+    label->SetRaycastTarget(true);
     return label;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/Builder.h"
 #include "app/ui/Style.h"
 #include "platform/core/Entity.h"
 #include "platform/math/Color.h"
@@ -43,37 +44,26 @@ constexpr Color kButtonColor = kit::Style::Button;
 constexpr int32_t kTitleFont = 5;
 constexpr int32_t kLabelFont = 4;
 
+// The panel's shapes from the kit; its words take the panel's own small units.
+const kit::Builder kPanelKit({});
+
 Entity* Element(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 at = {0, 0}) {
-    Entity* object = Entity::Create(name, parent);
-    auto* rect = object->AddComponent<platform::ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return object;
+    return kPanelKit.Element(name, parent, size, at);
 }
 
 Ref<platform::ui::Text> Label(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 at,
                               const std::string& text = "", int32_t fontSize = kLabelFont,
                               kit::Tone tone = kit::Tone::Panel) {
-    auto* label = Element(name, parent, size, at)->AddComponent<platform::ui::Text>();
-    label->SetText(text);
+    platform::ui::Text* label = kPanelKit.Label(name, parent, text, size, at, kit::TextRole::Label, tone);
     label->SetFontSize(fontSize);
-    label->SetColor(kit::ColorsOf(tone).text);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    // The label belongs to its button: the button's own face takes the pointer.
-    label->SetRaycastTarget(false);
     return Ref<platform::ui::Text>(label);
 }
 
 // A button face the pointer hits, with its label; `onClick` is bound by the caller.
 platform::ui::Button* FaceButton(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 at,
                                  const std::string& text) {
-    Entity* object = Element(name, parent, size, at);
-    auto* face = object->AddComponent<platform::ui::Image>();
-    face->SetColor(platform::Color::White());
-    auto* button = object->AddComponent<platform::ui::Button>();
-    button->SetTargetGraphic(face);
-    button->SetColors(kit::ButtonColors());
-    Label("Label", object, size, {0, 0}, text, kLabelFont, kit::Tone::Button);
+    platform::ui::Button* button = kPanelKit.TextButton(name, parent, text, size, at);
+    kit::Builder::LabelOf(*button)->SetFontSize(kLabelFont);
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "app/ui/Style.h"
 #include "platform/core/Entity.h"
 #include "platform/headsetplatform/PlatformAvatar.h"
 #include "platform/physics/BoxCollider.h"
@@ -65,11 +66,12 @@ void AddFollowLabel(platform::Entity* root, PlatformAvatar* avatar) {
     label->m_UiContainer = platform::Ref<platform::Entity>(container);
     platform::Entity* buttonObject = platform::Entity::Create("FollowButton", container);
     buttonObject->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({160, 50});
-    // A face of the app's colour under white text: readable over any backdrop, and what the pointer hits.
+    // An opaque face of the kit's buttons under dark words: readable over any backdrop, and what the
+    // pointer hits.
     auto* face = buttonObject->AddComponent<platform::ui::Image>();
-    face->SetColor({0.42f, 0.27f, 0.75f, 1.0f});
     auto* button = buttonObject->AddComponent<platform::ui::Button>();
     button->SetTargetGraphic(face);
+    button->SetColors(kit::ButtonColors());
     auto* follow = buttonObject->AddComponent<FollowModeButton>();
     follow->m_Button = platform::Ref<platform::ui::Button>(button);
     label->m_FollowButton = platform::Ref<FollowModeButton>(follow);
@@ -79,6 +81,7 @@ void AddFollowLabel(platform::Entity* root, PlatformAvatar* avatar) {
     text->SetAlignment(platform::ui::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
     text->SetText(AvatarUiController::kFollowText);
+    text->SetColor(kit::Style::ButtonText);
     text->SetFontSize(label->m_NormalFontSize);
     label->m_FollowButtonText = platform::Ref<platform::ui::Text>(text);
 }

@@ -12,10 +12,13 @@
 #include "app/AppConfig.h"
 #include "app/ui/Legibility.h"
 #include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/testing/TempDir.h"
 #include "platform/testing/TextContrast.h"
+#include "platform/ui/Text.h"
 #include "scenes/AppScenes.h"
 #include "tools/tessel/CheckersCommands.h"
 #include "tools/tessel/ChessCommands.h"
@@ -32,6 +35,11 @@
 
 namespace tessel::runner {
 namespace {
+
+// Whether an object's path passes through an object of that name.
+bool IsUnder(const std::string& path, const std::string& name) {
+    return ("/" + path + "/").find("/" + name + "/") != std::string::npos;
+}
 
 // The app on the bundled sample device, as the runner starts it, driven by script lines.
 class LegibilityTest : public ::testing::Test {
@@ -74,13 +82,16 @@ protected:
         ASSERT_EQ(runner->Run(), std::nullopt) << out.str();
     }
 
-    // The picture check over what the headset shows now (of the texts under `under`, when given): at
+    // The picture check over what the headset shows now (of the texts under an object named `under`,
+    // when given): at
     // least `atLeast` texts, none below 4.5:1.
     void ExpectWordsStandOut(const std::string& view, size_t atLeast = 1, const std::string& under = "") {
         SCOPED_TRACE(view);
         device->Run([&] {
             std::vector<platform::testing::TextContrast> shown = platform::testing::MeasureTextContrast();
-            std::erase_if(shown, [&](const auto& text) { return text.path.rfind(under, 0) != 0; });
+            if (!under.empty()) {
+                std::erase_if(shown, [&](const auto& text) { return !IsUnder(text.path, under); });
+            }
             EXPECT_GE(shown.size(), atLeast) << "the view shows the words it is checked for";
             for (const auto& text : shown) {
                 EXPECT_GE(text.contrast, 4.5f)
@@ -89,12 +100,20 @@ protected:
         });
     }
 
-    // The size rule over every text under the named objects, shown or not.
+    // The size rule over every text under the named objects (anywhere in the tree), shown or not;
+    // each object holds texts to judge.
     void ExpectLargeEnough(const std::vector<std::string>& under) {
         device->Run([&] {
+            for (const std::string& root : under) {
+                size_t texts = 0;
+                for (platform::ui::Text* text : platform::FindAll<platform::ui::Text>(true)) {
+                    texts += IsUnder(text->entity()->Path(), root) ? 1 : 0;
+                }
+                EXPECT_GT(texts, 0u) << "no texts under " << root;
+            }
             for (const kit::SmallText& text : kit::TextsTooSmallToRead()) {
                 for (const std::string& root : under) {
-                    if (text.path.rfind(root, 0) == 0) {
+                    if (IsUnder(text.path, root)) {
                         ADD_FAILURE() << "'" << text.text << "' at " << text.path << ": size "
                                       << text.fontSize << ", capitals " << text.degrees << " degrees";
                     }
@@ -120,6 +139,13 @@ TEST_F(LegibilityTest, TheHomeQuickMenuItsSettingsAndTheCarousel) {
     ExpectLargeEnough({"SettingsPanel"});
     Play("press two right\nwait 0.8\ncarousel open Nature\nwait 2\n");
     ExpectWordsStandOut("the carousel of Nature videos");
+    ExpectLargeEnough({"ContentBrowser"});
+}
+
+TEST_F(LegibilityTest, TheOfflineNotice) {
+    Play("wait 3\nnetwork off\nwait 11\n");
+    ExpectWordsStandOut("the offline notice", 4, "NoInternetPanel");
+    ExpectLargeEnough({"NoInternetPanel", "NotificationPanel"});
 }
 
 TEST_F(LegibilityTest, TheChessRoomsStartAndResultPanels) {
@@ -129,13 +155,13 @@ TEST_F(LegibilityTest, TheChessRoomsStartAndResultPanels) {
         "aim right PlayComputer\npress trigger\nwait 1\naim right WhiteConcedeButton\npress trigger\n"
         "wait 0.5\nlook 0 1.25 0.6\naim right Yes\npress trigger\nwait 1.5\n");
     ExpectWordsStandOut("the result panel", 3);
-    ExpectLargeEnough({"ChessRoom"});
+    ExpectLargeEnough({"UICanvas"});
 }
 
 TEST_F(LegibilityTest, TheCheckersRoomsStartPanel) {
     Play("scene CheckersRoom\nwait 2\ncheckers seat 0\nwait 1\nlook 0 1.12 0.85\nwait 0.1\n");
     ExpectWordsStandOut("the start panel", 3);
-    ExpectLargeEnough({"CheckersRoom"});
+    ExpectLargeEnough({"UICanvas", "StartCanvas"});
 }
 
 TEST_F(LegibilityTest, TheBrainGamesHubARunningGameAndItsResults) {
@@ -149,7 +175,7 @@ TEST_F(LegibilityTest, TheBrainGamesHubARunningGameAndItsResults) {
     ExpectWordsStandOut("CircleCount running", 2);
     Play("wait 63\n");
     ExpectWordsStandOut("the results over the end panel", 3);
-    ExpectLargeEnough({"BrainGames", "CircleCount", "GameSelection", "Hub"});
+    ExpectLargeEnough({"Menu", "CategoryCanvas", "GameSelectionCanvas"});
 }
 
 // The sign-in screens stand in the training programme's own room, against the project's backend.
