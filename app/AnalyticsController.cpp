@@ -79,7 +79,7 @@ void AnalyticsController::Awake() {
         return;
     }
     gInstance = platform::Ref<AnalyticsController>(this);
-    m_Install.Install(std::make_shared<ControllerAnalyticsView>(this));
+    Seam<AnalyticsView>::Set(m_Install, std::make_shared<ControllerAnalyticsView>(this));
     m_Backend = platform::FindFirst<IBackendSession>();
     if (m_Backend == nullptr) {
         platform::Log::Warning("AnalyticsController: no backend session in the scene; events stay queued");

@@ -18,7 +18,7 @@ void TesselLoggingController::Awake() {
     }
     gInstance = platform::Ref<TesselLoggingController>(this);
     m_View = std::make_shared<InstalledView>();
-    m_Install.Install(m_View);
+    Seam<TesselLoggingView>::Set(m_Install, m_View);
 }
 
 void TesselLoggingController::OnDestroy() {

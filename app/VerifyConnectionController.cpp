@@ -21,7 +21,7 @@ void VerifyConnectionController::ConnectionStatusChanged(InternetState status) {
 }
 
 void VerifyConnectionController::Awake() {
-    InstallForDevice<VerifyConnectionView>(std::make_shared<InstalledConnectionView>());
+    Seam<VerifyConnectionView>::Set(std::make_shared<InstalledConnectionView>());
     m_Verifier = GetComponent<platform::services::ReachabilityVerifier>();
     if (!m_Verifier) {
         return;

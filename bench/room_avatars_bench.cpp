@@ -197,8 +197,8 @@ void StartWatchingTogether(platform::Simulation& sim, std::vector<std::shared_pt
                 platform::Entity::Create("VrVideoPlayer")->AddComponent<platform::media::VideoPlayer>();
             auto tv = std::make_shared<BenchTv>(tvPlayer);
             auto vr = std::make_shared<BenchVrPlayer>(vrPlayer);
-            tessel::InstallForDevice<tessel::EntertainmentCenterView>(tv);
-            tessel::InstallForDevice<tessel::VideoPlayerView>(vr);
+            tessel::Seam<tessel::EntertainmentCenterView>::Set(tv);
+            tessel::Seam<tessel::VideoPlayerView>::Set(vr);
             views.push_back(tv);
             vrPlayers.push_back(vr);
             platform::Entity* sync = platform::Entity::Create("VideoSync");

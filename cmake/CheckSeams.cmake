@@ -5,7 +5,7 @@
 # each naming its class. The check fails, naming each view, when
 # - a view declares nothing;
 # - shipped code reads a view (Seam<V>::Get, a training service entry) that no shipped code installs (SeamInstall<V>,
-#   InstallForDevice<V>; the runner's own fakes in tools/ do not count) and that is not a stand-in:
+#   Seam<V>::Set; the runner's own fakes in tools/ do not count) and that is not a stand-in:
 #   its class exists and forgets to install it;
 # - shipped code installs a stand-in: its class has landed, so the view is a lasting seam now;
 # - a lasting seam names a class that does not exist, or that no file installing the view names.
@@ -15,13 +15,20 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 
-set(top_folders platform toolkit app content home rooms training braingames games navmesh pet scenes tools)
-set(globs)
-foreach(top IN LISTS top_folders)
-  list(APPEND globs "${SOURCE_DIR}/${top}/*.h" "${SOURCE_DIR}/${top}/*.cpp")
-endforeach()
-file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" ${globs})
-list(SORT files)
+include("${CMAKE_CURRENT_LIST_DIR}/SourceFiles.cmake")
+tessel_source_files(files "${SOURCE_DIR}" platform toolkit app content home rooms training braingames games navmesh pet
+                    scenes tools)
+
+# The views named by the matches of `pattern` in `text` (the last name between < and >).
+function(views_named out pattern text)
+  string(REGEX MATCHALL "${pattern}" uses "${text}")
+  set(views)
+  foreach(use IN LISTS uses)
+    string(REGEX REPLACE "[A-Za-z]+<[ ]*([A-Za-z_]+::)*([A-Za-z_]+)[ ]*>.*" "\\2" view "${use}")
+    list(APPEND views "${view}")
+  endforeach()
+  set(${out} "${views}" PARENT_SCOPE)
+endfunction()
 
 # The mechanism itself names its views as T.
 set(mechanism "app/seams/AppSeams.h")
@@ -66,18 +73,14 @@ foreach(file IN LISTS files)
     continue()
   endif()
   # Seam<V>::Get and Find read a view, and so does a training service entry.
-  string(REGEX MATCHALL "(Seam<[ ]*[A-Za-z_:]+[ ]*>::(Get|Find)|TrainingService<[A-Za-z_:]+>)" reads "${text}")
-  foreach(use IN LISTS reads)
-    string(REGEX REPLACE "[A-Za-z]+<[ ]*([A-Za-z_]+::)*([A-Za-z_]+)[ ]*>.*" "\\2" view "${use}")
-    list(APPEND read "${view}")
-  endforeach()
+  views_named(reads "(Seam<[ ]*[A-Za-z_:]+[ ]*>::(Get|Find)|TrainingService<[A-Za-z_:]+>)" "${text}")
+  list(APPEND read ${reads})
   # The runner's own stand-ins of a room or a panel are no class landing.
   if(file MATCHES "^tools/")
     continue()
   endif()
-  string(REGEX MATCHALL "(SeamInstall|InstallForDevice|InstallDefaultForDevice)<[ ]*[A-Za-z_:]+[ ]*>" installs "${text}")
-  foreach(use IN LISTS installs)
-    string(REGEX REPLACE "[A-Za-z]+<[ ]*([A-Za-z_]+::)*([A-Za-z_]+)[ ]*>" "\\2" view "${use}")
+  views_named(installs "(SeamInstall<[ ]*[A-Za-z_:]+[ ]*>|Seam<[ ]*[A-Za-z_:]+[ ]*>::Set(Default)?)" "${text}")
+  foreach(view IN LISTS installs)
     list(APPEND installed "${view}")
     list(APPEND installers_${view} "${file}")
   endforeach()

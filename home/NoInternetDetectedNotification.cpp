@@ -35,7 +35,7 @@ private:
 
 void NoInternetDetectedNotification::Awake() {
     m_View = std::make_shared<NoticeView>(this);
-    m_Install.Install(m_View);
+    Seam<NoInternetNoticeView>::Set(m_Install, m_View);
 }
 
 void NoInternetDetectedNotification::Start() {

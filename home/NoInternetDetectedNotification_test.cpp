@@ -106,10 +106,10 @@ struct OfflineNoticeTest : testing::CatalogueServerTest {
             return 8;
         };
 
-        InstallForDevice<FamilyPhotosView>(std::make_shared<RecordingPhotos>(&recovery));
-        InstallForDevice<MultiplayerControllerView>(std::make_shared<RecordingRoom>(&recovery));
-        InstallForDevice<TesselUiView>(ui);
-        InstallForDevice<FollowModeView>(follow);
+        Seam<FamilyPhotosView>::Set(std::make_shared<RecordingPhotos>(&recovery));
+        Seam<MultiplayerControllerView>::Set(std::make_shared<RecordingRoom>(&recovery));
+        Seam<TesselUiView>::Set(ui);
+        Seam<FollowModeView>::Set(follow);
 
         camera = platform::Entity::Create("MainCamera");
         camera->AddComponent<platform::Camera>();

@@ -45,7 +45,7 @@ void NotificationPanel::Awake() {
     gInstance = platform::Ref<NotificationPanel>(this);
     m_FadingPanel = platform::Ref<FadingUiPanel>(GetComponent<FadingUiPanel>());
     m_View = std::make_shared<PanelView>(this);
-    m_Install.Install(m_View);
+    Seam<NotificationPanelView>::Set(m_Install, m_View);
     entity()->SetActive(false);
 }
 

@@ -32,7 +32,7 @@ struct NotificationPanelTest : ::testing::Test {
     std::vector<std::string> calls;
 
     NotificationPanelTest() {
-        InstallForDevice<QuickMenuView>(quickMenu);
+        Seam<QuickMenuView>::Set(quickMenu);
         platform::Entity* object = platform::Entity::Create("NotificationPanel");
         object->AddComponent<FadingUiPanel>();
         auto text = [&](const char* name, platform::Entity* parent) {

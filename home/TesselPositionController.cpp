@@ -90,7 +90,7 @@ void TesselPositionController::Awake() {
     }
 
     // The camera rig asks this controller to reset the position when the tracking origin resets.
-    m_Install.Install(*this);
+    Seam<PositionControllerView>::Set(m_Install, *this);
 }
 
 void TesselPositionController::Start() {

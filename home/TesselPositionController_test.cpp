@@ -159,9 +159,9 @@ struct PositionControllerTest : ::testing::Test {
     std::shared_ptr<FakeTutorials> tutorials = std::make_shared<FakeTutorials>();
 
     PositionControllerTest() {
-        InstallForDevice<EntertainmentCenterView>(tv);
-        InstallForDevice<ThirdPartyExperienceView>(experiences);
-        InstallForDevice<TutorialView>(tutorials);
+        Seam<EntertainmentCenterView>::Set(tv);
+        Seam<ThirdPartyExperienceView>::Set(experiences);
+        Seam<TutorialView>::Set(tutorials);
     }
     void Start() {
         room.Build();
@@ -469,8 +469,8 @@ TEST_F(PauseRelaunchTest, APauseInLocalFilesModeRelaunchesOnlyWithTheUserPresent
         options.sharedStorageDir = shared.Path();
         platform::Device device(options);
         device.Run([&] {
-            InstallForDevice<OculusDeepLinkView>(platformRoute);
-            InstallForDevice<NativeDeepLinkView>(deepLinks);
+            Seam<OculusDeepLinkView>::Set(platformRoute);
+            Seam<NativeDeepLinkView>::Set(deepLinks);
             deepLinks->launches.clear();
             Room room;
             room.Build();

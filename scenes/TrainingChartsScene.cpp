@@ -111,7 +111,7 @@ protected:
             Mindloft::Localization::LocaleManager::SetDefaultLocale();
         }
         if (!TrainingSeams::Themes.Get()) {
-            m_ThemeInstall.Install(m_Theme);
+            Seam<IThemeSwitcher>::Set(m_ThemeInstall, m_Theme);
         }
     }
     void Start() override {

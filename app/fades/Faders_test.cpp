@@ -28,7 +28,7 @@ using platform::ui::CanvasGroup;
 class FadersTest : public ::testing::Test {
 protected:
     FadersTest() : scope(&device) {}
-    ~FadersTest() override { InstallDefaultForDevice<PhotoWallView>(); }
+    ~FadersTest() override { Seam<PhotoWallView>::SetDefault(); }
 
     // A plain fader; its scene values are set before it wakes.
     Fader* MakeFader(const std::string& name, float duration, bool blackAtStart = false) {
@@ -206,8 +206,8 @@ TEST_F(FadersTest, FadingUiPanel_FadesInAndOutAndReportsThePhotoFader) {
     auto wall = std::make_shared<FakePhotoWall>();
     wall->fader = panel;
     auto analytics = std::make_shared<RecordingAnalytics>();
-    InstallForDevice<PhotoWallView>(wall);
-    InstallForDevice<AnalyticsView>(analytics);
+    Seam<PhotoWallView>::Set(wall);
+    Seam<AnalyticsView>::Set(analytics);
 
     device.StepFrames(1);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
@@ -225,7 +225,7 @@ TEST_F(FadersTest, FadingUiPanel_FadesInAndOutAndReportsThePhotoFader) {
     EXPECT_FALSE(e->ActiveSelf()) << "hidden once rewound";
     EXPECT_EQ(analytics->events, (std::vector<std::string>{"StartViewingPhoto|<none>|<none>",
                                                            "StopViewingPhoto|<none>|<none>"}));
-    InstallDefaultForDevice<AnalyticsView>();
+    Seam<AnalyticsView>::SetDefault();
 }
 
 TEST_F(FadersTest, ScreenSpaceFader_StartsBlackAndFadesIn) {

@@ -118,7 +118,7 @@ template <typename View, typename Fake>
 void Install(const std::shared_ptr<World>& w) {
     auto fake = std::make_shared<Fake>();
     fake->w = w;
-    InstallForDevice<View>(fake);
+    Seam<View>::Set(fake);
 }
 
 struct BackButtonTest : ::testing::Test {

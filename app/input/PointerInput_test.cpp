@@ -105,7 +105,7 @@ class PointerTest : public ::testing::Test {
 protected:
     PointerTest() : scope(&device) {}
     ~PointerTest() override {
-        InstallDefaultForDevice<TvPanelView>();
+        Seam<TvPanelView>::SetDefault();
         UserInputController::PrimaryThumbstick = glm::vec2(0);
         UserInputController::SecondaryThumbstick = glm::vec2(0);
     }
@@ -169,7 +169,7 @@ TEST_F(PointerTest, PendingClick_BlocksTheTvPanelsAndRaisesTheClickEvent) {
         void BlockForDuration(float seconds) override { blocks.push_back(seconds); }
     };
     auto tv = std::make_shared<Tv>();
-    InstallForDevice<TvPanelView>(tv);
+    Seam<TvPanelView>::Set(tv);
     testing::TestRig rig;
     rig.Build(device);
     Probe* probe = BuildButtonPanel<platform::pointerkit::KitGraphicRaycaster>({0, 1.2f, 2.3f});

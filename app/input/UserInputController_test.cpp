@@ -150,7 +150,7 @@ TEST_F(UserInputControllerTest, TrackedRemote_DpadTurnsUnlessTheCarouselIsHovere
         bool CarouselHovered() const override { return hovered; }
     };
     auto carousel = std::make_shared<HoveredCarousel>();
-    InstallForDevice<ContentBrowserView>(carousel);
+    Seam<ContentBrowserView>::Set(carousel);
     Runtime().SetConnectedControllers(ControllerKind::RightTrackedRemote);
     Runtime().SetActiveController(ControllerKind::RightTrackedRemote);
     Runtime().Press(ControllerKind::RightTrackedRemote, ControllerButton::DpadRight, 1);
@@ -166,7 +166,7 @@ TEST_F(UserInputControllerTest, TrackedRemote_DpadTurnsUnlessTheCarouselIsHovere
     EXPECT_TRUE(*UIC::ZoomIn);
     Frame();
     EXPECT_FALSE(*UIC::ZoomIn);
-    InstallDefaultForDevice<ContentBrowserView>();
+    Seam<ContentBrowserView>::SetDefault();
 }
 
 TEST_F(UserInputControllerTest, Editor_ArrowKeysTurnAndEscapeIsTheBackButton) {

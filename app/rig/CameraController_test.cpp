@@ -27,12 +27,12 @@ struct CountingAnchor : HeadMountedUiView {
 class CameraControllerTest : public ::testing::Test {
 protected:
     CameraControllerTest() : scope(&device) {
-        InstallForDevice<PositionControllerView>(position);
-        InstallForDevice<HeadMountedUiView>(anchor);
+        Seam<PositionControllerView>::Set(position);
+        Seam<HeadMountedUiView>::Set(anchor);
     }
     ~CameraControllerTest() override {
-        InstallDefaultForDevice<PositionControllerView>();
-        InstallDefaultForDevice<HeadMountedUiView>();
+        Seam<PositionControllerView>::SetDefault();
+        Seam<HeadMountedUiView>::SetDefault();
     }
     platform::HeadsetRuntime& Runtime() { return platform::HeadsetRuntime::Of(device); }
     Entity* Eye() { return rig.rig->FindChild("TrackingSpace/CenterEyeAnchor"); }

@@ -24,6 +24,12 @@ using platform::pointerkit::RaycastMode;
 
 constexpr float kPinchStrength = 0.8f;
 
+// The VR video player exists only while a VR video plays; without it the controllers show.
+bool VrPlayerWantsControllers() {
+    const VrPlayerUiView* player = Seam<VrPlayerUiView>::Find();
+    return !player || player->ShouldShowControllers();
+}
+
 bool IsTouchKind(ControllerKind kind) {
     return kind == ControllerKind::LeftTouch || kind == ControllerKind::RightTouch ||
            kind == ControllerKind::BothTouch;
@@ -243,7 +249,7 @@ void PlatformController::SetActiveController(ControllerSide side) {
     m_ActiveHand.reset();
     UseMouse(false);
     _MotionControllersActive = true;
-    if (!ModelsShown() && Seam<VrPlayerUiView>::Get().ShouldShowControllers()) {
+    if (!ModelsShown() && VrPlayerWantsControllers()) {
         ShowModels(true);
     }
     // The reticle hides the hand anchors; the laser and the models sit below them.
@@ -389,7 +395,7 @@ void PlatformController::OnInputFocusLost() {
 }
 
 void PlatformController::OnInputFocusAcquired() {
-    if (Seam<VrPlayerUiView>::Get().ShouldShowControllers()) {
+    if (VrPlayerWantsControllers()) {
         ShowModels(true);
     }
 }

@@ -22,7 +22,7 @@ using platform::HandFinger;
 class PlatformControllerTest : public ::testing::Test {
 protected:
     PlatformControllerTest() : scope(&device) {}
-    ~PlatformControllerTest() override { InstallDefaultForDevice<VrPlayerUiView>(); }
+    ~PlatformControllerTest() override { Seam<VrPlayerUiView>::SetDefault(); }
 
     platform::HeadsetRuntime& Runtime() { return platform::HeadsetRuntime::Of(device); }
     void Build(int32_t code) {
@@ -136,7 +136,7 @@ TEST_F(PlatformControllerTest, InputFocus_HidesTheModelsUntilItReturnsWhenThePla
         bool ShouldShowControllers() const override { return show; }
     };
     auto player = std::make_shared<HidingPlayer>();
-    InstallForDevice<VrPlayerUiView>(player);
+    Seam<VrPlayerUiView>::Set(player);
     Build(8);
     ASSERT_TRUE(rig.headset->_RightHandControllerModel->ActiveSelf());
     Runtime().SetInputFocus(false);

@@ -46,7 +46,8 @@ struct ThirdPartyExperienceData;
 
 // How the folders below a class reach it: each class they need has a view here, a narrow struct
 // whose defaults answer as if the class were absent. The class installs its view through a
-// SeamInstall member; callers read the view through Seam<T>::Get() and never learn which it got.
+// SeamInstall member (Seam's Set); callers read the view through Seam's Get and never learn which
+// they got.
 //
 // Every view declares what it is (kSeamStatus): a lasting seam, whose class will always live above
 // its readers, or a stand-in for a class still to come. Both name the class that installs them. In
@@ -136,6 +137,23 @@ public:
         return slot.installed != nullptr;
     }
 
+    // Installs `view` on the current device through `member`, the installer's SeamInstall, in place
+    // of whatever is installed there; it goes when the member or its component goes.
+    static void Set(SeamInstall<T>& member, std::shared_ptr<T> view) { member.Install(std::move(view)); }
+    // The same for a view the member's owner keeps alive (the owner itself, or one of its parts).
+    static void Set(SeamInstall<T>& member, T& view) { member.Install(view); }
+
+    // Installs a view the device itself holds (one view shared by every object of a kind, a
+    // fixture's fake) until another install replaces it or the device goes.
+    static void Set(std::shared_ptr<T> view);
+    // The same for a view that something else keeps alive for as long as the device reads it.
+    static void Set(T& view) { Set(std::shared_ptr<T>(std::shared_ptr<void>(), &view)); }
+    // Installs the default explicitly, for code that means to run without the class: it answers as
+    // absent without the warning.
+    static void SetDefault() { Set(std::make_shared<T>()); }
+    // Takes away the view the device holds, if it is still the installed one.
+    static void Reset();
+
     // Called by the defaults' members: the device's first answer of its default is logged.
     static void NoteDefaultAnswer(const T* view, const char* member) {
         if (!SeamWarnings::Enabled()) {
@@ -179,9 +197,10 @@ void AnsweredAsAbsent(const T* view, const char* member) {
 }
 
 // The only way to install a view. A component holds one as a member bound to itself
-// (`SeamInstall<QuickMenuView> m_Install{*this};`) and installs at its wake; its view goes away
-// when the component is removed or this member is destroyed, whichever comes first, and never takes
-// away a view another installer put there after it. Each install is for the device current then.
+// (`SeamInstall<QuickMenuView> m_Install{*this};`) and installs through it at its wake with Seam's
+// Set (`Set(m_Install, *this)`); its view goes away when the component is removed or this member is
+// destroyed, whichever comes first, and never takes away a view another installer put there after
+// it. Each install is for the device current then.
 template <typename T>
 class SeamInstall {
 public:
@@ -201,19 +220,6 @@ public:
     SeamInstall(const SeamInstall&) = delete;
     SeamInstall& operator=(const SeamInstall&) = delete;
 
-    // Installs `view` on the current device, in place of whatever is installed there.
-    void Install(std::shared_ptr<T> view) {
-        StopWaiting();
-        Uninstall();
-        std::shared_ptr<seams_detail::Slot<T>>& slot = Seam<T>::CurrentSlotHandle();
-        slot->installed = std::move(view);
-        slot->installer = this;
-        slot->ownerLife = m_OwnerLife;
-        m_Slot = slot;
-    }
-    // Installs a view this member's owner keeps alive (the owner itself, or one of its parts).
-    void Install(T& view) { Install(std::shared_ptr<T>(std::shared_ptr<void>(), &view)); }
-
     // Takes the view away if it is still the one this member installed; a no-op once its device is
     // gone.
     void Uninstall() {
@@ -230,6 +236,19 @@ public:
     }
 
 private:
+    friend class Seam<T>;
+
+    void Install(std::shared_ptr<T> view) {
+        StopWaiting();
+        Uninstall();
+        std::shared_ptr<seams_detail::Slot<T>>& slot = Seam<T>::CurrentSlotHandle();
+        slot->installed = std::move(view);
+        slot->installer = this;
+        slot->ownerLife = m_OwnerLife;
+        m_Slot = slot;
+    }
+    void Install(T& view) { Install(std::shared_ptr<T>(std::shared_ptr<void>(), &view)); }
+
     void StopWaiting() {
         if (std::shared_ptr<seams_detail::Slot<T>> slot = m_Waiting.lock()) {
             --slot->waitingInstallers;
@@ -243,32 +262,20 @@ private:
     std::weak_ptr<seams_detail::Slot<T>> m_Waiting;
 };
 
-// Installs a view the device itself owns (one view shared by every object of a kind, a fixture's
-// fake) until another install replaces it or the device goes.
+// The device's own install of each view, behind Seam's Set(view).
 template <typename T>
 struct DeviceSeamInstall {
     static inline platform::PerDevice<std::shared_ptr<SeamInstall<T>>> held;
 };
+
 template <typename T>
-void InstallForDevice(std::shared_ptr<T> view) {
-    DeviceSeamInstall<T>::held = std::make_shared<SeamInstall<T>>(std::move(view));
-}
-// The same for a view that something else keeps alive for as long as the device reads it.
-template <typename T>
-void InstallForDevice(T& view) {
-    InstallForDevice<T>(std::shared_ptr<T>(std::shared_ptr<void>(), &view));
-}
-// Takes away what InstallForDevice installed on the current device, if it is still installed.
-template <typename T>
-void UninstallForDevice() {
-    DeviceSeamInstall<T>::held = nullptr;
+void Seam<T>::Set(std::shared_ptr<T> view) {
+    DeviceSeamInstall<T>::held.Get() = std::make_shared<SeamInstall<T>>(std::move(view));
 }
 
-// Installs the default explicitly, for code that means to run without the class: it answers as
-// absent without the warning.
 template <typename T>
-void InstallDefaultForDevice() {
-    InstallForDevice<T>(std::make_shared<T>());
+void Seam<T>::Reset() {
+    DeviceSeamInstall<T>::held.Get() = nullptr;
 }
 
 // ---- The home room and its neighbours: the VR player, the carousel, the position controller, the

@@ -26,7 +26,7 @@ struct RecordingPanel : NotificationPanelView {
 // A panel component that installs itself when it wakes, as the home room's controllers do.
 class PanelComponent : public platform::Behaviour, public RecordingPanel {
 protected:
-    void Awake() override { m_Install.Install(*this); }
+    void Awake() override { Seam<NotificationPanelView>::Set(m_Install, *this); }
 
 private:
     SeamInstall<NotificationPanelView> m_Install{*this};
@@ -126,6 +126,28 @@ TEST(SeamInstallTest, AnInstallOutlivingItsDeviceEndsQuietly) {
     EXPECT_EQ(panel.use_count(), 1);
 }
 
+TEST(SeamInstallTest, TheDevicesOwnViewIsResetOnlyWhileItIsStillTheInstalledOne) {
+    platform::Device device;
+    auto held = std::make_shared<RecordingPanel>();
+    auto component = std::make_shared<RecordingPanel>();
+    std::optional<SeamInstall<NotificationPanelView>> componentInstall;
+    device.Run([&] { Seam<NotificationPanelView>::Set(held); });
+    EXPECT_EQ(InstalledOn(device), held.get());
+
+    device.Run([&] {
+        componentInstall.emplace(component);
+        Seam<NotificationPanelView>::Reset();
+    });
+    EXPECT_EQ(InstalledOn(device), component.get()) << "the reset took away a later install";
+
+    componentInstall.reset();
+    device.Run([&] {
+        Seam<NotificationPanelView>::Set(held);
+        Seam<NotificationPanelView>::Reset();
+    });
+    EXPECT_FALSE(PanelInstalled(device));
+}
+
 TEST(SeamInstallTest, AComponentsViewGoesWhenTheComponentIsRemovedBeforeItIsFreed) {
     platform::Device device;
     PanelComponent* panel = nullptr;
@@ -186,10 +208,10 @@ TEST_F(SeamWarningsTest, AnExplicitDefaultOrAnInstalledFakeAnswersQuietly) {
         bool IsActive() const override { return true; }
     };
     device.Run([] {
-        InstallDefaultForDevice<HelpCanvasView>();
+        Seam<HelpCanvasView>::SetDefault();
         Seam<HelpCanvasView>::Get().IsActive();
         // A fake that keeps some defaults is still an installed view.
-        InstallForDevice<HelpCanvasView>(std::make_shared<PartialHelp>());
+        Seam<HelpCanvasView>::Set(std::make_shared<PartialHelp>());
         Seam<HelpCanvasView>::Get().ForceClose();
     });
     EXPECT_FALSE(m_Log.ContainsPrefix("no HelpCanvasView installed"));

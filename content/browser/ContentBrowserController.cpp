@@ -132,7 +132,7 @@ void ContentBrowserController::Awake() {
     ContentPanelBehaviours = std::make_shared<std::vector<ContentPanelBehaviour*>>();
     DefaultThumbnail = m_DefaultThumbnail;
     m_View = std::make_shared<CarouselView>(this);
-    m_Install.Install(m_View);
+    Seam<ContentBrowserView>::Set(m_Install, m_View);
 }
 
 void ContentBrowserController::Start() {

@@ -95,7 +95,7 @@ std::string IndicatorDatum::OwnerName(const platform::Entity& object) {
 
 void IndicatorDatum::InstallIndicatorLists() {
     if (!dynamic_cast<IndicatorLists*>(&Seam<ContentIndicatorView>::Get())) {
-        InstallForDevice<ContentIndicatorView>(std::make_shared<IndicatorLists>());
+        Seam<ContentIndicatorView>::Set(std::make_shared<IndicatorLists>());
     }
 }
 

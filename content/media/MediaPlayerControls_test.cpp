@@ -253,7 +253,7 @@ TEST_F(ControlsTest, PointingAtTheSliderShowsTheTimeThereAndAPressSeeksThroughTh
     Tutorial* tutorial = nullptr;
     auto tutorialView = std::make_shared<Tutorial>();
     tutorial = tutorialView.get();
-    InstallForDevice<TutorialView>(tutorialView);
+    Seam<TutorialView>::Set(tutorialView);
     rig.player->duration = 200;
     device.StepFrames(1);
     rig.panel->SetVideoDuration(200);
@@ -356,9 +356,9 @@ TEST(MediaPlayerControlsRoom, ALockedPanelNamesTheLeaderUntilTheLeaderLeaves) {
     auto follow = std::make_shared<Following>();
     std::unique_ptr<PanelRig> rig;
     b.Run([&] {
-        InstallForDevice<NotificationPanelView>(notifications);
-        InstallForDevice<VrVideoSyncView>(sync);
-        InstallForDevice<FollowModeView>(follow);
+        Seam<NotificationPanelView>::Set(notifications);
+        Seam<VrVideoSyncView>::Set(sync);
+        Seam<FollowModeView>::Set(follow);
         rig = std::make_unique<PanelRig>();
         sync->panel = rig->panel->View().get();
         sync->leader = aliceActor;

@@ -222,9 +222,9 @@ void FamilyPhotosController::SetCurrentPhotoRotationsDict(const std::string& jso
 
 void FamilyPhotosController::Awake() {
     static_cast<WallRoomView&>(*m_RoomView).m_Wall = platform::Ref<FamilyPhotosController>(this);
-    m_RoomInstall.Install(m_RoomView);
-    m_PortalInstall.Install(m_PortalView);
-    m_WallInstall.Install(*this);
+    Seam<FamilyPhotosView>::Set(m_RoomInstall, m_RoomView);
+    Seam<FamilyPortalApiView>::Set(m_PortalInstall, m_PortalView);
+    Seam<PhotoWallView>::Set(m_WallInstall, *this);
     PhotoAssignmentDictionary = ReadStoredTable<AssignmentTable>(PHOTO_ASSIGNMENTS_KEY, &ReadAssignments);
     PhotoRotationsDictionary = ReadStoredTable<RotationTable>(PHOTO_ROTATIONS_KEY, &ReadRotations);
     _CurrentPhotoAssignmentDict = *PhotoAssignmentDictionary;

@@ -439,7 +439,7 @@ TEST_F(WallTest, OneFlatGalleryOpensItsPhotosAndNoneShowsTheNoPhotosMessage) {
 
 TEST_F(WallTest, WithoutARoomControllerTheUserOwnsTheWall) {
     StartDevice();
-    InstallDefaultForDevice<MultiplayerControllerView>();
+    Seam<MultiplayerControllerView>::SetDefault();
     BuildWall(2);
     WaitForLoad();
     frames[0]->Click();

@@ -77,7 +77,7 @@ struct WallPhotoTest : ::testing::Test {
 
     WallPhotoTest() {
         fakes.Install();
-        InstallForDevice<TutorialStageView>(stages);
+        Seam<TutorialStageView>::Set(stages);
         server.Serve("/p.jpg", PngOf(40, 30), "image/png");
         server.Serve("/q.jpg", PngOf(30, 30), "image/png");
         server.Route("GET", "/missing.jpg", CannedAnswer{404, "", "text/plain"});
@@ -242,7 +242,7 @@ TEST(PhotoCaptureTest, ScreenshotsHideTheInterfaceAndRunOneAfterTheOther) {
     platform::Device device;
     platform::DeviceScope scope(&device);
     auto hider = std::make_shared<FakeHider>();
-    InstallForDevice<HideUiView>(hider);
+    Seam<HideUiView>::Set(hider);
     Entity* cameraObject = Entity::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->AddComponent<platform::Camera>()->SetScreenSize(320, 240);

@@ -247,21 +247,21 @@ struct CarouselFakes {
     std::shared_ptr<FakeGuidedTour> tour = std::make_shared<FakeGuidedTour>();
 
     void Install() const {
-        InstallForDevice<AnalyticsView>(analytics);
-        InstallForDevice<PositionControllerView>(position);
-        InstallForDevice<EntertainmentCenterView>(tv);
-        InstallForDevice<InterstitialView>(interstitial);
-        InstallForDevice<ThirdPartyExperienceView>(host);
-        InstallForDevice<FamilyPhotosView>(wall);
-        InstallForDevice<QuickMenuView>(quickMenu);
-        InstallForDevice<HelpCanvasView>(help);
-        InstallForDevice<TutorialView>(tutorial);
-        InstallForDevice<FollowModeView>(follow);
-        InstallForDevice<VrVideoSyncView>(sync);
-        InstallForDevice<DownloadHelperView>(downloads);
-        InstallForDevice<NotificationPanelView>(notifications);
-        InstallForDevice<MultiplayerControllerView>(room);
-        InstallForDevice<GuidedTourView>(tour);
+        Seam<AnalyticsView>::Set(analytics);
+        Seam<PositionControllerView>::Set(position);
+        Seam<EntertainmentCenterView>::Set(tv);
+        Seam<InterstitialView>::Set(interstitial);
+        Seam<ThirdPartyExperienceView>::Set(host);
+        Seam<FamilyPhotosView>::Set(wall);
+        Seam<QuickMenuView>::Set(quickMenu);
+        Seam<HelpCanvasView>::Set(help);
+        Seam<TutorialView>::Set(tutorial);
+        Seam<FollowModeView>::Set(follow);
+        Seam<VrVideoSyncView>::Set(sync);
+        Seam<DownloadHelperView>::Set(downloads);
+        Seam<NotificationPanelView>::Set(notifications);
+        Seam<MultiplayerControllerView>::Set(room);
+        Seam<GuidedTourView>::Set(tour);
     }
 };
 

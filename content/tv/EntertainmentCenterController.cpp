@@ -203,7 +203,7 @@ void EntertainmentCenterController::Awake() {
     }
     VideoButtons = std::make_shared<std::map<std::string, VideoButtonBase*>>();
     m_View = std::make_shared<TvView>(this);
-    m_Install.Install(m_View);
+    Seam<EntertainmentCenterView>::Set(m_Install, m_View);
 }
 
 void EntertainmentCenterController::Start() {

@@ -451,7 +451,7 @@ TEST_F(TvTest, ClosingThePorchTvClearsTheRoomsPorchVideoOnlyWithASync) {
     Build();
     tv->ClickClosePorchTvButton();  // the default view: no synchronisation
     auto sync = std::make_shared<Sync>();
-    InstallForDevice<VideoSyncView>(sync);
+    Seam<VideoSyncView>::Set(sync);
     tv->ClickClosePorchTvButton();
     EXPECT_EQ(sync->cleared, 1);
 }

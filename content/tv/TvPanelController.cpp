@@ -32,7 +32,7 @@ void TvPanelController::Awake() {
     }
     gInstance = platform::Ref<TvPanelController>(this);
     m_View = std::make_shared<PanelView>(this);
-    m_Install.Install(m_View);
+    Seam<TvPanelView>::Set(m_Install, m_View);
 }
 
 void TvPanelController::OnDisable() {

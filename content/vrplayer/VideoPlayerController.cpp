@@ -53,7 +53,7 @@ bool InBusRide() {
 
 void VideoPlayerController::Awake() {
     m_View = std::make_shared<PlayerView>(this);
-    m_Install.Install(m_View);
+    Seam<VideoPlayerView>::Set(m_Install, m_View);
 }
 
 void VideoPlayerController::OnEnable() {

@@ -22,7 +22,7 @@ struct ControllersWish : VrPlayerUiView {
 
 void VrPlayerUiController::Awake() {
     m_View = std::make_shared<ControllersWish>();
-    m_Install.Install(m_View);
+    Seam<VrPlayerUiView>::Set(m_Install, m_View);
 }
 
 // Any of the three: a primary release away from the Quest, a primary release with a touch

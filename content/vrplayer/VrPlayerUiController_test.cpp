@@ -91,10 +91,10 @@ TEST_F(VrPlayerUiTest, NoOpeningWhileFollowingOrInATutorial_NoHidingUnderANotifi
     EXPECT_TRUE(*VrPlayerUiController::ShouldShowControllers);
     EXPECT_EQ(fakes.analytics->calls.back(), "ShowVrVideoPlayerUi(-,-)");
 
-    InstallForDevice<NotificationPanelView>(std::make_shared<NotificationShown>());
+    Seam<NotificationPanelView>::Set(std::make_shared<NotificationShown>());
     Frame(true);
     EXPECT_TRUE(controls->active) << "under a notification";
-    InstallForDevice<NotificationPanelView>(fakes.notifications);
+    Seam<NotificationPanelView>::Set(fakes.notifications);
     Frame(true);
     EXPECT_FALSE(controls->active);
     EXPECT_FALSE(*VrPlayerUiController::ShouldShowControllers);

@@ -116,17 +116,17 @@ struct ClickTest : ::testing::Test {
         device->Run([&] {
             auto carousel = std::make_shared<FakeCarousel>();
             carousel->log = log;
-            InstallForDevice<ContentBrowserView>(carousel);
+            Seam<ContentBrowserView>::Set(carousel);
             auto analytics = std::make_shared<FakeAnalytics>();
             analytics->log = log;
-            InstallForDevice<AnalyticsView>(analytics);
+            Seam<AnalyticsView>::Set(analytics);
             auto menu = std::make_shared<FakeQuickMenu>();
             menu->log = log;
-            InstallForDevice<QuickMenuView>(menu);
+            Seam<QuickMenuView>::Set(menu);
             tutorial->log = log;
-            InstallForDevice<TutorialView>(tutorial);
-            InstallForDevice<TutorialStageView>(tutorial);
-            InstallForDevice<ThirdPartyExperienceView>(host);
+            Seam<TutorialView>::Set(tutorial);
+            Seam<TutorialStageView>::Set(tutorial);
+            Seam<ThirdPartyExperienceView>::Set(host);
             ASSERT_TRUE(Catalogue::SetupVrVideosFromApiServerJson(kVrVideos));
             ASSERT_TRUE(Catalogue::SetupFlatVideosFromApiServerJson(kFlatVideos));
             ASSERT_TRUE(Catalogue::SetupAppsFromApiServerJson(kApps));

@@ -29,7 +29,7 @@ private:
 void SettingsPanel::Awake() {
     m_CanvasGroup = entity()->GetComponent<platform::ui::CanvasGroup>();
     m_View = std::make_shared<PanelView>(this);
-    m_Install.Install(m_View);
+    Seam<SettingsPanelView>::Set(m_Install, m_View);
 }
 
 void SettingsPanel::OpenPanel() {

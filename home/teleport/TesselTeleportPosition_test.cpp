@@ -92,13 +92,13 @@ struct HotspotTest : ::testing::Test {
         help->log = log;
         auto analytics = std::make_shared<FakeAnalytics>();
         analytics->log = log;
-        InstallForDevice<AnalyticsView>(analytics);
-        InstallForDevice<TutorialView>(tutorial);
-        InstallForDevice<HelpCanvasView>(help);
+        Seam<AnalyticsView>::Set(analytics);
+        Seam<TutorialView>::Set(tutorial);
+        Seam<HelpCanvasView>::Set(help);
         auto stages = std::make_shared<FakeStageView>();
         stages->log = log;
         stages->tutorial = tutorial;
-        InstallForDevice<TutorialStageView>(stages);
+        Seam<TutorialStageView>::Set(stages);
         TeleportTutorialHighlight::_currentGoal = std::nullopt;
         TesselPositionController::CurrentUserPosition = UserPosition::Entertainment;
 
@@ -301,10 +301,10 @@ TEST(OlderHotspotTest, HoversAndMovesWithItsSceneSetControllerWhateverTheTutoria
     auto tutorial = std::make_shared<FakeTutorial>();
     tutorial->log = log;
     tutorial->playing = 1;
-    InstallForDevice<TutorialView>(tutorial);
+    Seam<TutorialView>::Set(tutorial);
     auto analytics = std::make_shared<FakeAnalytics>();
     analytics->log = log;
-    InstallForDevice<AnalyticsView>(analytics);
+    Seam<AnalyticsView>::Set(analytics);
     Entity* rigObject = Entity::Create("Rig");
     device.SuspendWake();
     AddHomeRoomSection(rigObject);

@@ -40,8 +40,8 @@ private:
 void TutorialSingleton::Awake() {
     m_View = std::make_shared<SequencerTutorialView>(this);
     m_StageView = std::make_shared<SequencerStageView>(this);
-    m_Install.Install(m_View);
-    m_StageInstall.Install(m_StageView);
+    Seam<TutorialView>::Set(m_Install, m_View);
+    Seam<TutorialStageView>::Set(m_StageInstall, m_StageView);
 }
 
 void TutorialSingleton::Start() {

@@ -191,8 +191,8 @@ TEST_F(TutorialsTest, TheTwoSoundButtonsStayTogetherAndMuteTheTutorials) {
 TEST_F(TutorialsTest, TheProgressHandlerRaisesEachEventOncePerSourceAndNothingAfterItGoes) {
     auto quickMenu = std::make_shared<QuickMenuView>();
     auto guide = std::make_shared<CairnView>();
-    InstallForDevice<QuickMenuView>(quickMenu);
-    InstallForDevice<CairnView>(guide);
+    Seam<QuickMenuView>::Set(quickMenu);
+    Seam<CairnView>::Set(guide);
     Entity* wallObject = Entity::Create("Wall");
     auto* wall = wallObject->AddComponent<FamilyPhotosController>();
     Build();

@@ -38,7 +38,7 @@ struct DockTest : ::testing::Test {
     std::shared_ptr<uitesting::FakeNotifications> notifications = fakes.Make<uitesting::FakeNotifications>();
     platform::events::PointerEventData pointer;
 
-    DockTest() { InstallForDevice<NotificationPanelView>(notifications); }
+    DockTest() { Seam<NotificationPanelView>::Set(notifications); }
 
     ControllerAttachedDockButton* AttachedButton(const char* name, UserPosition position) {
         Entity* object = Entity::Create(name);
@@ -105,7 +105,7 @@ TEST_F(DockTest, AnAttachedButtonSlidesOutAndShowsItsLabelOnlyOnceTheSlideIsComp
     button->m_DisableOnHide = true;
     auto wall = std::make_shared<FakeWall>();
     wall->fader = button;
-    InstallForDevice<PhotoWallView>(wall);
+    Seam<PhotoWallView>::Set(wall);
     Entity* label = button->m_Label.Get();
 
     button->ShowPanel();

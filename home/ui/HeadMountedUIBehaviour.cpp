@@ -38,7 +38,7 @@ void HeadMountedUIBehaviour::Awake() {
         return;
     }
     gInstance = platform::Ref<HeadMountedUIBehaviour>(this);
-    m_Install.Install(*this);
+    Seam<HeadMountedUiView>::Set(m_Install, *this);
     if (PlatformController::HeadsetType() != kHeightFloorHeadset) {
         minimumHeight = 0.0f;
     }

@@ -153,7 +153,7 @@ struct OpenQuickMenu : QuickMenuView {
 
 TEST_F(HeadMountedTest, OpeningAPhotoSnapsThePanelsAndClosesTheOpenQuickMenu) {
     auto menu = std::make_shared<OpenQuickMenu>();
-    InstallForDevice<QuickMenuView>(menu);
+    Seam<QuickMenuView>::Set(menu);
     Build();
     Head({0.5f, kHeadHeight, 0.2f}, -30.0f);
     device.StepFrames(1);

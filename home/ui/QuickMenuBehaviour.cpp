@@ -32,7 +32,7 @@ void QuickMenuBehaviour::Awake() {
         return;
     }
     gInstance = platform::Ref<QuickMenuBehaviour>(this);
-    m_Install.Install(*this);
+    Seam<QuickMenuView>::Set(m_Install, *this);
     auto* group = GetComponent<platform::ui::CanvasGroup>();
     if (!group) {
         group = entity()->AddComponent<platform::ui::CanvasGroup>();

@@ -18,7 +18,7 @@ void TesselUiController::Awake() {
         return;
     }
     gInstance = platform::Ref<TesselUiController>(this);
-    m_Install.Install(*this);
+    Seam<TesselUiView>::Set(m_Install, *this);
 }
 
 void TesselUiController::OnDestroy() {

@@ -31,8 +31,8 @@ struct TesselUiControllerTest : ::testing::Test {
     platform::TutorialSequencer* sequencer = nullptr;
 
     TesselUiControllerTest() {
-        InstallForDevice<NotificationPanelView>(notifications);
-        InstallForDevice<QuickMenuView>(quickMenu);
+        Seam<NotificationPanelView>::Set(notifications);
+        Seam<QuickMenuView>::Set(quickMenu);
         platform::Entity* tutorials = platform::Entity::Create("Tutorials");
         sequencer = tutorials->AddComponent<platform::TutorialSequencer>();
         sequencer->tutorials = {{"Controls", {{"First", true}, {"Second", true}}}};

@@ -105,8 +105,8 @@ protected:
     ~RabbitCompany() override {
         for (size_t person = 0; person < 2; ++person) {
             room.Person(person).Run([] {
-                InstallDefaultForDevice<SpeechListenerView>();
-                InstallDefaultForDevice<VideoPlayerView>();
+                Seam<SpeechListenerView>::SetDefault();
+                Seam<VideoPlayerView>::SetDefault();
             });
         }
     }
@@ -139,7 +139,7 @@ protected:
         room.Frames(2);
     }
     void Install(const std::shared_ptr<SpeechListenerView>& listener) {
-        Owner([&] { InstallForDevice<SpeechListenerView>(listener); });
+        Owner([&] { Seam<SpeechListenerView>::Set(listener); });
     }
     bool Looking() {
         return OnOwner<bool>([&] { return look->active; });
@@ -411,7 +411,7 @@ TEST_F(RabbitCompany, ChatterSoundsUnlessAVideoPlaysAndIsSkippedWhileThePlayerSp
     auto listener = std::make_shared<SpeakingListener>();
     auto video = std::make_shared<PlayingVideo>();
     Install(listener);
-    Owner([&] { InstallForDevice<VideoPlayerView>(video); });
+    Owner([&] { Seam<VideoPlayerView>::Set(video); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Place({0.0f, 0.0f, 1.25f}, kTowardsPlayer);

@@ -26,7 +26,7 @@ class MainUiControllerTest : public ::testing::Test {
 protected:
     MainUiControllerTest() {
         rig.Build(device);
-        InstallForDevice<VideoPlayerView>(video);
+        Seam<VideoPlayerView>::Set(video);
         platform::Entity* panel = platform::Entity::Create("MainUi");
         controller = panel->AddComponent<MainUiController>();
         container = platform::Entity::Create("Container", panel);

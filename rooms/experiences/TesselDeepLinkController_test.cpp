@@ -35,8 +35,8 @@ TEST(TesselDeepLinkControllerTest, LaunchesThroughThePlatformWithEveryArgumentOr
     platform::DeviceScope scope(&device);
     auto oculus = std::make_shared<RecordingOculusRoute>();
     auto native = std::make_shared<RecordingNativeRoute>();
-    InstallForDevice<OculusDeepLinkView>(oculus);
-    InstallForDevice<NativeDeepLinkView>(native);
+    Seam<OculusDeepLinkView>::Set(oculus);
+    Seam<NativeDeepLinkView>::Set(native);
     platform::testing::LogCapture log;
     std::vector<std::string> answers;
 

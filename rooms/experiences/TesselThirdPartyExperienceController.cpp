@@ -128,7 +128,7 @@ void Host::Awake() {
     }
     BuildOffer();
     m_View = std::make_shared<HostView>(this);
-    m_Install.Install(m_View);
+    Seam<ThirdPartyExperienceView>::Set(m_Install, m_View);
 }
 
 void Host::OnDestroy() {

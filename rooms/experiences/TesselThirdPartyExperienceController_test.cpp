@@ -197,8 +197,8 @@ public:
             interstitials.push_back(std::make_shared<RecordingInterstitial>());
             people.Run(i, [&] {
                 platform::Device::Current()->Application().isEditor = true;
-                InstallForDevice<AnalyticsView>(analytics[i]);
-                InstallForDevice<InterstitialView>(interstitials[i]);
+                Seam<AnalyticsView>::Set(analytics[i]);
+                Seam<InterstitialView>::Set(interstitials[i]);
             });
         }
         for (size_t i = 0; i < people.Size(); ++i) {

@@ -55,7 +55,7 @@ void ActivePlayerUIPanel::Awake() {
     relay.OnPlayerLeftRoom.Add(this, &ActivePlayerUIPanel::OnPlayerLeftRoom);
     relay.OnMasterClientSwitched.Add(this, &ActivePlayerUIPanel::OnMasterClientSwitched);
     m_View = std::make_shared<PanelView>(this);
-    m_Install.Install(m_View);
+    Seam<PlayersPanelView>::Set(m_Install, m_View);
 }
 
 void ActivePlayerUIPanel::OnDisable() {

@@ -91,7 +91,7 @@ std::optional<std::vector<int32_t>> OrderContent(const Value& content, size_t co
 void FollowModeController::Awake() {
     gInstance = platform::Ref<FollowModeController>(this);
     m_View = std::make_shared<FollowView>(this);
-    m_Install.Install(m_View);
+    Seam<FollowModeView>::Set(m_Install, m_View);
 }
 
 void FollowModeController::OnEnable() {

@@ -61,7 +61,7 @@ private:
 void SecondaryQuickMenuBehaviour::Awake() {
     gInstance = platform::Ref<SecondaryQuickMenuBehaviour>(this);
     m_View = std::make_shared<MenuView>(this);
-    m_Install.Install(m_View);
+    Seam<SecondaryQuickMenuView>::Set(m_Install, m_View);
 }
 
 void SecondaryQuickMenuBehaviour::Start() {

@@ -191,7 +191,7 @@ TEST(TesselInvitationsController, AnInvitationIsSentAtOnceAnsweredOnTheOtherSide
     }
     ASSERT_TRUE(people.StepUntilEveryoneIsInARelayRoom());
     auto analytics = std::make_shared<RecordingAnalytics>();
-    people.Run(0, [&] { InstallForDevice<AnalyticsView>(analytics); });
+    people.Run(0, [&] { Seam<AnalyticsView>::Set(analytics); });
     Refresh(people, 0);
     Refresh(people, 2);
 

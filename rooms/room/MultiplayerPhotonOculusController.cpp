@@ -160,7 +160,7 @@ void MultiplayerPhotonOculusController::Awake() {
     relay.SetLocalPlayerProperties({{IsTrackingEyeLevelKey, eyeLevel}});
     CameraController::OnTrackingTypeChanged->Add(this,
                                                  &MultiplayerPhotonOculusController::OnTrackingTypeChanged);
-    m_Install.Install(*this);
+    Seam<MultiplayerControllerView>::Set(m_Install, *this);
 }
 
 void MultiplayerPhotonOculusController::StartLocalFilesMode() {

@@ -234,7 +234,7 @@ TEST(SharedRoomTest, AnalyticsCountThePeopleInTheRoom) {
     std::vector<std::shared_ptr<RecordingAnalytics>> analytics;
     for (size_t i = 0; i < 2; ++i) {
         analytics.push_back(std::make_shared<RecordingAnalytics>());
-        people.Run(i, [&] { InstallForDevice<AnalyticsView>(analytics[i]); });
+        people.Run(i, [&] { Seam<AnalyticsView>::Set(analytics[i]); });
     }
     std::string room = FirstPersonAlone(people);
     EXPECT_TRUE(analytics[0]->events.empty()) << "alone: no session";

@@ -98,7 +98,7 @@ private:
 
 void VideoSyncController::Awake() {
     m_View = std::make_shared<SyncView>(this);
-    m_Install.Install(m_View);
+    Seam<VideoSyncView>::Set(m_Install, m_View);
 }
 
 void VideoSyncController::Start() {

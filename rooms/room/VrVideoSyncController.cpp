@@ -94,7 +94,7 @@ void VrVideoSyncController::Awake() {
     relay.OnPlayerPropertiesChanged.Add(this, &VrVideoSyncController::OnPlayerPropertiesChanged);
     relay.OnPlayerLeftRoom.Add(this, &VrVideoSyncController::OnPlayerLeftRoom);
     m_View = std::make_shared<SyncView>(this);
-    m_Install.Install(m_View);
+    Seam<VrVideoSyncView>::Set(m_Install, m_View);
 }
 
 void VrVideoSyncController::OnDestroy() {

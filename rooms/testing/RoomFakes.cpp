@@ -274,17 +274,17 @@ void FakeCarousel::ShowAtCustomLocation(const glm::vec3& position, const glm::qu
 }
 
 void HomeFakes::Install() const {
-    InstallForDevice<PositionControllerView>(position);
-    InstallForDevice<NotificationPanelView>(notifications);
-    InstallForDevice<QuickMenuView>(quickMenu);
-    InstallForDevice<EnvironmentView>(backdrop);
-    InstallForDevice<CairnView>(guide);
-    InstallForDevice<FamilyPhotosView>(photoWall);
-    InstallForDevice<FamilyPortalApiView>(portal);
-    InstallForDevice<ContentBrowserView>(carousel);
-    InstallForDevice<EntertainmentCenterView>(tv);
-    InstallForDevice<VideoPlayerView>(vrPlayer);
-    InstallForDevice<ContentIndicatorView>(indicators);
+    Seam<PositionControllerView>::Set(position);
+    Seam<NotificationPanelView>::Set(notifications);
+    Seam<QuickMenuView>::Set(quickMenu);
+    Seam<EnvironmentView>::Set(backdrop);
+    Seam<CairnView>::Set(guide);
+    Seam<FamilyPhotosView>::Set(photoWall);
+    Seam<FamilyPortalApiView>::Set(portal);
+    Seam<ContentBrowserView>::Set(carousel);
+    Seam<EntertainmentCenterView>::Set(tv);
+    Seam<VideoPlayerView>::Set(vrPlayer);
+    Seam<ContentIndicatorView>::Set(indicators);
     position->vrPlayer = vrPlayer.get();
 }
 

@@ -79,7 +79,7 @@ TEST(RoomsFixtureTest, APlatformRoomOfFriendsOfMembersTakesOnlyFriends) {
 
 TEST(RoomsFixtureTest, FakesArePerDeviceAndADeviceWithoutThemGetsTheDefaults) {
     RoomsFixture people(2);
-    people.Run(1, [] { InstallDefaultForDevice<NotificationPanelView>(); });
+    people.Run(1, [] { Seam<NotificationPanelView>::SetDefault(); });
     people.Run(0, [] { Seam<NotificationPanelView>::Get().ShowNotification({}); });
     people.Run(1, [] { Seam<NotificationPanelView>::Get().ShowNotification({}); });
     EXPECT_TRUE(people[0].fakes.notifications->IsVisible());

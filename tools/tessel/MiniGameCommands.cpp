@@ -102,7 +102,7 @@ public:
         auto* driver = object->AddComponent<MiniGameDriver>();
         driver->session = object->AddComponent<GameSessionController>();
         driver->game = MakeRoomGame();
-        driver->m_ArenaInstall.Install(driver->m_Arena);
+        tessel::Seam<Void::IArenaRoom>::Set(driver->m_ArenaInstall, driver->m_Arena);
         driver->ListenToSession();
         ListenToGame(*driver->game);
         return *driver;

@@ -176,7 +176,7 @@ std::optional<std::string> StartChat() {
         return std::string("room chat: this device has no user name yet (wait for the home scene)");
     }
     gPanel = std::make_shared<LoggedNotificationPanel>();
-    InstallForDevice<NotificationPanelView>(*gPanel);
+    Seam<NotificationPanelView>::Set(*gPanel);
     ChatController().Init(user);
     Say("chat started as " + user);
     return std::nullopt;

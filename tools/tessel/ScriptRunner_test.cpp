@@ -11,7 +11,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "platform/core/Behaviour.h"
@@ -1119,6 +1121,55 @@ TEST(TesselRunner, TheWalkSampleClicksTheFamilyHotspotAndThenAFrameOfTheWall) {
         "viewer open on frame 1",
     };
     ExpectInOrder(run.output, expected);
+}
+
+// The views whose headers declare them stand-ins for a class still to come.
+std::set<std::string> StandInViews() {
+    const char* const headers[] = {"app/seams/AppSeams.h", "pet/entry/PetSeams.h",
+                                   "training/platform/seams/TrainingSeams.h",
+                                   "training/minigames/MiniGameSeams.h"};
+    const std::regex standIn(
+        R"((struct|class) (\w+) \{\s*(public:\s*)?static constexpr (tessel::)?SeamStatus kSeamStatus =\s*(tessel::)?SeamStatus::StandIn)");
+    std::set<std::string> views;
+    for (const char* header : headers) {
+        std::ifstream file(std::string(TESSEL_SOURCE_DIR) + "/" + header);
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string source = text.str();
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), standIn);
+             it != std::sregex_iterator(); ++it) {
+            views.insert((*it)[2]);
+        }
+    }
+    return views;
+}
+
+// The views named by "no <view> installed" warnings, without their namespaces.
+std::set<std::string> WarnedViews(const std::string& output) {
+    const std::regex warning(R"(no ([\w.:]+) installed: \w+ answered as absent)");
+    std::set<std::string> views;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), warning); it != std::sregex_iterator();
+         ++it) {
+        std::string name = (*it)[1];
+        views.insert(
+            name.substr(name.find_last_of(".:") == std::string::npos ? 0 : name.find_last_of(".:") + 1));
+    }
+    return views;
+}
+
+TEST(TesselRunner, TheFirstRunSampleWarnsOnlyAboutStandInsStillWaitingForTheirClass) {
+    platform::testing::TempDir dir("runner-first-run-seams");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/first-run.txt";
+    Exit run = RunTessel(
+        "--seam-warnings --script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    ASSERT_EQ(run.code, 0) << run.output;
+    const std::set<std::string> standIns = StandInViews();
+    ASSERT_TRUE(standIns.contains("HelpCanvasView")) << "the stand-in declarations were not found";
+    const std::set<std::string> warned = WarnedViews(run.output);
+    EXPECT_FALSE(warned.empty()) << "the home room reads stand-ins, so a run warns about some";
+    for (const std::string& view : warned) {
+        EXPECT_TRUE(standIns.contains(view)) << view << " has its class in the app but nothing installed it";
+    }
 }
 
 TEST(TesselRunner, TheFirstRunSampleStartsOnSeatZeroOfEntertainmentAndFadesInOnlyAfterAResume) {

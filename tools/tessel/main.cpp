@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/AppConfig.h"
+#include "app/seams/AppSeams.h"
 #include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
 #include "platform/headsetplatform/PlatformClient.h"
@@ -56,6 +57,8 @@ constexpr const char* kUsage = R"(usage: tessel [options]
                         point the training hosts at it (`training login` then signs that user in)
   --font FILE           TrueType font for text in screenshots (default: DejaVu Sans from
                         /usr/share/fonts/truetype/dejavu)
+  --seam-warnings       log a warning the first time a device's view of a missing class answers
+                        as absent (always on in Debug builds)
   --help                show this text
 Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a registered scene in
   place of the open ones: Loader, Home, ToolkitTest, TrainingCharts, ChessTable, CheckersTable,
@@ -236,6 +239,8 @@ int main(int argc, char** argv) {
             options.realtime = true;
         } else if (arg == "--training-backend") {
             options.trainingBackend = true;
+        } else if (arg == "--seam-warnings") {
+            tessel::SeamWarnings::SetEnabled(true);
         } else if (arg == "--set") {
             auto v = value(arg.c_str());
             auto equals = v ? v->find('=') : std::string::npos;

@@ -321,8 +321,8 @@ TEST(GameControllerTest, TheRoomTheRobotsAndTheStandFollowTheRun) {
     FakeArena arena(journal);
     tessel::testing::FakeRobot robot;
     stage.Do([&](GameController& c) {
-        tessel::InstallForDevice<Rooms::Void::IArenaRoom>(arena);
-        tessel::InstallForDevice<tessel::IGuideRobot>(robot);
+        tessel::Seam<Rooms::Void::IArenaRoom>::Set(arena);
+        tessel::Seam<tessel::IGuideRobot>::Set(robot);
         auto* gameRobot = c.entity()->AddComponent<FakeGameRobot>();
         gameRobot->journal = &journal;
         c._gameRobot = platform::Ref<platform::Component>(gameRobot);
@@ -351,8 +351,8 @@ TEST(GameControllerTest, TheRoomTheRobotsAndTheStandFollowTheRun) {
     // A game with its own robot animation gets it on the guide robot instead of the loading switch.
     GameStage animated;
     animated.Do([&](GameController& c) {
-        tessel::UninstallForDevice<Rooms::Void::IArenaRoom>();
-        tessel::InstallForDevice<tessel::IGuideRobot>(robot);
+        tessel::Seam<Rooms::Void::IArenaRoom>::Reset();
+        tessel::Seam<tessel::IGuideRobot>::Set(robot);
         c._robotAnimator = std::make_shared<platform::AnimatorController>();
         c._enablePlayerStandPanels = false;
     });
@@ -361,7 +361,7 @@ TEST(GameControllerTest, TheRoomTheRobotsAndTheStandFollowTheRun) {
     EXPECT_EQ(robot.moves, (Strings{"animator controller"}));
     animated.Do([](GameController& c) {
         c.UpdateScore(3);  // no room: nothing to show it on, nothing fails
-        tessel::UninstallForDevice<tessel::IGuideRobot>();
+        tessel::Seam<tessel::IGuideRobot>::Reset();
     });
 }
 
@@ -371,10 +371,10 @@ TEST(GameControllerTest, AStandWithoutThePanelShowsNothing) {
     FakeArena arena(journal);
     arena.panels.erase(PositionType::FrontRight);
     stage.Do([&](GameController& c) {
-        tessel::InstallForDevice<Rooms::Void::IArenaRoom>(arena);
+        tessel::Seam<Rooms::Void::IArenaRoom>::Set(arena);
         c.UpdateScore(5);
         c.UpdateRound(7);
-        tessel::UninstallForDevice<Rooms::Void::IArenaRoom>();
+        tessel::Seam<Rooms::Void::IArenaRoom>::Reset();
     });
     EXPECT_EQ(arena.panels[PositionType::FrontLeft].text, "Round\n7");
     EXPECT_EQ(arena.panels.count(PositionType::FrontRight), 0u);

@@ -94,11 +94,11 @@ public:
                 controller = platform::Entity::Create("Room game")->AddComponent<GameController>();
                 game.Attach(*controller);
             }
-            tessel::InstallForDevice<tessel::IMusicPlayer>(music);
+            tessel::Seam<tessel::IMusicPlayer>::Set(music);
         });
     }
     ~SessionStage() {
-        device.Run([] { tessel::UninstallForDevice<tessel::IMusicPlayer>(); });
+        device.Run([] { tessel::Seam<tessel::IMusicPlayer>::Reset(); });
     }
 
     platform::testing::LogCapture log;

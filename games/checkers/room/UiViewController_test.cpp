@@ -55,7 +55,7 @@ struct TableFixture {
     CheckersNetworkController* network = nullptr;
 
     explicit TableFixture(int seat = 0, bool started = true) {
-        tessel::InstallForDevice<tessel::TutorialView>(tutorial);
+        tessel::Seam<tessel::TutorialView>::Set(tutorial);
         MoveTo(seat);
         tessel::CheckersRoomTemplate::Register();
         root = platform::Instantiate(tessel::CheckersRoomTemplate::kTemplate);

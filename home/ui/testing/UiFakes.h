@@ -111,13 +111,13 @@ struct UiFakes {
     std::shared_ptr<FakeGuide> guide = Make<FakeGuide>();
 
     UiFakes() {
-        InstallForDevice<AnalyticsView>(analytics);
-        InstallForDevice<PositionControllerView>(position);
-        InstallForDevice<SecondaryQuickMenuView>(multiplayer);
-        InstallForDevice<ContentBrowserView>(carousel);
-        InstallForDevice<HelpCanvasView>(help);
-        InstallForDevice<WhatsNewView>(whatsNew);
-        InstallForDevice<CairnView>(guide);
+        Seam<AnalyticsView>::Set(analytics);
+        Seam<PositionControllerView>::Set(position);
+        Seam<SecondaryQuickMenuView>::Set(multiplayer);
+        Seam<ContentBrowserView>::Set(carousel);
+        Seam<HelpCanvasView>::Set(help);
+        Seam<WhatsNewView>::Set(whatsNew);
+        Seam<CairnView>::Set(guide);
     }
 
     template <typename F>

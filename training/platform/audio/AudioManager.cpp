@@ -10,7 +10,7 @@ namespace Mindloft::Audio {
 
 void AudioManager::Awake() {
     s_Instance = this;
-    m_Install.Install(*this);
+    tessel::Seam<tessel::IMusicPlayer>::Set(m_Install, *this);
 }
 
 void AudioManager::Start() {

@@ -36,7 +36,7 @@ class TrainingAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         device.Run([&] {
-            tessel::InstallForDevice<tessel::ISceneLoader>(sceneLoader);
+            tessel::Seam<tessel::ISceneLoader>::Set(sceneLoader);
             mixer.ExposeParameter(AudioManager::kMusicVolumeParameter);
             mixer.ExposeParameter(AudioManager::kSfxVolumeParameter);
             mixer.ExposeParameter(AudioManager::kMusicPitchParameter, 1.0f);

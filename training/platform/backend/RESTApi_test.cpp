@@ -453,7 +453,7 @@ TEST_F(BackendRequestTest, ClosingTheErrorPanelHidesItAndEndsTheUserSession) {
     ServerRequestsHandler* handler = nullptr;
     tessel::testing::FakeText* label = nullptr;
     device.Run([&] {
-        tessel::InstallForDevice<tessel::IUserSession>(session);
+        tessel::Seam<tessel::IUserSession>::Set(session);
         auto* panel = platform::Entity::Create("ErrorPanel");
         handler = panel->AddComponent<ServerRequestsHandler>();
         label = platform::Entity::Create("Description", panel)->AddComponent<tessel::testing::FakeText>();
@@ -464,7 +464,7 @@ TEST_F(BackendRequestTest, ClosingTheErrorPanelHidesItAndEndsTheUserSession) {
     EXPECT_EQ(label->Text(), "ERROR_DEFAULT");
     EXPECT_FALSE(handler->entity()->ActiveSelf());
     EXPECT_EQ(session.endings, 1);
-    device.Run([] { tessel::UninstallForDevice<tessel::IUserSession>(); });
+    device.Run([] { tessel::Seam<tessel::IUserSession>::Reset(); });
 }
 
 }  // namespace

@@ -87,9 +87,9 @@ protected:
         Entity* canvasObject = Entity::Create("Canvas");
         canvas = canvasObject->AddComponent<platform::ui::Canvas>();
         canvasObject->AddComponent<RectTransform>()->SetSizeDelta({1280, 720});
-        tessel::InstallForDevice<tessel::IThemeSwitcher>(themes);
+        tessel::Seam<tessel::IThemeSwitcher>::Set(themes);
     }
-    void TearDown() override { tessel::UninstallForDevice<tessel::IThemeSwitcher>(); }
+    void TearDown() override { tessel::Seam<tessel::IThemeSwitcher>::Reset(); }
 
     void EndFrame() { device.Step(1.0 / 72); }
 
@@ -308,7 +308,7 @@ TEST_F(ChartViews, SpiderDotsLieOnTheSpokesAndTheLastSeriesKeepsAFilledPolygon) 
     EXPECT_EQ(chart->Shape()->MeshHolder()->SharedMesh(), nullptr);
 
     // Without a theme the polygon is white.
-    tessel::UninstallForDevice<tessel::IThemeSwitcher>();
+    tessel::Seam<tessel::IThemeSwitcher>::Reset();
     chart->Clear();
     chart->CreateChart(Config({{100, 50, 0}}, 3, 100));
     EXPECT_EQ(

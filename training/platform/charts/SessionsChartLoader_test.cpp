@@ -72,11 +72,11 @@ protected:
     void SetUp() override {
         platform::DeviceCalendar::Current().SetUtcNow(static_cast<double>(kNow));
         platform::DeviceCalendar::Current().SetTimeZone("Etc/UTC");
-        tessel::InstallForDevice<tessel::IThemeSwitcher>(themes);
+        tessel::Seam<tessel::IThemeSwitcher>::Set(themes);
         themes.primary = platform::Color(0.2f, 0.4f, 0.8f, 1);
         Localization::LocaleManager::SetLocale(Localization::Locale::en_US);
     }
-    void TearDown() override { tessel::UninstallForDevice<tessel::IThemeSwitcher>(); }
+    void TearDown() override { tessel::Seam<tessel::IThemeSwitcher>::Reset(); }
 
     platform::Device device;
     tessel::testing::FakeThemes themes;
@@ -174,7 +174,7 @@ TEST_F(SessionCharts, TheSeriesTakesThePrimaryColourOrWhite) {
     EXPECT_EQ(SessionsChartLoader::BuildConfig(game, nullptr).DataSeries->front().ColorHex, "#3366CCFF");
     themes.primary.reset();
     EXPECT_EQ(SessionsChartLoader::BuildConfig(game, nullptr).DataSeries->front().ColorHex, "#FFFFFFFF");
-    tessel::UninstallForDevice<tessel::IThemeSwitcher>();
+    tessel::Seam<tessel::IThemeSwitcher>::Reset();
     EXPECT_EQ(SessionsChartLoader::BuildConfig(game, nullptr).DataSeries->front().Name, std::nullopt);
 }
 

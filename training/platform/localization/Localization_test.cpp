@@ -128,7 +128,7 @@ TEST(LocaleManager, ShippedCollectionsHoldEveryKeyInBothLanguages) {
 TEST(LocaleManager, MissingLocaleCollectionFallsBackToTheLanguageCode) {
     DeviceWithCollections world("Locales/zh.json", R"({"_keys":["A","A"],"_values":["first","second"]})");
     FakeThemes themes;
-    tessel::InstallForDevice<tessel::IThemeSwitcher>(themes);
+    tessel::Seam<tessel::IThemeSwitcher>::Set(themes);
     std::vector<int32_t> numbers;
     LocaleManager::LocaleChanged().Add([&](const LocaleConfig&, int32_t n) { numbers.push_back(n); });
 
@@ -144,7 +144,7 @@ TEST(LocaleManager, MissingLocaleCollectionFallsBackToTheLanguageCode) {
     EXPECT_EQ(LocaleManager::LocalizeUpper("A"), "");
     EXPECT_THAT(themes.applied, ElementsAre("zh", "en"));
     EXPECT_THAT(numbers, ElementsAre(1, 2));
-    tessel::UninstallForDevice<tessel::IThemeSwitcher>();
+    tessel::Seam<tessel::IThemeSwitcher>::Reset();
 }
 
 TEST(LocaleManager, BackendLanguagesAndUnknownLocales) {

@@ -13,7 +13,7 @@ namespace tessel {
 using Mindloft::Controller;
 
 void ControllerManager::Awake() {
-    m_Install.Install(*this);
+    Seam<IPointerSwitch>::Set(m_Install, *this);
 }
 
 void ControllerManager::Start() {

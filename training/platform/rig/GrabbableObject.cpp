@@ -21,7 +21,7 @@ public:
 }  // namespace
 
 void GrabbableObject::Awake() {
-    InstallForDevice<GrabbableObjectView>(std::make_shared<GrabbableView>());
+    Seam<GrabbableObjectView>::Set(std::make_shared<GrabbableView>());
 }
 
 }  // namespace tessel

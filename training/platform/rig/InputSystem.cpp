@@ -14,7 +14,7 @@ constexpr ControllerType kSides[] = {ControllerType::Left, ControllerType::Right
 }  // namespace
 
 void InputSystem::Awake() {
-    m_Install.Install(m_SessionEvents);
+    Seam<IInputEvents>::Set(m_Install, m_SessionEvents);
     if (InputPlatformInstance.Get()) {
         return;
     }

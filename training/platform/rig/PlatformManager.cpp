@@ -30,7 +30,7 @@ const DeviceData& PlatformManager::GetDeviceData() {
 
 void PlatformManager::Awake() {
     ApplyPerformanceSettings();
-    m_Install.Install(m_Info);
+    Seam<IPlatformInfo>::Set(m_Install, m_Info);
 }
 
 void PlatformManager::ApplyPerformanceSettings() {

@@ -78,7 +78,7 @@ void Player::Awake() {
         platform::Destroy(earlier);
     }
     _instance = platform::Ref<Player>(this);
-    m_Install.Install(*this);
+    Seam<IPlayerRig>::Set(m_Install, *this);
 }
 
 void Player::OnDestroy() {

@@ -9,7 +9,7 @@ namespace tessel {
 
 void SceneLoader::Awake() {
     s_Instance = platform::Ref<SceneLoader>(this);
-    m_Install.Install(*this);
+    Seam<ISceneLoader>::Set(m_Install, *this);
     platform::SceneManager& scenes = platform::SceneManager::Current();
     scenes.OnSceneLoaded.Add(this, &SceneLoader::OnSceneLoaded);
     scenes.OnSceneUnloaded.Add(this, &SceneLoader::OnSceneUnloaded);

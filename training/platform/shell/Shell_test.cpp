@@ -61,22 +61,22 @@ struct Seams {
     testing::FakePlatform platformInfo{DeviceFamily::HTC};
 
     Seams() {
-        InstallForDevice<IInputEvents>(input);
-        InstallForDevice<ISceneLoader>(loader);
-        InstallForDevice<IPlayerRig>(player);
-        InstallForDevice<IPointerSwitch>(pointer);
-        InstallForDevice<IMusicPlayer>(music);
-        InstallForDevice<IGuideRobot>(robot);
-        InstallForDevice<IPlatformInfo>(platformInfo);
+        Seam<IInputEvents>::Set(input);
+        Seam<ISceneLoader>::Set(loader);
+        Seam<IPlayerRig>::Set(player);
+        Seam<IPointerSwitch>::Set(pointer);
+        Seam<IMusicPlayer>::Set(music);
+        Seam<IGuideRobot>::Set(robot);
+        Seam<IPlatformInfo>::Set(platformInfo);
     }
     ~Seams() {
-        UninstallForDevice<IInputEvents>();
-        UninstallForDevice<ISceneLoader>();
-        UninstallForDevice<IPlayerRig>();
-        UninstallForDevice<IPointerSwitch>();
-        UninstallForDevice<IMusicPlayer>();
-        UninstallForDevice<IGuideRobot>();
-        UninstallForDevice<IPlatformInfo>();
+        Seam<IInputEvents>::Reset();
+        Seam<ISceneLoader>::Reset();
+        Seam<IPlayerRig>::Reset();
+        Seam<IPointerSwitch>::Reset();
+        Seam<IMusicPlayer>::Reset();
+        Seam<IGuideRobot>::Reset();
+        Seam<IPlatformInfo>::Reset();
     }
 };
 
@@ -131,14 +131,14 @@ TEST(AppController, ResetRunsUnlessTheStoredFlagIsExactlyOne) {
         SCOPED_TRACE(c.name);
         platform::Device device;
         testing::FakeTokens tokens;
-        InstallForDevice<ITokenStore>(tokens);
+        Seam<ITokenStore>::Set(tokens);
         c.store(platform::SettingsStore::Current());
         platform::SettingsStore::Current().SetString("firstName", "Ann");
         AppController::ResetSettingsOnce();
         EXPECT_EQ(platform::SettingsStore::Current().HasKey("firstName"), !c.clears);
         EXPECT_EQ(tokens.deletions, c.clears ? 1 : 0);
         EXPECT_EQ(platform::SettingsStore::Current().GetInt("prefsReset"), 1);
-        UninstallForDevice<ITokenStore>();
+        Seam<ITokenStore>::Reset();
     }
 }
 
@@ -336,7 +336,7 @@ TEST(AppSessionController, PointerAndGuideRobot) {
     seams.robot.Arrive(glm::vec3(1));
     EXPECT_EQ(arrivals, 1);
 
-    UninstallForDevice<IGuideRobot>();
+    Seam<IGuideRobot>::Reset();
     platform::testing::LogCapture log;
     session->Loading(true, nullptr);
     EXPECT_TRUE(log.ContainsPrefix("Loading needs the guide robot"));

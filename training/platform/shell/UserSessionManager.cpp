@@ -23,8 +23,8 @@ void UserSessionManager::Awake() {
         return;
     }
     s_Instance = platform::Ref<UserSessionManager>(this);
-    m_TokensInstall.Install(m_Tokens);
-    m_SessionInstall.Install(*this);
+    Seam<ITokenStore>::Set(m_TokensInstall, m_Tokens);
+    Seam<IUserSession>::Set(m_SessionInstall, *this);
 }
 
 void UserSessionManager::OnDestroy() {

@@ -68,7 +68,7 @@ void ThemeManager::Register() {
     if (!switcher) {
         switcher = std::make_shared<Switcher>();
     }
-    tessel::InstallForDevice<tessel::IThemeSwitcher>(switcher);
+    tessel::Seam<tessel::IThemeSwitcher>::Set(switcher);
 }
 
 std::optional<platform::Color> ThemeManager::Switcher::PrimaryColor() {

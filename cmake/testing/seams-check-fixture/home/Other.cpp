@@ -1,7 +1,7 @@
 namespace tessel {
 
 void InstallSomewhereElse() {
-    InstallForDevice<StrangerView>(nullptr);
+    Seam<StrangerView>::Set(nullptr);
 }
 
 }  // namespace tessel

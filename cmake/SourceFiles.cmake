@@ -1,0 +1,10 @@
+# The C++ sources (.h, .cpp) below the given top folders of `root`, relative to it and sorted.
+function(tessel_source_files out root)
+  set(globs)
+  foreach(top IN LISTS ARGN)
+    list(APPEND globs "${root}/${top}/*.h" "${root}/${top}/*.cpp")
+  endforeach()
+  file(GLOB_RECURSE files RELATIVE "${root}" ${globs})
+  list(SORT files)
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
