@@ -49,7 +49,7 @@ platform::Entity* FindDescendant(platform::Entity* root, const std::string& name
     return nullptr;
 }
 
-HeadsetRuntime& Runtime() {
+HeadsetRuntime& Headset() {
     return HeadsetRuntime::Current();
 }
 
@@ -73,18 +73,18 @@ int32_t PlatformController::HeadsetType() {
             return controller->_ForcedHeadset;
         }
     }
-    int32_t code = Runtime().HeadsetType();
+    int32_t code = Headset().HeadsetType();
     return code == 9 || code == 4101 ? 8 : code;
 }
 
 bool PlatformController::IsTouch() {
     PlatformController* controller = Instance();
-    return IsTouchKind(controller ? controller->m_ActiveController : Runtime().ActiveController());
+    return IsTouchKind(controller ? controller->m_ActiveController : Headset().ActiveController());
 }
 
 bool PlatformController::IsHands() {
     PlatformController* controller = Instance();
-    return IsHandKind(controller ? controller->m_ActiveController : Runtime().ActiveController());
+    return IsHandKind(controller ? controller->m_ActiveController : Headset().ActiveController());
 }
 
 ControllerKind PlatformController::GetCurrentTouchController() {
@@ -93,7 +93,7 @@ ControllerKind PlatformController::GetCurrentTouchController() {
 }
 
 bool PlatformController::IsRuntimeHandActive() {
-    return IsHandKind(Runtime().ActiveController());
+    return IsHandKind(Headset().ActiveController());
 }
 
 void PlatformController::Awake() {
@@ -110,12 +110,12 @@ void PlatformController::Awake() {
     }
     ShowLaser(false);
     SetUpForHeadset();
-    Runtime().OnInputFocusLost.Add(this, &PlatformController::OnInputFocusLost);
-    Runtime().OnInputFocusAcquired.Add(this, &PlatformController::OnInputFocusAcquired);
+    Headset().OnInputFocusLost.Add(this, &PlatformController::OnInputFocusLost);
+    Headset().OnInputFocusAcquired.Add(this, &PlatformController::OnInputFocusAcquired);
 }
 
 void PlatformController::SetUpForHeadset() {
-    int32_t code = Runtime().HeadsetType();
+    int32_t code = Headset().HeadsetType();
     if (code == 8) {
         SetUpStandalone("OculusTouchForQuestAndRiftSLeftModel", "OculusTouchForQuestAndRiftSRightModel");
     } else if (code == 9 || code == 4101) {
@@ -133,8 +133,8 @@ void PlatformController::Start() {
 }
 
 void PlatformController::OnDestroy() {
-    Runtime().OnInputFocusLost.Remove(this, &PlatformController::OnInputFocusLost);
-    Runtime().OnInputFocusAcquired.Remove(this, &PlatformController::OnInputFocusAcquired);
+    Headset().OnInputFocusLost.Remove(this, &PlatformController::OnInputFocusLost);
+    Headset().OnInputFocusAcquired.Remove(this, &PlatformController::OnInputFocusAcquired);
 }
 
 void PlatformController::SetUpStandalone(const char* leftModel, const char* rightModel) {
@@ -142,7 +142,7 @@ void PlatformController::SetUpStandalone(const char* leftModel, const char* righ
         FindDescendant(entity()->FindChild("TrackingSpace/LeftHandAnchor/LeftControllerAnchor"), leftModel);
     _RightHandControllerModel = FindDescendant(
         entity()->FindChild("TrackingSpace/RightHandAnchor/RightControllerAnchor"), rightModel);
-    if (Runtime().DominantHand() == Handedness::Left) {
+    if (Headset().DominantHand() == Handedness::Left) {
         SetRaySource(_LeftHandAnchor.Get());
         SetActiveController(ControllerSide::Left);
     } else {
@@ -157,15 +157,15 @@ void PlatformController::SetUpPointerController() {
         FindDescendant(entity()->FindChild("TrackingSpace/LeftHandAnchor/LeftControllerAnchor"), model);
     _RightHandControllerModel =
         FindDescendant(entity()->FindChild("TrackingSpace/RightHandAnchor/RightControllerAnchor"), model);
-    if (Runtime().IsControllerConnected(ControllerKind::RightTrackedRemote)) {
+    if (Headset().IsControllerConnected(ControllerKind::RightTrackedRemote)) {
         SetActiveController(ControllerSide::Right);
-    } else if (Runtime().IsControllerConnected(ControllerKind::LeftTrackedRemote)) {
+    } else if (Headset().IsControllerConnected(ControllerKind::LeftTrackedRemote)) {
         SetActiveController(ControllerSide::Left);
     }
 }
 
 void PlatformController::Update() {
-    HeadsetRuntime& runtime = Runtime();
+    HeadsetRuntime& runtime = Headset();
     ControllerKind kind = runtime.ActiveController();
     if (kind == ControllerKind::None) {
         ShowLaser(false);
@@ -188,7 +188,7 @@ void PlatformController::Update() {
 }
 
 void PlatformController::StandaloneRule(ControllerKind kind) {
-    HeadsetRuntime& runtime = Runtime();
+    HeadsetRuntime& runtime = Headset();
     if (IsTouchKind(kind)) {
         _HandsActive = false;
         if (runtime.GetDown(platform::Button::PrimaryIndexTrigger, ControllerKind::LeftTouch)) {
@@ -217,7 +217,7 @@ void PlatformController::PointerControllerRule(ControllerKind kind) {
 }
 
 void PlatformController::HandRule() {
-    HeadsetRuntime& runtime = Runtime();
+    HeadsetRuntime& runtime = Headset();
     if (runtime.IsSystemGestureInProgress(Handedness::Left) ||
         runtime.IsSystemGestureInProgress(Handedness::Right)) {
         ShowLaser(false);
@@ -340,7 +340,7 @@ void PlatformController::ActivateMouse() {
 }
 
 void PlatformController::ToggleMotionControllers(bool visible) {
-    ControllerKind kind = Runtime().ActiveController();
+    ControllerKind kind = Headset().ActiveController();
     bool controller = IsTouchKind(kind) || kind == ControllerKind::Remote ||
                       kind == ControllerKind::LeftTrackedRemote || kind == ControllerKind::RightTrackedRemote;
     if (controller || !visible) {
@@ -358,7 +358,7 @@ void PlatformController::ToggleReticle(bool visible) {
 }
 
 bool PlatformController::IsActiveHandPointerPoseValid() const {
-    return m_ActiveHand && Runtime().IsPointerPoseValid(*m_ActiveHand);
+    return m_ActiveHand && Headset().IsPointerPoseValid(*m_ActiveHand);
 }
 
 void PlatformController::ShowLaser(bool shown) {
