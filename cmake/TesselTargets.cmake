@@ -24,6 +24,10 @@ check_linker_flag(CXX -fuse-ld=lld TESSEL_HAVE_LLD)
 if(TESSEL_HAVE_LLD)
   target_link_options(tessel_options INTERFACE -fuse-ld=lld)
 endif()
+# Every test is a process of its own, and a position-independent sanitized program spends a third of
+# its start applying millions of relocations (each sanitizer check records where it sits). Debug
+# programs are therefore linked at fixed addresses; Release keeps position independence.
+target_link_options(tessel_options INTERFACE $<$<CONFIG:Debug>:-no-pie>)
 
 include(TesselPrecompiledHeaders)
 
