@@ -12,9 +12,9 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 # picks a name of its own or joins this list. Also coroutines whose frames hold types of an unnamed
 # namespace: g++ accepts those only in the file it was asked to compile (-Wsubobject-linkage).
 set(TESSEL_UNITY_SOLO_SOURCES
-    training/platform/backend/RESTApi.cpp
     app/input/PointerRules.cpp
     app/input/UserInputController.cpp
+    app/ui/Style_test.cpp
     braingames/frame/GameHolder_test.cpp
     braingames/frame/UIManager.cpp
     braingames/frame/UIManager_test.cpp
@@ -114,6 +114,9 @@ set(TESSEL_UNITY_SOLO_SOURCES
     platform/math/Rotation_test.cpp
     platform/math/Vector.cpp
     platform/media/VideoPlayback_test.cpp
+    platform/navigation/NavMeshBuilder.cpp
+    platform/navigation/NavTileGrid.cpp
+    platform/navigation/NavTileGrid_test.cpp
     platform/relay/RelayClient_test.cpp
     platform/relay/TransformSyncControls.cpp
     platform/render/Rendering_test.cpp
@@ -183,6 +186,7 @@ set(TESSEL_UNITY_SOLO_SOURCES
     training/minigames/GameSessionController_test.cpp
     training/platform/audio/SubtitledAudio_test.cpp
     training/platform/backend/LocalService_test.cpp
+    training/platform/backend/RESTApi.cpp
     training/platform/backend/RestService_test.cpp
     training/platform/charts/ChartGeometry_test.cpp
     training/platform/charts/ChartViews_test.cpp
@@ -194,7 +198,8 @@ set(TESSEL_UNITY_SOLO_SOURCES
     training/platform/screens/OnboardingUI_test.cpp
     training/platform/screens/SignInScreens_test.cpp
     training/platform/shell/UserSessionManager_test.cpp
-    training/platform/ui/Widgets_test.cpp)
+    training/platform/ui/Widgets_test.cpp
+)
 
 # tessel_apply_unity_solo_sources(): marks the listed sources in every folder (a source's properties
 # belong to the directory of the target that compiles it, and test support is compiled by other
