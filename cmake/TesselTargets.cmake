@@ -18,6 +18,20 @@ if(TESSEL_FUZZ)
   target_compile_options(tessel_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 target_include_directories(tessel_options INTERFACE ${PROJECT_SOURCE_DIR})
+# lld links the large test programs in less than half the time of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld TESSEL_HAVE_LLD)
+if(TESSEL_HAVE_LLD)
+  target_link_options(tessel_options INTERFACE -fuse-ld=lld)
+endif()
+# Every test is a process of its own, and a position-independent sanitized program spends a third of
+# its start applying millions of relocations (each sanitizer check records where it sits). Debug
+# programs are therefore linked at fixed addresses; Release keeps position independence.
+target_link_options(tessel_options INTERFACE $<$<CONFIG:Debug>:-no-pie>)
+
+include(TesselPrecompiledHeaders)
+
+include(TesselUnityBuild)
 
 # tessel_folder_library(NAME folder DEPS ...): one library from every non-test source under the
 # folder, and one test executable from every *_test.cpp under it.
@@ -49,6 +63,7 @@ function(tessel_folder_library name)
   if(lib_sources)
     add_library(${name} STATIC ${lib_sources})
     target_link_libraries(${name} PUBLIC tessel_options ${ARG_DEPS})
+    tessel_precompile_headers(${name} LIBRARY)
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE tessel_options ${ARG_DEPS})
@@ -61,6 +76,7 @@ function(tessel_folder_library name)
     # Tests find committed data through the source folder compiled in, so a test binary run by hand
     # sees the same files as under ctest.
     target_compile_definitions(${name}_tests PRIVATE TESSEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    tessel_precompile_headers(${name}_tests TEST)
     gtest_discover_tests(${name}_tests
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1"

@@ -43,7 +43,7 @@ void ReadMouse(const Flags& flags) {
     flags.up = runtime.GetMouseButtonUp(0);
 }
 
-bool IsTouch(ControllerKind kind) {
+bool IsTouchController(ControllerKind kind) {
     return kind == ControllerKind::LeftTouch || kind == ControllerKind::RightTouch ||
            kind == ControllerKind::BothTouch;
 }
@@ -78,7 +78,7 @@ void UserInputController::Update() {
     ZoomOut = false;
     RotateAxis = glm::vec2(0);
     ControllerKind kind = Runtime().ActiveController();
-    if (IsTouch(kind)) {
+    if (IsTouchController(kind)) {
         TouchRule();
     } else if (kind == ControllerKind::Gamepad) {
         GamepadRule();

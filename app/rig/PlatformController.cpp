@@ -55,7 +55,7 @@ platform::Entity* FindDescendant(platform::Entity* root, const std::string& name
     return nullptr;
 }
 
-HeadsetRuntime& Runtime() {
+HeadsetRuntime& Headset() {
     return HeadsetRuntime::Current();
 }
 
@@ -79,18 +79,18 @@ int32_t PlatformController::HeadsetType() {
             return controller->_ForcedHeadset;
         }
     }
-    int32_t code = Runtime().HeadsetType();
+    int32_t code = Headset().HeadsetType();
     return code == 9 || code == 4101 ? 8 : code;
 }
 
 bool PlatformController::IsTouch() {
     PlatformController* controller = Instance();
-    return IsTouchKind(controller ? controller->m_ActiveController : Runtime().ActiveController());
+    return IsTouchKind(controller ? controller->m_ActiveController : Headset().ActiveController());
 }
 
 bool PlatformController::IsHands() {
     PlatformController* controller = Instance();
-    return IsHandKind(controller ? controller->m_ActiveController : Runtime().ActiveController());
+    return IsHandKind(controller ? controller->m_ActiveController : Headset().ActiveController());
 }
 
 ControllerKind PlatformController::GetCurrentTouchController() {
@@ -99,7 +99,7 @@ ControllerKind PlatformController::GetCurrentTouchController() {
 }
 
 bool PlatformController::IsRuntimeHandActive() {
-    return IsHandKind(Runtime().ActiveController());
+    return IsHandKind(Headset().ActiveController());
 }
 
 void PlatformController::Awake() {
@@ -116,12 +116,12 @@ void PlatformController::Awake() {
     }
     ShowLaser(false);
     SetUpForHeadset();
-    Runtime().OnInputFocusLost.Add(this, &PlatformController::OnInputFocusLost);
-    Runtime().OnInputFocusAcquired.Add(this, &PlatformController::OnInputFocusAcquired);
+    Headset().OnInputFocusLost.Add(this, &PlatformController::OnInputFocusLost);
+    Headset().OnInputFocusAcquired.Add(this, &PlatformController::OnInputFocusAcquired);
 }
 
 void PlatformController::SetUpForHeadset() {
-    int32_t code = Runtime().HeadsetType();
+    int32_t code = Headset().HeadsetType();
     if (code == 8) {
         SetUpStandalone("OculusTouchForQuestAndRiftSLeftModel", "OculusTouchForQuestAndRiftSRightModel");
     } else if (code == 9 || code == 4101) {
@@ -139,8 +139,8 @@ void PlatformController::Start() {
 }
 
 void PlatformController::OnDestroy() {
-    Runtime().OnInputFocusLost.Remove(this, &PlatformController::OnInputFocusLost);
-    Runtime().OnInputFocusAcquired.Remove(this, &PlatformController::OnInputFocusAcquired);
+    Headset().OnInputFocusLost.Remove(this, &PlatformController::OnInputFocusLost);
+    Headset().OnInputFocusAcquired.Remove(this, &PlatformController::OnInputFocusAcquired);
 }
 
 void PlatformController::SetUpStandalone(const char* leftModel, const char* rightModel) {
@@ -148,7 +148,7 @@ void PlatformController::SetUpStandalone(const char* leftModel, const char* righ
         FindDescendant(entity()->FindChild("TrackingSpace/LeftHandAnchor/LeftControllerAnchor"), leftModel);
     _RightHandControllerModel = FindDescendant(
         entity()->FindChild("TrackingSpace/RightHandAnchor/RightControllerAnchor"), rightModel);
-    if (Runtime().DominantHand() == Handedness::Left) {
+    if (Headset().DominantHand() == Handedness::Left) {
         SetRaySource(_LeftHandAnchor.Get());
         SetActiveController(ControllerSide::Left);
     } else {
@@ -163,15 +163,15 @@ void PlatformController::SetUpPointerController() {
         FindDescendant(entity()->FindChild("TrackingSpace/LeftHandAnchor/LeftControllerAnchor"), model);
     _RightHandControllerModel =
         FindDescendant(entity()->FindChild("TrackingSpace/RightHandAnchor/RightControllerAnchor"), model);
-    if (Runtime().IsControllerConnected(ControllerKind::RightTrackedRemote)) {
+    if (Headset().IsControllerConnected(ControllerKind::RightTrackedRemote)) {
         SetActiveController(ControllerSide::Right);
-    } else if (Runtime().IsControllerConnected(ControllerKind::LeftTrackedRemote)) {
+    } else if (Headset().IsControllerConnected(ControllerKind::LeftTrackedRemote)) {
         SetActiveController(ControllerSide::Left);
     }
 }
 
 void PlatformController::Update() {
-    HeadsetRuntime& runtime = Runtime();
+    HeadsetRuntime& runtime = Headset();
     ControllerKind kind = runtime.ActiveController();
     if (kind == ControllerKind::None) {
         ShowLaser(false);
@@ -194,7 +194,7 @@ void PlatformController::Update() {
 }
 
 void PlatformController::StandaloneRule(ControllerKind kind) {
-    HeadsetRuntime& runtime = Runtime();
+    HeadsetRuntime& runtime = Headset();
     if (IsTouchKind(kind)) {
         _HandsActive = false;
         if (runtime.GetDown(platform::Button::PrimaryIndexTrigger, ControllerKind::LeftTouch)) {
@@ -223,7 +223,7 @@ void PlatformController::PointerControllerRule(ControllerKind kind) {
 }
 
 void PlatformController::HandRule() {
-    HeadsetRuntime& runtime = Runtime();
+    HeadsetRuntime& runtime = Headset();
     if (runtime.IsSystemGestureInProgress(Handedness::Left) ||
         runtime.IsSystemGestureInProgress(Handedness::Right)) {
         ShowLaser(false);
@@ -346,7 +346,7 @@ void PlatformController::ActivateMouse() {
 }
 
 void PlatformController::ToggleMotionControllers(bool visible) {
-    ControllerKind kind = Runtime().ActiveController();
+    ControllerKind kind = Headset().ActiveController();
     bool controller = IsTouchKind(kind) || kind == ControllerKind::Remote ||
                       kind == ControllerKind::LeftTrackedRemote || kind == ControllerKind::RightTrackedRemote;
     if (controller || !visible) {
@@ -364,7 +364,7 @@ void PlatformController::ToggleReticle(bool visible) {
 }
 
 bool PlatformController::IsActiveHandPointerPoseValid() const {
-    return m_ActiveHand && Runtime().IsPointerPoseValid(*m_ActiveHand);
+    return m_ActiveHand && Headset().IsPointerPoseValid(*m_ActiveHand);
 }
 
 void PlatformController::ShowLaser(bool shown) {

@@ -41,7 +41,7 @@ struct SearchResult {
 
 SearchResult search(cgEngine& engine, const std::shared_ptr<cgBoard>& board, bool white) {
     SearchResult result;
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     engine.makeMove(
         board, white,
         [&](std::vector<cgSimpleMove>& ranked) {
@@ -49,7 +49,7 @@ SearchResult search(cgEngine& engine, const std::shared_ptr<cgBoard>& board, boo
             ++result.completions;
         },
         [&](float fraction) { result.progress.push_back(fraction); });
-    result.output = testing::internal::GetCapturedStdout();
+    result.output = ::testing::internal::GetCapturedStdout();
     return result;
 }
 
@@ -166,7 +166,7 @@ TEST(cgEngine, MakeMoveMono_SearchesOneCandidatePerFrame) {
     FakeRoutineRunner runner;
     std::vector<cgSimpleMove> result;
     std::vector<int> progressFrames;
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     engine.makeMoveMono([&](cgEngine::AnalysisStep s) { runner.start(std::move(s)); }, board, true,
                         [&](std::vector<cgSimpleMove>& ranked) { result = ranked; },
                         [&](float) { progressFrames.push_back(runner.frames); });
@@ -174,7 +174,7 @@ TEST(cgEngine, MakeMoveMono_SearchesOneCandidatePerFrame) {
     while (runner.frame()) {
         EXPECT_TRUE(result.empty() || engine.finished);
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Starting analysis with 20\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Starting analysis with 20\n");
     EXPECT_EQ(result.size(), 20u);
     EXPECT_TRUE(engine.finished);
     EXPECT_EQ(runner.frames, 20 + 3);
@@ -194,7 +194,7 @@ struct SteppedSearch {
 SteppedSearch searchFrameByFrame(cgEngine& engine, const std::shared_ptr<cgBoard>& board, bool white) {
     SteppedSearch stepped;
     FakeRoutineRunner runner;
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     engine.makeMoveMono([&](cgEngine::AnalysisStep s) { runner.start(std::move(s)); }, board, white,
                         [&](std::vector<cgSimpleMove>& ranked) {
                             stepped.result.moves = ranked;
@@ -214,7 +214,7 @@ SteppedSearch searchFrameByFrame(cgEngine& engine, const std::shared_ptr<cgBoard
         stepped.mostPlaysInASearchFrame =
             std::max(stepped.mostPlaysInASearchFrame, board->moveCount - played);
     }
-    stepped.result.output = testing::internal::GetCapturedStdout();
+    stepped.result.output = ::testing::internal::GetCapturedStdout();
     stepped.frames = runner.frames;
     return stepped;
 }
@@ -287,7 +287,7 @@ TEST(cgEngine, CancelInsideACandidate_TakesBackWhatTheSearchPlayed) {
     auto board = std::make_shared<cgBoard>();
     FakeRoutineRunner runner;
     int completions = 0;
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     engine.makeMoveMono([&](cgEngine::AnalysisStep s) { runner.start(std::move(s)); }, board, true,
                         [&](std::vector<cgSimpleMove>&) { ++completions; });
     for (int i = 0; i < 6; ++i)
@@ -295,7 +295,7 @@ TEST(cgEngine, CancelInsideACandidate_TakesBackWhatTheSearchPlayed) {
     EXPECT_FALSE(board->moves.empty()) << "the first candidate is still being searched";
     engine.requestCancel();
     EXPECT_FALSE(runner.frame());
-    testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(board->moves.empty());
     EXPECT_EQ(board->squares, cgBoard().squares);
@@ -305,7 +305,7 @@ TEST(cgEngine, CancelledSearch_EndsWithoutCompletion) {
     cgEngine engine(1, 1);
     FakeRoutineRunner runner;
     int completions = 0;
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     engine.makeMoveMono([&](cgEngine::AnalysisStep s) { runner.start(std::move(s)); },
                         std::make_shared<cgBoard>(), true,
                         [&](std::vector<cgSimpleMove>&) { ++completions; });
@@ -313,7 +313,7 @@ TEST(cgEngine, CancelledSearch_EndsWithoutCompletion) {
         ASSERT_TRUE(runner.frame());
     engine.requestCancel();
     EXPECT_FALSE(runner.frame());
-    testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(engine.finished);
 }
@@ -333,13 +333,13 @@ TEST(cgEngine, MakeMoveMono_RunsAsARoutineOfItsOwnerOneCandidatePerFrame) {
     engine.searchDepthEndGame = 1;
     std::vector<cgSimpleMove> result;
     std::vector<int64_t> progressFrames;
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     engine.makeMoveMono(
         *host, std::make_shared<cgBoard>(), true, [&](std::vector<cgSimpleMove>& ranked) { result = ranked; },
         [&](float) { progressFrames.push_back(platform::Time::FrameCount()); });
     for (int frame = 0; frame < 30 && !engine.finished; ++frame)
         device.Step(1.0 / 72.0);
-    testing::internal::GetCapturedStdout();
+    ::testing::internal::GetCapturedStdout();
     EXPECT_TRUE(engine.finished);
     EXPECT_EQ(result.size(), 20u);
     ASSERT_EQ(progressFrames.size(), 20u);

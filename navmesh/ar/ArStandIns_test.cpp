@@ -184,7 +184,8 @@ TEST_F(ArStandInsTest, EditorOnlyObjectsShowOnlyInADesktopEditor) {
         {false, OS::Android, true, false}, {false, OS::Android, false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.editor << " " << static_cast<int>(c.os) << " " << c.runInEditor);
+        SCOPED_TRACE(::testing::Message()
+                     << c.editor << " " << static_cast<int>(c.os) << " " << c.runInEditor);
         platform::Device local;
         platform::DeviceScope localScope(&local);
         local.Application().isEditor = c.editor;

@@ -273,7 +273,7 @@ TEST_F(RabbitCompany, ADrawPicksALookOrAChatterAndShiftsTheWeightsTowardsTheOthe
         {0, 0.01f, true, 10},   {100, 100.0f, false, 90},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "look " << c.look << " draw " << c.draw);
+        SCOPED_TRACE(::testing::Message() << "look " << c.look << " draw " << c.draw);
         Place({0.0f, 0.0f, 1.25f}, kTowardsPlayer);
         Owner([&] {
             rabbit->lookAtPlayerPropensity = c.look;
@@ -378,7 +378,7 @@ TEST_F(RabbitCompany, ThePlayerWalkingNearbyGetsALook) {
         {2.5f, 0.02f, false},    // beyond twice the comfortable distance
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rabbitAt << " m, " << c.metresPerFrame << " m a frame");
+        SCOPED_TRACE(::testing::Message() << c.rabbitAt << " m, " << c.metresPerFrame << " m a frame");
         Owner([&] { platform::Camera::Main()->entity()->SetPosition(kEye); });
         Place({0.0f, 0.0f, c.rabbitAt}, kTowardsPlayer);
         Owner([&] { look->active = false; });

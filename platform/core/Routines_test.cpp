@@ -11,7 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr double kFrame = 1.0 / 72.0;
+constexpr double kFrameSeconds = 1.0 / 72.0;
 
 class Runner : public Behaviour {
 public:
@@ -82,17 +82,17 @@ struct RoutineTest : ::testing::Test {
 TEST_F(RoutineTest, FirstStepRunsInsideStartThenResumesNextFrameAndAtEndOfFrame) {
     runner->StartRoutine(runner->Steps());
     EXPECT_THAT(runner->log, ElementsAre("first"));
-    device.Step(kFrame);
+    device.Step(kFrameSeconds);
     EXPECT_THAT(runner->log, ElementsAre("first", "second@1", "end-of-frame@1"));
 }
 
 TEST_F(RoutineTest, WaitResumesInFirstFrameAtOrAfterDeadlineAndNeverInStartingFrame) {
-    device.Step(kFrame);
+    device.Step(kFrameSeconds);
     runner->StartRoutine(runner->WaitScaled(0));
     runner->StartRoutine(runner->WaitScaled(1.0));
-    device.Step(kFrame);  // frame 2: the zero wait resumes, not in frame 1 where it began
+    device.Step(kFrameSeconds);  // frame 2: the zero wait resumes, not in frame 1 where it began
     EXPECT_THAT(runner->log, ElementsAre("scaled@2"));
-    device.Advance(1.0 - kFrame);  // time is now exactly 1 s past the start
+    device.Advance(1.0 - kFrameSeconds);  // time is now exactly 1 s past the start
     EXPECT_EQ(runner->log.back(), "scaled@" + std::to_string(1 + 72));
 }
 
@@ -119,13 +119,13 @@ TEST_F(RoutineTest, WaitUntilAndNestedRoutines) {
     device.StepFrames(3);
     EXPECT_TRUE(runner->log.empty());
     runner->flag = true;
-    device.Step(kFrame);
+    device.Step(kFrameSeconds);
     EXPECT_THAT(runner->log, ElementsAre("until"));
 
     runner->log.clear();
     runner->StartRoutine(runner->Parent());
     EXPECT_THAT(runner->log, ElementsAre("parent-start", "child-start"));
-    device.Step(kFrame);
+    device.Step(kFrameSeconds);
     EXPECT_THAT(runner->log, ElementsAre("parent-start", "child-start", "child-end", "parent-end"));
 }
 
@@ -182,14 +182,14 @@ public:
 
 TEST_F(RoutineTest, DelayedInvocationsByName) {
     auto* invoker = Entity::Create("Invoker")->AddComponent<Invoker>();
-    device.Step(kFrame);
+    device.Step(kFrameSeconds);
     invoker->Invoke("Zero", 0, [invoker] { invoker->calls.push_back("zero"); });
     EXPECT_TRUE(invoker->calls.empty()) << "a zero delay never runs inside the scheduling call";
     invoker->Invoke("Later", 1.0f, [invoker] { invoker->calls.push_back("later"); });
     invoker->Invoke("Later", 2.0f, [invoker] { invoker->calls.push_back("later2"); });
     invoker->InvokeRepeating("Tick", 0, 0.5f, [invoker] { invoker->calls.push_back("tick"); });
     EXPECT_TRUE(invoker->IsInvoking("Later"));
-    device.Step(kFrame);
+    device.Step(kFrameSeconds);
     EXPECT_THAT(invoker->calls, ElementsAre("zero", "tick"));
 
     invoker->CancelInvoke("Later");
@@ -215,7 +215,7 @@ TEST_F(RoutineTest, InvocationsEndWithTheirComponent) {
     auto* invoker = Entity::Create("Invoker")->AddComponent<Invoker>();
     int calls = 0;
     invoker->InvokeRepeating("Tick", 0, 0.1f, [&calls] { ++calls; });
-    device.Step(kFrame);
+    device.Step(kFrameSeconds);
     EXPECT_EQ(calls, 1);
     Destroy(invoker->entity());
     device.Advance(1.0);

@@ -26,7 +26,7 @@ TEST(Transform, EulerConventionsAreLeftHandedYUpZForwardAppliedZThenXThenY) {
         {{90, 90, 0}, {0, -1, 0}, {1, 0, 0}},  // x is applied before y
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.euler.x << "," << c.euler.y << "," << c.euler.z);
+        SCOPED_TRACE(::testing::Message() << c.euler.x << "," << c.euler.y << "," << c.euler.z);
         e->SetLocalEulerAngles(c.euler);
         ExpectNear(e->Forward(), c.forward);
         ExpectNear(e->Up(), c.up);

@@ -87,7 +87,7 @@ TEST_F(HeadsetTest, ButtonsOfBothTouchControllers_MapToPrimaryLeftAndSecondaryRi
              Case{Button::PrimaryIndexTrigger, ControllerKind::RightTouch, false},
              Case{Button::One, ControllerKind::Active, true},  // both touch are active by default
          }) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << static_cast<int>(c.button) << " on " << static_cast<uint32_t>(c.on));
         EXPECT_EQ(runtime.Get(c.button, c.on), c.expected);
     }

@@ -37,7 +37,7 @@ TEST(Rotation, EulerConventionsOfTheFrame) {
              Case{{0, 90, 90}, kRight, kUp},
              Case{{90, 90, 0}, kUp, glm::vec3(1, 0, 0)},
          }) {
-        SCOPED_TRACE(testing::Message() << "euler " << c.euler.x << "," << c.euler.y << "," << c.euler.z);
+        SCOPED_TRACE(::testing::Message() << "euler " << c.euler.x << "," << c.euler.y << "," << c.euler.z);
         ExpectNear(EulerToQuaternion(c.euler) * c.input, c.expected);
     }
     ExpectSameRotation(AngleAxis(90, kUp), EulerToQuaternion({0, 90, 0}));
@@ -51,7 +51,7 @@ TEST(Rotation, EulerRoundTripsInTheCanonicalRange) {
     for (glm::vec3 angles :
          {glm::vec3(30, 45, 60), glm::vec3(10, 200, 350), glm::vec3(300, 10, 20), glm::vec3(0, 0, 0),
           glm::vec3(89, 359, 1), glm::vec3(271, 90, 180), glm::vec3(90, 30, 0), glm::vec3(270, 300, 0)}) {
-        SCOPED_TRACE(testing::Message() << angles.x << "," << angles.y << "," << angles.z);
+        SCOPED_TRACE(::testing::Message() << angles.x << "," << angles.y << "," << angles.z);
         ExpectNear(QuaternionToEuler(EulerToQuaternion(angles)), angles, 2e-3f);
     }
     // Outside the canonical range the angles change but the rotation does not.

@@ -314,7 +314,7 @@ TEST_F(PhysicsTest, QuadHits_ReportTextureCoordinates_AndOnlyTheFrontFace) {
     };
     for (const Case& c : {Case{-1.0f, 1.0f, {0.25f, 0.5f}}, Case{1.5f, 0.5f, {0.875f, 0.25f}},
                           Case{0.0f, 1.99f, {0.5f, 0.995f}}}) {
-        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
         RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast({c.x, c.y, 0}, {0, 0, 1}, &hit));
         EXPECT_NEAR(hit.textureCoord.x, c.uv.x, 1e-4f);

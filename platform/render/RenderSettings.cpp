@@ -6,11 +6,11 @@
 namespace platform {
 
 namespace {
-PerDevice<RenderSettings::Values> Settings;
+PerDevice<RenderSettings::Values> CurrentValues;
 }
 
 RenderSettings::Values& RenderSettings::Current() {
-    return Settings.Get();
+    return CurrentValues.Get();
 }
 
 }  // namespace platform

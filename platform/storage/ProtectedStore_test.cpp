@@ -24,7 +24,7 @@ std::filesystem::path KeyFile(const TempDir& dir) {
     return dir / ProtectedStore::kDefaultKeyFileName;
 }
 
-unsigned Mode(const std::filesystem::path& path) {
+unsigned PermissionBits(const std::filesystem::path& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
     return info.st_mode & 0777;
@@ -80,8 +80,8 @@ TEST(ProtectedStore, NothingIsReadableAtRestAndTheKeyIsPrivate) {
     auto key = ReadFile(KeyFile(dir));
     ASSERT_TRUE(key);
     EXPECT_EQ(key->size(), 32u);
-    EXPECT_EQ(Mode(KeyFile(dir)), 0600u);
-    EXPECT_EQ(Mode(StoreFile(dir)), 0600u);
+    EXPECT_EQ(PermissionBits(KeyFile(dir)), 0600u);
+    EXPECT_EQ(PermissionBits(StoreFile(dir)), 0600u);
 }
 
 TEST(ProtectedStore, EveryWriteUsesAFreshNonce) {
@@ -165,7 +165,7 @@ TEST(ProtectedStore, MissingKeyFileIsReportedAndReplaced) {
     EXPECT_TRUE(capture.ContainsPrefix("Protected storage: the device key file \"" + KeyFile(dir).string() +
                                        "\" is missing"));
     EXPECT_EQ(store.Get("accessToken"), std::nullopt);
-    EXPECT_EQ(Mode(KeyFile(dir)), 0600u);
+    EXPECT_EQ(PermissionBits(KeyFile(dir)), 0600u);
     ASSERT_TRUE(store.Set("accessToken", "fresh"));
     EXPECT_EQ(ProtectedStore(dir.Path()).Get("accessToken"), "fresh");
 }
@@ -178,7 +178,7 @@ TEST(ProtectedStore, KeyFileReadableByOthersIsRestricted) {
     LogCapture capture;
     ProtectedStore store(dir.Path());
     EXPECT_EQ(store.Get("token"), kSecret);
-    EXPECT_EQ(Mode(KeyFile(dir)), 0600u);
+    EXPECT_EQ(PermissionBits(KeyFile(dir)), 0600u);
     EXPECT_TRUE(capture.ContainsPrefix("Protected storage: the device key file \""));
 }
 

@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-constexpr const char* kLogPrefix = "Settings store: ";
+constexpr const char* kSettingsLogPrefix = "Settings store: ";
 
 // The stored type of each row; getters only read values of their own type.
 constexpr int kKindInt = 0;
@@ -61,7 +61,7 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder, std::string_vi
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        Log::Error(std::string(kLogPrefix) + "could not create the folder \"" + folder.string() +
+        Log::Error(std::string(kSettingsLogPrefix) + "could not create the folder \"" + folder.string() +
                    "\": " + error.message());
     }
     Open();
@@ -74,7 +74,7 @@ SettingsStore::~SettingsStore() {
         pending = m_ClearAll || !m_Changed.empty();
     }
     if (pending && !Save()) {
-        Log::Error(std::string(kLogPrefix) + "unsaved changes were lost when the store closed");
+        Log::Error(std::string(kSettingsLogPrefix) + "unsaved changes were lost when the store closed");
     }
     Close();
 }
@@ -82,7 +82,7 @@ SettingsStore::~SettingsStore() {
 void SettingsStore::Open() {
     int rc = sqlite3_open_v2(m_Path.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        Log::Error(std::string(kLogPrefix) + "could not open \"" + m_Path.string() + "\": " +
+        Log::Error(std::string(kSettingsLogPrefix) + "could not open \"" + m_Path.string() + "\": " +
                    (m_Db ? sqlite3_errmsg(m_Db) : sqlite3_errstr(rc)) + "; values stay in memory only");
         Close();
         return;
@@ -95,7 +95,7 @@ void SettingsStore::Open() {
                      "NULL, value)") &&
                  Load();
     if (!ready) {
-        Log::Error(std::string(kLogPrefix) + "could not read \"" + m_Path.string() +
+        Log::Error(std::string(kSettingsLogPrefix) + "could not read \"" + m_Path.string() +
                    "\"; values stay in memory only");
         Close();
     }
@@ -111,7 +111,7 @@ void SettingsStore::Close() {
 bool SettingsStore::Execute(const char* sql) {
     char* message = nullptr;
     if (sqlite3_exec(m_Db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        Log::Error(std::string(kLogPrefix) + (message ? message : "unknown database error"));
+        Log::Error(std::string(kSettingsLogPrefix) + (message ? message : "unknown database error"));
         sqlite3_free(message);
         return false;
     }
@@ -121,7 +121,7 @@ bool SettingsStore::Execute(const char* sql) {
 bool SettingsStore::Load() {
     Statement select(m_Db, "SELECT key, kind, value FROM settings");
     if (!select.Ok()) {
-        Log::Error(std::string(kLogPrefix) + sqlite3_errmsg(m_Db));
+        Log::Error(std::string(kSettingsLogPrefix) + sqlite3_errmsg(m_Db));
         return false;
     }
     int rc;
@@ -134,8 +134,8 @@ bool SettingsStore::Load() {
                 sqlite3_int64 number = sqlite3_column_int64(row, 2);
                 if (valueType != SQLITE_INTEGER || number < std::numeric_limits<int32_t>::min() ||
                     number > std::numeric_limits<int32_t>::max()) {
-                    Log::Warning(std::string(kLogPrefix) + "ignoring a malformed integer under \"" + key +
-                                 "\"");
+                    Log::Warning(std::string(kSettingsLogPrefix) + "ignoring a malformed integer under \"" +
+                                 key + "\"");
                     continue;
                 }
                 m_Values[key] = static_cast<int32_t>(number);
@@ -150,13 +150,13 @@ bool SettingsStore::Load() {
                 m_Values[key] = ColumnText(row, 2);
                 break;
             default:
-                Log::Warning(std::string(kLogPrefix) + "ignoring a value of unknown type under \"" + key +
-                             "\"");
+                Log::Warning(std::string(kSettingsLogPrefix) + "ignoring a value of unknown type under \"" +
+                             key + "\"");
                 break;
         }
     }
     if (rc != SQLITE_DONE) {
-        Log::Error(std::string(kLogPrefix) + sqlite3_errmsg(m_Db));
+        Log::Error(std::string(kSettingsLogPrefix) + sqlite3_errmsg(m_Db));
         m_Values.clear();
         return false;
     }
@@ -244,7 +244,7 @@ bool SettingsStore::IsPersistent() const {
 bool SettingsStore::Save() {
     std::lock_guard lock(m_Mutex);
     if (!m_Db) {
-        Log::Error(std::string(kLogPrefix) + "cannot save: the database \"" + m_Path.string() +
+        Log::Error(std::string(kSettingsLogPrefix) + "cannot save: the database \"" + m_Path.string() +
                    "\" is not open");
         return false;
     }
@@ -255,7 +255,7 @@ bool SettingsStore::Save() {
         return false;
     }
     if (!WriteChanges()) {
-        Log::Error(std::string(kLogPrefix) + "save failed: " + sqlite3_errmsg(m_Db));
+        Log::Error(std::string(kSettingsLogPrefix) + "save failed: " + sqlite3_errmsg(m_Db));
         Execute("ROLLBACK");
         return false;
     }

@@ -12,7 +12,7 @@ namespace {
 bool IsWhite(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
-bool IsDigit(char c) {
+bool IsDecimalDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -42,7 +42,7 @@ std::optional<IntegerText> ParseIntegerText(std::string_view text) {
         return std::nullopt;
     }
     for (char c : text) {
-        if (!IsDigit(c)) {
+        if (!IsDecimalDigit(c)) {
             return std::nullopt;
         }
         uint64_t digit = static_cast<uint64_t>(c - '0');
@@ -117,7 +117,7 @@ std::optional<FloatText> NormalizeFloat(std::string_view text, FloatStyle style)
     std::string fraction;
     for (;;) {
         char c = peek();
-        if (IsDigit(c)) {
+        if (IsDecimalDigit(c)) {
             whole += c;
             ++i;
         } else if (c == ',' && style == FloatStyle::FloatWithThousands && !whole.empty()) {
@@ -128,7 +128,7 @@ std::optional<FloatText> NormalizeFloat(std::string_view text, FloatStyle style)
     }
     if (peek() == '.') {
         ++i;
-        while (IsDigit(peek())) {
+        while (IsDecimalDigit(peek())) {
             fraction += text[i++];
         }
     }
@@ -144,10 +144,10 @@ std::optional<FloatText> NormalizeFloat(std::string_view text, FloatStyle style)
             exponentNegative = peek() == '-';
             ++i;
         }
-        if (!IsDigit(peek())) {
+        if (!IsDecimalDigit(peek())) {
             return std::nullopt;
         }
-        while (IsDigit(peek())) {
+        while (IsDecimalDigit(peek())) {
             if (exponent < 100000000) {
                 exponent = exponent * 10 + (text[i] - '0');
             }

@@ -67,7 +67,7 @@ TEST_F(GestureTest, ASwipeIsMeasuredAgainstTheScreenWidthOnBothAxes) {
         {{0, 90}, std::nullopt},          {{20, 110}, glm::vec2(0, 1)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.movement.x << ", " << c.movement.y);
+        SCOPED_TRACE(::testing::Message() << c.movement.x << ", " << c.movement.y);
         raised.clear();
         Down(3, {500, 300});
         Up(3, glm::vec2(500, 300) + c.movement);

@@ -151,7 +151,7 @@ TEST(AStarSearchTest, FindsTheCheapestCostOfAPlainDijkstraOnRandomGrids) {
         ASSERT_TRUE(AStarSearch::MakePath(grid, data));
         const std::vector<IntPoint>& path = data.Path();
         int64_t expected = Dijkstra(grid, start, goal);
-        SCOPED_TRACE(testing::Message() << "round " << round);
+        SCOPED_TRACE(::testing::Message() << "round " << round);
         if (expected < 0) {
             EXPECT_TRUE(path.empty());
             continue;
@@ -190,7 +190,7 @@ TEST(AStarSearchTest, UnreachableGoalsGiveNoPath) {
     }
     AStarSearchData data;
     for (IntPoint goal : {IntPoint{4, 4}, IntPoint{3, 0}, IntPoint{9, 9}}) {
-        SCOPED_TRACE(testing::Message() << goal);
+        SCOPED_TRACE(::testing::Message() << goal);
         data.Reset({0, 0}, goal);
         AStarSearch::MakePath(grid, data);
         EXPECT_TRUE(data.Path().empty());
@@ -315,7 +315,7 @@ TEST(AStarSearchTest, FindsTheSamePathsAsTheListQueue) {
     std::mt19937 random(777);
     AStarSearchData data;
     for (int round = 0; round < 200; ++round) {
-        SCOPED_TRACE(testing::Message() << "round " << round);
+        SCOPED_TRACE(::testing::Message() << "round " << round);
         int32_t width = 1 + static_cast<int32_t>(random() % 30);
         int32_t height = 1 + static_cast<int32_t>(random() % 30);
         SquareGrid grid(width, height, 1 + static_cast<int32_t>(random() % 2));

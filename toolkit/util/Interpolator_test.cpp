@@ -31,7 +31,7 @@ TEST(InterpolatorTest, EveryStyleMatchesItsClosedFormAtTheStartMiddleAndEnd) {
                                          InterpolationStyle::EaseInOut};
     for (InterpolationStyle style : styles) {
         for (float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
-            SCOPED_TRACE(testing::Message() << "style " << static_cast<int>(style) << " t " << t);
+            SCOPED_TRACE(::testing::Message() << "style " << static_cast<int>(style) << " t " << t);
             EXPECT_NEAR(Interpolator::Interpolate(2.0f, 10.0f, t, style), Expected(style, 2.0f, 10.0f, t),
                         1e-5f);
         }

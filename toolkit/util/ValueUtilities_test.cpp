@@ -53,7 +53,7 @@ TEST(MathUtilsTest, PointInPolygon) {
         {&none, {0, 0}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
+        SCOPED_TRACE(::testing::Message() << c.p.x << "," << c.p.y);
         EXPECT_EQ(MathUtils::IsPointInPolygon(c.p, *c.polygon), c.inside);
     }
 }
