@@ -14,6 +14,13 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 set(TESSEL_UNITY_SOLO_SOURCES
     app/input/PointerRules.cpp
     app/input/UserInputController.cpp
+    app/permissions/AllAtOncePermissionsButtonHandler.cpp
+    app/permissions/AndroidRuntimePermissions.cpp
+    app/permissions/OneLinePermissionStatusUI.cpp
+    app/permissions/PermissionsHelperPlugin.cpp
+    app/permissions/PermissionsHelperPlugin_test.cpp
+    app/permissions/SerialPermissionAuthSequence.cpp
+    app/permissions/SerialPermissionAuthSequence_test.cpp
     app/ui/Style_test.cpp
     braingames/frame/GameHolder_test.cpp
     braingames/frame/UIManager.cpp
@@ -41,6 +48,7 @@ set(TESSEL_UNITY_SOLO_SOURCES
     content/images/ButtonImage.cpp
     content/media/MediaControlsPanel.cpp
     content/media/MediaPathGuard.cpp
+    content/media/MetadataController_test.cpp
     content/media/VRPluginMediaPlayer_test.cpp
     content/portal/FamilyPhotosController_test.cpp
     content/portal/FamilyPortalApiController.cpp
@@ -53,6 +61,12 @@ set(TESSEL_UNITY_SOLO_SOURCES
     games/boardgames/AudioController_test.cpp
     games/boardgames/BoardGameClips.cpp
     games/boardgames/BoardGameClips_test.cpp
+    games/casual/base/Base_test.cpp
+    games/casual/menus/Menus_test.cpp
+    games/casual/progress/UserProgress_test.cpp
+    games/casual/themes/MonetizeButton.cpp
+    games/casual/themes/ThemePreset.cpp
+    games/casual/themes/Themes_test.cpp
     games/checkers/BoardSerializer.cpp
     games/checkers/board/CheckersTableTemplate.cpp
     games/checkers/room/CheckersNetworkController_test.cpp
@@ -88,20 +102,30 @@ set(TESSEL_UNITY_SOLO_SOURCES
     pet/entry/MurmelhopTesselController_test.cpp
     pet/entry/PlayerFacade_test.cpp
     pet/entry/TesselSPQuibblyPlayer_test.cpp
+    pet/rabbit/HideBehavior.cpp
+    pet/rabbit/HideBehavior_test.cpp
     pet/rabbit/JumpManager_test.cpp
+    pet/rabbit/QuibblyCommand.cpp
     pet/rabbit/QuibblyRabbit.cpp
     pet/rabbit/QuibblyRabbitAutonomy.cpp
     pet/rabbit/QuibblyRabbitAutonomy_test.cpp
+    pet/rabbit/QuibblyRabbitCommands.cpp
+    pet/rabbit/QuibblyRabbitCommands_test.cpp
     pet/rabbit/QuibblyRabbit_test.cpp
+    pet/rabbit/RunAroundBehavior_test.cpp
     pet/testing/PetRoom.cpp
     pet/testing/RabbitRoom.cpp
+    pet/tools/PlacementUtils.cpp
+    pet/tools/PlacementUtils_test.cpp
     pet/ui/MainUiController_test.cpp
     platform/animation/Animation_test.cpp
     platform/calendar/DateTimeOffset.cpp
     platform/calendar/DateTimeOffset_test.cpp
     platform/calendar/DeviceCalendar.cpp
     platform/core/Device.cpp
+    platform/core/EntityPose_test.cpp
     platform/core/Lifecycle_test.cpp
+    platform/core/Random_test.cpp
     platform/core/Scheduler.cpp
     platform/core/Transform_test.cpp
     platform/crypto/Aes256Cbc.cpp
@@ -161,18 +185,22 @@ set(TESSEL_UNITY_SOLO_SOURCES
     rooms/testing/VideoSyncPeople.cpp
     scenes/BrainGameTemplates.cpp
     scenes/BrainGamesScene.cpp
+    scenes/CasualGamesScenes.cpp
     scenes/LoaderScene.cpp
+    scenes/PermissionsScene.cpp
     scenes/TrainingChartsScene.cpp
     scenes/TrainingSignInScreens.cpp
     toolkit/animation/LoopyHeadingBased2DAnimator_test.cpp
     toolkit/audio/AudioPlayers_test.cpp
     toolkit/util/StudioSingletons_test.cpp
     tools/tessel/BrainScoreCommands.cpp
+    tools/tessel/CasualCommands.cpp
     tools/tessel/CheckersCommands.cpp
     tools/tessel/ChessCommands.cpp
     tools/tessel/ContentCommands.cpp
     tools/tessel/ExperienceCommands.cpp
     tools/tessel/MiniGameCommands.cpp
+    tools/tessel/PermissionCommands.cpp
     tools/tessel/PetCommands.cpp
     tools/tessel/PhotoWallCommands.cpp
     tools/tessel/RoomCommands.cpp

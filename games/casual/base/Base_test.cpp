@@ -114,7 +114,7 @@ TEST_F(CasualBaseTest, NeighboursOfACornerAnEdgeAndAnInnerCellComeUpDownLeftRigh
         {{1, 1}, {{1, 2}, {1, 0}, {0, 1}, {2, 1}}},
     };
     for (const auto& [cell, expected] : cases) {
-        SCOPED_TRACE(testing::Message() << cell.x << "," << cell.y);
+        SCOPED_TRACE(::testing::Message() << cell.x << "," << cell.y);
         EXPECT_EQ(board->GetAdjacentCoords(cell), expected);
     }
 }
@@ -160,7 +160,7 @@ TEST_F(CasualBaseTest, LabelledBricksHoldToTheListEndsAndBricksWithoutALabelWrap
         {false, &noSpecialColors, 7, platform::Color::Blue()},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.labelled << " " << c.index);
+        SCOPED_TRACE(::testing::Message() << c.labelled << " " << c.index);
         NumberedBrick* brick = BuildBrick(c.labelled);
         brick->SetColorIndex(c.index);
         brick->UpdateColors(*c.theme);
