@@ -107,7 +107,15 @@ std::string ToText(const glm::vec3& v) {
 }
 
 std::string ToText(const glm::ivec3& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+    // Appended piece by piece: g++ 12 at -O3 misreads "(" + std::string&& as an overflowing copy.
+    std::string text = "(";
+    text += std::to_string(v.x);
+    text += ", ";
+    text += std::to_string(v.y);
+    text += ", ";
+    text += std::to_string(v.z);
+    text += ')';
+    return text;
 }
 
 }  // namespace platform::math

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "platform/text/EnumNames.h"
 
@@ -169,11 +170,18 @@ std::optional<FloatText> NormalizeFloat(std::string_view text, FloatStyle style)
         result.allZero = false;
         result.magnitude = exponent - static_cast<long long>(firstFraction);
     }
-    result.normalized = (result.negative ? "-" : "") + (whole.empty() ? std::string("0") : whole);
-    if (!fraction.empty()) {
-        result.normalized += "." + fraction;
+    // Appended piece by piece: g++ 12 at -O3 misreads "." + std::string as an overflowing copy.
+    result.normalized.clear();
+    if (result.negative) {
+        result.normalized.push_back('-');
     }
-    result.normalized += "e" + std::to_string(exponent);
+    result.normalized.append(whole.empty() ? std::string_view("0") : std::string_view(whole));
+    if (!fraction.empty()) {
+        result.normalized += '.';
+        result.normalized += fraction;
+    }
+    result.normalized += 'e';
+    result.normalized += std::to_string(exponent);
     return result;
 }
 
