@@ -173,6 +173,13 @@ TEST_F(LegibilityTest, TheInvitationListsRows) {
     ExpectLargeEnough({"InvitableUsers"});
 }
 
+// Read from the seat. (The porch TV's panel grows with its screen when the user goes there.)
+TEST_F(LegibilityTest, TheTvsControlPanel) {
+    Play("wait 3.5\nlook 0 0.82 3\nwait 0.2\n");
+    ExpectWordsStandOut("the control panel under the TV", 4, "TvPanels/MediaPlayerControls");
+    ExpectLargeEnough({"TvPanels/MediaPlayerControls"});
+}
+
 TEST_F(LegibilityTest, TheOfflineNotice) {
     Play("wait 3\nnetwork off\nwait 11\n");
     ExpectWordsStandOut("the offline notice", 4, "NoInternetPanel");
