@@ -159,16 +159,17 @@ void BuildExperiences() {
     host->m_InteractiveSelectButton = BuildSelectButton(carouselLocation);
 }
 
-// The panel the invite flow shows when the shared room has no place left: hidden until then.
+// The panel the invite flow shows when the shared room has no place left: hidden until then. It
+// stands a metre and a half ahead of the room's start.
 FadingUiPanel* BuildRoomFullPanel(platform::Entity* parent) {
-    platform::Entity* panelObject = platform::Entity::Create("RoomFullPanel", parent);
-    panelObject->SetPosition({0, 1.5f, 1.5f});
-    panelObject->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({600, 160});
-    panelObject->AddComponent<platform::ui::Canvas>();
+    const kit::Builder kit({0.001f, 1.5f});
+    constexpr glm::vec2 kSize{760, 260};
+    platform::Entity* panelObject = kit.WorldCanvas("RoomFullPanel", parent, kSize, {0, 1.5f, 1.5f}, false);
     panelObject->AddComponent<platform::ui::CanvasGroup>();
-    platform::Entity* label = platform::Entity::Create("Message", panelObject);
-    label->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({560, 120});
-    label->AddComponent<platform::ui::Text>()->SetText("This room is full: four people are in it already.");
+    kit.Panel("Backdrop", panelObject, kSize);
+    kit.Label("Message", panelObject, "This room is full: four people are in it already.",
+              kSize - 2 * kit::Style::Margin, {0, 0}, kit::TextRole::Body)
+        ->SetWrapLines(true);
     auto* panel = panelObject->AddComponent<FadingUiPanel>();
     panel->m_DisableOnStart = true;
     panel->m_DisableOnHide = true;

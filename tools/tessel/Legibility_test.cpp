@@ -180,6 +180,12 @@ TEST_F(LegibilityTest, TheTvsControlPanel) {
     ExpectLargeEnough({"TvPanels/MediaPlayerControls"});
 }
 
+TEST_F(LegibilityTest, TheAreaLabelTheRoomFullPanelAndTheTutorialsPanels) {
+    Play("wait 3.5\nturn right\nwait 0.3\n");
+    ExpectWordsStandOut("the area label over the shelf", 1, "AreaLabel");
+    ExpectLargeEnough({"AreaLabel", "RoomFullPanel", "TutorialCanvas", "TourCanvas"});
+}
+
 TEST_F(LegibilityTest, TheOfflineNotice) {
     Play("wait 3\nnetwork off\nwait 11\n");
     ExpectWordsStandOut("the offline notice", 4, "NoInternetPanel");
