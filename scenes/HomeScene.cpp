@@ -27,24 +27,20 @@
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/pointerkit/KitRaycasters.h"
-#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Texture.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Shape.h"
 #include "platform/ui/Text.h"
 #include "rooms/experiences/TesselThirdPartyExperienceController.h"
 #include "rooms/experiences/ThirdPartyExperienceSelectButton.h"
 #include "rooms/people/ActivePlayerUIPanel.h"
 #include "rooms/people/FollowModeController.h"
-#include "rooms/people/InvitationListEntry.h"
 #include "rooms/people/PeopleSection.h"
 #include "rooms/people/TesselInvitationsController.h"
 #include "rooms/room/AvatarTemplates.h"
@@ -163,70 +159,21 @@ void BuildExperiences() {
     host->m_InteractiveSelectButton = BuildSelectButton(carouselLocation);
 }
 
-// The panel the invite flow shows when the shared room has no place left: hidden until then.
+// The panel the invite flow shows when the shared room has no place left: hidden until then. It
+// stands a metre and a half ahead of the room's start.
 FadingUiPanel* BuildRoomFullPanel(platform::Entity* parent) {
-    platform::Entity* panelObject = platform::Entity::Create("RoomFullPanel", parent);
-    panelObject->SetPosition({0, 1.5f, 1.5f});
-    panelObject->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({600, 160});
-    panelObject->AddComponent<platform::ui::Canvas>();
+    const kit::Builder kit({0.001f, 1.5f});
+    constexpr glm::vec2 kSize{760, 260};
+    platform::Entity* panelObject = kit.WorldCanvas("RoomFullPanel", parent, kSize, {0, 1.5f, 1.5f}, false);
     panelObject->AddComponent<platform::ui::CanvasGroup>();
-    platform::Entity* label = platform::Entity::Create("Message", panelObject);
-    label->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({560, 120});
-    label->AddComponent<platform::ui::Text>()->SetText("This room is full: four people are in it already.");
+    kit.Panel("Backdrop", panelObject, kSize);
+    kit.Label("Message", panelObject, "This room is full: four people are in it already.",
+              kSize - 2 * kit::Style::Margin, {0, 0}, kit::TextRole::Body)
+        ->SetWrapLines(true);
     auto* panel = panelObject->AddComponent<FadingUiPanel>();
     panel->m_DisableOnStart = true;
     panel->m_DisableOnHide = true;
     return panel;
-}
-
-// One friend of the invitation list, in the multiplayer panel's units: the picture, name and
-// presence, and the invite button.
-platform::Entity* BuildInvitableUserEntry() {
-    platform::Entity* row = platform::Entity::Create("InvitableUserEntry");
-    row->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({94, 12});
-    auto* entry = row->AddComponent<InvitationListEntry>();
-    auto addRect = [](platform::Entity* object, glm::vec2 position, glm::vec2 size) {
-        auto* rect = object->AddComponent<platform::ui::RectTransform>();
-        rect->SetAnchoredPosition(position);
-        rect->SetSizeDelta(size);
-    };
-    auto addText = [row, &addRect](const char* name, glm::vec2 position, glm::vec2 size, int32_t font) {
-        platform::Entity* object = platform::Entity::Create(name, row);
-        addRect(object, position, size);
-        auto* text = object->AddComponent<platform::ui::Text>();
-        text->SetFontSize(font);
-        text->SetAlignment(platform::ui::TextAnchor::MiddleLeft);
-        text->SetRaycastTarget(false);
-        return platform::Ref<platform::ui::Text>(text);
-    };
-    entry->playerName = addText("Name", {-12, 2.5f}, {38, 5}, 4);
-    entry->playerActivityStatus = addText("Presence", {-12, -3}, {38, 4}, 3);
-    platform::Entity* picture = platform::Entity::Create("Picture", row);
-    addRect(picture, {-40, 0}, {10, 10});
-    auto* shape = picture->AddComponent<platform::ui::RectangleShape>();
-    shape->cornerRadius = 5;
-    shape->SetRaycastTarget(false);
-    shape->SetMaterial(std::make_shared<platform::Material>("UI/RoundedPicture"));
-    entry->playerProfileImage = platform::Ref<platform::ui::RectangleShape>(shape);
-    // The picture of a friend without one of their own, shared by every row.
-    static const auto defaultPicture = std::make_shared<platform::Texture>(1, 1);
-    entry->defaultAvatarImage = defaultPicture;
-    platform::Entity* button = platform::Entity::Create("InviteButton", row);
-    addRect(button, {29, 0}, {34, 8});
-    auto* face = button->AddComponent<platform::ui::Image>();
-    auto* invite = button->AddComponent<platform::ui::Button>();
-    invite->SetTargetGraphic(face);
-    invite->SetColors(kit::ButtonColors());
-    entry->invitePlayerButton = platform::Ref<platform::ui::Button>(invite);
-    platform::Entity* label = platform::Entity::Create("Label", button);
-    addRect(label, {0, 0}, {34, 8});
-    auto* text = label->AddComponent<platform::ui::Text>();
-    text->SetText(InvitationListEntry::PlayerReadyForInvite);
-    text->SetColor(kit::Style::ButtonText);
-    text->SetFontSize(4);
-    text->SetAlignment(platform::ui::TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
-    return row;
 }
 
 // The invitation list's controller, which the room controller finds among its children; its rows go

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/ReadingDistance.h"
 #include "app/ui/Style.h"
 #include "content/SectionElements.h"
 #include "content/media/MediaPlayerControls.h"
@@ -30,7 +31,6 @@ namespace ui = platform::ui;
 
 constexpr glm::vec2 kPanelSize{600, 220};
 constexpr glm::vec2 kSliderSize{500, 16};
-constexpr int32_t kFontSize = 30;
 
 // A small flat icon of one colour (the panel's sprites are ours, drawn in code).
 platform::SpritePtr Icon(const char* name, const platform::Color& color) {
@@ -66,25 +66,27 @@ platform::Entity* Element(const char* name, platform::Entity* parent, glm::vec2 
     return section::Element(name, parent, size, position);
 }
 
-// Large light words on the panel, so they read from across the room.
-ui::Text* TextAt(const char* name, platform::Entity* parent, glm::vec2 position,
+// The times, light on the panel, as large as the kit's small words where the panel is read.
+ui::Text* TextAt(const char* name, platform::Entity* parent, glm::vec2 position, const kit::Reading& reading,
                  const std::string& text = "") {
-    return section::Label(name, parent, {120, 40}, position, kFontSize, text);
+    return section::Label(name, parent, {120, 40}, position, kit::FontSize(kit::TextRole::Small, reading),
+                          text);
 }
 
 ui::Button* ButtonAt(const char* name, platform::Entity* parent, glm::vec2 position,
-                     const std::string& text) {
-    return section::TextButton(name, parent, {100, 54}, position, kFontSize, text);
+                     const kit::Reading& reading, const std::string& text) {
+    return section::TextButton(name, parent, {100, 54}, position,
+                               kit::FontSize(kit::TextRole::Label, reading), text);
 }
 
 // The play and pause button is its icon, drawn in its own colours on the panel.
 ui::Button* IconButtonAt(const char* name, platform::Entity* parent, glm::vec2 position) {
-    return section::Picture(name, parent, {100, 54}, position)->entity()->AddComponent<ui::Button>();
+    return section::Picture(name, parent, {80, 60}, position)->entity()->AddComponent<ui::Button>();
 }
 
 // The volume: a track with a fill that reaches the volume set.
 ui::Slider* VolumeSlider(platform::Entity* parent) {
-    platform::Entity* object = Element("Volume", parent, {215, -60}, {150, 16});
+    platform::Entity* object = Element("Volume", parent, {215, -65}, {150, 16});
     object->AddComponent<ui::Image>()->SetColor(kit::Style::Track);
     platform::Entity* fill = platform::Entity::Create("Fill", object);
     auto* fillRect = fill->AddComponent<ui::RectTransform>();
@@ -111,30 +113,32 @@ ui::Slider* TimeSlider(platform::Entity* parent) {
 
 }  // namespace
 
-MediaPlayerControls* AddMediaControlsPanel(platform::Entity* parent, platform::media::VideoPlayer* player) {
+MediaPlayerControls* AddMediaControlsPanel(platform::Entity* parent, platform::media::VideoPlayer* player,
+                                           const kit::Reading& reading) {
     // The panel wakes once its fields are set (it measures its time slider then).
     platform::Device* device = platform::Device::Current();
     device->SuspendWake();
     platform::Entity* root = platform::Entity::Create("MediaPlayerControls", parent);
-    root->SetLocalScale(glm::vec3(0.001f));
+    root->SetLocalScale(glm::vec3(reading.unitMetres));
     root->AddComponent<ui::RectTransform>()->SetSizeDelta(kPanelSize);
     root->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
     root->AddComponent<ui::Image>()->SetColor(kit::Style::PanelBackground);
     root->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    kit::MarkReadingDistance(*root, reading.distanceMetres);
 
     ui::Slider* timeSlider = TimeSlider(root);
     platform::Entity* buffered = Element("Buffered", timeSlider->entity(), {0, 0}, {0, 5});
     buffered->AddComponent<ui::Image>();
-    platform::Entity* bubble = Element("SeekBubble", root, {0, 50}, {100, 30});
-    ui::Text* seekText = TextAt("SeekTime", bubble, {0, 0});
+    platform::Entity* bubble = Element("SeekBubble", root, {0, 55}, {140, 50});
+    ui::Text* seekText = TextAt("SeekTime", bubble, {0, 0}, reading);
     bubble->SetActive(false);
-    ui::Text* timeText = TextAt("CurrentTime", root, {-230, -12}, "00:00");
-    ui::Text* durationText = TextAt("Duration", root, {230, -12}, "00:00");
-    ui::Button* playPause = IconButtonAt("PlayPause", root, {0, -60});
-    ui::Button* back = ButtonAt("Back", root, {-120, -60}, "Back");
-    ui::Button* exitButton = ButtonAt("Exit", root, {-240, -60}, "Exit");
+    ui::Text* timeText = TextAt("CurrentTime", root, {-225, -15}, reading, "00:00");
+    ui::Text* durationText = TextAt("Duration", root, {225, -15}, reading, "00:00");
+    ui::Button* playPause = IconButtonAt("PlayPause", root, {0, -65});
+    ui::Button* back = ButtonAt("Back", root, {-105, -65}, reading, "Back");
+    ui::Button* exitButton = ButtonAt("Exit", root, {-235, -65}, reading, "Exit");
     ui::Slider* volume = VolumeSlider(root);
-    auto* volumeIcon = Element("VolumeIcon", root, {110, -60}, {32, 32})->AddComponent<ui::Image>();
+    auto* volumeIcon = Element("VolumeIcon", root, {110, -65}, {32, 32})->AddComponent<ui::Image>();
 
     auto* controls = root->AddComponent<MediaPlayerControls>();
     controls->mediaPlayer = platform::Ref<platform::media::VideoPlayer>(player);

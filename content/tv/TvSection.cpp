@@ -54,9 +54,11 @@ constexpr glm::vec3 kTvPosition{0.0f, 1.5f, 3.0f};
 constexpr glm::vec3 kTvSize{1.6f, 0.9f, 0.02f};
 // The porch TV at the health corner, ahead of the user there.
 constexpr glm::vec3 kPorchTvPosition{0.0f, 1.5f, -8.5f};
-// Each screen's control panel sits just below it, a little towards the viewer.
-constexpr glm::vec3 kControlsUnderTv{0.0f, -0.62f, -0.03f};
-constexpr glm::vec3 kControlsUnderPorchTv{0.0f, -0.65f, -0.03f};
+// Each screen's control panel, three quarters of the screen's width, is read from the seat three metres
+// away (the porch's is nearer); it sits just below its screen, a little towards the viewer.
+constexpr kit::Reading kControlsReading{0.002f, 3.0f};
+constexpr glm::vec3 kControlsUnderTv{0.0f, -0.68f, -0.03f};
+constexpr glm::vec3 kControlsUnderPorchTv{0.0f, -0.71f, -0.03f};
 
 // A screen shows the TV player's picture unlit, as a lit panel would; while nothing plays it is the
 // dark glass of a switched-off set.
@@ -217,7 +219,8 @@ void AddControlPanels(EntertainmentCenterController& controller, VRPluginMediaPl
     auto* glue = wrapper.entity()->AddComponent<MPController>();
     glue->SetMediaPlayer(&wrapper);
     for (size_t i = 0; i < screens.size(); ++i) {
-        MediaPlayerControls* controls = AddMediaControlsPanel(screens[i], controller.m_MediaPlayer.Get());
+        MediaPlayerControls* controls =
+            AddMediaControlsPanel(screens[i], controller.m_MediaPlayer.Get(), kControlsReading);
         controls->entity()->SetLocalPosition(i == 0 ? kControlsUnderTv : kControlsUnderPorchTv);
         controls->ShowInterface();
         controller.m_MediaPlayerControls.push_back(controls->View());

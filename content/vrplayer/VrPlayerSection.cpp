@@ -119,9 +119,8 @@ platform::Entity* BuildVrVideoPlayer() {
     controller->m_BackgroundSphere = background;
     controller->m_ScreenMesh = filter;
 
-    MediaPlayerControls* controls = AddMediaControlsPanel(root, player);
-    // Twice the TV panel's size: it opens 2 m ahead, with nothing around to judge its size by.
-    controls->entity()->SetLocalScale(glm::vec3(0.002f));
+    // It opens 2 m ahead, with nothing around to judge its size by.
+    MediaPlayerControls* controls = AddMediaControlsPanel(root, player, {0.002f, 2.0f});
     controller->m_MediaPlayerControls = controls->View();
     auto* glue = root->AddComponent<MPController>();
     glue->SetMediaPlayer(plugin);

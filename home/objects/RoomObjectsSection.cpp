@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/Builder.h"
 #include "home/objects/AreaCanvasController.h"
 #include "home/objects/PhysicalHoverEffect.h"
 #include "home/objects/PhysicalInteractable.h"
@@ -15,9 +16,6 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 namespace tessel {
 namespace {
@@ -87,20 +85,20 @@ void AddRoomObject(const RoomObjectLayout& layout, platform::Entity* parent) {
     interactable->alternateTitleString = layout.title;
 }
 
-// The label floats just under 2 m, so its bob up to local y 2 is a gentle one. Its controller turns
+// The label floats just over 2 m, so its bob down to local y 2 is a gentle one and, seen from the
+// seat, its opaque backing stays above the TV's picture behind it. Its controller turns
 // the label's forward axis towards the camera; a world canvas is read from behind its forward axis,
 // so the words sit on a child canvas turned half round, which the camera then sees from the front.
 void AddAreaLabel(platform::Entity* parent) {
     platform::Entity* label = platform::Entity::Create("AreaLabel", parent);
-    label->SetLocalPosition({0.0f, 1.8f, kShelfDistance});
-    platform::Entity* canvas = platform::Entity::Create("Canvas", label);
+    label->SetLocalPosition({0.0f, 2.15f, kShelfDistance});
+    // Read from the entertainment corner's seat, the shelf's distance away.
+    const kit::Builder kit({0.004f, kShelfDistance});
+    constexpr glm::vec2 kSize{240, 44};
+    platform::Entity* canvas = kit.WorldCanvas("Canvas", label, kSize, {0, 0, 0}, false);
     canvas->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    canvas->SetLocalScale(glm::vec3(0.004f));
-    canvas->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({400, 80});
-    canvas->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
-    platform::Entity* text = platform::Entity::Create("Name", canvas);
-    text->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({400, 80});
-    text->AddComponent<platform::ui::Text>()->SetText("Entertainment");
+    kit.Panel("Backdrop", canvas, kSize);
+    kit.Label("Name", canvas, "Entertainment", kSize, {0, 0}, kit::TextRole::Title);
     label->AddComponent<AreaCanvasController>();
 }
 

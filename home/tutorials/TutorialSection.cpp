@@ -1,7 +1,10 @@
 #include "home/tutorials/TutorialSection.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
+#include "app/ui/Builder.h"
 #include "app/ui/ReadingDistance.h"
 #include "app/ui/Style.h"
 #include "content/SectionElements.h"
@@ -10,6 +13,8 @@
 #include "home/tutorials/TutorialTourProgressHandler.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/tutorial/TutorialSequencer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -39,6 +44,49 @@ using section::Element;
 
 // The canvas stands 1.6 m ahead: capitals of these words make more than a degree there.
 constexpr int32_t kMessageFontSize = 40;
+const kit::Builder kKit({0.001f, 1.6f});
+
+enum class Glyph { Arrow, Cross };
+
+// The next button's pictures, drawn in the button's words colour on a clear ground: an arrow while
+// the user may go on, a cross while the step holds them.
+platform::SpritePtr GlyphSprite(const char* name, Glyph glyph) {
+    constexpr int32_t kSize = 32;
+    auto texture = std::make_shared<platform::Texture>(kSize, kSize);
+    texture->Fill(platform::Color::Clear());
+    for (int32_t y = 0; y < kSize; ++y) {
+        for (int32_t x = 0; x < kSize; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / kSize;
+            const float v = (static_cast<float>(y) + 0.5f) / kSize;
+            const float across = std::abs(v - 0.5f);
+            const bool inside = glyph == Glyph::Arrow
+                                    ? (u >= 0.5f && u <= 0.88f && across <= 0.88f - u) ||
+                                          (u >= 0.12f && u < 0.5f && across <= 0.1f)
+                                    : u >= 0.15f && u <= 0.85f && v >= 0.15f && v <= 0.85f &&
+                                          (std::abs(u - v) <= 0.1f || std::abs(u + v - 1.0f) <= 0.1f);
+            if (inside) {
+                texture->SetPixel(x, y, kit::Style::ButtonText);
+            }
+        }
+    }
+    return platform::Sprite::FromTexture(std::move(texture), name);
+}
+
+// The kit's button with its word and, at its right end, the picture that says whether it goes on.
+void AddNextButton(TutorialTourPanel& panel, Entity* panelObject) {
+    constexpr glm::vec2 kSize{260, 80};
+    ui::Button* next = kKit.TextButton("NextButton", panelObject, "Next", kSize, {260, -60});
+    auto* words = kit::Builder::LabelOf(*next)->entity()->GetComponent<ui::RectTransform>();
+    words->SetAnchoredPosition({-25, 0});
+    words->SetSizeDelta({kSize.x - 50, kSize.y});
+    panel.nextImage = GlyphSprite("Next", Glyph::Arrow);
+    panel.denyImage = GlyphSprite("Deny", Glyph::Cross);
+    auto* picture = kKit.Element("Icon", next->entity(), {40, 40}, {95, 0})->AddComponent<ui::Image>();
+    picture->SetSprite(panel.nextImage);
+    picture->SetRaycastTarget(false);
+    panel.buttonImage = platform::Ref<ui::Image>(picture);
+    panel.nextButton = platform::Ref<ui::Button>(next);
+}
 
 // A canvas in front of the user's start with a panel: its message strip and next button.
 Entity* TutorialCanvas(const char* name, Entity* parent) {
@@ -59,10 +107,7 @@ Entity* TutorialCanvas(const char* name, Entity* parent) {
     backing->SetRaycastTarget(false);
     ui::Text* text = section::Label("Message", strip, {740, 70}, {0, 0}, kMessageFontSize);
     panel->notificationText = platform::Ref<ui::Text>(text);
-    Entity* next = Element("NextButton", panelObject, {200, 70}, {280, -60});
-    auto* image = next->AddComponent<ui::Image>();
-    panel->buttonImage = platform::Ref<ui::Image>(image);
-    panel->nextButton = platform::Ref<ui::Button>(next->AddComponent<ui::Button>());
+    AddNextButton(*panel, panelObject);
     return canvas;
 }
 

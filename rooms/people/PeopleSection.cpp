@@ -5,6 +5,7 @@
 
 #include "app/ui/Builder.h"
 #include "app/ui/Style.h"
+#include "home/ui/QuickMenuBehaviour.h"
 #include "platform/core/Entity.h"
 #include "platform/math/Color.h"
 #include "platform/pointerkit/KitRaycasters.h"
@@ -21,6 +22,7 @@
 #include "rooms/people/ActivePlayerUIPanel.h"
 #include "rooms/people/ConnectedPlayerButton.h"
 #include "rooms/people/FollowModeController.h"
+#include "rooms/people/InvitationListEntry.h"
 #include "rooms/people/SecondaryQuickMenuBehaviour.h"
 #include "rooms/people/TesselInvitationsController.h"
 #include "rooms/room/MultiplayerPhotonOculusController.h"
@@ -44,8 +46,8 @@ constexpr Color kButtonColor = kit::Style::Button;
 constexpr int32_t kTitleFont = 5;
 constexpr int32_t kLabelFont = 4;
 
-// The panel's shapes from the kit; its words take the panel's own small units.
-const kit::Builder kPanelKit({});
+// The panel's shapes from the kit, read where the open quick menu stands.
+const kit::Builder kPanelKit({0.001f * kPanelUnitsPerMenuUnit, UI::QuickMenuBehaviour::kOpenLocalZ});
 
 Entity* Element(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 at = {0, 0}) {
     return kPanelKit.Element(name, parent, size, at);
@@ -149,7 +151,8 @@ Entity* AddInvitationList(Entity* panel, SecondaryQuickMenuBehaviour* menu,
     Ref<platform::ui::Text> description = Label("PanelDescription", list, {90, 5}, {0, 24});
     description->entity()->AddComponent<platform::ui::CanvasGroup>()->SetAlpha(0.0f);
     menu->panelDescription = description;
-    Entity* content = Element("InvitableUsers", list, {94, 48}, {0, -2});
+    // Three rows fit; the line that says nobody can be invited shows only while there are none.
+    Entity* content = Element("InvitableUsers", list, {94, 55}, {0, -6});
     auto* rows = content->AddComponent<platform::ui::VerticalLayoutGroup>();
     rows->childAlignment = TextAnchor::UpperCenter;
     rows->spacing = 2;
@@ -165,6 +168,33 @@ Entity* AddInvitationList(Entity* panel, SecondaryQuickMenuBehaviour* menu,
 }
 
 }  // namespace
+
+Entity* BuildInvitableUserEntry() {
+    Entity* row = Element("InvitableUserEntry", nullptr, {kInvitationRowWidth, kInvitationRowHeight});
+    auto* entry = row->AddComponent<InvitationListEntry>();
+    auto words = [row](const char* name, glm::vec2 size, glm::vec2 at, kit::TextRole role) {
+        platform::ui::Text* text = kPanelKit.Label(name, row, "", size, at, role);
+        text->SetAlignment(TextAnchor::MiddleLeft);
+        return Ref<platform::ui::Text>(text);
+    };
+    entry->playerName = words("Name", {48, 9}, {-9, 4}, kit::TextRole::Label);
+    entry->playerActivityStatus = words("Presence", {48, 8}, {-9, -4.5f}, kit::TextRole::Small);
+    auto* picture = Element("Picture", row, {12, 12}, {-40, 0})->AddComponent<platform::ui::RectangleShape>();
+    picture->cornerRadius = 6;
+    picture->SetRaycastTarget(false);
+    picture->SetMaterial(std::make_shared<platform::Material>("UI/RoundedPicture"));
+    entry->playerProfileImage = Ref<platform::ui::RectangleShape>(picture);
+    // The picture of a friend without one of their own, shared by every row.
+    static const auto defaultPicture = std::make_shared<platform::Texture>(1, 1);
+    entry->defaultAvatarImage = defaultPicture;
+    // The button's longer words ("Invite to Tessel", "Sent Invite!") take two lines.
+    platform::ui::Button* invite =
+        kPanelKit.TextButton("InviteButton", row, InvitationListEntry::PlayerReadyForInvite, {30, 15},
+                             {32, 0}, kit::TextRole::Small);
+    kit::Builder::LabelOf(*invite)->SetWrapLines(true);
+    entry->invitePlayerButton = Ref<platform::ui::Button>(invite);
+    return row;
+}
 
 FollowModeController* AddFollowMode(Entity* parent, int standardLayerMask) {
     auto* follow = Entity::Create("FollowMode", parent)->AddComponent<FollowModeController>();

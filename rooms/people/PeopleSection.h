@@ -23,4 +23,10 @@ ActivePlayerUIPanel* AddPlayersPanel(platform::Entity* parent, int playerButtons
 SecondaryQuickMenuBehaviour* AddMultiplayerPanel(platform::Entity* quickMenu,
                                                  TesselInvitationsController* invitations);
 
+// One friend of the invitation list, in the multiplayer panel's units (the template of its rows): the
+// picture, name and presence, and the invite button.
+inline constexpr float kInvitationRowWidth = 94;
+inline constexpr float kInvitationRowHeight = 17;
+platform::Entity* BuildInvitableUserEntry();
+
 }  // namespace tessel

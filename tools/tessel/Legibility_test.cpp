@@ -19,7 +19,12 @@
 #include "platform/testing/TempDir.h"
 #include "platform/testing/TextContrast.h"
 #include "platform/ui/Text.h"
+#include "rooms/people/InvitationListEntry.h"
+#include "rooms/people/ListRow.h"
+#include "rooms/people/SecondaryQuickMenuBehaviour.h"
+#include "rooms/people/TesselInvitationsController.h"
 #include "scenes/AppScenes.h"
+#include "scenes/HomeScene.h"
 #include "tools/tessel/CheckersCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
@@ -140,6 +145,45 @@ TEST_F(LegibilityTest, TheHomeQuickMenuItsSettingsAndTheCarousel) {
     Play("press two right\nwait 0.8\ncarousel open Nature\nwait 2\n");
     ExpectWordsStandOut("the carousel of Nature videos");
     ExpectLargeEnough({"ContentBrowser"});
+}
+
+// Friends to invite need a room of the headset platform, which the sample device has none of: the
+// rows are made as the invitations controller makes them, for friends of long names.
+TEST_F(LegibilityTest, TheInvitationListsRows) {
+    Play("wait 3.5\npress two right\nwait 0.8\n");
+    device->Run([] {
+        platform::FindAll<SecondaryQuickMenuBehaviour>(true).at(0)->OpenMultiplayerMenu();
+        platform::Entity* content = platform::FindAll<TesselInvitationsController>(true)
+                                        .at(0)
+                                        ->m_InvitableUsersContentTransform.Get();
+        ASSERT_NE(content, nullptr);
+        const std::pair<const char*, ActivityStatus> friends[] = {
+            {"margarethe.w", ActivityStatus::Online}, {"tessel.third", ActivityStatus::InvitePending}};
+        for (const auto& [name, status] : friends) {
+            auto* row = CreateListRow<InvitationListEntry>(scenes::kInvitableUserEntryTemplate, content);
+            platform::headsetplatform::PlatformUser user;
+            user.userName = name;
+            user.presence = "In the garden room";
+            row->SetupForUser(user);
+            row->SetActivityStatus(status);
+        }
+    });
+    Play("wait 0.8\n");
+    ExpectWordsStandOut("the invitation list's rows", 6, "InvitableUsers");
+    ExpectLargeEnough({"InvitableUsers"});
+}
+
+// Read from the seat. (The porch TV's panel grows with its screen when the user goes there.)
+TEST_F(LegibilityTest, TheTvsControlPanel) {
+    Play("wait 3.5\nlook 0 0.82 3\nwait 0.2\n");
+    ExpectWordsStandOut("the control panel under the TV", 4, "TvPanels/MediaPlayerControls");
+    ExpectLargeEnough({"TvPanels/MediaPlayerControls"});
+}
+
+TEST_F(LegibilityTest, TheAreaLabelTheRoomFullPanelAndTheTutorialsPanels) {
+    Play("wait 3.5\nturn right\nwait 0.3\n");
+    ExpectWordsStandOut("the area label over the shelf", 1, "AreaLabel");
+    ExpectLargeEnough({"AreaLabel", "RoomFullPanel", "TutorialCanvas", "TourCanvas"});
 }
 
 TEST_F(LegibilityTest, TheOfflineNotice) {
