@@ -1,6 +1,7 @@
 #include "app/input/PointerRules.h"
 
 #include <limits>
+#include <string>
 
 #include "app/VintaroListExtensions.h"
 #include "app/fades/SphereFader.h"
@@ -106,6 +107,14 @@ platform::Ray DirectRay() {
     return platform::Ray(from->Position(), from->Forward());
 }
 
+// The line's text is kept per thread so that a click does not allocate once it has grown to fit.
+void LogClickOn(const platform::Entity& pressed) {
+    thread_local std::string line;
+    line.assign("Pointer click ");
+    line.append(pressed.Name());
+    platform::Log::Info(line);
+}
+
 }  // namespace
 
 bool PointerRules::TriggerDown() {
@@ -145,7 +154,7 @@ platform::events::RaycastResult PointerRules::ChooseFirstHit(
 
 void PointerRules::OnPendingClick(platform::events::PointerEventData& eventData) {
     if (platform::Entity* pressed = eventData.pointerPress.Get()) {
-        platform::Log::Info("Pointer click " + pressed->Name());
+        LogClickOn(*pressed);
     }
     TvPanelView& tv = Seam<TvPanelView>::Get();
     if (tv.Exists()) {

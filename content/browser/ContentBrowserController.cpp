@@ -40,6 +40,9 @@ using Position::UserPosition;
 // The headset types that open the carousel at the pose of the object that asks for it.
 constexpr int32_t kTargetPoseHeadsets[] = {8, 4101};
 
+// Built once: the name is longer than a short string holds, and hiding comes with every click.
+const std::string kHideContentCarouselEvent = "HideContentCarousel";
+
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
@@ -594,7 +597,7 @@ void ContentBrowserController::Hide() {
     Invoke("ClearCurrentKey", kClearKeySeconds, [this] { ClearCurrentKey(); });
     Seam<InterstitialView>::Get().SetActive(false);
     ToggleBrowserView(false);
-    Seam<AnalyticsView>::Get().WriteEvent("HideContentCarousel", std::nullopt, std::nullopt);
+    Seam<AnalyticsView>::Get().WriteEvent(kHideContentCarouselEvent, std::nullopt, std::nullopt);
     PositionControllerView& position = Seam<PositionControllerView>::Get();
     ThirdPartyExperienceView& host = Seam<ThirdPartyExperienceView>::Get();
     if (position.CurrentPosition() == UserPosition::ThirdPartyTable && position.CurrentPositionIndex() == 0 &&

@@ -8,6 +8,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
+#include "platform/routines/RecyclingAllocator.h"
 
 namespace platform {
 namespace {
@@ -44,7 +45,7 @@ RoutineHandle Scheduler::StartRoutine(Behaviour* owner, const std::string& name,
         Log::Error("Routine couldn't be started because the entity '" + owner->Name() + "' is inactive");
         return {};
     }
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(RecyclingAllocator<RoutineState>());
     state->handle = routine.Release();
     state->host = this;
     state->owner = owner;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/routines/RecycledBlocks.h"
+
 namespace platform {
 
 class AsyncOperation;
@@ -21,6 +23,13 @@ class Routine {
 public:
     struct promise_type {
         std::weak_ptr<RoutineState> state;
+
+        // Routines are started at a steady rate (one per click in places), so their frames reuse
+        // the blocks of routines that have ended.
+        static void* operator new(std::size_t size) { return RecycledBlocks::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RecycledBlocks::Give(frame, size);
+        }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

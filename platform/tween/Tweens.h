@@ -8,6 +8,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/math/Color.h"
+#include "platform/routines/RecyclingAllocator.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 
@@ -30,7 +31,8 @@ template <typename T>
 std::shared_ptr<platform::detail::ValueCore<T>> MakeValue(std::function<T()> getter,
                                                           std::function<void(const T&)> setter, const T& end,
                                                           float duration) {
-    auto core = std::make_shared<platform::detail::ValueCore<T>>();
+    using Core = platform::detail::ValueCore<T>;
+    auto core = std::allocate_shared<Core>(platform::RecyclingAllocator<Core>());
     core->getter = std::move(getter);
     core->setter = std::move(setter);
     core->given = end;
