@@ -3,8 +3,32 @@
 #include <array>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace platform {
 namespace {
+
+// A kept block is marked unusable for the address sanitizer, so that a use after the object was
+// destroyed is still reported although the memory never went back to the heap.
+void MarkKept(void* block, std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(block, size);
+#else
+    (void)block;
+    (void)size;
+#endif
+}
+
+void MarkInUse(void* block, std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+#else
+    (void)block;
+    (void)size;
+#endif
+}
 
 struct RecycledBlock {
     RecycledBlock* next;
@@ -27,6 +51,7 @@ struct RecycledBlockReleaser {
         lists.closed = true;
         for (std::size_t i = 0; i < kRecycledSizeClasses; ++i) {
             while (RecycledBlock* block = lists.heads[i]) {
+                MarkInUse(block, (i + 1) * RecycledBlocks::kGranule);
                 lists.heads[i] = block->next;
                 ::operator delete(block);
             }
@@ -59,6 +84,7 @@ void* RecycledBlocks::Take(std::size_t size) {
     RecycledBlockLists& lists = t_RecycledBlockLists;
     const std::size_t sizeClass = SizeClassOf(rounded);
     if (RecycledBlock* block = lists.heads[sizeClass]) {
+        MarkInUse(block, rounded);
         lists.heads[sizeClass] = block->next;
         --lists.counts[sizeClass];
         return block;
@@ -87,6 +113,7 @@ void RecycledBlocks::Give(void* block, std::size_t size) noexcept {
     kept->next = lists.heads[sizeClass];
     lists.heads[sizeClass] = kept;
     ++lists.counts[sizeClass];
+    MarkKept(kept, rounded);
 }
 
 std::size_t RecycledBlocks::KeptOnThisThread() noexcept {

@@ -84,3 +84,16 @@ TEST(RecycledBlocksTest, EachThreadKeepsItsOwnBlocksAndReleasesThemWhenItEnds) {
 
 }  // namespace
 }  // namespace platform
+
+#if defined(__SANITIZE_ADDRESS__)
+// The memory of a destroyed object stays with the thread, but touching it is still an error.
+TEST(RecycledBlocksDeathTest, AKeptBlockIsReportedWhenItIsUsedAgain) {
+    EXPECT_DEATH(
+        {
+            auto* block = static_cast<volatile char*>(platform::RecycledBlocks::Take(48));
+            platform::RecycledBlocks::Give(const_cast<char*>(block), 48);
+            block[20] = 1;
+        },
+        "use-after-poison");
+}
+#endif
