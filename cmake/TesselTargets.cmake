@@ -28,6 +28,10 @@ endif()
 # its start applying millions of relocations (each sanitizer check records where it sits). Debug
 # programs are therefore linked at fixed addresses; Release keeps position independence.
 target_link_options(tessel_options INTERFACE $<$<CONFIG:Debug>:-no-pie>)
+# Compressed debug sections keep a Debug tree's programs about a third of their size on disk.
+if(TESSEL_HAVE_LLD)
+  target_link_options(tessel_options INTERFACE $<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)
+endif()
 
 include(TesselPrecompiledHeaders)
 
