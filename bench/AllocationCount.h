@@ -12,10 +12,17 @@
 namespace tessel::bench {
 
 inline std::atomic<int64_t> gAllocations{0};
+inline thread_local int64_t tThreadAllocations = 0;
 
-// Allocations made since the program started.
+// Allocations made since the program started, on every thread.
 inline int64_t AllocationCount() {
     return gAllocations.load(std::memory_order_relaxed);
+}
+
+// Allocations made by the calling thread since it started. A frame's own allocations are counted
+// apart from those of background threads (network transfers, a stand-in server) running meanwhile.
+inline int64_t ThreadAllocationCount() {
+    return tThreadAllocations;
 }
 
 }  // namespace tessel::bench
@@ -25,6 +32,7 @@ inline int64_t AllocationCount() {
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     tessel::bench::gAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++tessel::bench::tThreadAllocations;
     if (void* p = std::malloc(size ? size : 1)) {
         return p;
     }

@@ -3,8 +3,10 @@
 // the trigger pressed every few frames. Goal: 60 us a frame over four panels of 24 buttons.
 // The second benchmark adds the gaze ray over a room full of colliders and room objects, the head
 // sweeping across them; pointer and gaze together stay well under the home room's 0.5 ms frame goal.
-// Every heap allocation is counted: after the warm-up frames a frame allocates nothing; the frames
-// of a click (the trigger pressed for two frames, and the one after) are also counted apart.
+// Every heap allocation of the frame's thread is counted: after the warm-up frames a frame allocates
+// nothing but the connection check's request (every 30 s while online, about four allocations); the
+// frames of a click (the trigger pressed for two frames, and the one after) are also counted apart,
+// and so are the background threads' allocations (the transfer and the stand-in server answering it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -131,22 +133,30 @@ void RunFrames(platform::Device& device, benchmark::State& state, bool sweepGaze
     state.counters["warm_up_frames"] = frame;
     // Frames in which the trigger goes down and up again start what a click starts (colour fades,
     // timers, a log line); they are counted apart from the frames in between.
+    // Only the frame's own thread is counted as the frame; the network's background threads (and the
+    // stand-in server answering the connection check) are counted apart.
     int64_t allocations = 0;
     int64_t pressFrameAllocations = 0;
     int64_t pressFrames = 0;
+    const int64_t allThreadsBefore = tessel::bench::AllocationCount();
+    const int64_t frameThreadBefore = tessel::bench::ThreadAllocationCount();
     for (auto _ : state) {
         ++frame;
         const bool pressed = IsPressFrame(frame) || IsPressFrame(frame - 1) || IsPressFrame(frame - 2);
-        const int64_t before = tessel::bench::AllocationCount();
+        const int64_t before = tessel::bench::ThreadAllocationCount();
         StepFrame(device, frame, sweepGaze);
-        const int64_t made = tessel::bench::AllocationCount() - before;
+        const int64_t made = tessel::bench::ThreadAllocationCount() - before;
         allocations += made;
         if (pressed) {
             pressFrameAllocations += made;
             ++pressFrames;
         }
     }
+    const int64_t backgroundAllocations = (tessel::bench::AllocationCount() - allThreadsBefore) -
+                                          (tessel::bench::ThreadAllocationCount() - frameThreadBefore);
     const auto frames = static_cast<double>(state.iterations());
+    state.counters["background_allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(backgroundAllocations) / frames);
     // Processor time per frame.
     state.counters["frame_time"] =
         benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

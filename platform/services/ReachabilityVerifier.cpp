@@ -3,6 +3,8 @@
 #include "platform/core/Clock.h"
 #include "platform/http/HttpClient.h"
 
+#include <utility>
+
 namespace platform::services {
 
 void ReachabilityVerifier::Start() {
@@ -47,7 +49,7 @@ void ReachabilityVerifier::Probe() {
     request.stallTimeoutSeconds = m_ProbeTimeout;
     request.totalTimeoutSeconds = m_ProbeTimeout * 2;
     m_Probe = HttpClient::Current().Send(
-        request, {.onComplete = [this](const HttpResponse& response) { OnAnswer(response); }});
+        std::move(request), {.onComplete = [this](const HttpResponse& response) { OnAnswer(response); }});
 }
 
 void ReachabilityVerifier::OnAnswer(const HttpResponse& response) {
