@@ -10,7 +10,7 @@ set(platform_layers
     # foundation
     log math text json crypto storage scripting
     # world
-    routines core scenes
+    routines core reflection scenes
     # services
     workers media http resources analytics calendar
     # engine models

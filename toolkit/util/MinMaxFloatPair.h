@@ -2,6 +2,11 @@
 
 #include <string>
 
+namespace platform::reflection {
+template <class T>
+class ClassBuilder;
+}
+
 namespace Kettleforge {
 
 // A float range that gives random values in it (both ends included).
@@ -14,6 +19,9 @@ struct MinMaxFloatPair {
 
     float RandomValue() const;
     std::string ToString() const;
+
+    // Reflected (and written to JSON) as "min" and "max".
+    static void DescribeFields(platform::reflection::ClassBuilder<MinMaxFloatPair>& c);
 };
 
 }  // namespace Kettleforge

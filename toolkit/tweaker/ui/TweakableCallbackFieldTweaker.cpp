@@ -1,0 +1,40 @@
+#include "toolkit/tweaker/ui/TweakableCallbackFieldTweaker.h"
+
+#include "platform/core/Entity.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Button.h"
+
+namespace Kettleforge::Tweaker::UI {
+
+void TweakableCallbackFieldTweaker::Setup() {
+    const platform::reflection::Box value = sourceValue ? sourceValue->Value() : platform::reflection::Box();
+    const TweakableCallback* held = value.As<TweakableCallback>();
+    if (!held) {
+        callback.reset();
+        platform::Log::Error("The value of your field is not a TweakableCallbackField...");
+        return;
+    }
+    callback = *held;
+    platform::ui::Button* button = entity()->GetComponentInChildren<platform::ui::Button>(true);
+    if (!button) {
+        platform::Log::Error(
+            "Your TweakableCallbackFieldTweaker prefab doesn't have a button in it. You need to add one!");
+        return;
+    }
+    if (!listening) {
+        listening = true;
+        button->onClick.Add(
+            [this] {
+                if (callback) {
+                    (*callback)();
+                }
+            },
+            this);
+    }
+}
+
+platform::reflection::Box TweakableCallbackFieldTweaker::NewValue() {
+    return callback ? platform::reflection::Box::Of(*callback) : platform::reflection::Box();
+}
+
+}  // namespace Kettleforge::Tweaker::UI
