@@ -12,6 +12,7 @@
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/PermissionsScene.h"
+#include "scenes/TweakerTestScene.h"
 #include "scenes/PetTemplates.h"
 #include "scenes/ToolkitTestScene.h"
 #include "scenes/TrainingChartsScene.h"
@@ -26,6 +27,8 @@ void RegisterAppScenes() {
                                       scenes::BuildHomeScene);
     platform::SceneRegistry::Register(scenes::kToolkitTestSceneName, scenes::kToolkitTestSceneIndex,
                                       scenes::BuildToolkitTestScene);
+    platform::SceneRegistry::Register(scenes::kTweakerTestSceneName, scenes::kTweakerTestSceneIndex,
+                                      scenes::BuildTweakerTestScene);
     platform::SceneRegistry::Register(scenes::kCheckersTableSceneName, scenes::kCheckersTableSceneIndex,
                                       scenes::BuildCheckersTableScene);
     CheckersTableTemplate::Register();

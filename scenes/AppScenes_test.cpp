@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,21 @@ TEST(AppScenes, EveryRegisteredSceneDrawsAllItsInterfaceGraphicsOnCanvases) {
         }
         log.Clear();
     }
+}
+
+// Scenes are also loaded by build index (a restart reloads the active scene by its index), so no two
+// scenes may share one.
+TEST(AppScenes, EveryBuildIndexNamesOneScene) {
+    platform::Device device;
+    std::map<int, std::string> byIndex;
+    device.Run([&] {
+        RegisterAppScenes();
+        for (const auto& entry : platform::SceneRegistry::All()) {
+            auto [at, added] = byIndex.emplace(entry.buildIndex, entry.name);
+            EXPECT_TRUE(added) << entry.name << " and " << at->second << " share build index "
+                               << entry.buildIndex;
+        }
+    });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace tessel::scenes {
 
 inline constexpr const char* kPermissionsSceneName = "Permissions";
-inline constexpr int kPermissionsSceneIndex = 60;
+inline constexpr int kPermissionsSceneIndex = 70;
 
 // The start-up page that lets the user grant what a feature needs before the main scene: a message,
 // one line per permission (camera, microphone, location) with its status, the page's button

@@ -203,13 +203,14 @@ Parsed ParseButton(const std::string& command, const std::vector<std::string>& a
         });
 }
 
-// aim <controller> <object name>: the object is looked up when the line runs.
+// aim <controller> <object name>: the object is looked up when the line runs. A name with a "/" is a
+// path below an object of the first name ("usePercent/Choices"), for objects whose own names repeat.
 Parsed ParseAimAtObject(ControllerKind controller, const std::string& name) {
     return {[controller, name](Device& device) -> std::optional<std::string> {
                 Entity* target = nullptr;
                 bool hittable = false;
                 device.Run([&] {
-                    target = FindEntity(name);
+                    target = name.find('/') == std::string::npos ? FindEntity(name) : FindEntityByPath(name);
                     hittable = target && HasPointerTarget(*target);
                 });
                 if (!target) {
@@ -374,7 +375,7 @@ const std::vector<ScriptCommand>& InputScript::Commands() {
         {"release", 1, 2, "release <button> [controller] | release key <key> | release mouse <n>"},
         {"trigger", 2, 2, "trigger <controller> <0..1>"},
         {"stick", 3, 3, "stick <controller> <x> <y>"},
-        {"aim", 2, 8, "aim <controller> <x> <y> <z> | aim <controller> <object name>"},
+        {"aim", 2, 8, "aim <controller> <x> <y> <z> | aim <controller> <object name or path>"},
         {"key", 1, 2, "key <key> [frames]"},
         {"editor", 1, 1, "editor <on|off>"},
         {"look", 3, 3, "look <x> <y> <z>"},

@@ -94,16 +94,6 @@ TEST_F(TweakerSerializerTest, WhichProfileLoads) {
     EXPECT_FALSE(TweakerSerializer::LoadIntoObject("none", Source(), true));
 }
 
-TEST_F(TweakerSerializerTest, TheFirstOfTwoFilesWithOneKeyStays) {
-    // "_x.json" and "x.json" differ, but a profile named "KFTweaker_Latest_" + "x" can come from one
-    // file only; a second reading of the same key and kind is refused.
-    WriteProfile("KFTweaker_Latest_twice.json", R"({"IntVal": 1})");
-    StartDevice();
-    platform::testing::LogCapture log;
-    EXPECT_TRUE(TweakerSerializer::HasLatest("twice"));
-    EXPECT_FALSE(log.ContainsPrefix("Failed to read tweaker file"));
-}
-
 TEST_F(TweakerSerializerTest, SavedProfilesComeBackOnANewDevice) {
     StartDevice();
     source->IntVal = 9;

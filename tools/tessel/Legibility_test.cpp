@@ -208,6 +208,16 @@ TEST_F(LegibilityTest, TheCheckersRoomsStartPanel) {
     ExpectLargeEnough({"UICanvas", "StartCanvas"});
 }
 
+TEST_F(LegibilityTest, TheTuningPanelsPages) {
+    Play("scene TweakerTest\nwait 1\naim right 0 5 1\npress trigger right\nwait 0.3\naim right ShowValues\n"
+         "press trigger right\nwait 0.5\n");
+    ExpectWordsStandOut("the tuning panel's first page", 10, "TweakerCanvas");
+    ExpectLargeEnough({"TweakerCanvas"});
+    Play("aim right EnumVal/Choices\npress trigger right\nwait 0.5\n");
+    ExpectWordsStandOut("the mood dropdown's list", 3, "List");
+    ExpectLargeEnough({"TweakerCanvas"});
+}
+
 TEST_F(LegibilityTest, TheBrainGamesHubARunningGameAndItsResults) {
     Play("wait 3\nscene BrainGames\nwait 4.5\n");
     ExpectWordsStandOut("the hub's categories", 6);

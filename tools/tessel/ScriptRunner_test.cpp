@@ -821,6 +821,35 @@ TEST(TesselRunner, TheQuickMenuSampleOpensTheSettingsPanelFromItsRingAtTheFamily
     EXPECT_TRUE(dir.Exists("settings-family.png"));
 }
 
+TEST(TesselRunner, TheTweakerSampleWritesThePickedValueAndItsProfileComesBack) {
+    platform::testing::TempDir dir("runner-tweaker");
+    const std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/tweaker.txt";
+    const std::string data = (dir.Path() / "data").string();
+    Exit run = RunTessel("--script " + sample + " --data-dir " + data, dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "active scene is now 'TweakerTest'",
+        "[Tweaker] FieldName: EnumVal; Value: Crazy; Type: TweakValueSourceObject.TestValEnum",
+        "[Tweaker] FieldName: IntVal; Value: 5; Type: Int32",
+        "[Tweaker] Saved profile demo",
+    };
+    ExpectInOrder(run.output, lines);
+    for (const char* picture : {"tweaker.png", "tweaker-choices.png", "tweaker-more.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "KFTweaker_Latest_demo.json"));
+
+    dir.Write("reload.txt", "scene TweakerTest\nwait 0.5\ntweaker state\ntweaker load demo latest\ntweaker state\n");
+    Exit reload = RunTessel("--script " + (dir.Path() / "reload.txt").string() + " --data-dir " + data, dir.Path());
+    EXPECT_EQ(reload.code, 0) << reload.output;
+    const char* const reloaded[] = {
+        "[Tweaker] FieldName: EnumVal; Value: Wacky;",
+        "[Tweaker] Loaded profile demo",
+        "[Tweaker] FieldName: EnumVal; Value: Crazy;",
+    };
+    ExpectInOrder(reload.output, reloaded);
+}
+
 TEST(TesselRunner, ThePermissionsSampleAsksInTurnAndSendsTheRefusalToTheSettings) {
     platform::testing::TempDir dir("runner-permissions");
     const std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/permissions.txt";

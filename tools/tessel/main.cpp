@@ -29,6 +29,7 @@
 #include "tools/tessel/MiniGameCommands.h"
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PermissionCommands.h"
+#include "tools/tessel/TweakerCommands.h"
 #include "tools/tessel/PetCommands.h"
 #include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
@@ -72,7 +73,7 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   and the headset's:
   press/hold/release BUTTON [CONTROLLER] [FRAMES], trigger, stick, aim, look, mount, unmount,
   present on|off, focus on|off, tracking on|off, recenter, connect, active, key KEY [FRAMES],
-  editor on|off, mouse X Y (screen pixels), aim CONTROLLER OBJECT, turn left|right.
+  editor on|off, mouse X Y (screen pixels), aim CONTROLLER OBJECT (or OBJECT/CHILD), turn left|right.
   and the training programme's: training auth|login [EMAIL PASSWORD]|user|mood SLEEP MOOD|
   play GAME [LEVEL]|end SCORE LEVEL|abandon|retry|logout (answers are logged while the script waits),
   training-rig spawn|status|switch left|right|attach NAME|highlight INPUT|pause on|off|
@@ -94,6 +95,9 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   answers for a permission such as android.permission.RECORD_AUDIO) | permissions state (the
   requests made and the settings pages opened); scene Permissions opens the permissions page;
   metadata PATH logs the metadata of a file on the device (/storage/emulated/0/...).
+  and the developers' tuning panel's (scene TweakerTest): tweaker show|hide | tweaker page NAME |
+  tweaker save KEY | tweaker load KEY default|latest (profiles "KFTweaker_Latest_KEY.json" in the
+  data folder) | tweaker state (logs every field of the example object).
   and the pet's, once it runs: pet player | pet hat ID | pet seed N | pet reset | pet do COMMAND (gives
   this device's rabbit a command as a spoken word would, e.g. HOP, GROW, SHRINK, RUN_AROUND, PLAY_DEAD,
   SLEEP, DIG, WAKE_UP, STAY_PUT, HAPPY_EASTER, HAPPY_AWARD, and logs whether it took it) | pet look
@@ -334,6 +338,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterPetCommands(runner);
     tessel::runner::RegisterPermissionCommands(runner);
     tessel::runner::RegisterCasualCommands(runner);
+    tessel::runner::RegisterTweakerCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {

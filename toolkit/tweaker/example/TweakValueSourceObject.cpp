@@ -57,25 +57,26 @@ TweakValueSourceObject::TweakValueSourceObject() {
 }
 
 void TweakValueSourceObject::DescribeFields(platform::reflection::ClassBuilder<TweakValueSourceObject>& c) {
+    // The first page holds one field of every widget kind.
     c.WithAttribute(std::make_shared<Kettleforge::Tweaker::TweakableClassLabelAttribute>("Example"))
-        .WithAttribute(TweakPage("Choices", {"Choices", "Numbers"}))
-        .WithAttribute(TweakPage("Text and actions", {"Text", "Actions", "Spawning"}));
-    c.Field<&TweakValueSourceObject::EnumVal>("EnumVal", {TweakLabels("Mood", "Choices", 0)})
-        .Field<&TweakValueSourceObject::Val1>("Val1", {TweakLabels("Speed", "Numbers", 1), TweakRange(0, 20)})
+        .WithAttribute(TweakPage("Main", {"Basics", "Actions"}))
+        .WithAttribute(TweakPage("More", {"Choices", "Text", "Spawning"}));
+    c.Field<&TweakValueSourceObject::EnumVal>("EnumVal", {TweakLabels("Mood", "Basics", 0)})
+        .Field<&TweakValueSourceObject::Val1>("Val1", {TweakLabels("Speed", "Basics", 2), TweakRange(0, 20)})
         .Field<&TweakValueSourceObject::IntVal>("IntVal",
-                                                {TweakLabels("Count", "Numbers", 0), TweakRange(0, 10)})
-        .Field<&TweakValueSourceObject::Val2>("Val2", {TweakLabels("Name", "Text", 0)})
+                                                {TweakLabels("Count", "Basics", 1), TweakRange(0, 10)})
+        .Field<&TweakValueSourceObject::Val2>("Val2", {TweakLabels("Name", "Basics", 4)})
         .Field<&TweakValueSourceObject::Val3>(
-            "Val3", {TweakLabels("Style", "Choices", 2), TweakChoices({"Fabulous", "Plain", "Bold"})})
+            "Val3", {TweakLabels("Style", "Choices", 0), TweakChoices({"Fabulous", "Plain", "Bold"})})
         .Field<&TweakValueSourceObject::usePercent>("usePercent", {TweakLabels("Use percent", "Choices", 1)})
         .Field<&TweakValueSourceObject::IntVal4>(
-            "IntVal4", {TweakLabels("Level", "Choices", 3), TweakChoices({"1", "5", "10"})})
+            "IntVal4", {TweakLabels("Level", "Choices", 2), TweakChoices({"1", "5", "10"})})
         .Field<&TweakValueSourceObject::floatChoice>(
-            "floatChoice", {TweakLabels("Scale", "Choices", 4), TweakChoices({"0.5", "1", "5"})})
-        .Field<&TweakValueSourceObject::anyInt>("anyInt", {TweakLabels("Any number", "Text", 1)})
-        .Field<&TweakValueSourceObject::someFLoat>("someFLoat", {TweakLabels("Any decimal", "Text", 2)})
-        .Field<&TweakValueSourceObject::testFloat>(
-            "testFloat", {TweakLabels("Delay (s)", "Numbers", 2), TweakRange(0, 30)})
+            "floatChoice", {TweakLabels("Scale", "Choices", 3), TweakChoices({"0.5", "1", "5"})})
+        .Field<&TweakValueSourceObject::anyInt>("anyInt", {TweakLabels("Any number", "Text", 0)})
+        .Field<&TweakValueSourceObject::someFLoat>("someFLoat", {TweakLabels("Any decimal", "Text", 1)})
+        .Field<&TweakValueSourceObject::testFloat>("testFloat",
+                                                   {TweakLabels("Delay (s)", "Basics", 3), TweakRange(0, 30)})
         .Field<&TweakValueSourceObject::ExampleStructure>("ExampleStructure",
                                                           {TweakLabels("Spawner", "Spawning", 0)})
         .Field<&TweakValueSourceObject::LogValues>("LogValues", {TweakLabels("Log values", "Actions", 0)})

@@ -403,23 +403,23 @@ TEST_F(TweakerUITest, TheExampleObjectFillsBothPagesWithEveryKind) {
     std::vector<TweakableUIPage*> pages = Pages();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(Layout(*pages[0]),
-              (std::vector<std::string>{"Example:Choices/Mood", "Example:Choices/Use percent",
-                                        "Example:Choices/Style", "Example:Choices/Level",
-                                        "Example:Choices/Scale", "Example:Numbers/Count",
-                                        "Example:Numbers/Speed", "Example:Numbers/Delay (s)"}));
-    EXPECT_EQ(Layout(*pages[1]),
-              (std::vector<std::string>{"Example:Text/Name", "Example:Text/Any number",
-                                        "Example:Text/Any decimal", "Example:Actions/Log values",
-                                        "Example:Actions/Add to speed", "Spawning:Spawner/Spawn every (s)",
-                                        "Spawning:Spawner/More per level", "Spawning:Spawner/Actor"}));
+              (std::vector<std::string>{"Example:Basics/Mood", "Example:Basics/Count", "Example:Basics/Speed",
+                                        "Example:Basics/Delay (s)", "Example:Basics/Name",
+                                        "Example:Actions/Log values", "Example:Actions/Add to speed"}));
+    EXPECT_EQ(
+        Layout(*pages[1]),
+        (std::vector<std::string>{"Example:Choices/Style", "Example:Choices/Use percent",
+                                  "Example:Choices/Level", "Example:Choices/Scale", "Example:Text/Any number",
+                                  "Example:Text/Any decimal", "Spawning:Spawner/Spawn every (s)",
+                                  "Spawning:Spawner/More per level", "Spawning:Spawner/Actor"}));
     auto* delay = Widget<TweakableFieldMinMaxSlider>("Delay (s)");
     auto* pair = delay->entity()->GetComponentInChildren<Kettleforge::MinMaxSlider>(true);
     EXPECT_FLOAT_EQ(pair->CurrentMin(), 3);
     EXPECT_FLOAT_EQ(pair->CurrentMax(), 27);
     pair->MaxSlider->SetValue(30 - 20);  // the inverted handle: a maximum of 20
-    ASSERT_TRUE(panel->SelectPage("Text and actions"));
-    ASSERT_TRUE(panel->SelectPage("Choices"));
-    ASSERT_TRUE(panel->SelectPage("Text and actions"));
+    ASSERT_TRUE(panel->SelectPage("More"));
+    ASSERT_TRUE(panel->SelectPage("Main"));
+    ASSERT_TRUE(panel->SelectPage("More"));
     EXPECT_FLOAT_EQ(source->testFloat.max, 20) << "shown again, the slider keeps what it committed";
 }
 
