@@ -1,6 +1,8 @@
 #include "toolkit/tweaker/ui/AbstractTweakableFieldTweaker.h"
 
 #include "platform/core/Entity.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace Kettleforge::Tweaker::UI {
@@ -29,6 +31,19 @@ void AbstractTweakableFieldTweaker::Awake() {
 void AbstractTweakableFieldTweaker::OnDisable() {
     if (!m_BeingRemoved) {
         Commit();
+    }
+}
+
+void AbstractTweakableFieldTweaker::ListenToButton(const std::string& missingButton,
+                                                   std::function<void()> onClick) {
+    platform::ui::Button* button = entity()->GetComponentInChildren<platform::ui::Button>(true);
+    if (!button) {
+        platform::Log::Error(missingButton);
+        return;
+    }
+    if (!m_ListeningToButton) {
+        m_ListeningToButton = true;
+        button->onClick.Add(std::move(onClick), this);
     }
 }
 

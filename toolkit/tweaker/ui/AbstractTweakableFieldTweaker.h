@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -43,6 +44,10 @@ protected:
     void Awake() override;
     void OnDisable() override;
 
+    // Runs `onClick` on each click of the first button among the widget's objects (listening once);
+    // logs `missingButton` when there is none.
+    void ListenToButton(const std::string& missingButton, std::function<void()> onClick);
+
     std::optional<TweakableValue> sourceValue;
     int32_t order = std::numeric_limits<int32_t>::max();
 
@@ -51,6 +56,7 @@ private:
 
     // Set once the widget's object starts being removed: its controls go before its own disable.
     bool m_BeingRemoved = false;
+    bool m_ListeningToButton = false;
 };
 
 }  // namespace Kettleforge::Tweaker::UI

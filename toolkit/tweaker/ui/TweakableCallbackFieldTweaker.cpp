@@ -2,7 +2,6 @@
 
 #include "platform/core/Entity.h"
 #include "platform/log/Log.h"
-#include "platform/ui/Button.h"
 
 namespace Kettleforge::Tweaker::UI {
 
@@ -15,22 +14,13 @@ void TweakableCallbackFieldTweaker::Setup() {
         return;
     }
     callback = *held;
-    platform::ui::Button* button = entity()->GetComponentInChildren<platform::ui::Button>(true);
-    if (!button) {
-        platform::Log::Error(
-            "Your TweakableCallbackFieldTweaker prefab doesn't have a button in it. You need to add one!");
-        return;
-    }
-    if (!listening) {
-        listening = true;
-        button->onClick.Add(
-            [this] {
-                if (callback) {
-                    (*callback)();
-                }
-            },
-            this);
-    }
+    ListenToButton(
+        "Your TweakableCallbackFieldTweaker prefab doesn't have a button in it. You need to add one!",
+        [this] {
+            if (callback) {
+                (*callback)();
+            }
+        });
 }
 
 platform::reflection::Box TweakableCallbackFieldTweaker::NewValue() {

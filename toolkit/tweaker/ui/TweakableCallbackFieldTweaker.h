@@ -16,7 +16,6 @@ public:
 
 private:
     std::optional<TweakableCallback> callback;
-    bool listening = false;
 };
 
 }  // namespace Kettleforge::Tweaker::UI

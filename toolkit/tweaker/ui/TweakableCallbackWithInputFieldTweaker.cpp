@@ -3,7 +3,6 @@
 #include "platform/core/Entity.h"
 #include "platform/log/Log.h"
 #include "platform/text/NumberParse.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 
 namespace Kettleforge::Tweaker::UI {
@@ -37,23 +36,14 @@ void TweakableCallbackWithInputFieldTweaker::Setup() {
         return;
     }
     callback = *held;
-    platform::ui::Button* button = entity()->GetComponentInChildren<platform::ui::Button>(true);
-    if (!button) {
-        platform::Log::Error(
-            "Your TweakableCallbackWithInputFieldTweaker prefab doesn't have a button in it. You need to add "
-            "one!");
-        return;
-    }
-    if (!listening) {
-        listening = true;
-        button->onClick.Add(
-            [this] {
-                if (callback) {
-                    (*callback)(TypedNumber());
-                }
-            },
-            this);
-    }
+    ListenToButton(
+        "Your TweakableCallbackWithInputFieldTweaker prefab doesn't have a button in it. You need to add "
+        "one!",
+        [this] {
+            if (callback) {
+                (*callback)(TypedNumber());
+            }
+        });
 }
 
 platform::reflection::Box TweakableCallbackWithInputFieldTweaker::NewValue() {

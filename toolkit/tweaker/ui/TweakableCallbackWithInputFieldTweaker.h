@@ -25,7 +25,6 @@ private:
 
     std::optional<TweakableCallbackFloat> callback;
     platform::Ref<platform::ui::InputField> floatInputField;
-    bool listening = false;
 };
 
 }  // namespace Kettleforge::Tweaker::UI

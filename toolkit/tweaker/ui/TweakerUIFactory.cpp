@@ -37,6 +37,20 @@ Widget* WidgetOn(platform::Entity* instance) {
     return instance->GetComponentInChildren<Widget>(true);
 }
 
+// A slider of either kind takes the field and the range attribute's settings.
+template <class Slider>
+bool ConfigureRange(AbstractTweakableFieldTweaker*& configured, Slider* slider, const TweakableValue& value,
+                    const TweakableRangeAttribute* range) {
+    if (!slider || !range) {
+        return false;
+    }
+    slider->SetSourceValue(value);
+    slider->ForceUseWholeNumbers = range->WholeNumbersOnly;
+    slider->SetRange(MinMaxFloatPair(range->Min(), range->Max()));
+    configured = slider;
+    return true;
+}
+
 }  // namespace
 
 TweakerUIFactory::TweakerUIFactory(platform::Entity* uiParent, TweakerUIPrefabCollection prefabCollection)
@@ -196,28 +210,10 @@ bool TweakerUIFactory::Configure(AbstractTweakableFieldTweaker*& configured, pla
             configured = dropdown;
             return true;
         }
-        case TweakUIType::Slider: {
-            auto* slider = WidgetOn<TweakableFieldSlider>(instance);
-            if (!slider || !range) {
-                return false;
-            }
-            slider->SetSourceValue(value);
-            slider->ForceUseWholeNumbers = range->WholeNumbersOnly;
-            slider->SetRange(MinMaxFloatPair(range->Min(), range->Max()));
-            configured = slider;
-            return true;
-        }
-        case TweakUIType::DoubleSlider: {
-            auto* slider = WidgetOn<TweakableFieldMinMaxSlider>(instance);
-            if (!slider || !range) {
-                return false;
-            }
-            slider->SetSourceValue(value);
-            slider->ForceUseWholeNumbers = range->WholeNumbersOnly;
-            slider->SetRange(MinMaxFloatPair(range->Min(), range->Max()));
-            configured = slider;
-            return true;
-        }
+        case TweakUIType::Slider:
+            return ConfigureRange(configured, WidgetOn<TweakableFieldSlider>(instance), value, range);
+        case TweakUIType::DoubleSlider:
+            return ConfigureRange(configured, WidgetOn<TweakableFieldMinMaxSlider>(instance), value, range);
         case TweakUIType::TextInput:
         case TweakUIType::CallbackButton:
         case TweakUIType::FloatInputWithCallbackButton: {
