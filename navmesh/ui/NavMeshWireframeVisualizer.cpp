@@ -42,6 +42,11 @@ void NavMeshWireframeVisualizer::DrawPass() {
     if (OnlyDrawEdges) {
         edges = NavMeshCorners::EdgePoints(navigation, triangulation);
     }
+    Draw(triangulation, edges);
+}
+
+void NavMeshWireframeVisualizer::Draw(const platform::NavMeshTriangulation& triangulation,
+                                      const NavMeshPointSet& edges) {
     size_t lines = 0;
     if (DrawLines) {
         for (size_t t = 0; t < triangulation.areas.size(); ++t) {

@@ -28,8 +28,10 @@ public:
     static constexpr float kCornerRaise = 0.02f;
     static constexpr float kJumpRaise = 0.03f;
 
-    // One pass of the routine (triangulate, draw, drop the surplus).
+    // One pass of the routine: triangulates the current mesh and draws it.
     void DrawPass();
+    // Draws one triangulation; `edges` are the boundary points (used with OnlyDrawEdges).
+    void Draw(const platform::NavMeshTriangulation& triangulation, const NavMeshPointSet& edges);
     void HandleNavPointAdded(glm::vec3 startPos, glm::vec3 endPos);
 
     void DrawEdge(const glm::vec3& p1, const glm::vec3& p2, size_t lineRendererIndex,
