@@ -17,6 +17,7 @@
 #include "navmesh/NavMeshSourceProvider.h"
 #include "navmesh/RealTimeNavMesh.h"
 #include "navmesh/testing/SeamFloors.h"
+#include "navmesh/ui/NavMeshWireframeVisualizer.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/log/Log.h"
@@ -454,3 +455,37 @@ BENCHMARK(BM_Query_DetourPath)->ArgName("tiles")->Arg(1)->Unit(benchmark::kMicro
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// ---- the navigation debug views ----
+
+// One pass of the boundary wireframe over stepping stones of about 10k triangles, every corner on
+// the boundary (three red sides a triangle), once its lines and markers exist. It runs once a
+// second, so a pass within 2 ms keeps the home frame's median at its goal.
+void BM_WireframePass_OnlyEdges(benchmark::State& state) {
+    Device device;
+    DeviceScope scope(&device);
+    NavigationSystem& nav = NavigationSystem::Of(device);
+    AddSteppingStones(nav, glm::vec3(0.0f), 21.0f);
+    if (!platform::TemplateRegistry::Has("Bench/NavMarker")) {
+        platform::TemplateRegistry::Register("Bench/NavMarker", [] {
+            platform::Entity* marker = platform::Entity::Create("Marker");
+            marker->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+            marker->AddComponent<platform::MeshRenderer>();
+            return marker;
+        });
+    }
+    device.SuspendWake();
+    auto* wireframe =
+        platform::Entity::Create("Wireframe")->AddComponent<Brightwarp::Navigation::NavMeshWireframeVisualizer>();
+    wireframe->OnlyDrawEdges = true;
+    wireframe->NavMeshPointVizPrefab = "Bench/NavMarker";
+    wireframe->SetEnabled(false);
+    device.ResumeWake();
+    wireframe->DrawPass();
+    for (auto _ : state) {
+        wireframe->DrawPass();
+    }
+    state.counters["triangles"] = static_cast<double>(nav.CalculateTriangulation().areas.size());
+    state.counters["lines"] = static_cast<double>(wireframe->lineRenderers.size());
+}
+BENCHMARK(BM_WireframePass_OnlyEdges)->Unit(benchmark::kMillisecond);

@@ -55,6 +55,17 @@ bool NavMeshBuildCoordinator::IsVisualizing() const {
     return !VisualizerPrefab.empty() && ShowLinks && Utils::IsDebugEnabled(Utils::DebugArea::DebugNavigation);
 }
 
+void NavMeshBuildCoordinator::MakeMissingVisualizers() {
+    if (!IsVisualizing()) {
+        return;
+    }
+    for (const auto& [id, builder] : builders) {
+        if (builder && !visualizers.Contains(id)) {
+            MakeVisualizer(id, builder->WorldBounds().center);
+        }
+    }
+}
+
 void NavMeshBuildCoordinator::Awake() {
     Singleton::Awake();
     if (_instance->Get() != this) {

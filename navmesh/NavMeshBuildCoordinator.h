@@ -61,6 +61,8 @@ public:
     // Hands the provider to the builders whose boxes hold its corners, making those missing.
     void HandleProviderUpdated(NavMeshSourceProvider* provider);
     bool IsVisualizing() const;
+    // Makes the debug view of every chunk that has none, once visualising was switched on.
+    void MakeMissingVisualizers();
 
     // One link pass; gives the chunks it relinked (none: no triangulation was taken).
     std::vector<glm::ivec3> RunLinkPass();

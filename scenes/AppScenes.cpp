@@ -11,12 +11,13 @@
 #include "scenes/ChessTableScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
+#include "scenes/NavMeshAreaScene.h"
 #include "scenes/PermissionsScene.h"
-#include "scenes/TweakerTestScene.h"
 #include "scenes/PetTemplates.h"
 #include "scenes/ToolkitTestScene.h"
 #include "scenes/TrainingChartsScene.h"
 #include "scenes/TrainingPlayerRig.h"
+#include "scenes/TweakerTestScene.h"
 
 namespace tessel {
 
@@ -29,6 +30,8 @@ void RegisterAppScenes() {
                                       scenes::BuildToolkitTestScene);
     platform::SceneRegistry::Register(scenes::kTweakerTestSceneName, scenes::kTweakerTestSceneIndex,
                                       scenes::BuildTweakerTestScene);
+    platform::SceneRegistry::Register(scenes::kNavMeshAreaSceneName, scenes::kNavMeshAreaSceneIndex,
+                                      scenes::BuildNavMeshAreaScene);
     platform::SceneRegistry::Register(scenes::kCheckersTableSceneName, scenes::kCheckersTableSceneIndex,
                                       scenes::BuildCheckersTableScene);
     CheckersTableTemplate::Register();

@@ -49,6 +49,7 @@
 #include "rooms/room/VrVideoSyncController.h"
 #include "scenes/CameraRigBuilder.h"
 #include "scenes/CasualGamesScenes.h"
+#include "scenes/NavMeshDebugTemplates.h"
 #include "scenes/NavMeshSourceAnnouncer.h"
 #include "scenes/PetTemplates.h"
 
@@ -303,6 +304,10 @@ void BuildNavigation() {
     // a mesh), and keep the seats of the experience table and the floor in front of them in one
     // chunk, so that the rabbit's walks there need no link between chunks.
     coordinator->ChunkSize = {6.0f, 3.0f, 6.0f};
+    // Shown only while the navigation debug switch is on (a developer's runner command).
+    RegisterNavMeshDebugTemplates();
+    coordinator->VisualizerPrefab = kNavMeshChunkViewTemplate;
+    BuildNavMeshDebugViews(navigation);
     BuildWalkableFloor("Floor", {0.0f, 0.0f, 0.0f});
     BuildWalkableFloor("ExperienceFloor", {8.0f, 0.0f, 0.0f});
     navigation->AddComponent<NavMeshSourceAnnouncer>();

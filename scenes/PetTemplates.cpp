@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rooms/experiences/TesselThirdPartyExperience.h"
+#include "scenes/NavMeshDebugTemplates.h"
 #include "scenes/PetRabbitTemplates.h"
 #include "toolkit/audio/AudioClipCategory.h"
 #include "toolkit/audio/AudioPlayerTemplates.h"
@@ -125,6 +126,7 @@ platform::Entity* BuildPetExperience() {
     facade->SinglePlayerPrefab = kPetSinglePlayerTemplate;
     facade->NetworkManagerPrefab = kPetNetworkManagerTemplate;
     facade->FollowMe = BuildFollowReticle(experience);
+    facade->NavMeshVisualizer = BuildNavMeshWireframe(experience);
     experience->AddComponent<MurmelhopTesselController>()->spawnLocation = kRabbitSpawn;
     BuildMainPanel(experience);
     BuildPetSounds(experience);

@@ -7,6 +7,7 @@
 #include "pet/entry/PlayerData.h"
 #include "pet/entry/SPQuibblyPlayer.h"
 #include "pet/objects/RabbitHoleController.h"
+#include "pet/rabbit/JumpManager.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/FollowMeReticle.h"
@@ -37,6 +38,8 @@ constexpr const char* kUploadTroubleMessage =
 // --- lifecycle ---
 
 void PlayerFacade::Awake() {
+    Seam<Brightwarp::Navigation::NavMeshPlayerView>::Set(m_NavMeshViewInstall, *this);
+    JumpManager::OnNavPathModified->Add(this, &PlayerFacade::ForwardNavPathModified);
     platform::Tweens::SetCapacity(kTweenCapacity);
     platform::Log::Warning(">>> PlayerFacade awake: starting single player");
     SwitchMode(PlayMode::SINGLE_PLAYER);
@@ -52,7 +55,12 @@ void PlayerFacade::Start() {
     }
 }
 
+void PlayerFacade::ForwardNavPathModified(glm::vec3 startPos, glm::vec3 endPos) {
+    Brightwarp::Navigation::NavMeshPlayerView::OnNavPathModified->Invoke(startPos, endPos);
+}
+
 void PlayerFacade::OnDestroy() {
+    JumpManager::OnNavPathModified->Remove(this, &PlayerFacade::ForwardNavPathModified);
     ArFacade::OnLocalizationEvent->Remove(this, &PlayerFacade::HandleLocalizationEvent);
     LiteNetLibAutoNetworkManager::OnLostConnectionToHost->Remove(this,
                                                                  &PlayerFacade::HandleLostConnectionToHost);

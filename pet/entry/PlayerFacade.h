@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "navmesh/NavMeshSeams.h"
 #include "navmesh/ar/ARCloudFacade.h"
 #include "pet/entry/IPlayerController.h"
 #include "pet/entry/SpawnableObjectDefinition.h"
@@ -35,7 +36,7 @@ class SPQuibblyPlayer;
 // its host (the IPlayerController that makes and deletes the experience's objects), the saved look
 // and hat, whether the player is ready, and the phone edition's AR localisation phases. In the
 // headset the play mode is single player for the whole experience and the phase stays Unknown.
-class PlayerFacade : public platform::Behaviour {
+class PlayerFacade : public platform::Behaviour, public Brightwarp::Navigation::NavMeshPlayerView {
 public:
     enum class PlayMode : int32_t { SINGLE_PLAYER = 0, MULTI_PLAYER = 1, UNKNOWN = 2 };
     enum class LocalizationPhase : int32_t {
@@ -125,6 +126,8 @@ public:
     bool PlayerIsHoldingAThrowable() const { return objectInLaunchpad != ObjectType::Unknown; }
     bool PlayerHasDialogOpen() const { return false; }
     bool PlayerIsReady() const { return playerIsReady; }
+    // For the navigation views: a local player that is ready.
+    bool LocalPlayerIsReady() const override { return playerIsReady && LocalPlayer(); }
     void SetPlayerIsReady(bool ready);
     LocalizationPhase CurrentLocalizationPhase() const { return currentLocalizationPhase; }
     void SetCurrentLocalizationPhase(LocalizationPhase phase);
@@ -173,6 +176,9 @@ private:
     platform::Ref<platform::Entity> singlePlayerObject;
     platform::Ref<SPQuibblyPlayer> player;
     bool playerLookedUp = false;
+    // The navigation views read the player through this; the rabbits' inserted jumps go on to them.
+    SeamInstall<Brightwarp::Navigation::NavMeshPlayerView> m_NavMeshViewInstall{*this};
+    void ForwardNavPathModified(glm::vec3 startPos, glm::vec3 endPos);
 };
 
 }  // namespace tessel

@@ -15,6 +15,7 @@
 #include "app/rig/RigScript.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
+#include "navmesh/Utils.h"
 #include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -106,6 +107,9 @@ std::optional<std::string> CheckNavmesh(const ScriptLine& line) {
         ((line.args[0] == "build" || line.args[0] == "chunks") && line.args.size() == 1)) {
         return std::nullopt;
     }
+    if (line.args[0] == "debug" && line.args.size() == 2 && (line.args[1] == "on" || line.args[1] == "off")) {
+        return std::nullopt;
+    }
     if (line.args[0] == "path" && line.args.size() == 7) {
         for (size_t i = 1; i < 7; ++i) {
             if (!platform::text::TryParseFloat(line.args[i])) {
@@ -114,7 +118,7 @@ std::optional<std::string> CheckNavmesh(const ScriptLine& line) {
         }
         return std::nullopt;
     }
-    return std::string("usage: navmesh [build | chunks | path X Y Z X Y Z]");
+    return std::string("usage: navmesh [build | chunks | path X Y Z X Y Z | debug on|off]");
 }
 
 // One line per chunk of the scene's chunk grid: its id, finished rebuilds and links to neighbours.
@@ -172,8 +176,22 @@ void BuildRunnerNavmesh(platform::Device& device) {
     nav.SetBuildCompletion(before);
 }
 
+// The navigation debug switch: the chunk grid's coordinator makes the chunks' debug views, and the
+// scenes' wireframe and link views follow the switch (also those of a scene loaded later).
+void SetNavigationDebug(bool on) {
+    Brightwarp::Utils::SetDebugEnabled(Brightwarp::Utils::DebugArea::DebugNavigation, on);
+    if (auto* coordinator = platform::FindFirst<Brightwarp::Navigation::NavMeshBuildCoordinator>()) {
+        coordinator->MakeMissingVisualizers();
+    }
+    platform::Log::Info(std::string("navmesh debug ") + (on ? "on" : "off"));
+}
+
 std::optional<std::string> RunNavmesh(platform::Device& device, const ScriptLine& line) {
     platform::NavigationSystem& nav = platform::NavigationSystem::Of(device);
+    if (!line.args.empty() && line.args[0] == "debug") {
+        SetNavigationDebug(line.args[1] == "on");
+        return std::nullopt;
+    }
     if (!line.args.empty() && line.args[0] == "build") {
         BuildRunnerNavmesh(device);
     }
@@ -261,7 +279,7 @@ void ScriptRunner::RegisterBuiltins() {
                   });
                   return std::optional<std::string>();
               }});
-    Register("navmesh", {0, 7, "navmesh [build | chunks | path X Y Z X Y Z]",
+    Register("navmesh", {0, 7, "navmesh [build | chunks | path X Y Z X Y Z | debug on|off]",
                          [](platform::Device& device, const ScriptLine& line) {
                              std::optional<std::string> error;
                              device.Run([&] { error = RunNavmesh(device, line); });

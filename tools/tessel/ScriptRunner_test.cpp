@@ -301,7 +301,8 @@ TEST(ScriptRunner, NavmeshCountsBuildsOverShownMeshesAndLogsPaths) {
 TEST(TesselRunner, TheNavmeshSampleShowsTheHomeRoomsChunksJoinedByLinks) {
     platform::testing::TempDir data("runner-navmesh");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/navmesh.txt";
-    Exit run = RunTessel("--script " + script + " --data-dir " + data.Path().string());
+    Exit run =
+        RunTessel("--script " + script + " --data-dir " + (data.Path() / "data").string(), data.Path());
     EXPECT_EQ(run.code, 0) << run.output;
     // The chunks that hold the two floors' corners, under the coordinator, each built once and
     // joined by links.
@@ -316,6 +317,31 @@ TEST(TesselRunner, TheNavmeshSampleShowsTheHomeRoomsChunksJoinedByLinks) {
     EXPECT_THAT(run.output,
                 ::testing::ContainsRegex("navmesh data 6 vertices [0-9]+ triangles [0-9]+ links [1-9]"));
     EXPECT_THAT(run.output, HasSubstr("navmesh path complete "));
+    // With the debug switch on from the start: a chunk's anchor view under the coordinator, its
+    // lines named after the two raised anchors, and the wireframe beside it.
+    EXPECT_THAT(run.output, HasSubstr("navmesh debug on"));
+    EXPECT_THAT(run.output,
+                HasSubstr("    ChunkView (Clone) (Brightwarp.Navigation.NavMeshChunkedBuilderVisualizer)"));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("\\)->\\("));
+    EXPECT_THAT(run.output, HasSubstr("NavMeshWireframe (Brightwarp.Navigation.NavMeshWireframeVisualizer)"));
+    EXPECT_TRUE(data.Exists("navmesh-wireframe.png"));
+}
+
+TEST(TesselRunner, TheNavmeshAreaSampleRebuildsItsClustersAndSendsTheAgentsOut) {
+    platform::testing::TempDir dir("runner-navmesh-area");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/navmesh-area.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "active scene is now 'NavMeshArea'",
+        ">>> Number of builders: 3",
+        ">>>> Finished updating navmesh, it took: 3 frames.",
+        ">>> Nav meshing took: ",
+        ">>> Number of builders: 3",
+    };
+    ExpectInOrder(run.output, lines);
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("navmesh data 3 vertices [0-9]+ triangles [1-9]"));
+    EXPECT_TRUE(dir.Exists("navmesh-agents.png"));
 }
 
 TEST(ScriptRunner, NavmeshChunksListsNoneWithoutACoordinator) {
@@ -839,8 +865,10 @@ TEST(TesselRunner, TheTweakerSampleWritesThePickedValueAndItsProfileComesBack) {
     }
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "KFTweaker_Latest_demo.json"));
 
-    dir.Write("reload.txt", "scene TweakerTest\nwait 0.5\ntweaker state\ntweaker load demo latest\ntweaker state\n");
-    Exit reload = RunTessel("--script " + (dir.Path() / "reload.txt").string() + " --data-dir " + data, dir.Path());
+    dir.Write("reload.txt",
+              "scene TweakerTest\nwait 0.5\ntweaker state\ntweaker load demo latest\ntweaker state\n");
+    Exit reload =
+        RunTessel("--script " + (dir.Path() / "reload.txt").string() + " --data-dir " + data, dir.Path());
     EXPECT_EQ(reload.code, 0) << reload.output;
     const char* const reloaded[] = {
         "[Tweaker] FieldName: EnumVal; Value: Wacky;",
