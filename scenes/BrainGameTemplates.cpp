@@ -1,5 +1,6 @@
 #include "scenes/BrainGameTemplates.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <glm/vec2.hpp>
@@ -29,6 +30,9 @@
 #include "platform/ui/Shape.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/BrainGameParts.h"
+#include "scenes/GearsAndGroovesBoard.h"
+#include "scenes/RainRipplesBoard.h"
 #include "scenes/SpeakerIcons.h"
 
 namespace tessel::scenes {
@@ -244,8 +248,24 @@ void BuildPauseAndEnd(UIManager* menu, Delete* ends, Entity* canvas) {
     ButtonTo("Hub", menu->guestPanel.Get(), {0, -200}, ends, &Delete::delete_);
 }
 
+bool DispatchedByTheFrame(int32_t gameId) {
+    return std::any_of(GameHolder::kRows.begin(), GameHolder::kRows.end(),
+                       [gameId](const GameHolder::Row& row) { return row.gameId == gameId; });
+}
+
+// The frame switches a dispatched game's manager on when the game starts; any other manager stands
+// in the play area, switched on, and starts when the play area first shows.
+template <typename Manager>
+void AddManager(Entity* root, UIManager* menu, int32_t gameId) {
+    if (DispatchedByTheFrame(gameId)) {
+        root->AddComponent<Manager>()->SetEnabled(false);
+    } else {
+        kKit.Element("Play", menu->GamePanel.Get(), {800, 500}, {0, 0})->AddComponent<Manager>();
+    }
+}
+
 template <typename Manager, typename Scores>
-Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool timed) {
+Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool timed, BoardBuilder board) {
     Entity* root = Entity::Create(game.title);
     root->SetPosition(kGamePosition);
     Entity* canvas = kKit.WorldCanvas("Menu", root, {800, 500}, glm::vec3(0));
@@ -270,7 +290,10 @@ Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool
     menu->loadingAnim = UiObject("loadingAnim", canvas, {100, 100}, {0, 0}, false);
 
     root->AddComponent<GameHolder>();
-    root->AddComponent<Manager>()->SetEnabled(false);
+    AddManager<Manager>(root, menu, game.gameId);
+    if (board) {
+        board({root, menu, menu->GamePanel.Get()});
+    }
 
     if constexpr (!std::is_void_v<Scores>) {
         AddScoreSystem<Scores>(menu, canvas, intermediate, advanced);
@@ -295,11 +318,11 @@ struct GameBuilder {
 };
 
 template <typename Manager, typename Scores>
-GameBuilder Game(const char* title, int32_t gameId, const char* howToPlay) {
+GameBuilder Game(const char* title, int32_t gameId, const char* howToPlay, BoardBuilder board = nullptr) {
     const bool timed = !UIManager::IsNonTimerGame(gameId);
     return {{std::string("BrainGame_") + title, gameId, title},
-            [timed, howToPlay = std::string(howToPlay)](const BrainGameEntry& entry) {
-                return BuildGame<Manager, Scores>(entry, howToPlay, timed);
+            [timed, howToPlay = std::string(howToPlay), board](const BrainGameEntry& entry) {
+                return BuildGame<Manager, Scores>(entry, howToPlay, timed, board);
             }};
 }
 
@@ -364,7 +387,8 @@ const std::vector<GameBuilder>& Builders() {
                                                  "one at a time. The blocks above fall down."),
         Game<GG_GamePlayManager, GG_ScoreSystem>("GearsAndGrooves", scoresystems::kGG.gameId,
                                                  "Touch the groove that has the same shape as the "
-                                                 "gear."),
+                                                 "gear.",
+                                                 BuildGearsAndGroovesBoard),
         Game<SUDO_GamePlayManager, SUDO_ScoreSystem>("VisualSudoku", scoresystems::kSUDO.gameId,
                                                      "Put each missing picture back where it belongs: "
                                                      "every picture once in each row and each column."),
@@ -380,12 +404,17 @@ const std::vector<GameBuilder>& Builders() {
                                                  "number."),
         Game<RR_GamePlayManager, Varnesse::RR_ScoreManager>(
             "RainRipples", scoresystems::kRR.gameId,
-            "Watch the rain fall on the water, then touch the number of drops you saw."),
+            "Watch the rain fall on the water, then touch the number of drops you saw.",
+            BuildRainRipplesBoard),
     };
     return builders;
 }
 
 }  // namespace
+
+const kit::Builder& BrainGameKit() {
+    return kKit;
+}
 
 const std::vector<BrainGameEntry>& BrainGames() {
     static const std::vector<BrainGameEntry> games = [] {
@@ -399,6 +428,7 @@ const std::vector<BrainGameEntry>& BrainGames() {
 }
 
 void RegisterBrainGameTemplates() {
+    RegisterGearsAndGroovesTemplates();
     for (const GameBuilder& builder : Builders()) {
         platform::TemplateRegistry::Register(builder.entry.templateName,
                                              [&builder] { return builder.build(builder.entry); });
