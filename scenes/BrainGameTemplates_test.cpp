@@ -9,12 +9,17 @@
 #include "braingames/frame/Timer.h"
 #include "braingames/frame/UIManager.h"
 #include "braingames/frame/hub/SoundManager.h"
+#include "braingames/frame/results/ScoreSystemMembers.h"
+#include "braingames/puzzles/GG_Check.h"
+#include "braingames/puzzles/GG_GamePlayManager.h"
+#include "braingames/puzzles/RR_GamePlayManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/events/PointerEventData.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -199,6 +204,53 @@ TEST_F(BrainGameTemplateTest, EveryGameExplainsItselfAndShowsBothMusicIconsAsPic
         EXPECT_EQ(menu->mute.Get(), Panel("GamePanel/Music/mute"));
         platform::DestroyImmediate(game);
     }
+}
+
+// GearsAndGrooves deals its gear and grooves in the play area once the game starts; the fitting
+// groove, clicked, scores the first answer's points and the next gear follows.
+TEST_F(BrainGameTemplateTest, GearsAndGroovesDealsInThePlayAreaAndScoresTheFittingGroove) {
+    Open("GearsAndGrooves");
+    StartBeginner();
+    StepSeconds(0.6);
+    auto* gg = game->GetComponent<GG_GamePlayManager>();
+    ASSERT_TRUE(gg->ans);
+    EXPECT_TRUE(gg->ans->IsChildOf(Panel("GamePanel/Board")));
+    EXPECT_EQ(gg->ans->Name(), "GG_Gear" + std::to_string(gg->a) + " (Clone)");
+    Entity* fitting = gg->instantiatedobjs[0].Get();
+    ASSERT_NE(fitting, nullptr);
+    EXPECT_NE(gg->instantiatedobjs[1].Get(), nullptr);
+    EXPECT_EQ(gg->instantiatedobjs[2].Get(), nullptr) << "two grooves for a beginner";
+    platform::events::PointerEventData click;
+    fitting->GetComponent<GG_Check>()->OnPointerClick(click);
+    StepSeconds(4);
+    EXPECT_EQ(gg->correct, 1);
+    EXPECT_EQ(Panel("GamePanel/Board/Score")->GetComponent<platform::ui::Text>()->GetText(), "200");
+    EXPECT_TRUE(gg->ans) << "the next gear";
+}
+
+// RainRipples starts by itself when its play area shows; ten right answers end the game and the
+// score manager counts its points.
+TEST_F(BrainGameTemplateTest, RainRipplesPlaysTenShowersAndHandsItsEndToTheScoreManager) {
+    Open("RainRipples");
+    StartBeginner();
+    auto* rr = game->GetComponentInChildren<RR_GamePlayManager>(true);
+    ASSERT_NE(rr, nullptr);
+    EXPECT_EQ(rr->gameMode, 1);
+    EXPECT_EQ(Panel("GamePanel/Board/OutOf")->GetComponent<platform::ui::Text>()->GetText(), "1 Out Of 10");
+    auto* answer = Panel("GamePanel/Board/Answer0")->GetComponent<platform::ui::Button>();
+    for (int shower = 0; shower < 10; ++shower) {
+        for (int frame = 0; frame < 72 * 5 && !answer->Enabled(); ++frame) {
+            device.StepFrames(1);
+        }
+        ASSERT_TRUE(answer->Enabled()) << "the choices of shower " << shower;
+        answer->onClick.Invoke();
+    }
+    StepSeconds(1.5);
+    EXPECT_EQ(rr->score, 1300);
+    EXPECT_EQ(Panel("GamePanel/Board/OutOf")->GetComponent<platform::ui::Text>()->GetText(), "11 Out Of 10");
+    auto* scores = game->GetComponent<Varnesse::RR_ScoreManager>();
+    ASSERT_NE(scores, nullptr);
+    EXPECT_GT(scores->points, 0);
 }
 
 }  // namespace

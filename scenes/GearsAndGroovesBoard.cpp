@@ -1,5 +1,6 @@
 #include "scenes/GearsAndGroovesBoard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -26,10 +27,10 @@ namespace {
 using platform::Entity;
 
 // Canvas units (2.5 mm each): the gear's hub, its teeth by size, the groove's plate.
-constexpr float kHubDiameter = 110;
+constexpr float kHubDiameter = 90;
 constexpr float kToothWidth = 30;
-constexpr std::array<float, 3> kToothLengths = {16, 30, 44};
-constexpr glm::vec2 kPlateSize{170, 170};
+constexpr std::array<float, 3> kToothLengths = {14, 26, 38};
+constexpr glm::vec2 kPlateSize{180, 180};
 constexpr glm::vec2 kGearSpawn{0, 20};
 constexpr glm::vec2 kCentre{0, -150};
 // The slots, in the order the deals fill them: two grooves stand either side of the middle, four
@@ -69,13 +70,38 @@ void DrawSilhouette(Entity* parent, int32_t index, const platform::Color& color)
     }
 }
 
+// How far a gear turns into its groove in an animation state: a whole turn when it fits ("2Full"),
+// a tooth's share for each tooth that went in before it stuck ("4B": two of four), and a slight
+// jolt when the first tooth already stuck ("40").
+float TurnDegrees(const std::string& state) {
+    const float teeth = static_cast<float>(state[0] - '0');
+    const std::string rest = state.substr(1);
+    if (rest == "Full") {
+        return 360.0f;
+    }
+    if (rest == "0") {
+        return 6.0f;
+    }
+    return 360.0f / teeth * static_cast<float>(rest[0] - 'A' + 1) * 0.5f;
+}
+
+class GearTurn : public platform::AnimatorStateHook {
+public:
+    void OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& state) override {
+        const float progress = std::min(state.normalizedTime, 1.0f);
+        const float degrees = TurnDegrees(state.name) * progress;
+        animator.entity()->SetLocalRotation(glm::angleAxis(glm::radians(-degrees), glm::vec3(0, 0, 1)));
+    }
+};
+
 std::shared_ptr<const platform::AnimatorController> GearAnimations() {
     static const auto controller = [] {
         auto made = std::make_shared<platform::AnimatorController>();
         made->name = "Gear";
         made->AddState("Idle");
+        auto turn = std::make_shared<GearTurn>();
         for (std::string_view state : GG_Profiles::kGearStates) {
-            made->AddState(std::string(state), 1.0f);
+            made->AddState(std::string(state), 0.8f).hooks.push_back(turn);
         }
         return made;
     }();
@@ -105,11 +131,10 @@ Entity* BuildGroove(int32_t index) {
     return groove;
 }
 
-Entity* GearFeedback(const BrainGameParts& parts, Entity* board, const char* name, const char* words,
-                     kit::Tone tone) {
-    platform::ui::Image* panel = BrainGameKit().Panel(name, board, {260, 80}, {270, 35}, tone);
+Entity* GearFeedback(Entity* board, const char* name, const char* words, kit::Tone tone) {
+    platform::ui::Image* panel = BrainGameKit().Panel(name, board, {240, 80}, {260, 35}, tone);
     panel->SetRaycastTarget(false);
-    BrainGameKit().Label("Label", panel->entity(), words, {240, 70}, {0, 0}, kit::TextRole::Title, tone);
+    BrainGameKit().Label("Label", panel->entity(), words, {220, 70}, {0, 0}, kit::TextRole::Title, tone);
     panel->entity()->SetActive(false);
     return panel->entity();
 }
@@ -143,8 +168,8 @@ void BuildGearsAndGroovesBoard(const BrainGameParts& parts) {
                          kit::Tone::Caption);
     gg->_score = BrainGameKit().Label("Score", board, "0", {200, 50}, {-300, 25}, kit::TextRole::Title,
                                       kit::Tone::Backdrop);
-    gg->rightImg = GearFeedback(parts, board, "Right", "Right!", kit::Tone::Accent);
-    gg->wrongImg = GearFeedback(parts, board, "Wrong", "Stuck", kit::Tone::Warning);
+    gg->rightImg = GearFeedback(board, "Right", "Right!", kit::Tone::Accent);
+    gg->wrongImg = GearFeedback(board, "Wrong", "Stuck", kit::Tone::Warning);
 }
 
 }  // namespace tessel::scenes

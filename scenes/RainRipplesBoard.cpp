@@ -47,6 +47,8 @@ platform::ParticleSystem* Effect(const char* name, Entity* parent, bool loop) {
 
 void Water(Entity* board, RR_GamePlayManager* rr) {
     BrainGameKit().Panel("Water", board, kWaterSize, kWaterCentre, kit::Tone::Row);
+    BrainGameKit().Label("Question", board, "How many drops?", {400, 40}, kWaterCentre + glm::vec2(0, 75),
+                         kit::TextRole::Body, kit::Tone::Row);
     rr->rippleParticle = Effect("Ripples", board, true);
     platform::ParticleSystem* rain = Effect("Rain", board, false);
     rain->duration = RR_GamePlayManager::kShowerSeconds;

@@ -221,6 +221,9 @@ void GG_GamePlayManager::Starter() {
         instantiatedobjs[static_cast<size_t>(i)] =
             Spawn(grooves[static_cast<size_t>(b)], spawn[static_cast<size_t>(y)].Get());
     }
+    if (ans) {
+        ans->SetAsLastSibling();  // the gear draws over the grooves it slides into
+    }
     checkers = false;
 }
 

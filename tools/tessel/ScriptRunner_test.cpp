@@ -360,6 +360,36 @@ TEST(TesselRunner, TheBrainResultsSampleEndsMahjongMatchOnItsResultsWithBothMode
     EXPECT_TRUE(dir.Exists("brain-results.png"));
 }
 
+TEST(TesselRunner, TheRainRipplesSampleCountsTheFirstShowerRightAndMovesTheCounterOn) {
+    platform::testing::TempDir dir("runner-rain-ripples");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/rain-ripples.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output,
+                  {"Pointer click RainRipplesTile", "Pointer click Beginner", "Pointer click Answer0"});
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("OutOf \\([^\n]*reads \"2 Out Of 10\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Score \\([^\n]*reads \"130\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("FinalScore \\([^\n]*reads \"You Scored: 130\""));
+    for (const char* picture :
+         {"rain-ripples.png", "rain-ripples-choices.png", "rain-ripples-answered.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
+TEST(TesselRunner, TheGearsAndGroovesSampleFitsTheGearIntoItsGroove) {
+    platform::testing::TempDir dir("runner-gears-grooves");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/gears-grooves.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"Pointer click GearsAndGroovesTile", "Pointer click Beginner",
+                               "Pointer click GG_Groove7 (Clone)", "] correct"});
+    EXPECT_THAT(run.output, Not(HasSubstr("Uncorrect")));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Score \\([^\n]*reads \"200\""));
+    for (const char* picture : {"gears-grooves.png", "gears-grooves-fit.png", "gears-grooves-right.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
     platform::testing::TempDir data("runner-training-rig");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";
