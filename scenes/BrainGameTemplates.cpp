@@ -1,6 +1,5 @@
 #include "scenes/BrainGameTemplates.h"
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <glm/vec2.hpp>
@@ -248,16 +247,11 @@ void BuildPauseAndEnd(UIManager* menu, Delete* ends, Entity* canvas) {
     ButtonTo("Hub", menu->guestPanel.Get(), {0, -200}, ends, &Delete::delete_);
 }
 
-bool DispatchedByTheFrame(int32_t gameId) {
-    return std::any_of(GameHolder::kRows.begin(), GameHolder::kRows.end(),
-                       [gameId](const GameHolder::Row& row) { return row.gameId == gameId; });
-}
-
 // The frame switches a dispatched game's manager on when the game starts; any other manager stands
 // in the play area, switched on, and starts when the play area first shows.
 template <typename Manager>
 void AddManager(Entity* root, UIManager* menu, int32_t gameId) {
-    if (DispatchedByTheFrame(gameId)) {
+    if (GameHolder::Dispatches(gameId)) {
         root->AddComponent<Manager>()->SetEnabled(false);
     } else {
         kKit.Element("Play", menu->GamePanel.Get(), {800, 500}, {0, 0})->AddComponent<Manager>();

@@ -253,5 +253,28 @@ TEST_F(BrainGameTemplateTest, RainRipplesPlaysTenShowersAndHandsItsEndToTheScore
     EXPECT_GT(scores->points, 0);
 }
 
+// RainRipples' manager lives in its play area: a pause during a shower, or right after an answer,
+// shrinks the play area instead of hiding it, so the game goes on after the resume.
+TEST_F(BrainGameTemplateTest, RainRipplesGoesOnAfterAPauseDuringAShowerAndAfterAnAnswer) {
+    Open("RainRipples");
+    StartBeginner();
+    auto* answer = Panel("GamePanel/Board/Answer0")->GetComponent<platform::ui::Button>();
+    auto pauseAndResume = [&] {
+        Press("GamePanel/Pause");
+        EXPECT_TRUE(Shown("PauseMenuPanel"));
+        StepSeconds(2);
+        Press("PauseMenuPanel/Resume");
+    };
+    pauseAndResume();
+    StepSeconds(2);
+    ASSERT_TRUE(answer->Enabled()) << "the choices after the paused shower";
+    answer->onClick.Invoke();
+    StepSeconds(0.5);
+    pauseAndResume();
+    StepSeconds(2.5);
+    EXPECT_TRUE(answer->Enabled()) << "the next shower's choices";
+    EXPECT_EQ(Panel("GamePanel/Board/OutOf")->GetComponent<platform::ui::Text>()->GetText(), "2 Out Of 10");
+}
+
 }  // namespace
 }  // namespace tessel::scenes
