@@ -31,6 +31,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/BrainGameParts.h"
 #include "scenes/GearsAndGroovesBoard.h"
+#include "scenes/MemMachineBoard.h"
 #include "scenes/RainRipplesBoard.h"
 #include "scenes/SpeakerIcons.h"
 
@@ -363,7 +364,10 @@ const std::vector<GameBuilder>& Builders() {
                                                  "Touch two free tiles with the same picture to clear "
                                                  "them from the board."),
         Game<MMac_GamePlayManager, MMac_ScoreSystem>("MemMachine", scoresystems::kMMac.gameId,
-                                                     "Remember what the machine shows, then repeat it."),
+                                                     "Remember the numbers the machine shows. When they "
+                                                     "are gone, say YES if the number asked was among "
+                                                     "them and NO if it was not.",
+                                                     BuildMemMachineBoard),
         Game<UB_GamePlayManager, UB_ScoreSystem>("Unblocked", scoresystems::kUB.gameId,
                                                  "Slide the blocks out of the way to free the marked "
                                                  "block."),
@@ -423,6 +427,7 @@ const std::vector<BrainGameEntry>& BrainGames() {
 
 void RegisterBrainGameTemplates() {
     RegisterGearsAndGroovesTemplates();
+    RegisterMemMachineTemplates();
     for (const GameBuilder& builder : Builders()) {
         platform::TemplateRegistry::Register(builder.entry.templateName,
                                              [&builder] { return builder.build(builder.entry); });

@@ -10,6 +10,7 @@
 #include "braingames/frame/UIManager.h"
 #include "braingames/frame/hub/SoundManager.h"
 #include "braingames/frame/results/ScoreSystemMembers.h"
+#include "braingames/memory/MMac_GamePlayManager.h"
 #include "braingames/puzzles/GG_Check.h"
 #include "braingames/puzzles/GG_GamePlayManager.h"
 #include "braingames/puzzles/RR_GamePlayManager.h"
@@ -274,6 +275,68 @@ TEST_F(BrainGameTemplateTest, RainRipplesGoesOnAfterAPauseDuringAShowerAndAfterA
     StepSeconds(2.5);
     EXPECT_TRUE(answer->Enabled()) << "the next shower's choices";
     EXPECT_EQ(Panel("GamePanel/Board/OutOf")->GetComponent<platform::ui::Text>()->GetText(), "2 Out Of 10");
+}
+
+// MemMachine's countdown stands still exactly while a question waits for its answer or the pause
+// menu is open, also when the pause comes during a question, and the game ends after its minute of
+// running time.
+TEST_F(BrainGameTemplateTest, MemMachinesCountdownStandsStillWhileAQuestionOrThePauseMenuIsOpen) {
+    Open("MemMachine");
+    StartBeginner();
+    auto* mm = game->GetComponent<MMac_GamePlayManager>();
+    auto held = [&] { return mm->QuestionOpen() || menu->pause; };
+    auto* seconds = Panel("GamePanel/Seconds")->GetComponent<platform::ui::Text>();
+    double running = 0;
+    double questionOpenSince = -1;
+    bool pausedInQuestion = false;
+    bool pausedInDisplay = false;
+    auto pauseForTwoSeconds = [&] {
+        Press("GamePanel/Pause");
+        const std::string shown = seconds->GetText();
+        StepSeconds(2);
+        EXPECT_EQ(seconds->GetText(), shown) << "paused";
+        Press("PauseMenuPanel/Resume");
+    };
+    for (int frame = 0; frame < 72 * 300 && !Shown("guestPanel") && !Shown("playAgainPanel"); ++frame) {
+        const bool heldBefore = held();
+        const float before = timer->timeRemaining;
+        device.StepFrames(1);
+        const bool heldAfter = held();
+        if (heldBefore && heldAfter) {
+            ASSERT_EQ(timer->timeRemaining, before) << "held at " << platform::Time::Now();
+        } else if (!heldBefore && !heldAfter && !timer->timeUp) {
+            ASSERT_LT(timer->timeRemaining, before) << "running at " << platform::Time::Now();
+            running += platform::Time::DeltaTime();
+        }
+        if (!mm->QuestionOpen()) {
+            questionOpenSince = -1;
+            if (!pausedInDisplay && pausedInQuestion) {
+                pausedInDisplay = true;
+                pauseForTwoSeconds();
+            }
+            continue;
+        }
+        if (questionOpenSince < 0) {
+            questionOpenSince = platform::Time::Now();
+        }
+        if (!pausedInQuestion) {
+            pausedInQuestion = true;
+            pauseForTwoSeconds();
+            EXPECT_TRUE(menu->questionHold) << "the question still holds the countdown";
+        }
+        if (platform::Time::Now() - questionOpenSince >= 1.0) {
+            Press(std::string("GamePanel/Board/") + (mm->YN == "YES" ? "YES" : "NO"));
+        }
+    }
+    EXPECT_TRUE(pausedInQuestion);
+    EXPECT_TRUE(pausedInDisplay);
+    EXPECT_TRUE(Shown("guestPanel")) << "the game ended";
+    EXPECT_GT(mm->correct, 3);
+    EXPECT_TRUE(timer->timeUp);
+    // The running frames counted here leave out those of the answers' presses and of the changes
+    // between held and running, about a second in all.
+    EXPECT_GT(running, 57.5);
+    EXPECT_LE(running, 60.0);
 }
 
 }  // namespace

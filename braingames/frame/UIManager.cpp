@@ -195,7 +195,7 @@ bool UIManager::IsOver() {
         // run in a frame; either means the game has ended.
         return *nonTimerGameOver || *HasTriggeredGameOver;
     }
-    if (pause || !timer || !timer->Enabled()) {
+    if (pause || questionHold || !timer || !timer->Enabled()) {
         return false;
     }
     timer->TimeCalculation();

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "braingames/frame/ui/Feedback.h"
 #include "braingames/puzzles/GG_NumHolder.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
@@ -20,7 +21,6 @@ constexpr float kFirstDealDelay = 0.5f;
 constexpr float kNextDealDelay = 1.0f;
 constexpr float kGearFollowDelay = 0.5f;
 constexpr float kGearCheckWait = 1.7f;
-constexpr float kGearFeedbackSeconds = 0.5f;
 constexpr int32_t kGearUntouched = 100;
 
 // Standing on a point: the engine's approximate vector equality.
@@ -31,12 +31,6 @@ bool StandsOn(const platform::Entity* object, const platform::Entity* point) {
 const std::array<int32_t, 5>* ProfileOf(const platform::Entity* object) {
     const auto* profile = object ? object->GetComponent<GG_NumHolder>() : nullptr;
     return profile ? &profile->numHolder : nullptr;
-}
-
-void SetGearObjectShown(const platform::Ref<platform::Entity>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 void DestroyObject(const platform::Ref<platform::Entity>& object) {
@@ -136,7 +130,7 @@ GG_GamePlayManager::Verdict GG_GamePlayManager::Judge(int32_t series, int32_t eq
 }
 
 void GG_GamePlayManager::Start() {
-    SetGearObjectShown(game, true);
+    SetObjectShown(game, true);
     Invoke("Starter", kFirstDealDelay, [this] { Starter(); });
 }
 
@@ -357,23 +351,19 @@ void GG_GamePlayManager::ScoreCalculation() {
 }
 
 void GG_GamePlayManager::RightAnswer() {
-    SetGearObjectShown(wrongImg, false);
-    SetGearObjectShown(rightImg, true);
-    Invoke("AfterRightAns", kGearFeedbackSeconds, [this] { AfterRightAns(); });
+    ShowFeedback(*this, "AfterRightAns", rightImg, wrongImg, [this] { AfterRightAns(); });
 }
 
 void GG_GamePlayManager::WrongAnswer() {
-    SetGearObjectShown(rightImg, false);
-    SetGearObjectShown(wrongImg, true);
-    Invoke("AfterWrongAns", kGearFeedbackSeconds, [this] { AfterWrongAns(); });
+    ShowFeedback(*this, "AfterWrongAns", wrongImg, rightImg, [this] { AfterWrongAns(); });
 }
 
 void GG_GamePlayManager::AfterRightAns() {
-    SetGearObjectShown(rightImg, false);
+    SetObjectShown(rightImg, false);
 }
 
 void GG_GamePlayManager::AfterWrongAns() {
-    SetGearObjectShown(wrongImg, false);
+    SetObjectShown(wrongImg, false);
 }
 
 }  // namespace tessel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "braingames/frame/UIManager.h"
+#include "braingames/frame/ui/Feedback.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
@@ -19,12 +20,6 @@ constexpr float kFirstShowerDelay = 3.0f;
 constexpr float kShowerEndCheckDelay = 0.2f;
 constexpr float kAfterAnswerSeconds = 1.0f;
 constexpr int32_t kPointsPerRightAnswer = 130;
-
-void SetRainObjectShown(const platform::Ref<platform::Entity>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 // The label, image and button an answer button holds in its children.
 void ShowAnswerButton(platform::Entity* button, const std::string& text, bool shown) {
@@ -178,7 +173,7 @@ void RR_GamePlayManager::Click(platform::ui::Text* label) {
     DisableButtons();
     if (userAns != correctAns) {
         StartRoutine(DoCheckImages());
-        SetRainObjectShown(wrongImg, true);
+        SetObjectShown(wrongImg, true);
         return;
     }
     ++correct;
@@ -189,7 +184,7 @@ void RR_GamePlayManager::Click(platform::ui::Text* label) {
     if (_finalScore) {
         _finalScore->SetText("You Scored: " + std::to_string(score));
     }
-    SetRainObjectShown(rightImg, true);
+    SetObjectShown(rightImg, true);
     StartRoutine(DoCheckImages());
 }
 
@@ -217,8 +212,8 @@ platform::Routine RR_GamePlayManager::DoCheckImages() {
 }
 
 void RR_GamePlayManager::Deactivator() {
-    SetRainObjectShown(rightImg, false);
-    SetRainObjectShown(wrongImg, false);
+    SetObjectShown(rightImg, false);
+    SetObjectShown(wrongImg, false);
 }
 
 }  // namespace tessel
