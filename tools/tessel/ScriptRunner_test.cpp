@@ -390,6 +390,30 @@ TEST(TesselRunner, TheGearsAndGroovesSampleFitsTheGearIntoItsGroove) {
     }
 }
 
+TEST(TesselRunner, TheMemMachineSampleAnswersYesAndTheCountdownStandsStillDuringAQuestion) {
+    platform::testing::TempDir dir("runner-mem-machine");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/mem-machine.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const size_t answered = ExpectInOrder(
+        run.output, {"Pointer click MemMachineTile", "Pointer click Beginner", "Pointer click YES",
+                     "] Correct", "] Score = 112", "Score (", "reads \"112\""});
+    // The tree during the second question, then the pause and resume, then the tree again.
+    const std::regex second(R"re(Seconds \([^\n]*reads " ([0-9]+)")re");
+    std::vector<std::string> shown;
+    for (auto it = std::sregex_iterator(run.output.begin() + static_cast<std::ptrdiff_t>(answered),
+                                        run.output.end(), second);
+         it != std::sregex_iterator(); ++it) {
+        shown.push_back((*it)[1].str());
+    }
+    ASSERT_EQ(shown.size(), 2u) << run.output;
+    EXPECT_EQ(shown[0], shown[1]) << "the countdown stood still while the question was open";
+    ExpectInOrder(run.output, {"Pointer click Pause", "Pointer click Resume"});
+    for (const char* picture : {"mem-machine.png", "mem-machine-question.png", "mem-machine-held.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
     platform::testing::TempDir data("runner-training-rig");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";
