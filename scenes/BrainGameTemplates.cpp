@@ -33,6 +33,7 @@
 #include "scenes/GearsAndGroovesBoard.h"
 #include "scenes/MemMachineBoard.h"
 #include "scenes/RainRipplesBoard.h"
+#include "scenes/SomethingSimilarBoard.h"
 #include "scenes/SpeakerIcons.h"
 
 namespace tessel::scenes {
@@ -373,7 +374,7 @@ const std::vector<GameBuilder>& Builders() {
                                                  "block."),
         Game<SomethingSimilar_GamePlayManager, SomethingSimilar_ScoreSystem>(
             "SomethingSimilar", scoresystems::kSomethingSimilar.gameId,
-            "Touch the two cards that share a shape or a colour."),
+            "Touch the two cards that share a shape or a colour.", BuildSomethingSimilarBoard),
         Game<WAM_GamePlayManager, WAM_ScoreSystem>("TapTargets", scoresystems::kWAM.gameId,
                                                    "Tiles turn face up one at a time. Touch each tile "
                                                    "that shows one of the sample shapes."),
@@ -428,6 +429,7 @@ const std::vector<BrainGameEntry>& BrainGames() {
 void RegisterBrainGameTemplates() {
     RegisterGearsAndGroovesTemplates();
     RegisterMemMachineTemplates();
+    RegisterSomethingSimilarTemplates();
     for (const GameBuilder& builder : Builders()) {
         platform::TemplateRegistry::Register(builder.entry.templateName,
                                              [&builder] { return builder.build(builder.entry); });

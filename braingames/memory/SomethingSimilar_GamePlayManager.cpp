@@ -111,6 +111,12 @@ void SomethingSimilar_GamePlayManager::Randomizer() {
     for (int32_t i = 0; i < j; ++i) {
         IncorrectSpawner();
     }
+    // Named by deal order, so the built pair reads "Card1" and "Card2" wherever it lies.
+    for (size_t k = 0; k < card.size(); ++k) {
+        if (card[k]) {
+            card[k]->SetName("Card" + std::to_string(k + 1));
+        }
+    }
     PositionRandomizer();
     if (difficultyLevel > 0) {
         co = StartRoutine(FirstAnimCall());

@@ -414,6 +414,19 @@ TEST(TesselRunner, TheMemMachineSampleAnswersYesAndTheCountdownStandsStillDuring
     }
 }
 
+TEST(TesselRunner, TheSomethingSimilarSamplePicksTheBuiltPair) {
+    platform::testing::TempDir dir("runner-something-similar");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/something-similar.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"Pointer click SomethingSimilarTile", "Pointer click Beginner",
+                               "Pointer click Card1", "Pointer click Card2", "Score (", "reads \" 115\""});
+    for (const char* picture :
+         {"something-similar.png", "something-similar-picked.png", "something-similar-right.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
     platform::testing::TempDir data("runner-training-rig");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";
