@@ -35,6 +35,7 @@
 #include "scenes/RainRipplesBoard.h"
 #include "scenes/SomethingSimilarBoard.h"
 #include "scenes/SpeakerIcons.h"
+#include "scenes/VisualSudokuBoard.h"
 
 namespace tessel::scenes {
 namespace {
@@ -390,7 +391,8 @@ const std::vector<GameBuilder>& Builders() {
                                                  BuildGearsAndGroovesBoard),
         Game<SUDO_GamePlayManager, SUDO_ScoreSystem>("VisualSudoku", scoresystems::kSUDO.gameId,
                                                      "Put each missing picture back where it belongs: "
-                                                     "every picture once in each row and each column."),
+                                                     "every picture once in each row and each column.",
+                                                     BuildVisualSudokuBoard),
         Game<PD_GamePlayManager, PD_ScoreSystem>("PipeDream", scoresystems::kPD.gameId,
                                                  "Turn the pipes until the water can flow from start "
                                                  "to end."),
@@ -430,6 +432,7 @@ void RegisterBrainGameTemplates() {
     RegisterGearsAndGroovesTemplates();
     RegisterMemMachineTemplates();
     RegisterSomethingSimilarTemplates();
+    RegisterVisualSudokuTemplates();
     for (const GameBuilder& builder : Builders()) {
         platform::TemplateRegistry::Register(builder.entry.templateName,
                                              [&builder] { return builder.build(builder.entry); });

@@ -427,6 +427,18 @@ TEST(TesselRunner, TheSomethingSimilarSamplePicksTheBuiltPair) {
     }
 }
 
+TEST(TesselRunner, TheVisualSudokuSampleSendsThePictureHomeAndScores) {
+    platform::testing::TempDir dir("runner-visual-sudoku");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/visual-sudoku.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"Pointer click VisualSudokuTile", "Pointer click Beginner", "Score (",
+                               "reads \"0\"", "Pointer click Cell3", "Score (", "reads \"80\"", "Right ("});
+    for (const char* picture : {"visual-sudoku.png", "visual-sudoku-right.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
     platform::testing::TempDir data("runner-training-rig");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";
