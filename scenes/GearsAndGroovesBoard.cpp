@@ -131,14 +131,6 @@ Entity* BuildGroove(int32_t index) {
     return groove;
 }
 
-Entity* GearFeedback(Entity* board, const char* name, const char* words, kit::Tone tone) {
-    platform::ui::Image* panel = BrainGameKit().Panel(name, board, {240, 80}, {260, 35}, tone);
-    panel->SetRaycastTarget(false);
-    BrainGameKit().Label("Label", panel->entity(), words, {220, 70}, {0, 0}, kit::TextRole::Title, tone);
-    panel->entity()->SetActive(false);
-    return panel->entity();
-}
-
 }  // namespace
 
 void RegisterGearsAndGroovesTemplates() {
@@ -168,8 +160,8 @@ void BuildGearsAndGroovesBoard(const BrainGameParts& parts) {
                          kit::Tone::Caption);
     gg->_score = BrainGameKit().Label("Score", board, "0", {200, 50}, {-300, 25}, kit::TextRole::Title,
                                       kit::Tone::Backdrop);
-    gg->rightImg = GearFeedback(board, "Right", "Right!", kit::Tone::Accent);
-    gg->wrongImg = GearFeedback(board, "Wrong", "Stuck", kit::Tone::Warning);
+    gg->rightImg = FeedbackPanel(board, "Right", "Right!", kit::Tone::Accent, {240, 80}, {260, 35});
+    gg->wrongImg = FeedbackPanel(board, "Wrong", "Stuck", kit::Tone::Warning, {240, 80}, {260, 35});
 }
 
 }  // namespace tessel::scenes

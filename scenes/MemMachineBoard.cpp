@@ -90,13 +90,6 @@ Entity* AnswerButton(Entity* board, const char* name, float column, MMac_GamePla
     return button->entity();
 }
 
-Entity* MemMachineFeedback(Entity* board, const char* name, const char* words, kit::Tone tone) {
-    platform::ui::Image* panel = BrainGameKit().Panel(name, board, {170, 64}, {310, 95}, tone);
-    BrainGameKit().Label("Label", panel->entity(), words, {160, 60}, {0, 0}, kit::TextRole::Title, tone);
-    panel->entity()->SetActive(false);
-    return panel->entity();
-}
-
 }  // namespace
 
 void RegisterMemMachineTemplates() {
@@ -130,12 +123,9 @@ void BuildMemMachineBoard(const BrainGameParts& parts) {
     mmac->yesMainBtn = AnswerButton(board, "YES", -120, mmac, &MMac_GamePlayManager::YesAns);
     mmac->noMainBtn = AnswerButton(board, "NO", 120, mmac, &MMac_GamePlayManager::NoAns);
 
-    BrainGameKit().Label("ScoreCaption", board, "Score", {130, 40}, {-330, 125}, kit::TextRole::Body,
-                         kit::Tone::Caption);
-    mmac->_Score = BrainGameKit().Label("Score", board, "0", {130, 50}, {-330, 85}, kit::TextRole::Title,
-                                        kit::Tone::Backdrop);
-    mmac->rightImg = MemMachineFeedback(board, "Right", "Right!", kit::Tone::Accent);
-    mmac->wrongImg = MemMachineFeedback(board, "Wrong", "Not so", kit::Tone::Warning);
+    mmac->_Score = ScoreFigure(board, "0");
+    mmac->rightImg = FeedbackPanel(board, "Right", "Right!", kit::Tone::Accent, {170, 64}, {310, 95});
+    mmac->wrongImg = FeedbackPanel(board, "Wrong", "Not so", kit::Tone::Warning, {170, 64}, {310, 95});
 
     parts.root->AddComponent<platform::AudioSource>();
     mmac->selectSound = std::make_shared<platform::AudioClip>("MemMachineSelect", 0.2f);

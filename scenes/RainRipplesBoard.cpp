@@ -81,13 +81,6 @@ void AnswerButtons(Entity* board, RR_GamePlayManager* rr) {
     rr->DisableButtons();
 }
 
-Entity* RainFeedback(Entity* board, const char* name, const char* words, kit::Tone tone) {
-    platform::ui::Image* panel = BrainGameKit().Panel(name, board, {240, 64}, {0, 125}, tone);
-    BrainGameKit().Label("Label", panel->entity(), words, {230, 60}, {0, 0}, kit::TextRole::Title, tone);
-    panel->entity()->SetActive(false);
-    return panel->entity();
-}
-
 void ModeButtonsSetTheMode(UIManager* menu, RR_GamePlayManager* rr) {
     const std::array<const char*, 3> modes = {"Beginner", "Intermediate", "Advanced"};
     for (size_t i = 0; i < modes.size(); ++i) {
@@ -116,8 +109,8 @@ void BuildRainRipplesBoard(const BrainGameParts& parts) {
                                       kit::Tone::Backdrop);
     rr->_finalScore = BrainGameKit().Label("FinalScore", parts.menu->playAgainPanel.Get(), "", {500, 40},
                                            {0, 232}, kit::TextRole::Body, kit::Tone::Backdrop);
-    rr->rightImg = RainFeedback(board, "Right", "Right!", kit::Tone::Accent);
-    rr->wrongImg = RainFeedback(board, "Wrong", "Not quite", kit::Tone::Warning);
+    rr->rightImg = FeedbackPanel(board, "Right", "Right!", kit::Tone::Accent, {240, 64}, {0, 125});
+    rr->wrongImg = FeedbackPanel(board, "Wrong", "Not quite", kit::Tone::Warning, {240, 64}, {0, 125});
     ModeButtonsSetTheMode(parts.menu, rr);
 }
 

@@ -158,13 +158,6 @@ Entity* BuildCard() {
     return card;
 }
 
-Entity* SimilarFeedback(Entity* board, const char* name, const char* words, kit::Tone tone) {
-    platform::ui::Image* panel = BrainGameKit().Panel(name, board, {160, 64}, {305, 95}, tone);
-    BrainGameKit().Label("Label", panel->entity(), words, {150, 60}, {0, 0}, kit::TextRole::Title, tone);
-    panel->entity()->SetActive(false);
-    return panel->entity();
-}
-
 }  // namespace
 
 void RegisterSomethingSimilarTemplates() {
@@ -194,12 +187,9 @@ void BuildSomethingSimilarBoard(const BrainGameParts& parts) {
             ss->patternMaterail.push_back(PatternedSurface(pattern, colour));
         }
     }
-    BrainGameKit().Label("ScoreCaption", board, "Score", {130, 40}, {-330, 125}, kit::TextRole::Body,
-                         kit::Tone::Caption);
-    ss->_Score = BrainGameKit().Label("Score", board, " 0", {130, 50}, {-330, 85}, kit::TextRole::Title,
-                                      kit::Tone::Backdrop);
-    ss->rightImg = SimilarFeedback(board, "Right", "Right!", kit::Tone::Accent);
-    ss->wrongImg = SimilarFeedback(board, "Wrong", "Not so", kit::Tone::Warning);
+    ss->_Score = ScoreFigure(board, " 0");
+    ss->rightImg = FeedbackPanel(board, "Right", "Right!", kit::Tone::Accent, {160, 64}, {305, 95});
+    ss->wrongImg = FeedbackPanel(board, "Wrong", "Not so", kit::Tone::Warning, {160, 64}, {305, 95});
 }
 
 }  // namespace tessel::scenes

@@ -95,13 +95,6 @@ std::vector<platform::Ref<Entity>> AnswerSlots(Entity* board, int32_t count) {
     return slots;
 }
 
-Entity* SudokuFeedback(Entity* board, const char* name, const char* words, kit::Tone tone) {
-    platform::ui::Image* panel = BrainGameKit().Panel(name, board, {160, 64}, {305, 95}, tone);
-    BrainGameKit().Label("Label", panel->entity(), words, {150, 60}, {0, 0}, kit::TextRole::Title, tone);
-    panel->entity()->SetActive(false);
-    return panel->entity();
-}
-
 }  // namespace
 
 void RegisterVisualSudokuTemplates() {
@@ -133,12 +126,9 @@ void BuildVisualSudokuBoard(const BrainGameParts& parts) {
         BrainGameKit().Label("Hint", board, "Touch the empty place where the raised picture belongs",
                              {220, 150}, {280, -60}, kit::TextRole::Body, kit::Tone::Backdrop);
     hint->SetWrapLines(true);
-    BrainGameKit().Label("ScoreCaption", board, "Score", {130, 40}, {-330, 125}, kit::TextRole::Body,
-                         kit::Tone::Caption);
-    sudo->_score = BrainGameKit().Label("Score", board, "0", {130, 50}, {-330, 85}, kit::TextRole::Title,
-                                        kit::Tone::Backdrop);
-    sudo->rightImg = SudokuFeedback(board, "Right", "Right!", kit::Tone::Accent);
-    sudo->wrongImg = SudokuFeedback(board, "Wrong", "Not so", kit::Tone::Warning);
+    sudo->_score = ScoreFigure(board, "0");
+    sudo->rightImg = FeedbackPanel(board, "Right", "Right!", kit::Tone::Accent, {160, 64}, {305, 95});
+    sudo->wrongImg = FeedbackPanel(board, "Wrong", "Not so", kit::Tone::Warning, {160, 64}, {305, 95});
 }
 
 }  // namespace tessel::scenes
