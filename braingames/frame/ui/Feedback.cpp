@@ -12,10 +12,10 @@ void SetObjectShown(const platform::Ref<platform::Entity>& object, bool shown) {
 
 void ShowFeedback(platform::Behaviour& owner, const std::string& name,
                   const platform::Ref<platform::Entity>& shown, const platform::Ref<platform::Entity>& other,
-                  std::function<void()> hideAgain) {
+                  std::function<void()> hideAgain, float seconds) {
     SetObjectShown(other, false);
     SetObjectShown(shown, true);
-    owner.Invoke(name, kFeedbackShownSeconds, std::move(hideAgain));
+    owner.Invoke(name, seconds, std::move(hideAgain));
 }
 
 }  // namespace tessel

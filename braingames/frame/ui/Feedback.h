@@ -15,12 +15,12 @@ namespace tessel {
 // Shows or hides an object the scene may leave out.
 void SetObjectShown(const platform::Ref<platform::Entity>& object, bool shown);
 
+inline constexpr float kFeedbackShownSeconds = 0.5f;
+
 // A brain game's answer feedback: `shown` (the tick or the cross) takes the place of `other`, and
-// `hideAgain` runs as `owner`'s invocation `name` half a second later.
+// `hideAgain` runs as `owner`'s invocation `name` `seconds` later.
 void ShowFeedback(platform::Behaviour& owner, const std::string& name,
                   const platform::Ref<platform::Entity>& shown, const platform::Ref<platform::Entity>& other,
-                  std::function<void()> hideAgain);
-
-inline constexpr float kFeedbackShownSeconds = 0.5f;
+                  std::function<void()> hideAgain, float seconds = kFeedbackShownSeconds);
 
 }  // namespace tessel
