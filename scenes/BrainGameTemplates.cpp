@@ -32,6 +32,7 @@
 #include "scenes/BrainGameParts.h"
 #include "scenes/GearsAndGroovesBoard.h"
 #include "scenes/MemMachineBoard.h"
+#include "scenes/PipeDreamBoard.h"
 #include "scenes/RainRipplesBoard.h"
 #include "scenes/SomethingSimilarBoard.h"
 #include "scenes/SpeakerIcons.h"
@@ -395,7 +396,8 @@ const std::vector<GameBuilder>& Builders() {
                                                      BuildVisualSudokuBoard),
         Game<PD_GamePlayManager, PD_ScoreSystem>("PipeDream", scoresystems::kPD.gameId,
                                                  "Turn the pipes until the water can flow from start "
-                                                 "to end."),
+                                                 "to end.",
+                                                 BuildPipeDreamBoard),
         Game<SwapPuzzle_GamePlayManager, SwapPuzzle_ScoreSystem>(
             "SwapPuzzles", scoresystems::kSwapPuzzle.gameId,
             "Swap the pieces two at a time until the picture is whole again. A game is five "
@@ -433,6 +435,7 @@ void RegisterBrainGameTemplates() {
     RegisterMemMachineTemplates();
     RegisterSomethingSimilarTemplates();
     RegisterVisualSudokuTemplates();
+    RegisterPipeDreamTemplates();
     for (const GameBuilder& builder : Builders()) {
         platform::TemplateRegistry::Register(builder.entry.templateName,
                                              [&builder] { return builder.build(builder.entry); });

@@ -184,6 +184,9 @@ void PD_GamePlayManager::Starter() {
                                      ? Create(pipes[static_cast<size_t>(type)], anchor)
                                      : nullptr;
         instantiatedObjs[static_cast<size_t>(i)] = made;
+        if (made) {
+            made->SetName("Pipe" + std::to_string(i));  // by cell, so a script can point at one
+        }
         if (!lastBeforeAnEnd(i)) {
             // k of 0 to 3 stands for no turn, one, three and two quarter turns.
             static constexpr std::array<int32_t, 4> kTurnsOfK = {0, 1, 3, 2};
@@ -240,6 +243,15 @@ void PD_GamePlayManager::rotate() {
     SetColliders(true);
     if (auto* sides = moveObj->GetComponent<piece>()) {
         sides->RotateValues();
+        std::string open;
+        static constexpr std::array<const char*, 4> kSideNames = {" up", " right", " down", " left"};
+        for (int32_t side = 0; side < 4; ++side) {
+            open += sides->Open(side) ? kSideNames[static_cast<size_t>(side)] : "";
+        }
+        platform::Log::Info(
+            "PipeDream: " + moveObj->Name() + " turned to " +
+            std::to_string(static_cast<int>(std::lround(moveObj->LocalEulerAngles().z)) % 360) +
+            " degrees, open" + open);
     }
     chng = true;
 }

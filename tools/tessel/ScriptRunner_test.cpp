@@ -439,6 +439,19 @@ TEST(TesselRunner, TheVisualSudokuSampleSendsThePictureHomeAndScores) {
     }
 }
 
+TEST(TesselRunner, ThePipeDreamSampleTurnsTwoPipesIntoTheWater) {
+    platform::testing::TempDir dir("runner-pipe-dream");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/pipe-dream.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"Pointer click PipeDreamTile", "Pointer click Beginner", "Pointer click Pipe3",
+                               "PipeDream: Pipe3 turned to 0 degrees, open right left", "Pointer click Pipe4",
+                               "PipeDream: Pipe4 turned to 180 degrees, open right left", "Pipe4 ("});
+    for (const char* picture : {"pipe-dream.png", "pipe-dream-turned.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
     platform::testing::TempDir data("runner-training-rig");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";
