@@ -207,7 +207,7 @@ TEST_F(PipeDreamTest, TheRepeatedPassFindsWhatABreadthFirstSearchFinds) {
 TEST_F(PipeDreamTest, ABoardOfCrossesIsSolvedInItsFirstFrames) {
     Patterns([](int32_t, size_t) { return 3; });
     StartGame(1);
-    ASSERT_TRUE(StepUntil([&] { return pd->correct == 1; }, 0.5));
+    EXPECT_EQ(pd->correct, 1) << "solved in the board's first frame";
     EXPECT_EQ(pd->End1->GetComponent<platform::ui::Image>()->GetColor(), pd->yellow->MainColor());
 }
 
@@ -281,7 +281,24 @@ TEST_F(PipeDreamTest, ScoresAfterThreeBoardsAndTheLayoutsFollowTheSolvedBoards) 
         EXPECT_EQ(pd->score, total);
         EXPECT_EQ(pd->_Score->GetText(), std::to_string(total));
     }
+    // The eighth beginner board is dealt on layout B, the eleventh on C and tested on 16 cells from its
+    // first frame.
     using L = PD_GamePlayManager::Layout;
+    platform::Destroy(pd->entity());
+    device.Step(kFrame);
+    SetUp();
+    Patterns([](int32_t, size_t) { return 4; });  // closed pieces: no board solves itself
+    StartGame(1);
+    pd->correct = 7;
+    pd->Starter();
+    EXPECT_EQ(pd->CurrentLayout(), L::B);
+    pd->correct = 10;
+    pd->Starter();
+    EXPECT_EQ(pd->CurrentLayout(), L::C);
+    EXPECT_EQ(pd->gridNum, 16);
+    device.Step(kFrame);
+    EXPECT_TRUE(pd->PieceAt(15) != nullptr);
+    EXPECT_FALSE(pd->v[15]);
     EXPECT_EQ(PD_GamePlayManager::LayoutFor(1, 6), L::A);
     EXPECT_EQ(PD_GamePlayManager::LayoutFor(1, 7), L::B) << "the eighth board";
     EXPECT_EQ(PD_GamePlayManager::LayoutFor(1, 10), L::C) << "the eleventh board";
