@@ -29,7 +29,14 @@
 #include "platform/ui/Shape.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/BrainGameParts.h"
+#include "scenes/GearsAndGroovesBoard.h"
+#include "scenes/MemMachineBoard.h"
+#include "scenes/PipeDreamBoard.h"
+#include "scenes/RainRipplesBoard.h"
+#include "scenes/SomethingSimilarBoard.h"
 #include "scenes/SpeakerIcons.h"
+#include "scenes/VisualSudokuBoard.h"
 
 namespace tessel::scenes {
 namespace {
@@ -244,8 +251,19 @@ void BuildPauseAndEnd(UIManager* menu, Delete* ends, Entity* canvas) {
     ButtonTo("Hub", menu->guestPanel.Get(), {0, -200}, ends, &Delete::delete_);
 }
 
+// The frame switches a dispatched game's manager on when the game starts; any other manager stands
+// in the play area, switched on, and starts when the play area first shows.
+template <typename Manager>
+void AddManager(Entity* root, UIManager* menu, int32_t gameId) {
+    if (GameHolder::Dispatches(gameId)) {
+        root->AddComponent<Manager>()->SetEnabled(false);
+    } else {
+        kKit.Element("Play", menu->GamePanel.Get(), {800, 500}, {0, 0})->AddComponent<Manager>();
+    }
+}
+
 template <typename Manager, typename Scores>
-Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool timed) {
+Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool timed, BoardBuilder board) {
     Entity* root = Entity::Create(game.title);
     root->SetPosition(kGamePosition);
     Entity* canvas = kKit.WorldCanvas("Menu", root, {800, 500}, glm::vec3(0));
@@ -270,7 +288,10 @@ Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool
     menu->loadingAnim = UiObject("loadingAnim", canvas, {100, 100}, {0, 0}, false);
 
     root->AddComponent<GameHolder>();
-    root->AddComponent<Manager>()->SetEnabled(false);
+    AddManager<Manager>(root, menu, game.gameId);
+    if (board) {
+        board({root, menu, menu->GamePanel.Get()});
+    }
 
     if constexpr (!std::is_void_v<Scores>) {
         AddScoreSystem<Scores>(menu, canvas, intermediate, advanced);
@@ -295,11 +316,11 @@ struct GameBuilder {
 };
 
 template <typename Manager, typename Scores>
-GameBuilder Game(const char* title, int32_t gameId, const char* howToPlay) {
+GameBuilder Game(const char* title, int32_t gameId, const char* howToPlay, BoardBuilder board = nullptr) {
     const bool timed = !UIManager::IsNonTimerGame(gameId);
     return {{std::string("BrainGame_") + title, gameId, title},
-            [timed, howToPlay = std::string(howToPlay)](const BrainGameEntry& entry) {
-                return BuildGame<Manager, Scores>(entry, howToPlay, timed);
+            [timed, howToPlay = std::string(howToPlay), board](const BrainGameEntry& entry) {
+                return BuildGame<Manager, Scores>(entry, howToPlay, timed, board);
             }};
 }
 
@@ -346,13 +367,16 @@ const std::vector<GameBuilder>& Builders() {
                                                  "Touch two free tiles with the same picture to clear "
                                                  "them from the board."),
         Game<MMac_GamePlayManager, MMac_ScoreSystem>("MemMachine", scoresystems::kMMac.gameId,
-                                                     "Remember what the machine shows, then repeat it."),
+                                                     "Remember the numbers the machine shows. When they "
+                                                     "are gone, say YES if the number asked was among "
+                                                     "them and NO if it was not.",
+                                                     BuildMemMachineBoard),
         Game<UB_GamePlayManager, UB_ScoreSystem>("Unblocked", scoresystems::kUB.gameId,
                                                  "Slide the blocks out of the way to free the marked "
                                                  "block."),
         Game<SomethingSimilar_GamePlayManager, SomethingSimilar_ScoreSystem>(
             "SomethingSimilar", scoresystems::kSomethingSimilar.gameId,
-            "Touch the two cards that share a shape or a colour."),
+            "Touch the two cards that share a shape or a colour.", BuildSomethingSimilarBoard),
         Game<WAM_GamePlayManager, WAM_ScoreSystem>("TapTargets", scoresystems::kWAM.gameId,
                                                    "Tiles turn face up one at a time. Touch each tile "
                                                    "that shows one of the sample shapes."),
@@ -364,13 +388,16 @@ const std::vector<GameBuilder>& Builders() {
                                                  "one at a time. The blocks above fall down."),
         Game<GG_GamePlayManager, GG_ScoreSystem>("GearsAndGrooves", scoresystems::kGG.gameId,
                                                  "Touch the groove that has the same shape as the "
-                                                 "gear."),
+                                                 "gear.",
+                                                 BuildGearsAndGroovesBoard),
         Game<SUDO_GamePlayManager, SUDO_ScoreSystem>("VisualSudoku", scoresystems::kSUDO.gameId,
                                                      "Put each missing picture back where it belongs: "
-                                                     "every picture once in each row and each column."),
+                                                     "every picture once in each row and each column.",
+                                                     BuildVisualSudokuBoard),
         Game<PD_GamePlayManager, PD_ScoreSystem>("PipeDream", scoresystems::kPD.gameId,
                                                  "Turn the pipes until the water can flow from start "
-                                                 "to end."),
+                                                 "to end.",
+                                                 BuildPipeDreamBoard),
         Game<SwapPuzzle_GamePlayManager, SwapPuzzle_ScoreSystem>(
             "SwapPuzzles", scoresystems::kSwapPuzzle.gameId,
             "Swap the pieces two at a time until the picture is whole again. A game is five "
@@ -380,12 +407,17 @@ const std::vector<GameBuilder>& Builders() {
                                                  "number."),
         Game<RR_GamePlayManager, Varnesse::RR_ScoreManager>(
             "RainRipples", scoresystems::kRR.gameId,
-            "Watch the rain fall on the water, then touch the number of drops you saw."),
+            "Watch the rain fall on the water, then touch the number of drops you saw.",
+            BuildRainRipplesBoard),
     };
     return builders;
 }
 
 }  // namespace
+
+const kit::Builder& BrainGameKit() {
+    return kKit;
+}
 
 const std::vector<BrainGameEntry>& BrainGames() {
     static const std::vector<BrainGameEntry> games = [] {
@@ -399,6 +431,11 @@ const std::vector<BrainGameEntry>& BrainGames() {
 }
 
 void RegisterBrainGameTemplates() {
+    RegisterGearsAndGroovesTemplates();
+    RegisterMemMachineTemplates();
+    RegisterSomethingSimilarTemplates();
+    RegisterVisualSudokuTemplates();
+    RegisterPipeDreamTemplates();
     for (const GameBuilder& builder : Builders()) {
         platform::TemplateRegistry::Register(builder.entry.templateName,
                                              [&builder] { return builder.build(builder.entry); });

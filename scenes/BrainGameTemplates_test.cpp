@@ -9,12 +9,18 @@
 #include "braingames/frame/Timer.h"
 #include "braingames/frame/UIManager.h"
 #include "braingames/frame/hub/SoundManager.h"
+#include "braingames/frame/results/ScoreSystemMembers.h"
+#include "braingames/memory/MMac_GamePlayManager.h"
+#include "braingames/puzzles/GG_Check.h"
+#include "braingames/puzzles/GG_GamePlayManager.h"
+#include "braingames/puzzles/RR_GamePlayManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/events/PointerEventData.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -199,6 +205,138 @@ TEST_F(BrainGameTemplateTest, EveryGameExplainsItselfAndShowsBothMusicIconsAsPic
         EXPECT_EQ(menu->mute.Get(), Panel("GamePanel/Music/mute"));
         platform::DestroyImmediate(game);
     }
+}
+
+// GearsAndGrooves deals its gear and grooves in the play area once the game starts; the fitting
+// groove, clicked, scores the first answer's points and the next gear follows.
+TEST_F(BrainGameTemplateTest, GearsAndGroovesDealsInThePlayAreaAndScoresTheFittingGroove) {
+    Open("GearsAndGrooves");
+    StartBeginner();
+    StepSeconds(0.6);
+    auto* gg = game->GetComponent<GG_GamePlayManager>();
+    ASSERT_TRUE(gg->ans);
+    EXPECT_TRUE(gg->ans->IsChildOf(Panel("GamePanel/Board")));
+    EXPECT_EQ(gg->ans->Name(), "GG_Gear" + std::to_string(gg->a) + " (Clone)");
+    Entity* fitting = gg->instantiatedobjs[0].Get();
+    ASSERT_NE(fitting, nullptr);
+    EXPECT_NE(gg->instantiatedobjs[1].Get(), nullptr);
+    EXPECT_EQ(gg->instantiatedobjs[2].Get(), nullptr) << "two grooves for a beginner";
+    platform::events::PointerEventData click;
+    fitting->GetComponent<GG_Check>()->OnPointerClick(click);
+    StepSeconds(4);
+    EXPECT_EQ(gg->correct, 1);
+    EXPECT_EQ(Panel("GamePanel/Board/Score")->GetComponent<platform::ui::Text>()->GetText(), "200");
+    EXPECT_TRUE(gg->ans) << "the next gear";
+}
+
+// RainRipples starts by itself when its play area shows; ten right answers end the game and the
+// score manager counts its points.
+TEST_F(BrainGameTemplateTest, RainRipplesPlaysTenShowersAndHandsItsEndToTheScoreManager) {
+    Open("RainRipples");
+    StartBeginner();
+    auto* rr = game->GetComponentInChildren<RR_GamePlayManager>(true);
+    ASSERT_NE(rr, nullptr);
+    EXPECT_EQ(rr->gameMode, 1);
+    EXPECT_EQ(Panel("GamePanel/Board/OutOf")->GetComponent<platform::ui::Text>()->GetText(), "1 Out Of 10");
+    auto* answer = Panel("GamePanel/Board/Answer0")->GetComponent<platform::ui::Button>();
+    for (int shower = 0; shower < 10; ++shower) {
+        for (int frame = 0; frame < 72 * 5 && !answer->Enabled(); ++frame) {
+            device.StepFrames(1);
+        }
+        ASSERT_TRUE(answer->Enabled()) << "the choices of shower " << shower;
+        answer->onClick.Invoke();
+    }
+    StepSeconds(1.5);
+    EXPECT_EQ(rr->score, 1300);
+    EXPECT_EQ(Panel("GamePanel/Board/OutOf")->GetComponent<platform::ui::Text>()->GetText(), "11 Out Of 10");
+    auto* scores = game->GetComponent<Varnesse::RR_ScoreManager>();
+    ASSERT_NE(scores, nullptr);
+    EXPECT_GT(scores->points, 0);
+}
+
+// RainRipples' manager lives in its play area: a pause during a shower, or right after an answer,
+// shrinks the play area instead of hiding it, so the game goes on after the resume.
+TEST_F(BrainGameTemplateTest, RainRipplesGoesOnAfterAPauseDuringAShowerAndAfterAnAnswer) {
+    Open("RainRipples");
+    StartBeginner();
+    auto* answer = Panel("GamePanel/Board/Answer0")->GetComponent<platform::ui::Button>();
+    auto pauseAndResume = [&] {
+        Press("GamePanel/Pause");
+        EXPECT_TRUE(Shown("PauseMenuPanel"));
+        StepSeconds(2);
+        Press("PauseMenuPanel/Resume");
+    };
+    pauseAndResume();
+    StepSeconds(2);
+    ASSERT_TRUE(answer->Enabled()) << "the choices after the paused shower";
+    answer->onClick.Invoke();
+    StepSeconds(0.5);
+    pauseAndResume();
+    StepSeconds(2.5);
+    EXPECT_TRUE(answer->Enabled()) << "the next shower's choices";
+    EXPECT_EQ(Panel("GamePanel/Board/OutOf")->GetComponent<platform::ui::Text>()->GetText(), "2 Out Of 10");
+}
+
+// MemMachine's countdown stands still exactly while a question waits for its answer or the pause
+// menu is open, also when the pause comes during a question, and the game ends after its minute of
+// running time.
+TEST_F(BrainGameTemplateTest, MemMachinesCountdownStandsStillWhileAQuestionOrThePauseMenuIsOpen) {
+    Open("MemMachine");
+    StartBeginner();
+    auto* mm = game->GetComponent<MMac_GamePlayManager>();
+    auto held = [&] { return mm->QuestionOpen() || menu->pause; };
+    auto* seconds = Panel("GamePanel/Seconds")->GetComponent<platform::ui::Text>();
+    double running = 0;
+    double questionOpenSince = -1;
+    bool pausedInQuestion = false;
+    bool pausedInDisplay = false;
+    auto pauseForTwoSeconds = [&] {
+        Press("GamePanel/Pause");
+        const std::string shown = seconds->GetText();
+        StepSeconds(2);
+        EXPECT_EQ(seconds->GetText(), shown) << "paused";
+        Press("PauseMenuPanel/Resume");
+    };
+    for (int frame = 0; frame < 72 * 300 && !Shown("guestPanel") && !Shown("playAgainPanel"); ++frame) {
+        const bool heldBefore = held();
+        const float before = timer->timeRemaining;
+        device.StepFrames(1);
+        const bool heldAfter = held();
+        if (heldBefore && heldAfter) {
+            ASSERT_EQ(timer->timeRemaining, before) << "held at " << platform::Time::Now();
+        } else if (!heldBefore && !heldAfter && !timer->timeUp) {
+            ASSERT_LT(timer->timeRemaining, before) << "running at " << platform::Time::Now();
+            running += platform::Time::DeltaTime();
+        }
+        if (!mm->QuestionOpen()) {
+            questionOpenSince = -1;
+            if (!pausedInDisplay && pausedInQuestion) {
+                pausedInDisplay = true;
+                pauseForTwoSeconds();
+            }
+            continue;
+        }
+        if (questionOpenSince < 0) {
+            questionOpenSince = platform::Time::Now();
+        }
+        if (!pausedInQuestion) {
+            pausedInQuestion = true;
+            pauseForTwoSeconds();
+            EXPECT_TRUE(menu->questionHold) << "the question still holds the countdown";
+        }
+        if (platform::Time::Now() - questionOpenSince >= 1.0) {
+            Press(std::string("GamePanel/Board/") + (mm->YN == "YES" ? "YES" : "NO"));
+        }
+    }
+    EXPECT_TRUE(pausedInQuestion);
+    EXPECT_TRUE(pausedInDisplay);
+    EXPECT_TRUE(Shown("guestPanel")) << "the game ended";
+    EXPECT_GT(mm->correct, 3);
+    EXPECT_TRUE(timer->timeUp);
+    // The running frames counted here leave out those of the answers' presses and of the changes
+    // between held and running, about a second in all.
+    EXPECT_GT(running, 57.5);
+    EXPECT_LE(running, 60.0);
 }
 
 }  // namespace

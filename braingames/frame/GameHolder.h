@@ -123,6 +123,8 @@ public:
         void (GameHolder::*enable)();
     };
     static const std::array<Row, 23> kRows;
+    // Whether the game's manager waits for this dispatch; the other games start by themselves.
+    static bool Dispatches(int32_t gameId) { return Find(gameId) != nullptr; }
 
 private:
     static const Row* Find(int32_t gameId);

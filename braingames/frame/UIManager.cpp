@@ -97,7 +97,8 @@ void UIManager::ShowPlayArea(bool shown) {
     if (!GamePanel) {
         return;
     }
-    if (_GameId == 30 || _GameId == 24) {
+    // A game that starts by itself keeps its manager in the play area, whose routines hiding would end.
+    if (_GameId == 30 || _GameId == 24 || !GameHolder::Dispatches(_GameId)) {
         float scale = shown ? 1.0f : 0.0f;
         GamePanel->SetLocalScale({scale, scale, scale});
     } else {
@@ -194,7 +195,7 @@ bool UIManager::IsOver() {
         // run in a frame; either means the game has ended.
         return *nonTimerGameOver || *HasTriggeredGameOver;
     }
-    if (pause || !timer || !timer->Enabled()) {
+    if (pause || questionHold || !timer || !timer->Enabled()) {
         return false;
     }
     timer->TimeCalculation();

@@ -33,6 +33,9 @@ public:
     bool soundOnOff = true;
     bool onOff = false;
     bool pause = false;
+    // Set by a game while a question waits for its answer: the countdown stands still then too, apart
+    // from the pause the pause button toggles.
+    bool questionHold = false;
     // Shared by every brain game.
     static inline platform::PerDevice<bool> nonTimerGameOver;
     static inline platform::PerDevice<bool> HasTriggeredGameOver;

@@ -19,6 +19,7 @@
 #include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/Random.h"
 #include "platform/core/TypeName.h"
 #include "platform/core/World.h"
 #include "platform/headset/InputScript.h"
@@ -286,6 +287,20 @@ void ScriptRunner::RegisterBuiltins() {
                              return error;
                          },
                          CheckNavmesh});
+    Register("seed", {1, 1, "seed N",
+                      [](platform::Device& device, const ScriptLine& line) {
+                          const auto seed = static_cast<uint32_t>(std::stoul(line.args[0]));
+                          device.Run([seed] { platform::Random::InitState(seed); });
+                          return std::optional<std::string>();
+                      },
+                      [](const ScriptLine& line) -> std::optional<std::string> {
+                          if (line.args[0].empty() ||
+                              line.args[0].find_first_not_of("0123456789") != std::string::npos ||
+                              line.args[0].size() > 9) {
+                              return "not a seed: '" + line.args[0] + "'";
+                          }
+                          return std::nullopt;
+                      }});
     Register("tree", {0, 0, "tree", [this](platform::Device& device, const ScriptLine&) {
                           PrintTree(device, m_Out);
                           m_Out.flush();  // keep the tree in order with the log, which is unbuffered

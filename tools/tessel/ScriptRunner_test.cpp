@@ -386,6 +386,98 @@ TEST(TesselRunner, TheBrainResultsSampleEndsMahjongMatchOnItsResultsWithBothMode
     EXPECT_TRUE(dir.Exists("brain-results.png"));
 }
 
+TEST(TesselRunner, TheRainRipplesSampleCountsTheFirstShowerRightAndMovesTheCounterOn) {
+    platform::testing::TempDir dir("runner-rain-ripples");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/rain-ripples.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output,
+                  {"Pointer click RainRipplesTile", "Pointer click Beginner", "Pointer click Answer0"});
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("OutOf \\([^\n]*reads \"2 Out Of 10\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Score \\([^\n]*reads \"130\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("FinalScore \\([^\n]*reads \"You Scored: 130\""));
+    for (const char* picture :
+         {"rain-ripples.png", "rain-ripples-choices.png", "rain-ripples-answered.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
+TEST(TesselRunner, TheGearsAndGroovesSampleFitsTheGearIntoItsGroove) {
+    platform::testing::TempDir dir("runner-gears-grooves");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/gears-grooves.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"Pointer click GearsAndGroovesTile", "Pointer click Beginner",
+                               "Pointer click GG_Groove7 (Clone)", "] correct"});
+    EXPECT_THAT(run.output, Not(HasSubstr("Uncorrect")));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Score \\([^\n]*reads \"200\""));
+    for (const char* picture : {"gears-grooves.png", "gears-grooves-fit.png", "gears-grooves-right.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
+TEST(TesselRunner, TheMemMachineSampleAnswersYesAndTheCountdownStandsStillDuringAQuestion) {
+    platform::testing::TempDir dir("runner-mem-machine");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/mem-machine.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const size_t answered = ExpectInOrder(
+        run.output, {"Pointer click MemMachineTile", "Pointer click Beginner", "Pointer click YES",
+                     "] Correct", "] Score = 112", "Score (", "reads \"112\""});
+    // The tree during the second question, then the pause and resume, then the tree again.
+    const std::regex second(R"re(Seconds \([^\n]*reads " ([0-9]+)")re");
+    std::vector<std::string> shown;
+    for (auto it = std::sregex_iterator(run.output.begin() + static_cast<std::ptrdiff_t>(answered),
+                                        run.output.end(), second);
+         it != std::sregex_iterator(); ++it) {
+        shown.push_back((*it)[1].str());
+    }
+    ASSERT_EQ(shown.size(), 2u) << run.output;
+    EXPECT_EQ(shown[0], shown[1]) << "the countdown stood still while the question was open";
+    ExpectInOrder(run.output, {"Pointer click Pause", "Pointer click Resume"});
+    for (const char* picture : {"mem-machine.png", "mem-machine-question.png", "mem-machine-held.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
+TEST(TesselRunner, TheSomethingSimilarSamplePicksTheBuiltPair) {
+    platform::testing::TempDir dir("runner-something-similar");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/something-similar.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"Pointer click SomethingSimilarTile", "Pointer click Beginner",
+                               "Pointer click Card1", "Pointer click Card2", "Score (", "reads \" 115\""});
+    for (const char* picture :
+         {"something-similar.png", "something-similar-picked.png", "something-similar-right.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
+TEST(TesselRunner, TheVisualSudokuSampleSendsThePictureHomeAndScores) {
+    platform::testing::TempDir dir("runner-visual-sudoku");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/visual-sudoku.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"Pointer click VisualSudokuTile", "Pointer click Beginner", "Score (",
+                               "reads \"0\"", "Pointer click Cell3", "Score (", "reads \"80\"", "Right ("});
+    for (const char* picture : {"visual-sudoku.png", "visual-sudoku-right.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
+TEST(TesselRunner, ThePipeDreamSampleTurnsTwoPipesIntoTheWater) {
+    platform::testing::TempDir dir("runner-pipe-dream");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/pipe-dream.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"Pointer click PipeDreamTile", "Pointer click Beginner", "Pointer click Pipe3",
+                               "PipeDream: Pipe3 turned to 0 degrees, open right left", "Pointer click Pipe4",
+                               "PipeDream: Pipe4 turned to 180 degrees, open right left", "Pipe4 ("});
+    for (const char* picture : {"pipe-dream.png", "pipe-dream-turned.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
     platform::testing::TempDir data("runner-training-rig");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";

@@ -61,7 +61,8 @@ constexpr const char* kUsage = R"(usage: tessel [options]
   --seam-warnings       log a warning the first time a device's view of a missing class answers
                         as absent (always on in Debug builds)
   --help                show this text
-Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a registered scene in
+Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the device's random numbers
+  from N, so a script meets the same draws every run), scene NAME (loads a registered scene in
   place of the open ones: Loader, Home, ToolkitTest, TrainingCharts, ChessTable, CheckersTable,
   ChessRoom), pause, resume, focus, unfocus, quit, chess ... (the shared chess table: seat N,
   start together|computer, pick SQUARE, drop SQUARE, concede, state),
