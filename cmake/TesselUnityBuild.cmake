@@ -62,8 +62,10 @@ set(TESSEL_UNITY_SOLO_SOURCES
     games/boardgames/BoardGameClips.cpp
     games/boardgames/BoardGameClips_test.cpp
     games/casual/base/Base_test.cpp
+    games/casual/merge/Merge_test.cpp
     games/casual/menus/Menus_test.cpp
     games/casual/progress/UserProgress_test.cpp
+    games/casual/tenbyten/TenByTen_test.cpp
     games/casual/themes/MonetizeButton.cpp
     games/casual/themes/ThemePreset.cpp
     games/casual/themes/Themes_test.cpp
@@ -188,6 +190,8 @@ set(TESSEL_UNITY_SOLO_SOURCES
     scenes/CasualGamesScenes.cpp
     scenes/LoaderScene.cpp
     scenes/PermissionsScene.cpp
+    scenes/TenByTenTemplate.cpp
+    scenes/TenByTenTemplate_test.cpp
     scenes/TrainingChartsScene.cpp
     scenes/TrainingSignInScreens.cpp
     toolkit/animation/LoopyHeadingBased2DAnimator_test.cpp

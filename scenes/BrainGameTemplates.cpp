@@ -15,6 +15,7 @@
 #include "braingames/frame/results/ResultCurveLine.h"
 #include "braingames/frame/results/ResultsPanel.h"
 #include "braingames/frame/results/ScoreSystemMembers.h"
+#include "braingames/frame/scores/ThriveloData.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/physics/BoxCollider.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/SpeakerIcons.h"
+#include "scenes/TenByTenTemplate.h"
 
 namespace tessel::scenes {
 namespace {
@@ -381,6 +383,9 @@ const std::vector<GameBuilder>& Builders() {
         Game<RR_GamePlayManager, Varnesse::RR_ScoreManager>(
             "RainRipples", scoresystems::kRR.gameId,
             "Watch the rain fall on the water, then touch the number of drops you saw."),
+        // The block puzzle keeps its own menu and sends no score to the collection's server.
+        {{kTenByTenTemplate, static_cast<int32_t>(ThriveloData::ThriveloGameId::TenByTen), kTenByTenTitle},
+         [](const BrainGameEntry&) { return BuildTenByTenGame(); }},
     };
     return builders;
 }
@@ -403,6 +408,7 @@ void RegisterBrainGameTemplates() {
         platform::TemplateRegistry::Register(builder.entry.templateName,
                                              [&builder] { return builder.build(builder.entry); });
     }
+    RegisterTenByTenTemplates();
 }
 
 }  // namespace tessel::scenes

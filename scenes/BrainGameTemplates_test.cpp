@@ -9,6 +9,7 @@
 #include "braingames/frame/Timer.h"
 #include "braingames/frame/UIManager.h"
 #include "braingames/frame/hub/SoundManager.h"
+#include "games/casual/tenbyten/TenTenUiManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
@@ -195,8 +196,15 @@ TEST_F(BrainGameTemplateTest, EveryGameExplainsItselfAndShowsBothMusicIconsAsPic
             ASSERT_NE(image, nullptr) << icon;
             EXPECT_NE(image->GetSprite(), nullptr) << icon;
         }
-        EXPECT_EQ(menu->volUp.Get(), Panel("GamePanel/Music/volUp"));
-        EXPECT_EQ(menu->mute.Get(), Panel("GamePanel/Music/mute"));
+        if (menu) {
+            EXPECT_EQ(menu->volUp.Get(), Panel("GamePanel/Music/volUp"));
+            EXPECT_EQ(menu->mute.Get(), Panel("GamePanel/Music/mute"));
+        } else {
+            auto* tenByTen = game->GetComponent<TenTenUiManager>();
+            ASSERT_NE(tenByTen, nullptr);
+            EXPECT_EQ(tenByTen->volUp.Get(), Panel("GamePanel/Music/volUp"));
+            EXPECT_EQ(tenByTen->mute.Get(), Panel("GamePanel/Music/mute"));
+        }
         platform::DestroyImmediate(game);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "games/casual/merge/WaveAlgorithm.h"
@@ -49,9 +50,12 @@ void GameController::Start() {
     PlaceStartingBricks();
 }
 
-// The coming bricks stand in a row, centred in their area, and take no clicks.
+// The coming bricks stand in a row, or a column in an area taller than wide, centred in their area;
+// they take no clicks.
 void GameController::ShowNextBricks() {
     nextBricks.clear();
+    auto* area = nextBricksParent ? nextBricksParent->GetComponent<platform::ui::RectTransform>() : nullptr;
+    const bool column = area && area->Size().y > area->Size().x;
     for (int32_t i = 0; i < nextBricksCount; ++i) {
         NumberedBrick* brick = CreateFromTemplate<NumberedBrick>(brickPrefab, nextBricksParent.Get());
         if (!brick) {
@@ -60,10 +64,10 @@ void GameController::ShowNextBricks() {
         brick->SetNumber(RandomNumber());
         brick->SetColorIndex(ColorIndexOf(brick->Number()));
         if (platform::ui::RectTransform* rect = brick->Rect()) {
-            const float step = rect->Size().x * 1.1f;
+            const float offset = static_cast<float>(i) - static_cast<float>(nextBricksCount - 1) / 2.0f;
             rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-            rect->SetAnchoredPosition(
-                {(static_cast<float>(i) - static_cast<float>(nextBricksCount - 1) / 2.0f) * step, 0});
+            rect->SetAnchoredPosition(column ? glm::vec2(0, -offset * rect->Size().y * 1.1f)
+                                             : glm::vec2(offset * rect->Size().x * 1.1f, 0));
         }
         if (brick->sprite) {
             brick->sprite->SetRaycastTarget(false);
@@ -91,12 +95,18 @@ NumberedBrick* GameController::PlaceNewBrick(glm::ivec2 cell, int32_t number) {
         return nullptr;
     }
     PlaceBrick(*brick, cell);
-    brick->SetNumber(number);
-    brick->SetColorIndex(ColorIndexOf(number));
+    SetNumberAndColor(*brick, number);
     SetBrickAt(cell, brick);
     brick->PointerClick.Add(
         [this](tessel::Brick* clicked) { OnBrickClick(static_cast<NumberedBrick*>(clicked)); }, this);
     return brick;
+}
+
+// A brick on the board is named after its number, so that a look at the scene shows the board.
+void GameController::SetNumberAndColor(NumberedBrick& brick, int32_t number) {
+    brick.SetNumber(number);
+    brick.SetColorIndex(ColorIndexOf(number));
+    brick.entity()->SetName("Brick_" + std::to_string(number));
 }
 
 std::vector<glm::ivec2> GameController::EmptyCells() const {
@@ -309,8 +319,7 @@ void GameController::FinishMerge(const MergeBrickRef& brick, std::vector<glm::iv
     if (mergingSfx) {
         mergingSfx->Play();
     }
-    brick->SetNumber(brick->Number() * bricksToMerge);
-    brick->SetColorIndex(ColorIndexOf(brick->Number()));
+    SetNumberAndColor(*brick, brick->Number() * bricksToMerge);
     brick->entity()->SetAsLastSibling();
     brick->DoMergingAnimation([this, brick, cells = std::move(cells), then = std::move(then)]() mutable {
         if (brick) {

@@ -57,6 +57,7 @@ private:
     void ShowNextBricks();
     void PlaceStartingBricks();
     tessel::NumberedBrick* PlaceNewBrick(glm::ivec2 cell, int32_t number);
+    static void SetNumberAndColor(tessel::NumberedBrick& brick, int32_t number);
     std::vector<glm::ivec2> EmptyCells() const;
     std::vector<glm::ivec2> GroupOf(glm::ivec2 cell) const;
     std::vector<glm::ivec2> PathOf(

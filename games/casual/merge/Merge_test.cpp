@@ -226,7 +226,8 @@ TEST_F(MergeTest, AWalledInBrickRaisesNoPathAndIsDeselected) {
     controller->AddParameter(NoPathWarning::kPlayTrigger, platform::AnimatorParameterType::Trigger);
     controller->AddState("Hidden");
     controller->AddState("Shown");
-    controller->AddTransition("Hidden", "Shown", {{platform::ConditionMode::If, NoPathWarning::kPlayTrigger}});
+    controller->AddTransition("Hidden", "Shown",
+                              {{platform::ConditionMode::If, NoPathWarning::kPlayTrigger}});
     auto* animator = warning->entity()->AddComponent<platform::Animator>();
     animator->SetController(controller);
     warning->gameController = game;

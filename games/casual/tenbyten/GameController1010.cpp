@@ -144,17 +144,22 @@ void GameController1010::OnFigureUp(FigureController* slot) {
     EndIfNoFigureFits();
 }
 
+// The first brick's cell is the one under it; the others keep their places in the figure from
+// there. Taking each brick's nearest cell on its own would put two bricks on one cell when the figure
+// is dropped exactly between cells, where both round the same way.
 bool GameController1010::PlaceFigure(FigureController& slot) {
+    const std::vector<glm::ivec2> offsets = BrickOffsets(slot);
+    if (offsets.empty()) {
+        return false;
+    }
+    const glm::ivec2 first = BoardCellOf(*slot.bricks.front()) - offsets.front();
     std::vector<std::pair<NumberedBrick*, glm::ivec2>> placements;
-    for (const auto& brick : slot.bricks) {
-        if (!brick) {
-            return false;
-        }
-        const glm::ivec2 cell = BoardCellOf(*brick);
+    for (size_t i = 0; i < slot.bricks.size(); ++i) {
+        const glm::ivec2 cell = first + offsets[i];
         if (!IsOnBoard(cell) || BrickAt(cell)) {
             return false;
         }
-        placements.emplace_back(brick.Get(), cell);
+        placements.emplace_back(slot.bricks[i].Get(), cell);
     }
     for (auto [brick, cell] : placements) {
         PlaceBrick(*brick, cell);
@@ -224,27 +229,35 @@ bool GameController1010::TrayIsEmpty() const {
 }
 
 // The figure's bricks as its slot turns them, each as a whole number of bricks from the figure's
-// lowest left corner; the figure fits when each of those offsets from the cell is a free cell.
-bool GameController1010::Fits(const FigureController& slot, glm::ivec2 cell) const {
+// lowest left corner; none when a brick is missing.
+std::vector<glm::ivec2> GameController1010::BrickOffsets(const FigureController& slot) const {
     const glm::quat turn = slot.entity()->LocalRotation();
     std::vector<std::pair<glm::vec2, glm::vec2>> turned;  // position, brick size
     glm::vec2 lowest{std::numeric_limits<float>::max()};
     for (const auto& brick : slot.bricks) {
         if (!brick || !brick->Rect()) {
-            return false;
+            return {};
         }
         const glm::vec2 at{turn * glm::vec3(brick->Rect()->AnchoredPosition(), 0.0f)};
         turned.emplace_back(at, brick->Rect()->Size());
         lowest = glm::min(lowest, at);
     }
+    std::vector<glm::ivec2> offsets;
     for (const auto& [at, size] : turned) {
-        const glm::ivec2 offset{RoundHalfToEvenCell((at.x - lowest.x) / size.x),
-                                RoundHalfToEvenCell((at.y - lowest.y) / size.y)};
+        offsets.emplace_back(RoundHalfToEvenCell((at.x - lowest.x) / size.x),
+                             RoundHalfToEvenCell((at.y - lowest.y) / size.y));
+    }
+    return offsets;
+}
+
+bool GameController1010::Fits(const FigureController& slot, glm::ivec2 cell) const {
+    const std::vector<glm::ivec2> offsets = BrickOffsets(slot);
+    for (glm::ivec2 offset : offsets) {
         if (!IsOnBoard(cell + offset) || BrickAt(cell + offset)) {
             return false;
         }
     }
-    return !turned.empty();
+    return !offsets.empty();
 }
 
 bool GameController1010::AnyFigureFits() const {

@@ -42,6 +42,7 @@ protected:
     void Start() override;
 
 private:
+    std::vector<glm::ivec2> BrickOffsets(const FigureController& slot) const;
     bool LoadGame();
     void PlaceNewBrick(glm::ivec2 cell);
     void DealFigures();

@@ -274,6 +274,29 @@ TEST_F(TenByTenTest, AFigureOverTheEdgeByOneCellIsRefusedWholeAndFliesHome) {
     EXPECT_TRUE(slot.bricks.empty());
 }
 
+TEST_F(TenByTenTest, AFigureDroppedExactlyBetweenCellsKeepsOneCellPerBrick) {
+    // A square of four held with its centre on a cell's centre: every brick sits on a cell border,
+    // where each brick's own rounding would put two of them on one cell.
+    Store({}, {5, 0, -1}, {0, 0, 0});
+    GameController1010* game = StartGame();
+    FigureController& slot = *game->figureControllers[0];
+    slot.entity()->SetPosition(slot.entity()->Position() + CellCentre({4, 4}) - slot.entity()->Position());
+    platform::events::PointerEventData data = PointerAt(CellCentre({4, 4}));
+    slot.OnPointerUp(data);
+    const Cells placed = BoardCells(*game);
+    EXPECT_EQ(placed.size(), 4u);
+    EXPECT_EQ(game->gameState->Score(), 4);
+    glm::ivec2 lowest{10};
+    for (auto [x, y] : placed) {
+        lowest = glm::min(lowest, glm::ivec2(x, y));
+    }
+    EXPECT_EQ(placed, (Cells{{lowest.x, lowest.y},
+                             {lowest.x + 1, lowest.y},
+                             {lowest.x, lowest.y + 1},
+                             {lowest.x + 1, lowest.y + 1}}));
+    EXPECT_EQ(platform::FindAll<NumberedBrick>().size(), 4u + game->figureControllers[1]->bricks.size());
+}
+
 TEST_F(TenByTenTest, ABarOfFourCompletingARowAndAColumnScoresFourAndNineteenClearingTheCrossingOnce) {
     Cells filled;
     for (int i = 1; i < 10; ++i) {
