@@ -283,16 +283,6 @@ Entity* BuildEmptyBrick() {
     return tile;
 }
 
-PlaySfx* BuildSound(const char* name, Entity* parent, float seconds) {
-    Entity* object = Entity::Create(name, parent);
-    auto* sfx = object->AddComponent<PlaySfx>();
-    sfx->source = object->AddComponent<platform::AudioSource>();
-    sfx->source->clip = std::make_shared<platform::AudioClip>(name, seconds);
-    sfx->source->playOnAwake = false;
-    sfx->playOnAwake = false;
-    return sfx;
-}
-
 void BuildWarning(Entity* canvas, Varnesse::GameController* game) {
     Entity* warning = kKit.Element("NoPathWarning", canvas, {440, 80}, kBoardCentre);
     auto* words = kKit.Panel("NoWay", warning, {440, 80}, {0, 0}, kit::Tone::Warning);
@@ -314,9 +304,9 @@ void BuildBoard(Entity* canvas) {
     game->brickPrefab = kNumberedBrickTemplate;
     game->emptyBrickPrefab = kEmptyBrickTemplate;
     game->coinProbability = 0.1f;
-    game->clickSfx = BuildSound("Click", canvas, 0.1f);
-    game->landingSfx = BuildSound("Landing", canvas, 0.2f);
-    game->mergingSfx = BuildSound("Merging", canvas, 0.4f);
+    game->clickSfx = BuildCasualSound("Click", canvas, 0.1f);
+    game->landingSfx = BuildCasualSound("Landing", canvas, 0.2f);
+    game->mergingSfx = BuildCasualSound("Merging", canvas, 0.4f);
     Entity* next = kKit.Panel("Next", canvas, {120, 300}, {-390, 0}, kit::Tone::Panel)->entity();
     kKit.Label("NextLabel", next, "Next", {110, 50}, {0, 120}, kit::TextRole::Body);
     game->nextBricksParent = kKit.Element("Coming", next, {kCell, 220}, {0, -20});
@@ -398,6 +388,16 @@ void BuildTowerGameScene() {
     auto* modes = canvas->AddComponent<PlayModeScenes>();
     Button("Back", panel, "Tower menu", {300, 80}, {0, -80}, modes, &PlayModeScenes::LoadMenu);
     canvas->AddComponent<ReturnToMenu>();
+}
+
+PlaySfx* BuildCasualSound(const char* name, platform::Entity* parent, float seconds) {
+    platform::Entity* object = Entity::Create(name, parent);
+    auto* sfx = object->AddComponent<PlaySfx>();
+    sfx->source = object->AddComponent<platform::AudioSource>();
+    sfx->source->clip = std::make_shared<platform::AudioClip>(name, seconds);
+    sfx->source->playOnAwake = false;
+    sfx->playOnAwake = false;
+    return sfx;
 }
 
 platform::Entity* BuildOfferedCasualGames() {

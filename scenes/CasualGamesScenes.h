@@ -4,6 +4,10 @@ namespace platform {
 class Entity;
 }
 
+namespace tessel {
+class PlaySfx;
+}
+
 namespace tessel::scenes {
 
 inline constexpr int kCasualMenuSceneIndex = 60;
@@ -29,6 +33,9 @@ void BuildTowerGameScene();
 
 // The four scenes, the experience root, the theme tile and the coin effect.
 void RegisterCasualGamesScenes();
+// A sound effect of the casual games: a clip of that name and length on its own source, played
+// only when the game asks.
+PlaySfx* BuildCasualSound(const char* name, platform::Entity* parent, float seconds);
 // The experience root as the home scene offers it (inactive: only its data is read).
 platform::Entity* BuildOfferedCasualGames();
 

@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/CasualGamesScenes.h"
 #include "scenes/SpeakerIcons.h"
 
 namespace tessel::scenes {
@@ -105,16 +106,6 @@ void BuildInstructions(TenTenUiManager* menu, Entity* canvas) {
     MenuButton("Back", panel, "Back", {0, -190}, menu, &TenTenUiManager::InstructionPanelBackBtn);
 }
 
-PlaySfx* Sound(const char* name, Entity* parent, float seconds) {
-    Entity* object = Entity::Create(name, parent);
-    auto* sfx = object->AddComponent<PlaySfx>();
-    sfx->source = object->AddComponent<platform::AudioSource>();
-    sfx->source->clip = std::make_shared<platform::AudioClip>(name, seconds);
-    sfx->source->playOnAwake = false;
-    sfx->playOnAwake = false;
-    return sfx;
-}
-
 void BuildScores(Entity* game) {
     Words("ScoreLabel", game, "Score", {140, 60}, {-330, 210});
     Words("Score", game, "0", {130, 60}, {-205, 210}, kit::TextRole::Title, kit::Tone::Accent)
@@ -136,8 +127,8 @@ GameController1010* BuildBoardAndTray(Entity* game) {
     controller->brickPrefab = kBrickTemplate;
     controller->emptyBrickPrefab = kEmptyTemplate;
     controller->fieldAnimator = board->AddComponent<platform::Animator>();
-    controller->landingSfx = Sound("Landing", game, 0.2f);
-    controller->mergingSfx = Sound("Merging", game, 0.4f);
+    controller->landingSfx = BuildCasualSound("Landing", game, 0.2f);
+    controller->mergingSfx = BuildCasualSound("Merging", game, 0.4f);
     Entity* tray = kTenByTenKit.Element("Tray", game, {180, 460}, {140, -20});
     for (int i = 0; i < kTraySlots; ++i) {
         const std::string name = "Slot" + std::to_string(i + 1);
