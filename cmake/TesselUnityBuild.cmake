@@ -66,6 +66,7 @@ set(TESSEL_UNITY_SOLO_SOURCES
     games/casual/menus/Menus_test.cpp
     games/casual/progress/UserProgress_test.cpp
     games/casual/tenbyten/TenByTen_test.cpp
+    games/casual/tower/TowerExtras_test.cpp
     games/casual/tower/Tower_test.cpp
     games/casual/themes/MonetizeButton.cpp
     games/casual/themes/ThemePreset.cpp

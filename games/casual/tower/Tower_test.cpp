@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -193,8 +194,10 @@ TEST_F(TowerTest, AMissOfTheWholeWidthEndsTheGameWritesTheScoreReachedAndLaterTr
     EXPECT_EQ(planker->scoreText->GetText(), "");
     EXPECT_NE(slab->GetComponent<platform::Rigidbody>(), nullptr);
     const LeaderboardPage board = Leaderboard();
-    ASSERT_EQ(board.entries.size(), 1u);
-    EXPECT_EQ(board.entries[0].score, 2);
+    const auto mine = std::find_if(board.entries.begin(), board.entries.end(),
+                                   [](const auto& entry) { return entry.user.id == kPlayer; });
+    ASSERT_NE(mine, board.entries.end());
+    EXPECT_EQ(mine->score, 2);
     const int writes = PlatformClient::Current().RequestCount("WriteLeaderboardEntry");
 
     PressTrigger();
