@@ -193,6 +193,7 @@ set(TESSEL_UNITY_SOLO_SOURCES
     scenes/LoaderScene.cpp
     scenes/PermissionsScene.cpp
     scenes/TenByTenTemplate.cpp
+    scenes/TowerScenes.cpp
     scenes/TenByTenTemplate_test.cpp
     scenes/TrainingChartsScene.cpp
     scenes/TrainingSignInScreens.cpp

@@ -371,25 +371,6 @@ void BuildCasualBricksScene() {
     canvas->AddComponent<ReturnToMenu>();
 }
 
-void BuildTowerMenuScene() {
-    BuildSeat();
-    Entity* canvas = BuildCanvas("TowerMenu", kCanvasPosition);
-    Entity* menu = kKit.TitledPanel("Menu", canvas, kCanvasSize, {0, 0}, "Tower")->entity();
-    auto* modes = canvas->AddComponent<PlayModeScenes>();
-    Button("Play", menu, "Play", {300, 80}, {0, 40}, modes, &PlayModeScenes::StaticMode);
-    BuildBackButton(menu, {300, 80}, {0, -80});
-    canvas->AddComponent<ReturnToMenu>();
-}
-
-void BuildTowerGameScene() {
-    BuildSeat();
-    Entity* canvas = BuildCanvas("TowerGame", kCanvasPosition);
-    Entity* panel = kKit.TitledPanel("Game", canvas, kCanvasSize, {0, 0}, "Tower")->entity();
-    auto* modes = canvas->AddComponent<PlayModeScenes>();
-    Button("Back", panel, "Tower menu", {300, 80}, {0, -80}, modes, &PlayModeScenes::LoadMenu);
-    canvas->AddComponent<ReturnToMenu>();
-}
-
 PlaySfx* BuildCasualSound(const char* name, platform::Entity* parent, float seconds) {
     platform::Entity* object = Entity::Create(name, parent);
     auto* sfx = object->AddComponent<PlaySfx>();

@@ -27,7 +27,8 @@ void BuildCasualMenuScene();
 // "game", the number-merge bricks: the board in the current theme, the scores, starting again and
 // the way back to the menu. The game itself plays on this board.
 void BuildCasualBricksScene();
-// "Tottermo" and "TottermoGame", the tower game's menu and play scene, with the way back.
+// "Tottermo" and "TottermoGame", the tower game's menu and play scene, with the way back (built in
+// TowerScenes.cpp).
 void BuildTowerMenuScene();
 void BuildTowerGameScene();
 

@@ -676,6 +676,30 @@ TEST(TesselRunner, TheTenByTenSampleDragsAFigureOntoTheBoardAndFindsItThereAfter
     EXPECT_EQ(boardBricks(first).size(), static_cast<size_t>(std::stoi(before[1])));
 }
 
+TEST(TesselRunner, TheTowerSampleStacksSlabsEndsWithAMissAndSendsTheScoreToTheLeaderboard) {
+    platform::testing::TempDir dir("runner-tower");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/tower.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(dir.Exists("tower.png"));
+    EXPECT_TRUE(dir.Exists("tower-end.png"));
+    const char* const expected[] = {
+        "active scene is now 'Tottermo'",
+        "[Tower] Music: JazzMode",
+        "active scene is now 'TottermoGame'",
+        "the slabs are stacked",
+        R"(Score (platform.ui.RectTransform, platform.ui.Text) at (0.00, 4.50, 0.00) yaw 0.0 reads "Score: 5")",
+        "[Tower] Score 5 written to towergod",
+        "the game is over",
+        "active scene is now 'TottermoGame'",
+        "the game starts again",
+        "active scene is now 'Pointers'",
+        "back at the casual games' menu"};
+    ExpectInOrder(run.output, expected);
+    // One write, of the score reached.
+    EXPECT_EQ(run.output.find("written to towergod"), run.output.rfind("written to towergod"));
+}
+
 TEST(TesselRunner, TheChessTableSamplePlaysByPointerAndTheEngineAnswersEachMove) {
     platform::testing::TempDir dir("runner-chess-table");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/chess-table.txt";
