@@ -193,6 +193,7 @@ set(TESSEL_UNITY_SOLO_SOURCES
     scenes/CasualGamesScenes.cpp
     scenes/LoaderScene.cpp
     scenes/PermissionsScene.cpp
+    scenes/SpeedSort2Objects.cpp
     scenes/TenByTenTemplate.cpp
     scenes/TowerScenes.cpp
     scenes/TenByTenTemplate_test.cpp

@@ -31,6 +31,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/SpeakerIcons.h"
+#include "scenes/SpeedSort2Objects.h"
 #include "scenes/TenByTenTemplate.h"
 
 namespace tessel::scenes {
@@ -246,6 +247,12 @@ void BuildPauseAndEnd(UIManager* menu, Delete* ends, Entity* canvas) {
     ButtonTo("Hub", menu->guestPanel.Get(), {0, -200}, ends, &Delete::delete_);
 }
 
+// A game's own objects beside its manager; most games' come with their own issue of the template.
+template <typename Manager>
+void AddGameObjects(Entity* /*root*/, Entity* /*canvas*/, UIManager& /*menu*/, Manager& /*manager*/) {}
+// The games that have their own objects, beside the default.
+using scenes::AddGameObjects;
+
 template <typename Manager, typename Scores>
 Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool timed) {
     Entity* root = Entity::Create(game.title);
@@ -272,7 +279,9 @@ Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool
     menu->loadingAnim = UiObject("loadingAnim", canvas, {100, 100}, {0, 0}, false);
 
     root->AddComponent<GameHolder>();
-    root->AddComponent<Manager>()->SetEnabled(false);
+    auto* manager = root->AddComponent<Manager>();
+    manager->SetEnabled(false);
+    AddGameObjects(root, canvas, *menu, *manager);
 
     if constexpr (!std::is_void_v<Scores>) {
         AddScoreSystem<Scores>(menu, canvas, intermediate, advanced);
@@ -409,6 +418,7 @@ void RegisterBrainGameTemplates() {
                                              [&builder] { return builder.build(builder.entry); });
     }
     RegisterTenByTenTemplates();
+    RegisterSpeedSort2Kinds();
 }
 
 }  // namespace tessel::scenes

@@ -700,6 +700,27 @@ TEST(TesselRunner, TheTowerSampleStacksSlabsEndsWithAMissAndSendsTheScoreToTheLe
     EXPECT_EQ(run.output.find("written to towergod"), run.output.rfind("written to towergod"));
 }
 
+TEST(TesselRunner, TheSpeedSortSampleSendsTheFrontObjectRightForTenPoints) {
+    platform::testing::TempDir dir("runner-speed-sort");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/speed-sort.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(dir.Exists("speed-sort.png"));
+    const char* const expected[] = {
+        "[BrainGames] Beginning BrainGame_SpeedSort2", "Pointer click SortRight",
+        "the front object is sorted",
+        R"(Points (platform.ui.RectTransform, platform.ui.Text) at (-0.70, 1.60, 1.80) yaw 0.0 reads "10")"};
+    ExpectInOrder(run.output, expected);
+    // The sorted ball is gone: the two samples and the cube behind it are left.
+    const std::string after = run.output.substr(run.output.find("the front object is sorted"));
+    size_t objects = 0;
+    for (size_t at = after.find("SpeedSort2Kind"); at != std::string::npos;
+         at = after.find("SpeedSort2Kind", at + 1)) {
+        ++objects;
+    }
+    EXPECT_EQ(objects, 3u);
+}
+
 TEST(TesselRunner, TheChessTableSamplePlaysByPointerAndTheEngineAnswersEachMove) {
     platform::testing::TempDir dir("runner-chess-table");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/chess-table.txt";
