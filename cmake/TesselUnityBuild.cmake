@@ -25,6 +25,7 @@ set(TESSEL_UNITY_SOLO_SOURCES
     braingames/frame/GameHolder_test.cpp
     braingames/frame/UIManager.cpp
     braingames/frame/UIManager_test.cpp
+    braingames/memory/TapTargets_test.cpp
     braingames/memory/go/SpeedSort2_test.cpp
     braingames/frame/account/Web.cpp
     braingames/frame/hub/ReloadHandler_test.cpp
