@@ -195,6 +195,7 @@ set(TESSEL_UNITY_SOLO_SOURCES
     scenes/LoaderScene.cpp
     scenes/PermissionsScene.cpp
     scenes/SpeedSort2Objects.cpp
+    scenes/TapTargetsObjects.cpp
     scenes/TenByTenTemplate.cpp
     scenes/TowerScenes.cpp
     scenes/TenByTenTemplate_test.cpp

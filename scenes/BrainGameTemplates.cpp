@@ -32,6 +32,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/SpeakerIcons.h"
 #include "scenes/SpeedSort2Objects.h"
+#include "scenes/TapTargetsObjects.h"
 #include "scenes/TenByTenTemplate.h"
 
 namespace tessel::scenes {
@@ -419,6 +420,7 @@ void RegisterBrainGameTemplates() {
     }
     RegisterTenByTenTemplates();
     RegisterSpeedSort2Kinds();
+    RegisterTapTargetsFaces();
 }
 
 }  // namespace tessel::scenes

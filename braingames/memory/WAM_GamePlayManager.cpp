@@ -184,12 +184,12 @@ void WAM_GamePlayManager::PlaceSample(int32_t index, int32_t shape) {
 
 void WAM_GamePlayManager::PlaceTile(int32_t cell, int32_t faceNumber) {
     platform::Entity* place = spawn[static_cast<size_t>(cell)].Get();
-    platform::Entity* tile = platform::Instantiate(gameObjs[static_cast<size_t>(faceNumber)]);
+    platform::Entity* tile =
+        platform::Instantiate(gameObjs[static_cast<size_t>(faceNumber)], instantiatedObjects.Get());
     if (!tile || !place) {
         return;
     }
     tile->SetPosition(place->Position());
-    tile->SetParent(instantiatedObjects.Get(), true);
     tile->SetLocalScale(tile->LocalScale() * (main ? main->LocalScale().x : 1.0f));
     instantiatedObjs[static_cast<size_t>(cell)] = tile;
     ani[static_cast<size_t>(cell)] =

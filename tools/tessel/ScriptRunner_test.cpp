@@ -721,6 +721,19 @@ TEST(TesselRunner, TheSpeedSortSampleSendsTheFrontObjectRightForTenPoints) {
     EXPECT_EQ(objects, 3u);
 }
 
+TEST(TesselRunner, TheTapTargetsSampleWinsTheFirstBoardByTappingItsCellForNinetyPoints) {
+    platform::testing::TempDir dir("runner-tap-targets");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/tap-targets.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(dir.Exists("tap-targets.png"));
+    const char* const expected[] = {
+        "[BrainGames] Beginning BrainGame_TapTargets", "Pointer click Cell0", "the matching cell is tapped",
+        R"(Points (platform.ui.RectTransform, platform.ui.Text) at (0.82, 1.62, 1.80) yaw 0.0 reads "90")",
+        R"(Tick (platform.ui.RectTransform, platform.ui.Text) at (0.82, 1.30, 1.80) yaw 0.0 reads)"};
+    ExpectInOrder(run.output, expected);
+}
+
 TEST(TesselRunner, TheChessTableSamplePlaysByPointerAndTheEngineAnswersEachMove) {
     platform::testing::TempDir dir("runner-chess-table");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/chess-table.txt";
