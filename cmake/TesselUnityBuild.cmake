@@ -25,6 +25,8 @@ set(TESSEL_UNITY_SOLO_SOURCES
     braingames/frame/GameHolder_test.cpp
     braingames/frame/UIManager.cpp
     braingames/frame/UIManager_test.cpp
+    braingames/memory/TapTargets_test.cpp
+    braingames/memory/go/SpeedSort2_test.cpp
     braingames/frame/account/Web.cpp
     braingames/frame/hub/ReloadHandler_test.cpp
     braingames/frame/results/Bezier_test.cpp
@@ -62,8 +64,12 @@ set(TESSEL_UNITY_SOLO_SOURCES
     games/boardgames/BoardGameClips.cpp
     games/boardgames/BoardGameClips_test.cpp
     games/casual/base/Base_test.cpp
+    games/casual/merge/Merge_test.cpp
     games/casual/menus/Menus_test.cpp
     games/casual/progress/UserProgress_test.cpp
+    games/casual/tenbyten/TenByTen_test.cpp
+    games/casual/tower/TowerExtras_test.cpp
+    games/casual/tower/Tower_test.cpp
     games/casual/themes/MonetizeButton.cpp
     games/casual/themes/ThemePreset.cpp
     games/casual/themes/Themes_test.cpp
@@ -188,6 +194,11 @@ set(TESSEL_UNITY_SOLO_SOURCES
     scenes/CasualGamesScenes.cpp
     scenes/LoaderScene.cpp
     scenes/PermissionsScene.cpp
+    scenes/SpeedSort2Objects.cpp
+    scenes/TapTargetsObjects.cpp
+    scenes/TenByTenTemplate.cpp
+    scenes/TowerScenes.cpp
+    scenes/TenByTenTemplate_test.cpp
     scenes/TrainingChartsScene.cpp
     scenes/TrainingSignInScreens.cpp
     toolkit/animation/LoopyHeadingBased2DAnimator_test.cpp

@@ -15,6 +15,7 @@
 #include "braingames/frame/results/ResultCurveLine.h"
 #include "braingames/frame/results/ResultsPanel.h"
 #include "braingames/frame/results/ScoreSystemMembers.h"
+#include "braingames/frame/scores/ThriveloData.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/physics/BoxCollider.h"
@@ -36,6 +37,9 @@
 #include "scenes/RainRipplesBoard.h"
 #include "scenes/SomethingSimilarBoard.h"
 #include "scenes/SpeakerIcons.h"
+#include "scenes/SpeedSort2Objects.h"
+#include "scenes/TapTargetsObjects.h"
+#include "scenes/TenByTenTemplate.h"
 #include "scenes/VisualSudokuBoard.h"
 
 namespace tessel::scenes {
@@ -254,13 +258,20 @@ void BuildPauseAndEnd(UIManager* menu, Delete* ends, Entity* canvas) {
 // The frame switches a dispatched game's manager on when the game starts; any other manager stands
 // in the play area, switched on, and starts when the play area first shows.
 template <typename Manager>
-void AddManager(Entity* root, UIManager* menu, int32_t gameId) {
+Manager* AddManager(Entity* root, UIManager* menu, int32_t gameId) {
     if (GameHolder::Dispatches(gameId)) {
-        root->AddComponent<Manager>()->SetEnabled(false);
-    } else {
-        kKit.Element("Play", menu->GamePanel.Get(), {800, 500}, {0, 0})->AddComponent<Manager>();
+        auto* manager = root->AddComponent<Manager>();
+        manager->SetEnabled(false);
+        return manager;
     }
+    return kKit.Element("Play", menu->GamePanel.Get(), {800, 500}, {0, 0})->AddComponent<Manager>();
 }
+
+// A game's own objects beside its manager, for the games whose objects are not a board of their own.
+template <typename Manager>
+void AddGameObjects(Entity* /*root*/, Entity* /*canvas*/, UIManager& /*menu*/, Manager& /*manager*/) {}
+// The games that have their own objects, beside the default.
+using scenes::AddGameObjects;
 
 template <typename Manager, typename Scores>
 Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool timed, BoardBuilder board) {
@@ -288,10 +299,11 @@ Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool
     menu->loadingAnim = UiObject("loadingAnim", canvas, {100, 100}, {0, 0}, false);
 
     root->AddComponent<GameHolder>();
-    AddManager<Manager>(root, menu, game.gameId);
+    Manager* manager = AddManager<Manager>(root, menu, game.gameId);
     if (board) {
         board({root, menu, menu->GamePanel.Get()});
     }
+    AddGameObjects(root, canvas, *menu, *manager);
 
     if constexpr (!std::is_void_v<Scores>) {
         AddScoreSystem<Scores>(menu, canvas, intermediate, advanced);
@@ -409,6 +421,9 @@ const std::vector<GameBuilder>& Builders() {
             "RainRipples", scoresystems::kRR.gameId,
             "Watch the rain fall on the water, then touch the number of drops you saw.",
             BuildRainRipplesBoard),
+        // The block puzzle keeps its own menu and sends no score to the collection's server.
+        {{kTenByTenTemplate, static_cast<int32_t>(ThriveloData::ThriveloGameId::TenByTen), kTenByTenTitle},
+         [](const BrainGameEntry&) { return BuildTenByTenGame(); }},
     };
     return builders;
 }
@@ -440,6 +455,9 @@ void RegisterBrainGameTemplates() {
         platform::TemplateRegistry::Register(builder.entry.templateName,
                                              [&builder] { return builder.build(builder.entry); });
     }
+    RegisterTenByTenTemplates();
+    RegisterSpeedSort2Kinds();
+    RegisterTapTargetsFaces();
 }
 
 }  // namespace tessel::scenes

@@ -14,6 +14,7 @@
 #include "braingames/puzzles/GG_Check.h"
 #include "braingames/puzzles/GG_GamePlayManager.h"
 #include "braingames/puzzles/RR_GamePlayManager.h"
+#include "games/casual/tenbyten/TenTenUiManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
@@ -201,8 +202,15 @@ TEST_F(BrainGameTemplateTest, EveryGameExplainsItselfAndShowsBothMusicIconsAsPic
             ASSERT_NE(image, nullptr) << icon;
             EXPECT_NE(image->GetSprite(), nullptr) << icon;
         }
-        EXPECT_EQ(menu->volUp.Get(), Panel("GamePanel/Music/volUp"));
-        EXPECT_EQ(menu->mute.Get(), Panel("GamePanel/Music/mute"));
+        if (menu) {
+            EXPECT_EQ(menu->volUp.Get(), Panel("GamePanel/Music/volUp"));
+            EXPECT_EQ(menu->mute.Get(), Panel("GamePanel/Music/mute"));
+        } else {
+            auto* tenByTen = game->GetComponent<TenTenUiManager>();
+            ASSERT_NE(tenByTen, nullptr);
+            EXPECT_EQ(tenByTen->volUp.Get(), Panel("GamePanel/Music/volUp"));
+            EXPECT_EQ(tenByTen->mute.Get(), Panel("GamePanel/Music/mute"));
+        }
         platform::DestroyImmediate(game);
     }
 }

@@ -110,9 +110,9 @@ private:
 
 }  // namespace
 
-platform::Entity* BuildCameraRig(platform::Entity* parent) {
+platform::Entity* BuildCameraRig(platform::Entity* parent, const char* name) {
     WakeAfterBuild wakeAfterBuild;
-    platform::Entity* rig = platform::HeadsetRig::Create("CameraRig", parent);
+    platform::Entity* rig = platform::HeadsetRig::Create(name, parent);
     platform::Entity* eye = rig->FindChild("TrackingSpace/CenterEyeAnchor");
     // Near enough for the view-dip panel 5 cm in front of the eye.
     eye->GetComponent<platform::Camera>()->nearClipPlane = 0.03f;
@@ -141,8 +141,8 @@ platform::Entity* BuildPointerEventSystem(platform::Entity* parent) {
     return system;
 }
 
-platform::Entity* BuildTableSeat() {
-    platform::Entity* rig = BuildCameraRig();
+platform::Entity* BuildTableSeat(const char* rigName) {
+    platform::Entity* rig = BuildCameraRig(nullptr, rigName);
     rig->FindChild("TrackingSpace/CenterEyeAnchor")
         ->AddComponent<platform::pointerkit::KitPhysicsRaycaster>();
     BuildPointerEventSystem();

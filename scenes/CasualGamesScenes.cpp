@@ -1,10 +1,15 @@
 #include "scenes/CasualGamesScenes.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/ui/Builder.h"
 #include "games/casual/base/BaseGameController.h"
+#include "games/casual/base/NumberedBrick.h"
+#include "games/casual/base/PlaySfx.h"
 #include "games/casual/base/RestartButton.h"
 #include "games/casual/base/ScoreCounter.h"
 #include "games/casual/base/TopScoreCounter.h"
@@ -13,6 +18,8 @@
 #include "games/casual/menus/ReturnToMenu.h"
 #include "games/casual/menus/SfxButton.h"
 #include "games/casual/menus/ToGame.h"
+#include "games/casual/merge/GameController.h"
+#include "games/casual/merge/NoPathWarning.h"
 #include "games/casual/themes/CoinsCounter.h"
 #include "games/casual/themes/MonetizeButton.h"
 #include "games/casual/themes/PriceLabel.h"
@@ -20,8 +27,12 @@
 #include "games/casual/themes/SetThemeColor.h"
 #include "games/casual/themes/ThemePanel.h"
 #include "games/casual/themes/ThemePreview.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/animation/ParticleSystem.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/render/Camera.h"
@@ -30,6 +41,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Shape.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "rooms/experiences/ExitExperience.h"
@@ -188,22 +200,117 @@ void BuildBackButton(Entity* parent, glm::vec2 size, glm::vec2 position) {
     });
 }
 
-// The bricks' board: five by five empty cells of 90 units on the theme's field colour.
-constexpr glm::ivec2 kBoardCells{5, 5};
-constexpr float kCell = 90;
+// The bricks' board: six by six cells of 72 units on the theme's field colour; the coming bricks
+// wait in a column to its left.
+constexpr glm::ivec2 kBoardCells{6, 6};
+constexpr float kCell = 72;
+constexpr glm::vec2 kBoardCentre{-95, 0};
+constexpr const char* kNumberedBrickTemplate = "CasualNumberedBrick";
+constexpr const char* kEmptyBrickTemplate = "CasualEmptyBrick";
+constexpr const char* kGameKey = "Bricks";
 
-void BuildBoard(Entity* canvas) {
-    Entity* field = kKit.Element("Field", canvas, glm::vec2(kBoardCells) * kCell, {-120, 0});
-    field->AddComponent<platform::ui::Image>();
-    field->AddComponent<SetThemeColor>()->colorType = SetThemeColor::ColorType::Field;
-    for (int x = 0; x < kBoardCells.x; ++x) {
-        for (int y = 0; y < kBoardCells.y; ++y) {
-            const glm::vec2 centre = (glm::vec2(x, y) + 0.5f) * kCell - glm::vec2(kBoardCells) * kCell * 0.5f;
-            Entity* cell = kKit.Element("Cell", field, {kCell - 8, kCell - 8}, centre);
-            cell->AddComponent<platform::ui::Image>()->SetRaycastTarget(false);
-            cell->AddComponent<SetThemeColor>()->colorType = SetThemeColor::ColorType::Empty;
+// A trigger that plays a state for a while and then goes back to rest; the state shows `shown`
+// while it plays.
+class ShowWhilePlaying : public platform::AnimatorStateHook {
+public:
+    explicit ShowWhilePlaying(std::string shown) : m_Shown(std::move(shown)) {}
+    void OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo&) override {
+        Show(animator, true);
+    }
+    void OnStateExit(platform::Animator& animator, const platform::AnimatorStateInfo&) override {
+        Show(animator, false);
+    }
+
+private:
+    void Show(platform::Animator& animator, bool shown) const {
+        if (Entity* object = animator.entity()->FindChild(m_Shown)) {
+            object->SetActive(shown);
         }
     }
+    std::string m_Shown;
+};
+
+// An animator that rests until a trigger plays the trigger's own state, for a while, once.
+struct TriggeredState {
+    std::string trigger;
+    float seconds;
+    std::string shown;  // a child shown while the state plays, if any
+};
+std::shared_ptr<platform::AnimatorController> TriggeredController(const std::vector<TriggeredState>& states) {
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->AddState("Rest");
+    for (const TriggeredState& played : states) {
+        controller->AddParameter(played.trigger, platform::AnimatorParameterType::Trigger);
+        auto& state = controller->AddState(played.trigger, played.seconds);
+        if (!played.shown.empty()) {
+            state.hooks.push_back(std::make_shared<ShowWhilePlaying>(played.shown));
+        }
+        controller->AddTransition("", played.trigger, {{platform::ConditionMode::If, played.trigger}});
+        controller->AddTransition(played.trigger, "Rest").hasExitTime = true;
+    }
+    return controller;
+}
+
+// A brick: its face in the theme's colour with its number in large figures, and a ring shown while
+// it blinks (selected).
+Entity* BuildNumberedBrick() {
+    Entity* brick = kKit.Element(kNumberedBrickTemplate, nullptr, {kCell - 6, kCell - 6});
+    auto* numbered = brick->AddComponent<NumberedBrick>();
+    numbered->sprite = brick->AddComponent<platform::ui::Image>();
+    numbered->moveDuration = 0.08f;
+    Entity* ring = kKit.Element("Selected", brick, {kCell - 6, kCell - 6});
+    auto* outline = ring->AddComponent<platform::ui::RectangleShape>();
+    outline->SetFillColor(platform::Color::Clear());
+    outline->SetDrawOutline(true);
+    outline->SetOutlineWidth(7.0f);
+    outline->SetOutlineColor(kit::Style::ButtonText);
+    ring->SetActive(false);
+    numbered->label = kKit.Label("Number", brick, "", {kCell - 8, kCell - 8}, {0, 0}, kit::TextRole::Title);
+    // The blink shows the ring long enough to be seen.
+    brick->AddComponent<platform::Animator>()->SetController(TriggeredController({
+        {"Land", NumberedBrick::kAnimationSeconds, ""},
+        {"Merge", NumberedBrick::kAnimationSeconds, ""},
+        {"Blink", 1.5f, "Selected"},
+    }));
+    return brick;
+}
+
+Entity* BuildEmptyBrick() {
+    Entity* tile = kKit.Element(kEmptyBrickTemplate, nullptr, {kCell - 6, kCell - 6});
+    auto* brick = tile->AddComponent<Brick>();
+    brick->sprite = tile->AddComponent<platform::ui::Image>();
+    tile->AddComponent<SetThemeColor>()->colorType = SetThemeColor::ColorType::Empty;
+    return tile;
+}
+
+void BuildWarning(Entity* canvas, Varnesse::GameController* game) {
+    Entity* warning = kKit.Element("NoPathWarning", canvas, {440, 80}, kBoardCentre);
+    auto* words = kKit.Panel("NoWay", warning, {440, 80}, {0, 0}, kit::Tone::Warning);
+    kKit.Label("Words", words->entity(), "No way there", {420, 70}, {0, 0}, kit::TextRole::Title,
+               kit::Tone::Warning);
+    words->entity()->SetActive(false);
+    warning->AddComponent<platform::Animator>()->SetController(
+        TriggeredController({{Varnesse::NoPathWarning::kPlayTrigger, 1.5f, "NoWay"}}));
+    warning->AddComponent<Varnesse::NoPathWarning>()->gameController = game;
+}
+
+void BuildBoard(Entity* canvas) {
+    Entity* field = kKit.Element("Field", canvas, glm::vec2(kBoardCells) * kCell, kBoardCentre);
+    field->AddComponent<platform::ui::Image>()->SetRaycastTarget(false);
+    field->AddComponent<SetThemeColor>()->colorType = SetThemeColor::ColorType::Field;
+    auto* game = Entity::Create(kGameKey, canvas)->AddComponent<Varnesse::GameController>();
+    game->bricksCount = kBoardCells;
+    game->fieldTransform = field->GetComponent<platform::ui::RectTransform>();
+    game->brickPrefab = kNumberedBrickTemplate;
+    game->emptyBrickPrefab = kEmptyBrickTemplate;
+    game->coinProbability = 0.1f;
+    game->clickSfx = BuildCasualSound("Click", canvas, 0.1f);
+    game->landingSfx = BuildCasualSound("Landing", canvas, 0.2f);
+    game->mergingSfx = BuildCasualSound("Merging", canvas, 0.4f);
+    Entity* next = kKit.Panel("Next", canvas, {120, 300}, {-390, 0}, kit::Tone::Panel)->entity();
+    kKit.Label("NextLabel", next, "Next", {110, 50}, {0, 120}, kit::TextRole::Body);
+    game->nextBricksParent = kKit.Element("Coming", next, {kCell, 220}, {0, -20});
+    BuildWarning(canvas, game);
 }
 
 void BuildScores(Entity* canvas) {
@@ -264,23 +371,14 @@ void BuildCasualBricksScene() {
     canvas->AddComponent<ReturnToMenu>();
 }
 
-void BuildTowerMenuScene() {
-    BuildSeat();
-    Entity* canvas = BuildCanvas("TowerMenu", kCanvasPosition);
-    Entity* menu = kKit.TitledPanel("Menu", canvas, kCanvasSize, {0, 0}, "Tower")->entity();
-    auto* modes = canvas->AddComponent<PlayModeScenes>();
-    Button("Play", menu, "Play", {300, 80}, {0, 40}, modes, &PlayModeScenes::StaticMode);
-    BuildBackButton(menu, {300, 80}, {0, -80});
-    canvas->AddComponent<ReturnToMenu>();
-}
-
-void BuildTowerGameScene() {
-    BuildSeat();
-    Entity* canvas = BuildCanvas("TowerGame", kCanvasPosition);
-    Entity* panel = kKit.TitledPanel("Game", canvas, kCanvasSize, {0, 0}, "Tower")->entity();
-    auto* modes = canvas->AddComponent<PlayModeScenes>();
-    Button("Back", panel, "Tower menu", {300, 80}, {0, -80}, modes, &PlayModeScenes::LoadMenu);
-    canvas->AddComponent<ReturnToMenu>();
+PlaySfx* BuildCasualSound(const char* name, platform::Entity* parent, float seconds) {
+    platform::Entity* object = Entity::Create(name, parent);
+    auto* sfx = object->AddComponent<PlaySfx>();
+    sfx->source = object->AddComponent<platform::AudioSource>();
+    sfx->source->clip = std::make_shared<platform::AudioClip>(name, seconds);
+    sfx->source->playOnAwake = false;
+    sfx->playOnAwake = false;
+    return sfx;
 }
 
 platform::Entity* BuildOfferedCasualGames() {
@@ -297,6 +395,8 @@ void RegisterCasualGamesScenes() {
     platform::TemplateRegistry::Register(kCasualGamesTemplate, BuildCasualGamesRoot, 1);
     platform::TemplateRegistry::Register(kThemePreviewTemplate, BuildThemePreview);
     platform::TemplateRegistry::Register(BaseGameController::kCoinEffect, BuildCoinEffect);
+    platform::TemplateRegistry::Register(kNumberedBrickTemplate, BuildNumberedBrick);
+    platform::TemplateRegistry::Register(kEmptyBrickTemplate, BuildEmptyBrick);
 }
 
 }  // namespace tessel::scenes

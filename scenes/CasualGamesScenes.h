@@ -4,6 +4,10 @@ namespace platform {
 class Entity;
 }
 
+namespace tessel {
+class PlaySfx;
+}
+
 namespace tessel::scenes {
 
 inline constexpr int kCasualMenuSceneIndex = 60;
@@ -23,12 +27,16 @@ void BuildCasualMenuScene();
 // "game", the number-merge bricks: the board in the current theme, the scores, starting again and
 // the way back to the menu. The game itself plays on this board.
 void BuildCasualBricksScene();
-// "Tottermo" and "TottermoGame", the tower game's menu and play scene, with the way back.
+// "Tottermo" and "TottermoGame", the tower game's menu and play scene, with the way back (built in
+// TowerScenes.cpp).
 void BuildTowerMenuScene();
 void BuildTowerGameScene();
 
 // The four scenes, the experience root, the theme tile and the coin effect.
 void RegisterCasualGamesScenes();
+// A sound effect of the casual games: a clip of that name and length on its own source, played
+// only when the game asks.
+PlaySfx* BuildCasualSound(const char* name, platform::Entity* parent, float seconds);
 // The experience root as the home scene offers it (inactive: only its data is read).
 platform::Entity* BuildOfferedCasualGames();
 

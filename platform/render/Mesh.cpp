@@ -22,6 +22,11 @@ void Mesh::SetUv(std::vector<glm::vec2> uv) {
     ++m_Version;
 }
 
+void Mesh::SetColors32(std::vector<Color32> colors) {
+    m_Colors = std::move(colors);
+    ++m_Version;
+}
+
 bool Mesh::SetTriangles(std::vector<int32_t> triangles) {
     if (triangles.size() % 3 != 0) {
         Log::Error("Mesh '" + name + "': triangle index count is not a multiple of 3");
@@ -42,6 +47,7 @@ void Mesh::Clear() {
     m_Vertices.clear();
     m_Normals.clear();
     m_Uv.clear();
+    m_Colors.clear();
     m_Triangles.clear();
     m_Bounds = Bounds();
     ++m_Version;

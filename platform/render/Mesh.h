@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "platform/math/Bounds.h"
+#include "platform/math/Color.h"
 
 namespace platform {
 
-// Triangle geometry: vertices with normals and texture coordinates, and triangles as index triples.
+// Triangle geometry: vertices with normals, texture coordinates and colours, and triangles as index
+// triples.
 // A triangle's front face is the side its vertices run clockwise on (left-handed frame).
 class Mesh {
 public:
@@ -22,6 +24,9 @@ public:
     void SetNormals(std::vector<glm::vec3> normals);
     const std::vector<glm::vec2>& Uv() const { return m_Uv; }
     void SetUv(std::vector<glm::vec2> uv);
+    // One colour per vertex, or none; pictures tint each triangle by its corners' colours.
+    const std::vector<Color32>& Colors32() const { return m_Colors; }
+    void SetColors32(std::vector<Color32> colors);
     const std::vector<int32_t>& Triangles() const { return m_Triangles; }
     // Indices outside the vertex list are rejected with a log line and leave the mesh unchanged.
     bool SetTriangles(std::vector<int32_t> triangles);
@@ -44,6 +49,7 @@ private:
     std::vector<glm::vec3> m_Vertices;
     std::vector<glm::vec3> m_Normals;
     std::vector<glm::vec2> m_Uv;
+    std::vector<Color32> m_Colors;
     std::vector<int32_t> m_Triangles;
     Bounds m_Bounds;
     uint64_t m_Version = 0;

@@ -223,19 +223,30 @@ void Rasterizer::DrawMeshes(const std::vector<MeshItem>& items, DepthMode depth)
         const glm::mat4 toWorld = item.renderer->entity()->LocalToWorldMatrix();
         const auto& vertices = item.mesh->Vertices();
         const auto& uv = item.mesh->Uv();
+        const auto& tints = item.mesh->Colors32();
+        const bool tinted = tints.size() == vertices.size();
         const auto& triangles = item.mesh->Triangles();
         const Texture* drawn = texture && !texture->IsDestroyed() ? texture.get() : nullptr;
         for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
             std::array<glm::vec3, 3> corners;
             std::array<glm::vec2, 3> coords{};
+            glm::vec4 tint{0.0f};
             for (int k = 0; k < 3; ++k) {
                 int32_t index = triangles[i + k];
                 corners[k] = glm::vec3(toWorld * glm::vec4(vertices[index], 1.0f));
                 if (uv.size() == vertices.size()) {
                     coords[k] = uv[index] * scale + offset;
                 }
+                if (tinted) {
+                    const Color corner = tints[index].ToColor();
+                    tint += glm::vec4(corner.r, corner.g, corner.b, corner.a) / 3.0f;
+                }
             }
-            DrawFaces(corners, color, drawn, coords, lit, faces, depth);
+            // Vertex colours tint a triangle flat, by the mean of its corners.
+            const Color face =
+                tinted ? Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a)
+                       : color;
+            DrawFaces(corners, face, drawn, coords, lit, faces, depth);
         }
     }
 }

@@ -718,6 +718,140 @@ TEST(TesselRunner, TheCasualMenuSampleKeepsTheLastUsableThemeAndOpensFromTheExpe
     EXPECT_THAT(run.output.substr(open, home - open), HasSubstr("active scene is now 'Home'"));
 }
 
+// The lines of a tree that list the board's bricks, in the order the tree lists them.
+std::vector<std::string> BrickLines(const std::string& tree, const std::string& brickName) {
+    std::vector<std::string> lines;
+    std::istringstream in(tree);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(brickName) != std::string::npos && line.find("NumberedBrick") != std::string::npos) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST(TesselRunner, TheNumberMergeSampleMovesABrickAndTheBoardComesBackWithTheScene) {
+    platform::testing::TempDir dir("runner-number-merge");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/number-merge.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* picture : {"number-merge-picked.png", "number-merge.png", "number-merge-again.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+    EXPECT_THAT(run.output, HasSubstr("Pointer click Brick_2"));
+    const size_t moved = run.output.find("the coming bricks have dropped");
+    const size_t again = run.output.find("the game is open again");
+    ASSERT_NE(moved, std::string::npos);
+    ASSERT_NE(again, std::string::npos);
+    std::vector<std::string> before = BrickLines(run.output.substr(moved, again - moved), "Brick_");
+    std::vector<std::string> after = BrickLines(run.output.substr(again), "Brick_");
+    // The moved brick and the three dropped ones beside the four that stayed.
+    EXPECT_EQ(before.size(), 8u);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    EXPECT_THAT(run.output.substr(again),
+                HasSubstr(R"(TopScoreCounter) at (0.72, 1.40, 2.00) yaw 0.0 reads "0")"));
+}
+
+TEST(TesselRunner, TheTenByTenSampleDragsAFigureOntoTheBoardAndFindsItThereAfterTheHub) {
+    platform::testing::TempDir dir("runner-ten-by-ten");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/ten-by-ten.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(dir.Exists("ten-by-ten.png"));
+    EXPECT_TRUE(dir.Exists("ten-by-ten-again.png"));
+    EXPECT_THAT(run.output, HasSubstr("[BrainGames] Beginning BrainGame_TenByTen"));
+    const char* const expected[] = {"down", "up ready", "the figure is on the board",
+                                    "the game is open again"};
+    ExpectInOrder(run.output, expected);
+    const size_t placed = run.output.find("the figure is on the board");
+    const size_t again = run.output.find("the game is open again");
+    ASSERT_NE(placed, std::string::npos);
+    ASSERT_NE(again, std::string::npos);
+    const std::string first = run.output.substr(placed, again - placed);
+    const std::string second = run.output.substr(again);
+    const std::regex score(
+        R"re(Score \(platform\.ui\.RectTransform, platform\.ui\.Text, ScoreCounter\).* reads "(\d+)")re");
+    std::smatch before;
+    std::smatch after;
+    ASSERT_TRUE(std::regex_search(first, before, score));
+    ASSERT_TRUE(std::regex_search(second, after, score));
+    EXPECT_GE(std::stoi(before[1]), 1);
+    EXPECT_EQ(after[1], before[1]);
+    // The bricks on the board (the tray's own bricks are listed under the slots) are where they were.
+    auto boardBricks = [](const std::string& tree) {
+        std::vector<std::string> bricks;
+        const std::string field = tree.substr(
+            tree.find("Field ("), tree.find("TenByTen (GameController1010)") - tree.find("Field ("));
+        for (const std::string& line : BrickLines(field, "TenByTenBrick")) {
+            bricks.push_back(line.substr(line.find(" at (")));
+        }
+        std::sort(bricks.begin(), bricks.end());
+        return bricks;
+    };
+    EXPECT_EQ(boardBricks(second), boardBricks(first));
+    EXPECT_EQ(boardBricks(first).size(), static_cast<size_t>(std::stoi(before[1])));
+}
+
+TEST(TesselRunner, TheTowerSampleStacksSlabsEndsWithAMissAndSendsTheScoreToTheLeaderboard) {
+    platform::testing::TempDir dir("runner-tower");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/tower.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(dir.Exists("tower.png"));
+    EXPECT_TRUE(dir.Exists("tower-end.png"));
+    const char* const expected[] = {
+        "active scene is now 'Tottermo'",
+        "[Tower] Music: JazzMode",
+        "active scene is now 'TottermoGame'",
+        "the slabs are stacked",
+        R"(Score (platform.ui.RectTransform, platform.ui.Text) at (0.00, 4.50, 0.00) yaw 0.0 reads "Score: 5")",
+        "[Tower] Score 5 written to towergod",
+        "the game is over",
+        "active scene is now 'TottermoGame'",
+        "the game starts again",
+        "active scene is now 'Pointers'",
+        "back at the casual games' menu"};
+    ExpectInOrder(run.output, expected);
+    // One write, of the score reached.
+    EXPECT_EQ(run.output.find("written to towergod"), run.output.rfind("written to towergod"));
+}
+
+TEST(TesselRunner, TheSpeedSortSampleSendsTheFrontObjectRightForTenPoints) {
+    platform::testing::TempDir dir("runner-speed-sort");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/speed-sort.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(dir.Exists("speed-sort.png"));
+    const char* const expected[] = {
+        "[BrainGames] Beginning BrainGame_SpeedSort2", "Pointer click SortRight",
+        "the front object is sorted",
+        R"(Points (platform.ui.RectTransform, platform.ui.Text) at (-0.70, 1.60, 1.80) yaw 0.0 reads "10")"};
+    ExpectInOrder(run.output, expected);
+    // The sorted ball is gone: the two samples and the cube behind it are left.
+    const std::string after = run.output.substr(run.output.find("the front object is sorted"));
+    size_t objects = 0;
+    for (size_t at = after.find("SpeedSort2Kind"); at != std::string::npos;
+         at = after.find("SpeedSort2Kind", at + 1)) {
+        ++objects;
+    }
+    EXPECT_EQ(objects, 3u);
+}
+
+TEST(TesselRunner, TheTapTargetsSampleWinsTheFirstBoardByTappingItsCellForNinetyPoints) {
+    platform::testing::TempDir dir("runner-tap-targets");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/tap-targets.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_TRUE(dir.Exists("tap-targets.png"));
+    const char* const expected[] = {
+        "[BrainGames] Beginning BrainGame_TapTargets", "Pointer click Cell0", "the matching cell is tapped",
+        R"(Points (platform.ui.RectTransform, platform.ui.Text) at (0.82, 1.62, 1.80) yaw 0.0 reads "90")",
+        R"(Tick (platform.ui.RectTransform, platform.ui.Text) at (0.82, 1.30, 1.80) yaw 0.0 reads)"};
+    ExpectInOrder(run.output, expected);
+}
+
 TEST(TesselRunner, TheChessTableSamplePlaysByPointerAndTheEngineAnswersEachMove) {
     platform::testing::TempDir dir("runner-chess-table");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/chess-table.txt";

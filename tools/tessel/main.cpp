@@ -104,6 +104,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the de
   SLEEP, DIG, WAKE_UP, STAY_PUT, HAPPY_EASTER, HAPPY_AWARD, and logs whether it took it) | pet look
   (turns the user's head to their rabbit) | rabbits (logs each rabbit's owner, place, animation,
   action, look, hat, scale and distance from the camera).
+  and the casual games': casual progress (logs the stored progress record) | casual seed N (the
+  games' random draws, where bricks go and which figures come, repeat from here).
 )";
 
 struct RunnerOptions {

@@ -1,7 +1,9 @@
 #include "games/casual/base/BaseGameController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "games/casual/progress/UserProgress.h"
 #include "platform/core/Entity.h"
@@ -69,6 +71,58 @@ bool BaseGameController::RollCoin(const glm::vec3& worldPosition) {
     effect->SetPosition(worldPosition);
     platform::Destroy(effect, kCoinEffectSeconds);
     return true;
+}
+
+std::string BaseGameController::GameKey() const {
+    return entity()->Name();
+}
+
+void BaseGameController::WarnMissingTemplate(const std::string& templateName, platform::Entity* copy) {
+    platform::Log::Warning("No brick template '" + templateName + "'");
+    if (copy) {
+        platform::Destroy(copy);
+    }
+}
+
+std::vector<glm::ivec2> BaseGameController::Cells() const {
+    std::vector<glm::ivec2> cells;
+    for (int32_t x = 0; x < bricksCount.x; ++x) {
+        for (int32_t y = 0; y < bricksCount.y; ++y) {
+            cells.emplace_back(x, y);
+        }
+    }
+    return cells;
+}
+
+void BaseGameController::CreateField(const std::string& emptyTile,
+                                     const std::function<void(Brick&, glm::ivec2)>& tileCreated) {
+    field.assign(static_cast<size_t>(std::max(bricksCount.x, 0)),
+                 std::vector<platform::Ref<NumberedBrick>>(static_cast<size_t>(std::max(bricksCount.y, 0))));
+    platform::Entity* board = fieldTransform ? fieldTransform->entity() : nullptr;
+    for (glm::ivec2 cell : Cells()) {
+        Brick* tile = CreateFromTemplate<Brick>(emptyTile, board);
+        if (!tile) {
+            continue;
+        }
+        tile->entity()->SetName("Cell_" + std::to_string(cell.x) + "_" + std::to_string(cell.y));
+        if (auto* rect = tile->GetComponent<platform::ui::RectTransform>()) {
+            rect->SetAnchors({0, 0}, {0, 0});
+            rect->SetAnchoredPosition(GetBrickPosition(cell));
+        }
+        if (tileCreated) {
+            tileCreated(*tile, cell);
+        }
+    }
+}
+
+std::vector<int32_t> BaseGameController::EncodeField(
+    const std::function<int32_t(const NumberedBrick&)>& valueOf) const {
+    std::vector<int32_t> cells;
+    for (glm::ivec2 cell : Cells()) {
+        const NumberedBrick* brick = BrickAt(cell);
+        cells.push_back(brick ? valueOf(*brick) : 0);
+    }
+    return cells;
 }
 
 void BaseGameController::OnGameOver() {

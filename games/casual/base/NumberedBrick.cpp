@@ -10,6 +10,11 @@
 #include "platform/core/Clock.h"
 
 namespace tessel {
+namespace {
+
+const std::string kBrickMoveRoutine = "Move";
+
+}  // namespace
 
 void NumberedBrick::Awake() {
     m_Rect = platform::Ref<platform::ui::RectTransform>(GetComponent<platform::ui::RectTransform>());
@@ -48,7 +53,11 @@ void NumberedBrick::UpdateColors(const ThemePreset& theme) {
 }
 
 void NumberedBrick::DoLocalMove(glm::vec2 target, std::function<void()> completion) {
-    StartRoutine(Move(target, std::move(completion)));
+    StartRoutine(kBrickMoveRoutine, Move(target, std::move(completion)));
+}
+
+void NumberedBrick::StopMoving() {
+    StopRoutine(kBrickMoveRoutine);
 }
 
 platform::Routine NumberedBrick::Move(glm::vec2 target, std::function<void()> completion) {

@@ -38,6 +38,8 @@ public:
     void DoLocalMove(glm::vec2 target, std::function<void()> completion);
     // Through each position in turn; at once for an empty list.
     void DoLocalPath(std::vector<glm::vec2> path, std::function<void()> completion);
+    // Ends the moves under way where the brick is; their completions are never called.
+    void StopMoving();
     void DoLandingAnimation(std::function<void()> completion);
     void DoMergingAnimation(std::function<void()> completion);
     void DoBlinkingAnimation();

@@ -26,14 +26,19 @@ void RestartButton::Update() {
     }
 }
 
-void RestartButton::Restart() {
+void RestartButton::ForgetCurrentGame() {
     UserProgress& progress = UserProgress::Current();
-    const std::string key = progress.CurrentGameId();
+    const std::string& key = progress.CurrentGameId();
     if (auto state = progress.GetGameState<GameState>(key)) {
         state->SetField({});
         progress.SaveGameState(key);
     }
     progress.Save();
+}
+
+void RestartButton::Restart() {
+    ForgetCurrentGame();
+    const std::string key = UserProgress::Current().CurrentGameId();
     if (ReloadHandler* host = platform::FindFirst<ReloadHandler>()) {
         host->ReloadExperience();
         return;

@@ -14,6 +14,9 @@ namespace tessel {
 class RestartButton : public platform::Behaviour {
 public:
     void Restart();
+    // The first half of a restart: the current game's board emptied and saved, and the progress
+    // record saved, so that the game's next start begins a new game.
+    static void ForgetCurrentGame();
 
 protected:
     void Start() override;

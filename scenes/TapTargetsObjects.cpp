@@ -1,0 +1,166 @@
+#include "scenes/TapTargetsObjects.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "app/ui/Builder.h"
+#include "braingames/frame/UIManager.h"
+#include "braingames/memory/WAM_GamePlayManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/Entity.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace tessel::scenes {
+namespace {
+
+using platform::Entity;
+
+const kit::Builder kTapKit({0.0025f, 1.8f});
+constexpr float kTile = 70;
+// The nine faces' colours, from the palette.
+constexpr std::array<platform::Color, 9> kFaceColours = {
+    kit::Style::Button,  kit::Style::Warning, kit::Style::Fill, kit::Style::Accent,  kit::Style::Surface,
+    kit::Style::Caption, kit::Style::Track,   kit::Style::Row,  kit::Style::Disabled};
+
+std::string TileName(int face) {
+    return "TapTargetsTile" + std::to_string(face);
+}
+std::string ShapeName(int face) {
+    return "TapTargetsShape" + std::to_string(face);
+}
+
+// Shows the tile's back while a turn has it face down.
+class ShowBackWhileDown : public platform::AnimatorStateHook {
+public:
+    explicit ShowBackWhileDown(bool down) : m_Down(down) {}
+    void OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo&) override {
+        if (Entity* back = animator.entity()->FindChild("Back")) {
+            back->SetActive(m_Down);
+        }
+    }
+
+private:
+    bool m_Down;
+};
+
+std::shared_ptr<platform::AnimatorController> TileTurns() {
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->AddState("Down").hooks.push_back(std::make_shared<ShowBackWhileDown>(true));
+    for (const char* up : {"180-o", "z180-0"}) {
+        controller->AddState(up, 0.25f).hooks.push_back(std::make_shared<ShowBackWhileDown>(false));
+    }
+    for (const char* down : {"o-180", "z0-180"}) {
+        controller->AddState(down, 0.25f).hooks.push_back(std::make_shared<ShowBackWhileDown>(true));
+    }
+    return controller;
+}
+
+// A face: its colour with its figure in large dark type; the number the game compares is the figure.
+Entity* BuildFace(const std::string& name, int face, Entity* parent) {
+    Entity* object = kTapKit.Element(name, parent, glm::vec2(kTile));
+    auto* image = object->AddComponent<platform::ui::Image>();
+    image->SetColor(kFaceColours[static_cast<size_t>(face)]);
+    image->SetRaycastTarget(false);
+    kTapKit.Label("Figure", object, std::to_string(face), glm::vec2(kTile), {0, 0}, kit::TextRole::Title,
+                  kit::Tone::Button);
+    return object;
+}
+
+Entity* BuildTile(int face) {
+    Entity* tile = BuildFace(TileName(face), face, nullptr);
+    Entity* back = kTapKit.Panel("Back", tile, glm::vec2(kTile), {0, 0}, kit::Tone::Panel)->entity();
+    back->SetActive(true);
+    tile->AddComponent<platform::Animator>()->SetController(TileTurns());
+    return tile;
+}
+
+// The sample stands turned about the vertical axis; its face turns back towards the user.
+Entity* BuildShape(int face) {
+    Entity* sample = kTapKit.Element(ShapeName(face), nullptr, glm::vec2(kTile));
+    Entity* shown = BuildFace("Face", face, sample);
+    shown->SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    return sample;
+}
+
+void BuildGrid(Entity* parent, const char* name, int side, WAM_GamePlayManager& manager,
+               std::vector<platform::Ref<Entity>>& cells, platform::Ref<Entity>& holder) {
+    Entity* grid = kTapKit.Element(name, parent, glm::vec2(side * (kTile + 10)), {60, -20});
+    holder = grid;
+    grid->SetActive(false);
+    platform::Ref<WAM_GamePlayManager> game(&manager);
+    for (int i = 0; i < side * side; ++i) {
+        const glm::vec2 at{(static_cast<float>(i % side) - (side - 1) / 2.0f) * (kTile + 10),
+                           ((side - 1) / 2.0f - static_cast<float>(i / side)) * (kTile + 10)};
+        Entity* cell = kTapKit.Element("Cell" + std::to_string(i), grid, glm::vec2(kTile), at);
+        auto* hit = cell->AddComponent<platform::ui::Image>();
+        hit->SetColor(platform::Color::Clear());
+        cell->AddComponent<platform::ui::Button>()->onClick.Add([game, i] {
+            if (game) {
+                game->Check(i);
+            }
+        });
+        // The cell's own note of its tile's number: the game reads it, the user reads the tile.
+        auto* number = kTapKit.Label("Number", cell, "", {30, 24}, {-22, 22}, kit::TextRole::Small);
+        number->SetColor(platform::Color::Clear());
+        cell->SetActive(false);
+        cells.emplace_back(cell);
+    }
+}
+
+}  // namespace
+
+void AddGameObjects(Entity* /*root*/, Entity* /*canvas*/, UIManager& menu, WAM_GamePlayManager& manager) {
+    Entity* area = menu.GamePanel.Get();
+    Entity* board = kTapKit.Element("TapBoard", area, {800, 400}, {0, -40});
+    manager.game = board;
+    board->SetActive(false);
+    manager.main = Entity::Create("Main", board);
+    manager.bckGround =
+        kTapKit.Panel("BoardBackground", board, {420, 360}, {60, -20}, kit::Tone::Row)->entity();
+    manager.bckGround->SetActive(false);
+    manager.instantiatedObjects = kTapKit.Element("Tiles", board, {400, 340}, {60, -20});
+    Entity* samples = kTapKit.Element("Samples", board, {120, 340}, {-280, -20});
+    manager.sampleInstantiatedObjects = samples;
+    for (int i = 0; i < 4; ++i) {
+        manager.sampleSpawnpos4.emplace_back(0, 120 - 80 * i, 0);
+        if (i < 3) {
+            manager.sampleSpawnpos3.emplace_back(0, 90 - 90 * i, 0);
+        }
+    }
+    BuildGrid(board, "Grid9", 3, manager, manager.spawnPos9, manager.spawnPos9Holder);
+    BuildGrid(board, "Grid16", 4, manager, manager.spawnPos16, manager.spawnPos16Holder);
+    for (int face = 0; face < WAM_GamePlayManager::kFaces; ++face) {
+        manager.gameObjs.push_back(TileName(face));
+        manager.shapes.push_back(ShapeName(face));
+    }
+    kTapKit.Label("PointsLabel", area, "Points", {180, 50}, {330, 120}, kit::TextRole::Body,
+                  kit::Tone::Backdrop);
+    manager._score =
+        kTapKit.Label("Points", area, "0", {180, 70}, {330, 70}, kit::TextRole::Title, kit::Tone::Accent);
+    manager.rightImg =
+        kTapKit
+            .Label("Tick", area, "\u2714", {120, 100}, {330, -60}, kit::TextRole::Title, kit::Tone::Accent)
+            ->entity();
+    manager.wrongImg =
+        kTapKit
+            .Label("Cross", area, "\u2718", {120, 100}, {330, -60}, kit::TextRole::Title, kit::Tone::Backdrop)
+            ->entity();
+    manager.rightImg->SetActive(false);
+    manager.wrongImg->SetActive(false);
+}
+
+void RegisterTapTargetsFaces() {
+    for (int face = 0; face < WAM_GamePlayManager::kFaces; ++face) {
+        platform::TemplateRegistry::Register(TileName(face), [face] { return BuildTile(face); });
+        platform::TemplateRegistry::Register(ShapeName(face), [face] { return BuildShape(face); });
+    }
+}
+
+}  // namespace tessel::scenes
