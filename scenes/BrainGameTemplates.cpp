@@ -29,6 +29,7 @@
 #include "platform/ui/Shape.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/BrainGamePlays.h"
 #include "scenes/SpeakerIcons.h"
 
 namespace tessel::scenes {
@@ -270,7 +271,11 @@ Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool
     menu->loadingAnim = UiObject("loadingAnim", canvas, {100, 100}, {0, 0}, false);
 
     root->AddComponent<GameHolder>();
-    root->AddComponent<Manager>()->SetEnabled(false);
+    auto* manager = root->AddComponent<Manager>();
+    manager->SetEnabled(false);
+    if constexpr (requires(const PlayArea& play) { BuildPlay(*manager, play); }) {
+        BuildPlay(*manager, PlayArea{root, menu->GamePanel.Get(), kKit});
+    }
 
     if constexpr (!std::is_void_v<Scores>) {
         AddScoreSystem<Scores>(menu, canvas, intermediate, advanced);
@@ -339,6 +344,9 @@ const std::vector<GameBuilder>& Builders() {
         Game<SS_GamePlayManager, SS_ScoreSystem>("SpeedSort", scoresystems::kSS.gameId,
                                                  "Send each object to the side whose bin holds its "
                                                  "kind, as fast as you can."),
+        Game<SecretSymbols_GM, SecretSymbols_SS>("SecretSymbols", scoresystems::kSecretSymbols.gameId,
+                                                 "All the symbols are alike but one. Touch the one "
+                                                 "that is different."),
         Game<MP_GamePlayManager, MP_ScoreSystem>(
             "MatchingPairs", scoresystems::kMP.gameId,
             "Turn the cards over two at a time and find the matching pairs."),
@@ -399,6 +407,7 @@ const std::vector<BrainGameEntry>& BrainGames() {
 }
 
 void RegisterBrainGameTemplates() {
+    RegisterBrainGamePlayTemplates();
     for (const GameBuilder& builder : Builders()) {
         platform::TemplateRegistry::Register(builder.entry.templateName,
                                              [&builder] { return builder.build(builder.entry); });

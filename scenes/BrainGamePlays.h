@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/ui/Builder.h"
+
+namespace platform {
+class Entity;
+}
+
+namespace tessel {
+class SC_GamePlayManager;
+class SS_GamePlayManager;
+class SecretSymbols_GM;
+}  // namespace tessel
+
+namespace tessel::scenes {
+
+// Where a brain game's own play goes in its template: the game's root, the play area under the menu
+// (shown while the game runs, 800 x 500 canvas units with the pause and music buttons and the
+// countdown along its top, above y = 130) and the kit that built the menu.
+struct PlayArea {
+    platform::Entity* root;
+    platform::Entity* area;
+    const kit::Builder& kit;
+};
+
+// Each game's boards, slots, object templates and sounds, added to its template beside the menu.
+void BuildPlay(SecretSymbols_GM& manager, const PlayArea& play);
+void BuildPlay(SS_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(SC_GamePlayManager& manager, const PlayArea& play);
+
+// The object templates the games above create while they run.
+void RegisterSecretSymbolsTemplates();
+void RegisterSpeedSortTemplates();
+void RegisterShapeCatchTemplates();
+inline void RegisterBrainGamePlayTemplates() {
+    RegisterSecretSymbolsTemplates();
+    RegisterSpeedSortTemplates();
+    RegisterShapeCatchTemplates();
+}
+
+}  // namespace tessel::scenes
