@@ -10,6 +10,7 @@
 #include "platform/core/Entity.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "scenes/BrainGamePlays.h"
 
 namespace tessel::scenes {
@@ -34,7 +35,7 @@ const std::array<std::array<const char*, 3>, 8> kLookAlikes = {{
     {"S", "5", "$"},
 }};
 
-std::string TemplateOf(const char* symbol) {
+std::string SymbolTemplate(const char* symbol) {
     return std::string("SecretSymbols/") + symbol;
 }
 
@@ -61,7 +62,7 @@ std::vector<platform::Ref<Entity>> Layout(const PlayArea& play, const char* name
     return placed;
 }
 
-Entity* Mark(const PlayArea& play, const char* name, const char* words, kit::Tone tone) {
+Entity* SymbolMark(const PlayArea& play, const char* name, const char* words, kit::Tone tone) {
     platform::ui::Image* mark = play.kit.Panel(name, play.area, {200, 70}, {290, 60}, tone);
     play.kit.Label("Label", mark->entity(), words, {190, 60}, {0, 0}, kit::TextRole::Body, tone);
     mark->entity()->SetActive(false);
@@ -90,15 +91,15 @@ void BuildPlay(SecretSymbols_GM& manager, const PlayArea& play) {
                            {0, -160},
                            {130, -160}});
     for (const char* letter : kLetters) {
-        manager.obj0.push_back(TemplateOf(letter));
+        manager.obj0.push_back(SymbolTemplate(letter));
     }
     for (const char* sign : kSigns) {
-        manager.obj1.push_back(TemplateOf(sign));
+        manager.obj1.push_back(SymbolTemplate(sign));
     }
     for (const auto& group : kLookAlikes) {
         ListInList members;
         for (const char* symbol : group) {
-            members.obj.push_back(TemplateOf(symbol));
+            members.obj.push_back(SymbolTemplate(symbol));
         }
         manager.obj2.push_back(std::move(members));
     }
@@ -106,15 +107,16 @@ void BuildPlay(SecretSymbols_GM& manager, const PlayArea& play) {
                    kit::Tone::Caption);
     manager._Score = play.kit.Label("Score", play.area, "0", {160, 60}, {-300, 55}, kit::TextRole::Title,
                                     kit::Tone::Backdrop);
-    manager.rightImg = Mark(play, "Right", "Right", kit::Tone::Accent);
-    manager.wrongImg = Mark(play, "Wrong", "Wrong", kit::Tone::Warning);
+    manager.rightImg = SymbolMark(play, "Right", "Right", kit::Tone::Accent);
+    manager.wrongImg = SymbolMark(play, "Wrong", "Wrong", kit::Tone::Warning);
     play.root->AddComponent<platform::AudioSource>();
     manager.selectSound = std::make_shared<platform::AudioClip>("SymbolSelect", 0.2f);
 }
 
 void RegisterSecretSymbolsTemplates() {
     auto add = [](const char* symbol) {
-        platform::TemplateRegistry::Register(TemplateOf(symbol), [symbol] { return BuildSymbol(symbol); });
+        platform::TemplateRegistry::Register(SymbolTemplate(symbol),
+                                             [symbol] { return BuildSymbol(symbol); });
     };
     for (const char* letter : kLetters) {
         add(letter);

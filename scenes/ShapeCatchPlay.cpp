@@ -41,41 +41,41 @@ struct ShapeKind {
     bool (*ink)(glm::vec2 fromCentre);
 };
 
-bool Circle(glm::vec2 p) {
+bool InkCircle(glm::vec2 p) {
     return glm::length(p) < 27;
 }
-bool Square(glm::vec2 p) {
+bool InkSquare(glm::vec2 p) {
     return std::abs(p.x) < 23 && std::abs(p.y) < 23;
 }
-bool Triangle(glm::vec2 p) {
+bool InkTriangle(glm::vec2 p) {
     return p.y > -24 && p.y < 26 && std::abs(p.x) < (26 - p.y) * 0.56f;
 }
-bool Diamond(glm::vec2 p) {
+bool InkDiamond(glm::vec2 p) {
     return std::abs(p.x) + std::abs(p.y) < 29;
 }
-bool Cross(glm::vec2 p) {
+bool InkCross(glm::vec2 p) {
     return glm::length(p) < 29 && (std::abs(p.x - p.y) < 9 || std::abs(p.x + p.y) < 9);
 }
-bool Plus(glm::vec2 p) {
+bool InkPlus(glm::vec2 p) {
     return std::abs(p.x) < 27 && std::abs(p.y) < 27 && (std::abs(p.x) < 9 || std::abs(p.y) < 9);
 }
-bool Ring(glm::vec2 p) {
+bool InkRing(glm::vec2 p) {
     return glm::length(p) < 28 && glm::length(p) > 16;
 }
-bool Moon(glm::vec2 p) {
+bool InkMoon(glm::vec2 p) {
     return glm::length(p) < 27 && glm::length(p - glm::vec2(12, 6)) > 20;
 }
 
-const std::array<ShapeKind, 8> kShapes = {{{"Circle", Circle},
-                                           {"Square", Square},
-                                           {"Triangle", Triangle},
-                                           {"Diamond", Diamond},
-                                           {"Cross", Cross},
-                                           {"Plus", Plus},
-                                           {"Ring", Ring},
-                                           {"Moon", Moon}}};
+const std::array<ShapeKind, 8> kShapes = {{{"Circle", InkCircle},
+                                           {"Square", InkSquare},
+                                           {"Triangle", InkTriangle},
+                                           {"Diamond", InkDiamond},
+                                           {"Cross", InkCross},
+                                           {"Plus", InkPlus},
+                                           {"Ring", InkRing},
+                                           {"Moon", InkMoon}}};
 
-std::string TemplateOf(const ShapeKind& shape) {
+std::string ShapeTemplate(const ShapeKind& shape) {
     return std::string("ShapeCatch/") + shape.name;
 }
 
@@ -140,7 +140,7 @@ void BuildPlay(SC_GamePlayManager& manager, const PlayArea& play) {
     field->entity()->SetLocalScale(glm::vec3(kFieldScale));
     manager.spawnPos = play.kit.Element("DropRow", field->entity(), {kFieldSize.x, 10}, {0, kDropRowY});
     for (size_t i = 0; i < kShapes.size(); ++i) {
-        manager.objs.push_back(TemplateOf(kShapes[i]));
+        manager.objs.push_back(ShapeTemplate(kShapes[i]));
         manager.sprites.push_back(PictureOf(i));
     }
     BuildBucket(play, field->entity());
@@ -152,7 +152,7 @@ void BuildPlay(SC_GamePlayManager& manager, const PlayArea& play) {
 
 void RegisterShapeCatchTemplates() {
     for (size_t i = 0; i < kShapes.size(); ++i) {
-        platform::TemplateRegistry::Register(TemplateOf(kShapes[i]), [i] { return BuildShape(i); });
+        platform::TemplateRegistry::Register(ShapeTemplate(kShapes[i]), [i] { return BuildShape(i); });
     }
 }
 

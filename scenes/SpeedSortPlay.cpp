@@ -21,20 +21,23 @@ constexpr size_t kQueueSlots = 13;
 const std::array<const char*, 14> kKinds = {"Apple", "Book", "Car",  "Dog",  "Fish", "Hat",  "Key",
                                             "Lamp",  "Moon", "Pear", "Shoe", "Star", "Tree", "Cup"};
 
-std::string TemplateOf(const char* kind) {
+std::string KindTemplate(const char* kind) {
     return std::string("SpeedSort/") + kind;
 }
 
+// A word card in a dark frame, so that the cards piled up in the queue stand apart.
 Entity* BuildKind(const char* kind) {
     const kit::Builder kit(kObjectReading);
-    platform::ui::Image* card = kit.Panel(kind, nullptr, kObjectSize, {0, 0}, kit::Tone::Surface);
-    kit.Label("Label", card->entity(), kind, kObjectSize - glm::vec2(10, 10), {0, 0}, kit::TextRole::Body,
+    platform::ui::Image* frame = kit.Panel(kind, nullptr, kObjectSize, {0, 0}, kit::Tone::Row);
+    platform::ui::Image* card =
+        kit.Panel("Face", frame->entity(), kObjectSize - glm::vec2(8, 8), {0, 0}, kit::Tone::Surface);
+    kit.Label("Label", card->entity(), kind, kObjectSize - glm::vec2(16, 16), {0, 0}, kit::TextRole::Body,
               kit::Tone::Surface);
-    card->entity()->SetTag(kind);
-    return card->entity();
+    frame->entity()->SetTag(kind);
+    return frame->entity();
 }
 
-Entity* Mark(const PlayArea& play, const char* name, const char* words, kit::Tone tone) {
+Entity* SortMark(const PlayArea& play, const char* name, const char* words, kit::Tone tone) {
     platform::ui::Image* mark = play.kit.Panel(name, play.area, {180, 70}, {0, -210}, tone);
     play.kit.Label("Label", mark->entity(), words, {170, 60}, {0, 0}, kit::TextRole::Body, tone);
     mark->entity()->SetActive(false);
@@ -52,7 +55,7 @@ void BuildPlay(SS_GamePlayManager& manager, const PlayArea& play) {
     board->SetActive(false);
     manager.game = board;
     for (const char* kind : kKinds) {
-        manager.gameObj.push_back(TemplateOf(kind));
+        manager.gameObj.push_back(KindTemplate(kind));
     }
     const std::array<glm::vec2, 4> bins = {glm::vec2{-290, 90}, glm::vec2{290, 90}, glm::vec2{290, -30},
                                            glm::vec2{-290, -30}};
@@ -67,7 +70,7 @@ void BuildPlay(SS_GamePlayManager& manager, const PlayArea& play) {
     // Built from the back, so that the front slot is drawn last, over the others.
     manager.objList.resize(kQueueSlots);
     for (size_t k = kQueueSlots; k-- > 0;) {
-        const glm::vec2 at{0, -40 + 8 * static_cast<float>(k)};
+        const glm::vec2 at{0, -40 + 11 * static_cast<float>(k)};
         manager.objList[k] = play.kit.Element("Slot" + std::to_string(k), board, kObjectSize, at);
     }
     play.kit.TextButton("SortLeft", board, "Left", {200, 80}, {-200, -150}, kit::TextRole::Title)
@@ -78,15 +81,15 @@ void BuildPlay(SS_GamePlayManager& manager, const PlayArea& play) {
                    kit::Tone::Caption);
     manager._Score = play.kit.Label("Score", play.area, "0", {120, 50}, {60, 100}, kit::TextRole::Title,
                                     kit::Tone::Backdrop);
-    manager.rightImg = Mark(play, "Right", "Right", kit::Tone::Accent);
-    manager.wrongImg = Mark(play, "Wrong", "Wrong", kit::Tone::Warning);
+    manager.rightImg = SortMark(play, "Right", "Right", kit::Tone::Accent);
+    manager.wrongImg = SortMark(play, "Wrong", "Wrong", kit::Tone::Warning);
     // A flight to the bin takes 1 / (4 x speed) = 0.25 s: quick, yet the object is seen to go.
     manager.speed = 1.0f;
 }
 
 void RegisterSpeedSortTemplates() {
     for (const char* kind : kKinds) {
-        platform::TemplateRegistry::Register(TemplateOf(kind), [kind] { return BuildKind(kind); });
+        platform::TemplateRegistry::Register(KindTemplate(kind), [kind] { return BuildKind(kind); });
     }
 }
 

@@ -360,6 +360,20 @@ TEST(TesselRunner, TheBrainResultsSampleEndsMahjongMatchOnItsResultsWithBothMode
     EXPECT_TRUE(dir.Exists("brain-results.png"));
 }
 
+TEST(TesselRunner, TheSpeedSortSamplePlaysFromTheSpeedTilesToItsResults) {
+    platform::testing::TempDir dir("runner-speed-sort");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/speed-sort.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("SS_GamePlayManager"));
+    EXPECT_THAT(run.output, HasSubstr("SS_ScoreSystem"));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Accuracy \\([^\n]*reads \"[0-9]+%\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Correct \\([^\n]*reads \"[0-9]+/[1-9][0-9]*\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("BestScore \\([^\n]*reads \"[0-9]+\""));
+    EXPECT_TRUE(dir.Exists("speed-sort.png"));
+    EXPECT_TRUE(dir.Exists("speed-sort-results.png"));
+}
+
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
     platform::testing::TempDir data("runner-training-rig");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";
