@@ -299,5 +299,108 @@ TEST_F(SecretSymbolsTest, BeginnerBoardsNeverSwap) {
     EXPECT_EQ(manager->timer, 0.0f);
 }
 
+// A board of the intermediate mode held still (no clock), for swaps started by hand.
+class SecretSymbolsSwapTest : public SecretSymbolsTest {
+protected:
+    void SetUp() override {
+        SecretSymbolsTest::SetUp();
+        Play(0);
+        device.StepFrames(37);  // the start's board: none for no mode
+        Board(2, 3);
+        manager->timeToChangePos = false;
+        for (const auto& symbol : manager->allSpawnedObj) {
+            before.push_back(symbol->Position());
+        }
+    }
+    platform::RoutineHandle Swap() {
+        return manager->StartRoutine("ChangePosition", manager->ChangePosition());
+    }
+    // The symbols that left their places, each with the place it took.
+    std::vector<std::pair<size_t, glm::vec3>> Moved() const {
+        std::vector<std::pair<size_t, glm::vec3>> moved;
+        for (size_t i = 0; i < manager->allSpawnedObj.size(); ++i) {
+            if (glm::distance(manager->allSpawnedObj[i]->Position(), before[i]) > 1e-5f) {
+                moved.emplace_back(i, manager->allSpawnedObj[i]->Position());
+            }
+        }
+        return moved;
+    }
+    std::vector<glm::vec3> before;
+};
+
+TEST_F(SecretSymbolsSwapTest, ASwapTakesOneSecondAtAnyFrameRateAndEndsExactlySwapped) {
+    struct Case {
+        const char* name;
+        double first;
+        double second;
+    };
+    for (const Case c : {Case{"30 Hz", 1.0 / 30, 1.0 / 30}, Case{"72 Hz", 1.0 / 72, 1.0 / 72},
+                         Case{"90 Hz", 1.0 / 90, 1.0 / 90}, Case{"uneven", 1.0 / 50, 1.0 / 110}}) {
+        SCOPED_TRACE(c.name);
+        for (size_t i = 0; i < before.size(); ++i) {
+            before[i] = manager->allSpawnedObj[i]->Position();
+        }
+        platform::RoutineHandle swap = Swap();
+        double elapsed = 0;
+        for (int frame = 0; elapsed + c.first + c.second < 0.9; ++frame) {
+            const double step = frame % 2 == 0 ? c.first : c.second;
+            device.StepFrames(1, step);
+            elapsed += step;
+        }
+        EXPECT_TRUE(swap.IsRunning());
+        ASSERT_EQ(Moved().size(), 2u);
+        for (int frame = 0; elapsed < 1.1; ++frame) {
+            const double step = frame % 2 == 0 ? c.first : c.second;
+            device.StepFrames(1, step);
+            elapsed += step;
+        }
+        EXPECT_FALSE(swap.IsRunning());
+        const auto moved = Moved();
+        ASSERT_EQ(moved.size(), 2u);
+        // Exactly on the other's place, as far as the world placement reads back through the parents.
+        EXPECT_LT(glm::distance(moved[0].second, before[moved[1].first]), 1e-5f);
+        EXPECT_LT(glm::distance(moved[1].second, before[moved[0].first]), 1e-5f);
+    }
+}
+
+TEST_F(SecretSymbolsSwapTest, TheTwoSymbolsOfASwapAlwaysDiffer) {
+    for (int swap = 0; swap < 100; ++swap) {
+        for (size_t i = 0; i < before.size(); ++i) {
+            before[i] = manager->allSpawnedObj[i]->Position();
+        }
+        Swap();
+        device.StepFrames(5, 0.25);
+        ASSERT_EQ(Moved().size(), 2u) << swap;
+    }
+}
+
+TEST_F(SecretSymbolsSwapTest, AClickDuringASwapIsJudgedByTagAndEndsTheSwapUntouched) {
+    platform::RoutineHandle swap = Swap();
+    device.StepFrames(20);
+    Entity* odd = Odd();
+    Click(odd);
+    EXPECT_EQ(manager->score, 52) << "judged by its tag, wherever it stands";
+    EXPECT_FALSE(swap.IsRunning());
+    device.StepFrames(37);
+    ASSERT_FALSE(manager->allSpawnedObj.empty());
+    for (const auto& symbol : manager->allSpawnedObj) {
+        EXPECT_LT(glm::distance(symbol->Position(), symbol->Parent()->Position()), 1e-5f)
+            << "the next board stands still";
+    }
+}
+
+TEST_F(SecretSymbolsSwapTest, ABoardOfFewerThanTwoSymbolsHasNoSwap) {
+    platform::testing::LogCapture log;
+    while (manager->allSpawnedObj.size() > 1) {
+        platform::DestroyImmediate(manager->allSpawnedObj.back().Get());
+        manager->allSpawnedObj.pop_back();
+    }
+    const glm::vec3 alone = manager->allSpawnedObj[0]->Position();
+    EXPECT_FALSE(Swap().IsRunning());
+    device.StepFrames(80);
+    EXPECT_EQ(manager->allSpawnedObj[0]->Position(), alone);
+    EXPECT_EQ(log.Count("change"), 1);
+}
+
 }  // namespace
 }  // namespace tessel
