@@ -20,6 +20,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/scenes/SceneManager.h"
 #include "scenes/BrainGameTemplates.h"

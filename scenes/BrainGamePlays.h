@@ -7,6 +7,7 @@ class Entity;
 }
 
 namespace tessel {
+class MJ_GamePlayManager;
 class SC_GamePlayManager;
 class SS_GamePlayManager;
 class SecretSymbols_GM;
@@ -27,15 +28,18 @@ struct PlayArea {
 void BuildPlay(SecretSymbols_GM& manager, const PlayArea& play);
 void BuildPlay(SS_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(SC_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(MJ_GamePlayManager& manager, const PlayArea& play);
 
 // The object templates the games above create while they run.
 void RegisterSecretSymbolsTemplates();
 void RegisterSpeedSortTemplates();
 void RegisterShapeCatchTemplates();
+void RegisterMahjongMatchTemplates();
 inline void RegisterBrainGamePlayTemplates() {
     RegisterSecretSymbolsTemplates();
     RegisterSpeedSortTemplates();
     RegisterShapeCatchTemplates();
+    RegisterMahjongMatchTemplates();
 }
 
 }  // namespace tessel::scenes

@@ -18,7 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/BrainGamePlays.h"
-#include "scenes/SpeakerIcons.h"
+#include "scenes/ShapePictures.h"
 
 namespace tessel::scenes {
 namespace {
@@ -36,68 +36,16 @@ constexpr glm::vec2 kBucketSize{260, 120};
 // The shapes' collider reaches through the field's depth: shapes fall a little in front of it.
 constexpr float kColliderDepth = 200;
 
-struct ShapeKind {
-    const char* name;
-    bool (*ink)(glm::vec2 fromCentre);
-};
-
-bool InkCircle(glm::vec2 p) {
-    return glm::length(p) < 27;
-}
-bool InkSquare(glm::vec2 p) {
-    return std::abs(p.x) < 23 && std::abs(p.y) < 23;
-}
-bool InkTriangle(glm::vec2 p) {
-    return p.y > -24 && p.y < 26 && std::abs(p.x) < (26 - p.y) * 0.56f;
-}
-bool InkDiamond(glm::vec2 p) {
-    return std::abs(p.x) + std::abs(p.y) < 29;
-}
-bool InkCross(glm::vec2 p) {
-    return glm::length(p) < 29 && (std::abs(p.x - p.y) < 9 || std::abs(p.x + p.y) < 9);
-}
-bool InkPlus(glm::vec2 p) {
-    return std::abs(p.x) < 27 && std::abs(p.y) < 27 && (std::abs(p.x) < 9 || std::abs(p.y) < 9);
-}
-bool InkRing(glm::vec2 p) {
-    return glm::length(p) < 28 && glm::length(p) > 16;
-}
-bool InkMoon(glm::vec2 p) {
-    return glm::length(p) < 27 && glm::length(p - glm::vec2(12, 6)) > 20;
-}
-
-const std::array<ShapeKind, 8> kShapes = {{{"Circle", InkCircle},
-                                           {"Square", InkSquare},
-                                           {"Triangle", InkTriangle},
-                                           {"Diamond", InkDiamond},
-                                           {"Cross", InkCross},
-                                           {"Plus", InkPlus},
-                                           {"Ring", InkRing},
-                                           {"Moon", InkMoon}}};
-
-std::string ShapeTemplate(const ShapeKind& shape) {
-    return std::string("ShapeCatch/") + shape.name;
-}
-
-platform::SpritePtr PictureOf(size_t index) {
-    static const std::array<platform::SpritePtr, kShapes.size()> pictures = [] {
-        std::array<platform::SpritePtr, kShapes.size()> drawn;
-        for (size_t i = 0; i < kShapes.size(); ++i) {
-            const ShapeKind& shape = kShapes[i];
-            drawn[i] =
-                DrawIcon([&shape](glm::vec2 p) { return shape.ink(p - glm::vec2(32, 32)); }, shape.name);
-        }
-        return drawn;
-    }();
-    return pictures[index];
+std::string ShapeTemplate(size_t shape) {
+    return std::string("ShapeCatch/") + ShapeName(shape);
 }
 
 // A falling shape: its picture in the buttons' colour, a collider on a body that moves by hand.
 Entity* BuildShape(size_t index) {
-    Entity* shape = Entity::Create(kShapes[index].name);
+    Entity* shape = Entity::Create(ShapeName(index));
     shape->AddComponent<platform::ui::RectTransform>()->SetSizeDelta(kShapeSize);
     auto* image = shape->AddComponent<platform::ui::Image>();
-    image->SetSprite(PictureOf(index));
+    image->SetSprite(ShapePicture(index));
     image->SetColor(kit::Style::Button);
     image->SetRaycastTarget(false);
     shape->AddComponent<platform::BoxCollider>(glm::vec3(kShapeSize, kColliderDepth));
@@ -139,9 +87,9 @@ void BuildPlay(SC_GamePlayManager& manager, const PlayArea& play) {
     field->SetRaycastTarget(true);
     field->entity()->SetLocalScale(glm::vec3(kFieldScale));
     manager.spawnPos = play.kit.Element("DropRow", field->entity(), {kFieldSize.x, 10}, {0, kDropRowY});
-    for (size_t i = 0; i < kShapes.size(); ++i) {
-        manager.objs.push_back(ShapeTemplate(kShapes[i]));
-        manager.sprites.push_back(PictureOf(i));
+    for (size_t i = 0; i < kShapePictures; ++i) {
+        manager.objs.push_back(ShapeTemplate(i));
+        manager.sprites.push_back(ShapePicture(i));
     }
     BuildBucket(play, field->entity());
     play.kit.Label("ScoreCaption", play.area, "Score", {140, 40}, {-70, 100}, kit::TextRole::Body,
@@ -151,8 +99,8 @@ void BuildPlay(SC_GamePlayManager& manager, const PlayArea& play) {
 }
 
 void RegisterShapeCatchTemplates() {
-    for (size_t i = 0; i < kShapes.size(); ++i) {
-        platform::TemplateRegistry::Register(ShapeTemplate(kShapes[i]), [i] { return BuildShape(i); });
+    for (size_t i = 0; i < kShapePictures; ++i) {
+        platform::TemplateRegistry::Register(ShapeTemplate(i), [i] { return BuildShape(i); });
     }
 }
 

@@ -3,7 +3,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 
 namespace tessel {
 
@@ -74,8 +74,9 @@ std::string Card::PairName(const Card& card) {
     return name.empty() ? name : name.substr(0, name.size() - 1);
 }
 
+// The card's face may be a picture of its own under the card: it goes with the card.
 void Card::Show(bool shown) {
-    if (auto* renderer = GetComponent<platform::MeshRenderer>()) {
+    for (auto* renderer : entity()->GetComponentsInChildren<platform::Renderer>(true)) {
         renderer->SetEnabled(shown);
     }
     if (auto* collider = GetComponent<platform::BoxCollider>()) {
