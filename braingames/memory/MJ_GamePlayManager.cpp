@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "braingames/frame/Timer.h"
+#include "braingames/frame/ui/AnswerMarks.h"
 #include "braingames/memory/Card.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
@@ -195,35 +196,19 @@ platform::Routine MJ_GamePlayManager::AfterOneSec(platform::Ref<platform::Entity
 // ---- Marks (nothing in the game shows them) ----
 
 void MJ_GamePlayManager::RightAnswer() {
-    if (wrongImg) {
-        wrongImg->SetActive(false);
-    }
-    if (rightImg) {
-        rightImg->SetActive(true);
-    }
-    Invoke("AfterRightAns", kMarkSeconds, [this] { AfterRightAns(); });
+    ShowAnswerMark(*this, rightImg, wrongImg, "AfterRightAns", [this] { AfterRightAns(); });
 }
 
 void MJ_GamePlayManager::WrongAnswer() {
-    if (rightImg) {
-        rightImg->SetActive(false);
-    }
-    if (wrongImg) {
-        wrongImg->SetActive(true);
-    }
-    Invoke("AfterWrongAns", kMarkSeconds, [this] { AfterWrongAns(); });
+    ShowAnswerMark(*this, wrongImg, rightImg, "AfterWrongAns", [this] { AfterWrongAns(); });
 }
 
 void MJ_GamePlayManager::AfterRightAns() {
-    if (rightImg) {
-        rightImg->SetActive(false);
-    }
+    HideAnswerMark(rightImg);
 }
 
 void MJ_GamePlayManager::AfterWrongAns() {
-    if (wrongImg) {
-        wrongImg->SetActive(false);
-    }
+    HideAnswerMark(wrongImg);
 }
 
 }  // namespace tessel

@@ -76,7 +76,6 @@ public:
     static constexpr int32_t kFourthPairAbove = 1000;
     static constexpr int32_t kLateExtraPairAbove = 300;
     static constexpr float kLateFaceSeconds = 1.0f;
-    static constexpr float kMarkSeconds = 0.5f;
 
     void Spawn();
     void Spawn2();

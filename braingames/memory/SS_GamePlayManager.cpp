@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "braingames/frame/hub/SoundManager.h"
+#include "braingames/frame/ui/AnswerMarks.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Random.h"
@@ -341,35 +342,19 @@ void SS_GamePlayManager::ClearListObj() {
 }
 
 void SS_GamePlayManager::RightAnswer() {
-    if (wrongImg) {
-        wrongImg->SetActive(false);
-    }
-    if (rightImg) {
-        rightImg->SetActive(true);
-    }
-    Invoke("AfterRightAns", kMarkSeconds, [this] { AfterRightAns(); });
+    ShowAnswerMark(*this, rightImg, wrongImg, "AfterRightAns", [this] { AfterRightAns(); });
 }
 
 void SS_GamePlayManager::WrongAnswer() {
-    if (rightImg) {
-        rightImg->SetActive(false);
-    }
-    if (wrongImg) {
-        wrongImg->SetActive(true);
-    }
-    Invoke("AfterWrongAns", kMarkSeconds, [this] { AfterWrongAns(); });
+    ShowAnswerMark(*this, wrongImg, rightImg, "AfterWrongAns", [this] { AfterWrongAns(); });
 }
 
 void SS_GamePlayManager::AfterRightAns() {
-    if (rightImg) {
-        rightImg->SetActive(false);
-    }
+    HideAnswerMark(rightImg);
 }
 
 void SS_GamePlayManager::AfterWrongAns() {
-    if (wrongImg) {
-        wrongImg->SetActive(false);
-    }
+    HideAnswerMark(wrongImg);
 }
 
 }  // namespace tessel

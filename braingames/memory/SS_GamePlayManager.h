@@ -72,7 +72,6 @@ public:
 
     static constexpr int32_t kKinds = 14;
     static constexpr float kNextRoundSeconds = 0.5f;
-    static constexpr float kMarkSeconds = 0.5f;
 
     void CheckLeft();
     void CheckRight();

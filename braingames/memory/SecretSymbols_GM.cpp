@@ -1,5 +1,6 @@
 #include "braingames/memory/SecretSymbols_GM.h"
 
+#include "braingames/frame/ui/AnswerMarks.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Random.h"
@@ -261,35 +262,19 @@ void SecretSymbols_GM::CheckAns(platform::Entity* clicked) {
 }
 
 void SecretSymbols_GM::RightAnswer() {
-    if (wrongImg) {
-        wrongImg->SetActive(false);
-    }
-    if (rightImg) {
-        rightImg->SetActive(true);
-    }
-    Invoke("AfterRightAns", kMarkSeconds, [this] { AfterRightAns(); });
+    ShowAnswerMark(*this, rightImg, wrongImg, "AfterRightAns", [this] { AfterRightAns(); });
 }
 
 void SecretSymbols_GM::WrongAnswer() {
-    if (rightImg) {
-        rightImg->SetActive(false);
-    }
-    if (wrongImg) {
-        wrongImg->SetActive(true);
-    }
-    Invoke("AfterWrongAns", kMarkSeconds, [this] { AfterWrongAns(); });
+    ShowAnswerMark(*this, wrongImg, rightImg, "AfterWrongAns", [this] { AfterWrongAns(); });
 }
 
 void SecretSymbols_GM::AfterRightAns() {
-    if (rightImg) {
-        rightImg->SetActive(false);
-    }
+    HideAnswerMark(rightImg);
 }
 
 void SecretSymbols_GM::AfterWrongAns() {
-    if (wrongImg) {
-        wrongImg->SetActive(false);
-    }
+    HideAnswerMark(wrongImg);
 }
 
 }  // namespace tessel

@@ -61,7 +61,6 @@ public:
     std::vector<platform::Ref<platform::Entity>> allSpawnedObj;
     platform::Ref<platform::AudioSource> audioSource;
 
-    static constexpr float kMarkSeconds = 0.5f;
     static constexpr float kNextBoardSeconds = 0.5f;
     static constexpr int32_t kRightPoints = 52;
     static constexpr int32_t kStreakStep = 2;
