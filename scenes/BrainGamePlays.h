@@ -8,6 +8,7 @@ class Entity;
 
 namespace tessel {
 class MJ_GamePlayManager;
+class MP_GamePlayManager;
 class SC_GamePlayManager;
 class SS_GamePlayManager;
 class SecretSymbols_GM;
@@ -29,17 +30,20 @@ void BuildPlay(SecretSymbols_GM& manager, const PlayArea& play);
 void BuildPlay(SS_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(SC_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(MJ_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(MP_GamePlayManager& manager, const PlayArea& play);
 
 // The object templates the games above create while they run.
 void RegisterSecretSymbolsTemplates();
 void RegisterSpeedSortTemplates();
 void RegisterShapeCatchTemplates();
 void RegisterMahjongMatchTemplates();
+void RegisterMatchingPairsTemplates();
 inline void RegisterBrainGamePlayTemplates() {
     RegisterSecretSymbolsTemplates();
     RegisterSpeedSortTemplates();
     RegisterShapeCatchTemplates();
     RegisterMahjongMatchTemplates();
+    RegisterMatchingPairsTemplates();
 }
 
 }  // namespace tessel::scenes

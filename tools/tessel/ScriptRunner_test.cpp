@@ -374,6 +374,28 @@ TEST(TesselRunner, TheSpeedSortSamplePlaysFromTheSpeedTilesToItsResults) {
     EXPECT_TRUE(dir.Exists("speed-sort-results.png"));
 }
 
+TEST(TesselRunner, TheMatchingPairsAndMahjongSamplesPlayFromTheMemoryTilesToTheirScores) {
+    platform::testing::TempDir dir("runner-memory-pairs");
+    const std::string scripts = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/";
+    Exit pairs = RunTessel(
+        "--script " + scripts + "matching-pairs.txt --data-dir " + (dir.Path() / "a").string(), dir.Path());
+    EXPECT_EQ(pairs.code, 0) << pairs.output;
+    EXPECT_THAT(pairs.output, HasSubstr("MP_ScoreSystem"));
+    EXPECT_THAT(pairs.output, ::testing::ContainsRegex("Score \\([^\n]*reads \"You scored: [0-9]+\""));
+    EXPECT_THAT(pairs.output, ::testing::ContainsRegex("Pointer click [A-Za-z ]+ \\(Clone\\)"));
+    EXPECT_TRUE(dir.Exists("matching-pairs.png"));
+    EXPECT_TRUE(dir.Exists("matching-pairs-results.png"));
+
+    Exit mahjong = RunTessel("--script " + scripts + "mahjong.txt --data-dir " + (dir.Path() / "b").string(),
+                             dir.Path());
+    EXPECT_EQ(mahjong.code, 0) << mahjong.output;
+    EXPECT_THAT(mahjong.output, HasSubstr("Sending score for game with id 30"));
+    EXPECT_THAT(mahjong.output, ::testing::ContainsRegex("Score \\([^\n]*reads \"[0-9]+\""));
+    EXPECT_THAT(mahjong.output, ::testing::ContainsRegex("Correct \\([^\n]*reads \"[0-9]+/[0-9]+\""));
+    EXPECT_TRUE(dir.Exists("mahjong.png"));
+    EXPECT_TRUE(dir.Exists("mahjong-results.png"));
+}
+
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
     platform::testing::TempDir data("runner-training-rig");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";
