@@ -3,6 +3,8 @@
 // way. Each frame is timed on its own; the counters are the median and the 99th percentile in
 // milliseconds. Goal: a median of 0.5 ms or less.
 // ShapeCatch: twenty shapes falling over the play panel and the bucket held under them.
+// MahjongMatch: a beginner board face down in the home room with all its objects, the manager
+// searching every object for the board's tiles each frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,9 +12,11 @@
 #include <vector>
 
 #include "bench/FrameTimes.h"
+#include "bench/HomeRoom.h"
 #include "braingames/frame/Timer.h"
 #include "braingames/frame/UIManager.h"
 #include "braingames/frame/hub/SoundManager.h"
+#include "braingames/memory/MJ_GamePlayManager.h"
 #include "braingames/memory/SC_Bucket.h"
 #include "braingames/memory/SC_GamePlayManager.h"
 #include "platform/audio/AudioClip.h"
@@ -97,6 +101,36 @@ void BM_ShapeCatchFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ShapeCatchFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_MahjongFrameInTheHomeRoom(benchmark::State& state) {
+    platform::Device device(tessel::bench::SampleDeviceOptions());
+    if (std::string problem = tessel::bench::StartHomeRoom(device); !problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    tessel::MJ_GamePlayManager* manager = nullptr;
+    device.Run([&] {
+        platform::Random::InitState(3);
+        tessel::scenes::RegisterBrainGameTemplates();
+        BuildSoundHolder();
+        Entity* game = platform::Instantiate("BrainGame_MahjongMatch");
+        auto* menu = game->GetComponent<tessel::UIManager>();
+        device.StepFrames(2, kFrame);
+        menu->PlayBtn();
+        menu->BeginnerMode();
+        manager = game->GetComponent<tessel::MJ_GamePlayManager>();
+    });
+    device.Advance(tessel::UIManager::kStartDelaySeconds + 3.0, 72.0);
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kFrames);
+    for (auto _ : state) {
+        milliseconds.push_back(tessel::bench::MillisecondsOf([&] { device.Step(kFrame); }));
+    }
+    state.counters["tiles"] = static_cast<double>(manager ? manager->Objects.size() : 0);
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+}
+BENCHMARK(BM_MahjongFrameInTheHomeRoom)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
