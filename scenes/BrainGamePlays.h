@@ -7,6 +7,7 @@ class Entity;
 }
 
 namespace tessel {
+class BL_GamePlayManager;
 class MJ_GamePlayManager;
 class MP_GamePlayManager;
 class SC_GamePlayManager;
@@ -30,6 +31,7 @@ void BuildPlay(SecretSymbols_GM& manager, const PlayArea& play);
 void BuildPlay(SS_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(SC_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(MJ_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(BL_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(MP_GamePlayManager& manager, const PlayArea& play);
 
 // The object templates the games above create while they run.
@@ -38,12 +40,14 @@ void RegisterSpeedSortTemplates();
 void RegisterShapeCatchTemplates();
 void RegisterMahjongMatchTemplates();
 void RegisterMatchingPairsTemplates();
+void RegisterBlinkingLightsTemplates();
 inline void RegisterBrainGamePlayTemplates() {
     RegisterSecretSymbolsTemplates();
     RegisterSpeedSortTemplates();
     RegisterShapeCatchTemplates();
     RegisterMahjongMatchTemplates();
     RegisterMatchingPairsTemplates();
+    RegisterBlinkingLightsTemplates();
 }
 
 }  // namespace tessel::scenes
