@@ -14,6 +14,7 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 set(TESSEL_UNITY_SOLO_SOURCES
     app/input/PointerRules.cpp
     scenes/BlinkingLightsPlay.cpp
+    scenes/CrystalObjectsPlay.cpp
     scenes/MahjongMatchPlay.cpp
     scenes/MatchingPairsPlay.cpp
     scenes/SecretSymbolsPlay.cpp

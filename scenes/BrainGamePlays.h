@@ -8,6 +8,7 @@ class Entity;
 
 namespace tessel {
 class BL_GamePlayManager;
+class CRY_GamePlayManager;
 class MJ_GamePlayManager;
 class MP_GamePlayManager;
 class SC_GamePlayManager;
@@ -32,6 +33,7 @@ void BuildPlay(SS_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(SC_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(MJ_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(BL_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(CRY_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(MP_GamePlayManager& manager, const PlayArea& play);
 
 // The object templates the games above create while they run.
@@ -41,6 +43,7 @@ void RegisterShapeCatchTemplates();
 void RegisterMahjongMatchTemplates();
 void RegisterMatchingPairsTemplates();
 void RegisterBlinkingLightsTemplates();
+void RegisterCrystalObjectsTemplates();
 inline void RegisterBrainGamePlayTemplates() {
     RegisterSecretSymbolsTemplates();
     RegisterSpeedSortTemplates();
@@ -48,6 +51,7 @@ inline void RegisterBrainGamePlayTemplates() {
     RegisterMahjongMatchTemplates();
     RegisterMatchingPairsTemplates();
     RegisterBlinkingLightsTemplates();
+    RegisterCrystalObjectsTemplates();
 }
 
 }  // namespace tessel::scenes
