@@ -396,6 +396,24 @@ TEST(TesselRunner, TheMatchingPairsAndMahjongSamplesPlayFromTheMemoryTilesToThei
     EXPECT_TRUE(dir.Exists("mahjong-results.png"));
 }
 
+TEST(TesselRunner, TheCrystalObjectsSamplePicksItsWayThroughTenRoundsToTheResults) {
+    platform::testing::TempDir dir("runner-crystal-objects");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/crystal-objects.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"braingame: CrystalObjects round 1, score 0, takes a click on SpawnPos",
+                               "braingame: pick SpawnPos", "braingame: CrystalObjects round 2,",
+                               "braingame: CrystalObjects round 10,", "braingame: nothing to pick now"});
+    EXPECT_THAT(run.output, HasSubstr("Sending score for game with id 25"));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Accuracy \\([^\n]*reads \"[0-9]+%\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Correct \\([^\n]*reads \"[0-9]+/10\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Reaction \\([^\n]*reads \"[0-9.]+s\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("BestScore \\([^\n]*reads \"[0-9]+\""));
+    EXPECT_THAT(run.output, HasSubstr("Marker ("));
+    EXPECT_TRUE(dir.Exists("crystal-objects.png"));
+    EXPECT_TRUE(dir.Exists("crystal-objects-results.png"));
+}
+
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
     platform::testing::TempDir data("runner-training-rig");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";
