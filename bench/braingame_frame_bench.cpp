@@ -3,6 +3,7 @@
 // way. Each frame is timed on its own; the counters are the median and the 99th percentile in
 // milliseconds. Goal: a median of 0.5 ms or less.
 // ShapeCatch: twenty shapes falling over the play panel and the bucket held under them.
+// CrystalObjects: ten objects of an advanced round gliding over the board in the brain-games scene.
 // MahjongMatch: a beginner board face down in the home room with all its objects, the manager
 // searching every object for the board's tiles each frame.
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "braingames/frame/Timer.h"
 #include "braingames/frame/UIManager.h"
 #include "braingames/frame/hub/SoundManager.h"
+#include "braingames/memory/CRY_GamePlayManager.h"
 #include "braingames/memory/MJ_GamePlayManager.h"
 #include "braingames/memory/SC_Bucket.h"
 #include "braingames/memory/SC_GamePlayManager.h"
@@ -27,6 +29,7 @@
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/scenes/SceneManager.h"
+#include "scenes/AppScenes.h"
 #include "scenes/BrainGameTemplates.h"
 
 namespace {
@@ -101,6 +104,48 @@ void BM_ShapeCatchFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ShapeCatchFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+// The advanced round after eight right rounds has ten objects; once its moves are done the next
+// glides begin at once, so every timed frame moves all ten.
+void BM_CrystalObjectsFrame(benchmark::State& state) {
+    platform::Log::SetMinimumStderrLevel(platform::LogLevel::Warning);
+    platform::Device device;
+    tessel::CRY_GamePlayManager* manager = nullptr;
+    device.Run([&] {
+        platform::Random::InitState(3);
+        tessel::RegisterAppScenes();
+        platform::SceneManager::Current().LoadScene("BrainGames");
+    });
+    device.Advance(1.0, 72.0);
+    device.Run([&] {
+        Entity* game = platform::Instantiate("BrainGame_CrystalObjects");
+        auto* menu = game->GetComponent<tessel::UIManager>();
+        manager = game->GetComponent<tessel::CRY_GamePlayManager>();
+        manager->correct = 8;
+        device.StepFrames(2, kFrame);
+        menu->PlayBtn();
+        menu->AdvancedMode();
+    });
+    device.Advance(tessel::UIManager::kStartDelaySeconds + 6.0, 72.0);
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kFrames);
+    for (auto _ : state) {
+        if (!manager->firstMove) {
+            state.PauseTiming();
+            device.Run([&] {
+                manager->count = 0;
+                manager->FreePos();
+                manager->CallMovePosition();
+            });
+            state.ResumeTiming();
+        }
+        milliseconds.push_back(tessel::bench::MillisecondsOf([&] { device.Step(kFrame); }));
+    }
+    state.counters["objects"] = static_cast<double>(manager->ObjHolder->ChildCount());
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+}
+BENCHMARK(BM_CrystalObjectsFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 void BM_MahjongFrameInTheHomeRoom(benchmark::State& state) {
     platform::Device device(tessel::bench::SampleDeviceOptions());
