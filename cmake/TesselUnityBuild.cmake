@@ -13,6 +13,14 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 # namespace: g++ accepts those only in the file it was asked to compile (-Wsubobject-linkage).
 set(TESSEL_UNITY_SOLO_SOURCES
     app/input/PointerRules.cpp
+    scenes/BlinkingLightsPlay.cpp
+    scenes/CrystalObjectsPlay.cpp
+    scenes/MahjongMatchPlay.cpp
+    scenes/MatchingPairsPlay.cpp
+    scenes/SecretSymbolsPlay.cpp
+    scenes/ShapeCatchPlay.cpp
+    scenes/ShapePictures.cpp
+    scenes/SpeedSortPlay.cpp
     app/input/UserInputController.cpp
     app/permissions/AllAtOncePermissionsButtonHandler.cpp
     app/permissions/AndroidRuntimePermissions.cpp

@@ -31,6 +31,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/BrainGameParts.h"
+#include "scenes/BrainGamePlays.h"
 #include "scenes/GearsAndGroovesBoard.h"
 #include "scenes/MemMachineBoard.h"
 #include "scenes/PipeDreamBoard.h"
@@ -304,6 +305,9 @@ Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool
         board({root, menu, menu->GamePanel.Get()});
     }
     AddGameObjects(root, canvas, *menu, *manager);
+    if constexpr (requires(const PlayArea& play) { BuildPlay(*manager, play); }) {
+        BuildPlay(*manager, PlayArea{root, menu->GamePanel.Get(), kKit});
+    }
 
     if constexpr (!std::is_void_v<Scores>) {
         AddScoreSystem<Scores>(menu, canvas, intermediate, advanced);
@@ -372,6 +376,9 @@ const std::vector<GameBuilder>& Builders() {
         Game<SS_GamePlayManager, SS_ScoreSystem>("SpeedSort", scoresystems::kSS.gameId,
                                                  "Send each object to the side whose bin holds its "
                                                  "kind, as fast as you can."),
+        Game<SecretSymbols_GM, SecretSymbols_SS>("SecretSymbols", scoresystems::kSecretSymbols.gameId,
+                                                 "All the symbols are alike but one. Touch the one "
+                                                 "that is different."),
         Game<MP_GamePlayManager, MP_ScoreSystem>(
             "MatchingPairs", scoresystems::kMP.gameId,
             "Turn the cards over two at a time and find the matching pairs."),
@@ -451,6 +458,7 @@ void RegisterBrainGameTemplates() {
     RegisterSomethingSimilarTemplates();
     RegisterVisualSudokuTemplates();
     RegisterPipeDreamTemplates();
+    RegisterBrainGamePlayTemplates();
     for (const GameBuilder& builder : Builders()) {
         platform::TemplateRegistry::Register(builder.entry.templateName,
                                              [&builder] { return builder.build(builder.entry); });

@@ -42,7 +42,9 @@ bool Cross(glm::vec2 p) {
     return std::abs(from.x - from.y) <= 3 || std::abs(from.x + from.y) <= 3;
 }
 
-platform::SpritePtr Draw(const Ink& ink, const char* name) {
+}  // namespace
+
+platform::SpritePtr DrawIcon(const Ink& ink, const char* name) {
     auto texture = std::make_shared<platform::Texture>(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
@@ -53,15 +55,15 @@ platform::SpritePtr Draw(const Ink& ink, const char* name) {
     return platform::Sprite::FromTexture(texture, name);
 }
 
-}  // namespace
-
 platform::SpritePtr SpeakerWithSoundIcon() {
-    static const platform::SpritePtr icon = Draw([](glm::vec2 p) { return Speaker(p) || Waves(p); }, "volUp");
+    static const platform::SpritePtr icon =
+        DrawIcon([](glm::vec2 p) { return Speaker(p) || Waves(p); }, "volUp");
     return icon;
 }
 
 platform::SpritePtr SpeakerMutedIcon() {
-    static const platform::SpritePtr icon = Draw([](glm::vec2 p) { return Speaker(p) || Cross(p); }, "mute");
+    static const platform::SpritePtr icon =
+        DrawIcon([](glm::vec2 p) { return Speaker(p) || Cross(p); }, "mute");
     return icon;
 }
 

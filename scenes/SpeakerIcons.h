@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include <glm/vec2.hpp>
+
 #include "platform/render/Sprite.h"
 
 namespace tessel::scenes {
@@ -9,5 +13,9 @@ namespace tessel::scenes {
 // once per process.
 platform::SpritePtr SpeakerWithSoundIcon();
 platform::SpritePtr SpeakerMutedIcon();
+
+// A 64-pixel square picture in white on clear, inked where `ink` holds for a pixel's centre (pixels
+// from the bottom left).
+platform::SpritePtr DrawIcon(const std::function<bool(glm::vec2)>& ink, const char* name);
 
 }  // namespace tessel::scenes

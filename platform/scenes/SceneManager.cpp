@@ -1,9 +1,11 @@
 #include "platform/scenes/SceneManager.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/PerDevice.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/scenes/SceneRegistry.h"
@@ -343,6 +345,34 @@ Entity* Instantiate(const std::string& templateName, const glm::vec3& position, 
     }
     device->ResumeWake();
     return root;
+}
+
+namespace {
+
+PerDevice<std::unordered_map<std::string, TemplateRoot>> gTemplateRoots;
+
+}  // namespace
+
+std::optional<TemplateRoot> DescribeTemplate(const std::string& templateName) {
+    auto& known = gTemplateRoots.Get();
+    if (auto it = known.find(templateName); it != known.end()) {
+        return it->second;
+    }
+    auto builder = TemplateRegistry::Find(templateName);
+    Device* device = Device::Current();
+    if (!builder || !device) {
+        return std::nullopt;
+    }
+    device->SuspendWake();
+    Entity* root = (*builder)();
+    std::optional<TemplateRoot> described;
+    if (root) {
+        described = TemplateRoot{root->Name(), root->Tag(), root->LocalScale(), root->LocalRotation()};
+        DestroyImmediate(root);
+        known.emplace(templateName, *described);
+    }
+    device->ResumeWake();
+    return described;
 }
 
 }  // namespace platform

@@ -130,4 +130,15 @@ Entity* Instantiate(const std::string& templateName, Entity* parent = nullptr,
 Entity* Instantiate(const std::string& templateName, const glm::vec3& position, const glm::quat& rotation,
                     Entity* parent = nullptr);
 
+// What a template's root is before a copy is placed: its object name, tag and local placement. The
+// first question on a device builds the template once, unwoken, and removes it at once; the answer is
+// kept for the device (a template builds the same root every time). Nothing for an unknown name.
+struct TemplateRoot {
+    std::string name;
+    std::string tag;
+    glm::vec3 localScale{1.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+std::optional<TemplateRoot> DescribeTemplate(const std::string& templateName);
+
 }  // namespace platform

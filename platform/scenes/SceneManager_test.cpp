@@ -211,5 +211,30 @@ TEST(SceneManager, LoadsAndInstantiationRunHooksUnderTheTargetDeviceWhoeverCalls
     SceneRegistry::Unregister("ScopeProbe");
 }
 
+// A template's root is told without a copy left behind or woken, and built only once per device.
+TEST_F(SceneTest, ATemplateIsDescribedOnceWithoutWakingOrKeepingACopy) {
+    int builds = 0;
+    TemplateRegistry::Register("DescribedCard", [&builds] {
+        ++builds;
+        Entity* card = Entity::Create("Card");
+        card->SetTag("Tiles");
+        card->SetLocalScale(glm::vec3(2.0f));
+        card->SetLocalEulerAngles({0, 30, 0});
+        card->AddComponent<SelfRegistering>();
+        return card;
+    });
+    const auto described = DescribeTemplate("DescribedCard");
+    ASSERT_TRUE(described.has_value());
+    EXPECT_EQ(described->name, "Card");
+    EXPECT_EQ(described->tag, "Tiles");
+    EXPECT_EQ(described->localScale, glm::vec3(2.0f));
+    EXPECT_NEAR(glm::degrees(glm::eulerAngles(described->localRotation).y), 30.0f, 1e-3f);
+    EXPECT_EQ(FindEntity("Card"), nullptr);
+    EXPECT_FALSE(*SelfRegistering::instance) << "the described copy never woke";
+    EXPECT_EQ(DescribeTemplate("DescribedCard")->tag, "Tiles");
+    EXPECT_EQ(builds, 1);
+    EXPECT_FALSE(DescribeTemplate("NoSuchTemplate").has_value());
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "platform/core/Entity.h"
 
 namespace platform::ui {
@@ -202,6 +204,21 @@ glm::vec2 RectTransform::WorldToLocal(glm::vec3 world) const {
 
 bool RectTransform::ContainsWorldPoint(glm::vec3 world) const {
     return Rect().Contains(WorldToLocal(world));
+}
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
+                                        glm::vec2& localPoint) {
+    const platform::Entity* plane = rect.entity();
+    const glm::vec3 normal = plane->Forward();
+    const glm::vec3 along{0.0f, 0.0f, 1.0f};
+    const float facing = glm::dot(normal, along);
+    if (std::abs(facing) < 1e-6f) {
+        return false;
+    }
+    const glm::vec3 from{screenPoint, 0.0f};
+    const float distance = glm::dot(plane->Position() - from, normal) / facing;
+    localPoint = rect.WorldToLocal(from + along * distance);
+    return true;
 }
 
 }  // namespace platform::ui

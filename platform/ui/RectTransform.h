@@ -106,4 +106,10 @@ private:
     glm::vec2 m_SizeDelta{100, 100};
 };
 
+// A point of a screen without a camera, taken into a rectangle's local x/y plane: the point (x, y, 0)
+// is carried along the world forward axis onto the rectangle's plane. False, with localPoint left
+// alone, when that axis runs within the plane.
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
+                                        glm::vec2& localPoint);
+
 }  // namespace platform::ui

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 
 #include "platform/core/Device.h"
@@ -297,6 +299,26 @@ TEST_F(RectTest, Text_KeepsTagsMeasuresWithoutThemAndLaysOutLines) {
     layout = text->GenerateLayout();
     EXPECT_FLOAT_EQ(layout.characters[0].cursorPosition.x, -10);
     EXPECT_FLOAT_EQ(layout.lines[0].topY, 5);
+}
+
+// A screen point without a camera goes straight along +z onto the rectangle, turned or not.
+TEST_F(RectTest, AScreenPointWithoutACamera_LandsInTheRectangleAlongTheForwardAxis) {
+    RectTransform* rect = Child("Panel");
+    rect->entity()->SetPosition({1.0f, 2.0f, 5.0f});
+    rect->entity()->SetLocalScale(glm::vec3(0.01f));
+    glm::vec2 local{0};
+    ASSERT_TRUE(ScreenPointToLocalPointInRectangle(*rect, {1.5f, 1.0f}, local));
+    EXPECT_NEAR(local.x, 50.0f, 1e-3f);
+    EXPECT_NEAR(local.y, -100.0f, 1e-3f);
+    rect->entity()->SetEulerAngles({0, 45, 0});
+    ASSERT_TRUE(ScreenPointToLocalPointInRectangle(*rect, {1.5f, 2.0f}, local));
+    EXPECT_NEAR(local.x, 0.5f * std::sqrt(2.0f) * 100.0f, 1e-2f);
+    EXPECT_NEAR(local.y, 0.0f, 1e-3f);
+    rect->entity()->SetEulerAngles({0, 90, 0});
+    local = {7, 7};
+    EXPECT_FALSE(ScreenPointToLocalPointInRectangle(*rect, {1.5f, 2.0f}, local))
+        << "the axis runs in its plane";
+    EXPECT_EQ(local, glm::vec2(7, 7));
 }
 
 }  // namespace

@@ -476,6 +476,58 @@ TEST(TesselRunner, ThePipeDreamSampleTurnsTwoPipesIntoTheWater) {
     for (const char* picture : {"pipe-dream.png", "pipe-dream-turned.png"}) {
         EXPECT_TRUE(dir.Exists(picture)) << picture;
     }
+TEST(TesselRunner, TheSpeedSortSamplePlaysFromTheSpeedTilesToItsResults) {
+    platform::testing::TempDir dir("runner-speed-sort");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/speed-sort.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("SS_GamePlayManager"));
+    EXPECT_THAT(run.output, HasSubstr("SS_ScoreSystem"));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Accuracy \\([^\n]*reads \"[0-9]+%\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Correct \\([^\n]*reads \"[0-9]+/[1-9][0-9]*\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("BestScore \\([^\n]*reads \"[0-9]+\""));
+    EXPECT_TRUE(dir.Exists("speed-sort.png"));
+    EXPECT_TRUE(dir.Exists("speed-sort-results.png"));
+}
+
+TEST(TesselRunner, TheMatchingPairsAndMahjongSamplesPlayFromTheMemoryTilesToTheirScores) {
+    platform::testing::TempDir dir("runner-memory-pairs");
+    const std::string scripts = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/";
+    Exit pairs = RunTessel(
+        "--script " + scripts + "matching-pairs.txt --data-dir " + (dir.Path() / "a").string(), dir.Path());
+    EXPECT_EQ(pairs.code, 0) << pairs.output;
+    EXPECT_THAT(pairs.output, HasSubstr("MP_ScoreSystem"));
+    EXPECT_THAT(pairs.output, ::testing::ContainsRegex("Score \\([^\n]*reads \"You scored: [0-9]+\""));
+    EXPECT_THAT(pairs.output, ::testing::ContainsRegex("Pointer click [A-Za-z ]+ \\(Clone\\)"));
+    EXPECT_TRUE(dir.Exists("matching-pairs.png"));
+    EXPECT_TRUE(dir.Exists("matching-pairs-results.png"));
+
+    Exit mahjong = RunTessel("--script " + scripts + "mahjong.txt --data-dir " + (dir.Path() / "b").string(),
+                             dir.Path());
+    EXPECT_EQ(mahjong.code, 0) << mahjong.output;
+    EXPECT_THAT(mahjong.output, HasSubstr("Sending score for game with id 30"));
+    EXPECT_THAT(mahjong.output, ::testing::ContainsRegex("Score \\([^\n]*reads \"[0-9]+\""));
+    EXPECT_THAT(mahjong.output, ::testing::ContainsRegex("Correct \\([^\n]*reads \"[0-9]+/[0-9]+\""));
+    EXPECT_TRUE(dir.Exists("mahjong.png"));
+    EXPECT_TRUE(dir.Exists("mahjong-results.png"));
+}
+
+TEST(TesselRunner, TheCrystalObjectsSamplePicksItsWayThroughTenRoundsToTheResults) {
+    platform::testing::TempDir dir("runner-crystal-objects");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/crystal-objects.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"braingame: CrystalObjects round 1, score 0, takes a click on SpawnPos",
+                               "braingame: pick SpawnPos", "braingame: CrystalObjects round 2,",
+                               "braingame: CrystalObjects round 10,", "braingame: nothing to pick now"});
+    EXPECT_THAT(run.output, HasSubstr("Sending score for game with id 25"));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Accuracy \\([^\n]*reads \"[0-9]+%\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Correct \\([^\n]*reads \"[0-9]+/10\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Reaction \\([^\n]*reads \"[0-9.]+s\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("BestScore \\([^\n]*reads \"[0-9]+\""));
+    EXPECT_THAT(run.output, HasSubstr("Marker ("));
+    EXPECT_TRUE(dir.Exists("crystal-objects.png"));
+    EXPECT_TRUE(dir.Exists("crystal-objects-results.png"));
 }
 
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
@@ -820,7 +872,7 @@ TEST(TesselRunner, TheTowerSampleStacksSlabsEndsWithAMissAndSendsTheScoreToTheLe
 
 TEST(TesselRunner, TheSpeedSortSampleSendsTheFrontObjectRightForTenPoints) {
     platform::testing::TempDir dir("runner-speed-sort");
-    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/speed-sort.txt";
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/speed-sort-second.txt";
     Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_TRUE(dir.Exists("speed-sort.png"));

@@ -20,6 +20,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/AppScenes.h"
+#include "tools/tessel/BrainGameCommands.h"
 #include "tools/tessel/BrainScoreCommands.h"
 #include "tools/tessel/CasualCommands.h"
 #include "tools/tessel/CheckersCommands.h"
@@ -326,6 +327,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTrainingCommands(runner, sampleTrainee);
     tessel::runner::RegisterTrainingAudioCommands(runner);
     tessel::runner::RegisterBrainScoreCommands(runner);
+    tessel::runner::RegisterBrainGameCommands(runner);
     tessel::runner::RegisterTrainingRigCommands(runner);
     tessel::runner::RegisterTrainingUICommands(runner);
     tessel::runner::RegisterMiniGameCommands(runner);

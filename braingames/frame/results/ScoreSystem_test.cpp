@@ -63,7 +63,10 @@ MemberCase Member(const ScoreSystemMember& member) {
                 if constexpr (requires(const Manager& m) { m.outOf; }) {
                     manager->outOf = counts.outOf;
                 }
-                if constexpr (requires(const Manager& m) { m.reactions; }) {
+                if constexpr (requires(const Manager& m) {
+                                  m.reactions;
+                                  m.reaction;
+                              }) {
                     manager->reactions = counts.reactions;
                     manager->reaction = 0.0f;
                 }

@@ -1,0 +1,113 @@
+#include "tools/tessel/BrainGameCommands.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "braingames/memory/BL_GamePlayManager.h"
+#include "braingames/memory/BL_Objects.h"
+#include "braingames/memory/CRY_GamePlayManager.h"
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/headset/HeadsetRuntime.h"
+#include "platform/headset/InputScript.h"
+#include "platform/log/Log.h"
+#include "tools/tessel/ScriptRunner.h"
+
+namespace tessel::runner {
+namespace {
+
+constexpr const char* kUsage = "braingame state|pick";
+
+struct Running {
+    std::string game;
+    int32_t round = 0;
+    int32_t score = 0;
+    std::vector<platform::Entity*> clickable;
+};
+
+// The running brain game that takes clicks on objects placed by chance, if there is one.
+std::optional<Running> FindRunning() {
+    for (auto* crystals : platform::FindAll<CRY_GamePlayManager>()) {
+        if (!crystals->IsActiveAndEnabled()) {
+            continue;
+        }
+        Running running{"CrystalObjects", crystals->outOf + 1, crystals->score, {}};
+        for (const auto& position : crystals->spawnPos) {
+            if (position && position->ActiveInHierarchy()) {
+                running.clickable.push_back(position.Get());
+            }
+        }
+        return running;
+    }
+    for (auto* lights : platform::FindAll<BL_GamePlayManager>()) {
+        if (!lights->IsActiveAndEnabled()) {
+            continue;
+        }
+        Running running{"BlinkingLights", lights->count + 1, lights->score, {}};
+        if (lights->readyToCheck) {
+            for (const auto& light : lights->obj) {
+                if (light) {
+                    running.clickable.push_back(light->entity());
+                }
+            }
+        }
+        return running;
+    }
+    return std::nullopt;
+}
+
+std::string Names(const std::vector<platform::Entity*>& objects) {
+    std::string names;
+    for (platform::Entity* object : objects) {
+        names += (names.empty() ? "" : ", ") + object->Name();
+    }
+    return names.empty() ? "none" : names;
+}
+
+std::optional<std::string> Check(const ScriptLine& line) {
+    const std::string& what = line.args[0];
+    return what == "state" || what == "pick" ? std::nullopt
+                                             : std::optional<std::string>(std::string("usage: ") + kUsage);
+}
+
+}  // namespace
+
+void RegisterBrainGameCommands(ScriptRunner& runner) {
+    ScriptRunner::Command command;
+    command.minArgs = 1;
+    command.maxArgs = 1;
+    command.usage = kUsage;
+    command.check = Check;
+    command.run = [](platform::Device& device, const ScriptLine& line) -> std::optional<std::string> {
+        std::optional<std::string> problem;
+        std::optional<glm::vec3> aimAt;
+        device.Run([&] {
+            const auto running = FindRunning();
+            if (!running) {
+                problem = "braingame: no CrystalObjects or BlinkingLights game is running";
+                return;
+            }
+            platform::Log::Info("braingame: " + running->game + " round " + std::to_string(running->round) +
+                                ", score " + std::to_string(running->score) + ", takes a click on " +
+                                Names(running->clickable));
+            if (line.args[0] == "pick") {
+                if (running->clickable.empty()) {
+                    platform::Log::Info("braingame: nothing to pick now");
+                    return;
+                }
+                platform::Log::Info("braingame: pick " + running->clickable.front()->Name());
+                aimAt = running->clickable.front()->Position();
+            }
+        });
+        if (problem || !aimAt) {
+            return problem;
+        }
+        platform::HeadsetRuntime::Of(device).Aim(platform::ControllerKind::RightTouch, *aimAt);
+        return platform::InputScript::Run(device, "press", {"trigger", "right"});
+    };
+    runner.Register("braingame", std::move(command));
+}
+
+}  // namespace tessel::runner
