@@ -160,19 +160,26 @@ void BuildExperiences() {
 }
 
 // The panel the invite flow shows when the shared room has no place left: hidden until then. It
-// stands a metre and a half ahead of the room's start.
-FadingUiPanel* BuildRoomFullPanel(platform::Entity* parent) {
-    const kit::Builder kit({0.001f, 1.5f});
-    constexpr glm::vec2 kSize{760, 260};
-    platform::Entity* panelObject = kit.WorldCanvas("RoomFullPanel", parent, kSize, {0, 1.5f, 1.5f}, false);
+// opens on the interface that travels with the user, a metre ahead of the eyes and before the quick
+// menu it was opened from, and its OK button puts it away.
+FadingUiPanel* BuildRoomFullPanel(platform::Entity* headMountedUi) {
+    const kit::Builder kit({0.001f, 1.0f});
+    constexpr glm::vec2 kSize{760, 300};
+    platform::Entity* panelObject = kit.WorldCanvas("RoomFullPanel", headMountedUi, kSize, {0, -0.05f, 1.0f});
     panelObject->AddComponent<platform::ui::CanvasGroup>();
     kit.Panel("Backdrop", panelObject, kSize);
+    constexpr glm::vec2 kButtonSize{200, 70};
+    const float buttonY = kButtonSize.y / 2 + kit::Style::Margin - kSize.y / 2;
+    const float messageHeight = kSize.y - kButtonSize.y - 3 * kit::Style::Margin;
     kit.Label("Message", panelObject, "This room is full: four people are in it already.",
-              kSize - 2 * kit::Style::Margin, {0, 0}, kit::TextRole::Body)
+              {kSize.x - 2 * kit::Style::Margin, messageHeight},
+              {0, kSize.y / 2 - kit::Style::Margin - messageHeight / 2}, kit::TextRole::Body)
         ->SetWrapLines(true);
     auto* panel = panelObject->AddComponent<FadingUiPanel>();
     panel->m_DisableOnStart = true;
     panel->m_DisableOnHide = true;
+    kit.TextButton("OkButton", panelObject, "OK", kButtonSize, {0, buttonY})
+        ->onClick.Add(panel, &FadingUiPanel::HidePanel);
     return panel;
 }
 
@@ -223,7 +230,8 @@ void BuildRooms(const HomeNotices& notices, platform::Entity* rig) {
     controller->m_TestAvatarPrefab = avatars.testAvatar;
     // The avatar shown for someone whose platform account has none: the platform's stock one.
     controller->m_CrossPlatformAvatarId = "DefaultAvatar";
-    controller->m_RoomFullPanel = platform::Ref<FadingUiPanel>(BuildRoomFullPanel(rooms));
+    controller->m_RoomFullPanel =
+        platform::Ref<FadingUiPanel>(BuildRoomFullPanel(rig->FindChild("HeadMountedUI")));
     // The content section registers both templates.
     controller->m_ContentIndicatorPrefab = kVrVideoIndicatorTemplate;
     controller->m_VrPhotoIndicatorPrefab = kPhotoIndicatorTemplate;

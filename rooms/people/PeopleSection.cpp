@@ -97,7 +97,9 @@ constexpr float kPlayerButtonPitch = 19.5f;
 // backdrop: whom the player follows, and the follow and lead actions.
 Entity* AddPlayerOptions(ConnectedPlayerButton* button, Entity* object) {
     constexpr glm::vec2 kSize{40, 30};
-    Entity* options = Element("Options", object, kSize, {0, kTitleY - kPictureY + kSize.y / 2});
+    // Just over the panel's top edge, clear of its title.
+    const float overTheTop = SecondaryQuickMenuBehaviour::kSmallHeight / 2 - kPictureY + 0.5f;
+    Entity* options = Element("Options", object, kSize, {0, overTheTop + kSize.y / 2});
     options->AddComponent<platform::ui::Image>()->SetColor(kPanelColor);
     auto* group = options->AddComponent<platform::ui::CanvasGroup>();
     group->SetAlpha(0.0f);
