@@ -93,6 +93,7 @@ platform::Routine ShowOnLook::ShowRoutine() {
     for (size_t i = 0; i < m_Effects.size(); ++i) {
         co_await platform::WaitForSecondsRealtime(Interval());
         if (ControllerAttachedDockButton* effect = m_Effects[i].Get()) {
+            platform::Log::Info("Look-activated panel " + effect->entity()->Name() + " shows");
             effect->ShowPanel();
         }
         m_RotationTween.PlayForward();
@@ -104,6 +105,7 @@ platform::Routine ShowOnLook::HideRoutine() {
     for (size_t i = 0; i < m_Effects.size(); ++i) {
         co_await platform::WaitForSecondsRealtime(Interval());
         if (ControllerAttachedDockButton* effect = m_Effects[i].Get()) {
+            platform::Log::Info("Look-activated panel " + effect->entity()->Name() + " hides");
             effect->HidePanel();
         }
         m_RotationTween.PlayBackwards();

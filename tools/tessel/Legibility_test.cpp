@@ -181,6 +181,13 @@ TEST_F(LegibilityTest, TheMultiplayerPanelBesideTheQuickMenu) {
     ExpectLargeEnough({"PlayersPanel", "PlayerList", "Options"});
 }
 
+// The place buttons that fan out over the left controller, read from where the hand is held.
+TEST_F(LegibilityTest, TheDockButtonsOverTheController) {
+    Play("wait 3\nlook -1.40 1.65 0.45\nwait 1\n");
+    ExpectWordsStandOut("the dock buttons", 4, "DockLookButtons");
+    ExpectLargeEnough({"DockLookButtons"});
+}
+
 // Read from the seat, once a category's list is open beside the TV and a video is on.
 TEST_F(LegibilityTest, TheTvsSidePanels) {
     Play(

@@ -1027,6 +1027,26 @@ TEST(TesselRunner, TheSharedRoomSampleShowsTheFriendJoiningTheDevRoomAndLeaving)
     EXPECT_EQ(count(afterwards, "PhotonPlayerVoice (Clone)"), 1u) << "the sample user's own";
 }
 
+TEST(TesselRunner, TheDockLookSampleFansTheButtonsOutInTurnAndTravelTakesTheUserThere) {
+    platform::testing::TempDir dir("runner-dock-look");
+    const std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/dock-look.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "Look-activated panel EntertainmentBtn shows",
+        "Look-activated panel FamilyBtn shows",
+        "Look-activated panel HealthBtn shows",
+        "Look-activated panel TravelBtn shows",
+        "Pointer click TravelBtn",
+        "tessel.demo (this device): EnvironmentLocation=3 ",
+        "Look-activated panel EntertainmentBtn hides",
+        "Look-activated panel TravelBtn hides",
+    };
+    ExpectInOrder(run.output, lines);
+    EXPECT_TRUE(dir.Exists("dock-look.png"));
+    EXPECT_TRUE(dir.Exists("dock-look-away.png"));
+}
+
 TEST(TesselRunner, TheRoomFullSampleShowsTheRoomFullPanelFromTheInviteButtonAndItsOkButtonPutsItAway) {
     platform::testing::TempDir dir("runner-room-full");
     std::filesystem::create_directories(dir.Path() / "storage");
