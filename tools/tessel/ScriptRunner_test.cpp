@@ -1041,10 +1041,15 @@ TEST(TesselRunner, TheDockLookSampleFansTheButtonsOutInTurnAndTravelTakesTheUser
         "tessel.demo (this device): EnvironmentLocation=3 ",
         "Look-activated panel EntertainmentBtn hides",
         "Look-activated panel TravelBtn hides",
+        "Look-activated panel FamilyBtn shows",
+        "Pointer click FamilyBtn",
+        "NotificationPanel (",
+        "reads \"Exit Video?\"",
     };
     ExpectInOrder(run.output, lines);
-    EXPECT_TRUE(dir.Exists("dock-look.png"));
-    EXPECT_TRUE(dir.Exists("dock-look-away.png"));
+    for (const char* picture : {"dock-look.png", "dock-look-away.png", "dock-look-video.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
 }
 
 TEST(TesselRunner, TheRoomFullSampleShowsTheRoomFullPanelFromTheInviteButtonAndItsOkButtonPutsItAway) {
