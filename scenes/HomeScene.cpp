@@ -12,12 +12,15 @@
 #include "content/ContentSceneSection.h"
 #include "content/browser/ContentBrowserSection.h"
 #include "content/portal/PhotoWallSection.h"
+#include "content/tv/EntertainmentCenterController.h"
 #include "content/tv/TvSection.h"
+#include "content/tv/TvUiFade.h"
 #include "home/HomeNoticesSection.h"
 #include "home/HomeRoomSection.h"
 #include "home/objects/RoomObjectsSection.h"
 #include "home/tutorials/TutorialSection.h"
 #include "home/ui/InterfaceSection.h"
+#include "home/widgets/ShowCanvasOnHover.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
 #include "navmesh/NavMeshSourceProvider.h"
@@ -256,6 +259,21 @@ void BuildRooms(const HomeNotices& notices, platform::Entity* rig) {
 // The TV's category entries: the categories of the catalogue bundled with the sample device.
 const std::vector<std::string> kTvCategories = {"Music", "Gardening"};
 
+// The TV's control panel fades in while the pointer is anywhere on the TV (its screen, its side
+// panels or the panel itself) and out when it leaves; until the pointer first comes and goes it
+// stays as built, in view.
+void FadeTvControlsOnHover(EntertainmentCenterController& tv) {
+    platform::Entity* panels = tv.entity()->FindChild("TvPanels");
+    platform::Entity* controls = panels ? panels->FindChild("MediaPlayerControls") : nullptr;
+    if (!controls) {
+        return;
+    }
+    auto* fade = controls->AddComponent<TvUiFade>();
+    fade->m_CanvasGroup =
+        platform::Ref<platform::ui::CanvasGroup>(controls->AddComponent<platform::ui::CanvasGroup>());
+    panels->AddComponent<ShowCanvasOnHover>()->m_TvUiPanel = platform::Ref<TvUiFade>(fade);
+}
+
 // Content: the backend session (which loads the catalogue), the usage analytics writer, the
 // content carousel (closed until something opens it), the family photo wall, which the room
 // controller listens to when it wakes, and the TVs.
@@ -264,7 +282,9 @@ void BuildContent() {
     AddContentSection(content);
     ContentBrowserController* carousel = AddContentBrowserSection(content);
     AddPhotoWallSection(carousel, content);
-    AddTvSection(kTvCategories, content);
+    if (EntertainmentCenterController* tv = AddTvSection(kTvCategories, content)) {
+        FadeTvControlsOnHover(*tv);
+    }
 }
 
 constexpr const char* kChunkTemplate = "NavMeshChunk";
