@@ -6,6 +6,9 @@
 // The second benchmark times the same room with the TV's clip playing beside it paused, in blocks of
 // a second each, and gives the ratio of the two medians. Goal: below 1.25 (the decoded picture is
 // handed to the screens, not copied into them).
+// The third times the home room's widgets on their own, in a frame with 20 labels facing the camera,
+// 10 head-following panels, a look-activated group casting its ray and a pulsing panel highlight.
+// Goal: a median well within 0.05 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,12 +21,22 @@
 #include "bench/FrameTimes.h"
 #include "bench/HomeRoom.h"
 #include "content/tv/EntertainmentCenterController.h"
+#include "home/ui/ControllerAttachedDockButton.h"
+#include "home/widgets/FollowGaze.h"
+#include "home/widgets/LookAtCamera.h"
+#include "home/widgets/PanelHighlighter.h"
+#include "home/widgets/ShowOnLook.h"
 #include "platform/core/Device.h"
+#include "platform/core/Entity.h"
 #include "platform/events/EventSystem.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/media/VideoControl.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/VideoScreens.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Shape.h"
 
 namespace {
 
@@ -124,6 +137,64 @@ void BM_HomeFrameTvPlayingVsPaused(benchmark::State& state) {
                    " paused");
 }
 BENCHMARK(BM_HomeFrameTvPlayingVsPaused)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+// The widgets of the third benchmark, around a camera that turns slowly so that the look-activated
+// group is looked at now and then.
+void BuildWidgets(platform::Entity*& eye, tessel::PanelHighlighter*& highlight) {
+    eye = platform::Entity::Create("Eye");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<platform::Camera>();
+    for (int i = 0; i < 20; ++i) {
+        platform::Entity* label = platform::Entity::Create("Label");
+        label->SetPosition({static_cast<float>(i % 5) - 2.0f, 1.0f, 2.0f + static_cast<float>(i / 5)});
+        label->AddComponent<tessel::LookAtCamera>()->justY = i % 2 == 0;
+    }
+    for (int i = 0; i < 10; ++i) {
+        platform::Entity::Create("Panel", eye)->AddComponent<tessel::FollowGaze>();
+    }
+    platform::Entity* controller = platform::Entity::Create("Controller");
+    controller->SetPosition({0.0f, -0.4f, 0.4f});
+    controller->AddComponent<platform::BoxCollider>(glm::vec3(0.2f));
+    platform::Entity* container = platform::Entity::Create("Container", controller);
+    auto* group = controller->AddComponent<tessel::ShowOnLook>();
+    group->m_ContainerTransform = platform::Ref<platform::Entity>(container);
+    group->m_ForwardTransform = platform::Ref<platform::Entity>(eye);
+    for (int i = 0; i < 4; ++i) {
+        group->m_Effects.emplace_back(platform::Entity::Create("Button", container)
+                                          ->AddComponent<tessel::ControllerAttachedDockButton>());
+    }
+    platform::Entity* panel = platform::Entity::Create("Highlighted");
+    panel->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({200, 100});
+    panel->AddComponent<platform::ui::RectangleShape>();
+    highlight = panel->AddComponent<tessel::PanelHighlighter>();
+}
+
+void BM_HomeWidgetsFrame(benchmark::State& state) {
+    platform::Device device;
+    platform::Entity* eye = nullptr;
+    tessel::PanelHighlighter* highlight = nullptr;
+    device.SuspendWake();
+    device.Run([&] { BuildWidgets(eye, highlight); });
+    device.ResumeWake();
+    device.Run([&] { highlight->HighlightPanel(true); });
+    device.Advance(0.5);
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kFrames);
+    int frame = 0;
+    for (auto _ : state) {
+        // Down at the controller for one second in four.
+        const float pitch = (frame++ / 72) % 4 == 0 ? 45.0f : 0.0f;
+        device.Run([&] { eye->SetEulerAngles({pitch, 0.0f, 0.0f}); });
+        auto start = std::chrono::steady_clock::now();
+        device.Step(kFrame);
+        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        milliseconds.push_back(took.count());
+    }
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+    state.SetLabel(std::to_string(milliseconds.size()) + " widget frames");
+}
+BENCHMARK(BM_HomeWidgetsFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,12 +12,15 @@
 #include "content/ContentSceneSection.h"
 #include "content/browser/ContentBrowserSection.h"
 #include "content/portal/PhotoWallSection.h"
+#include "content/tv/EntertainmentCenterController.h"
 #include "content/tv/TvSection.h"
+#include "content/tv/TvUiFade.h"
 #include "home/HomeNoticesSection.h"
 #include "home/HomeRoomSection.h"
 #include "home/objects/RoomObjectsSection.h"
 #include "home/tutorials/TutorialSection.h"
 #include "home/ui/InterfaceSection.h"
+#include "home/widgets/ShowCanvasOnHover.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
 #include "navmesh/NavMeshSourceProvider.h"
@@ -161,19 +164,26 @@ void BuildExperiences() {
 }
 
 // The panel the invite flow shows when the shared room has no place left: hidden until then. It
-// stands a metre and a half ahead of the room's start.
-FadingUiPanel* BuildRoomFullPanel(platform::Entity* parent) {
-    const kit::Builder kit({0.001f, 1.5f});
-    constexpr glm::vec2 kSize{760, 260};
-    platform::Entity* panelObject = kit.WorldCanvas("RoomFullPanel", parent, kSize, {0, 1.5f, 1.5f}, false);
+// opens on the interface that travels with the user, a metre ahead of the eyes and before the quick
+// menu it was opened from, and its OK button puts it away.
+FadingUiPanel* BuildRoomFullPanel(platform::Entity* headMountedUi) {
+    const kit::Builder kit({0.001f, 1.0f});
+    constexpr glm::vec2 kSize{760, 300};
+    platform::Entity* panelObject = kit.WorldCanvas("RoomFullPanel", headMountedUi, kSize, {0, -0.05f, 1.0f});
     panelObject->AddComponent<platform::ui::CanvasGroup>();
     kit.Panel("Backdrop", panelObject, kSize);
+    constexpr glm::vec2 kButtonSize{200, 70};
+    const float buttonY = kButtonSize.y / 2 + kit::Style::Margin - kSize.y / 2;
+    const float messageHeight = kSize.y - kButtonSize.y - 3 * kit::Style::Margin;
     kit.Label("Message", panelObject, "This room is full: four people are in it already.",
-              kSize - 2 * kit::Style::Margin, {0, 0}, kit::TextRole::Body)
+              {kSize.x - 2 * kit::Style::Margin, messageHeight},
+              {0, kSize.y / 2 - kit::Style::Margin - messageHeight / 2}, kit::TextRole::Body)
         ->SetWrapLines(true);
     auto* panel = panelObject->AddComponent<FadingUiPanel>();
     panel->m_DisableOnStart = true;
     panel->m_DisableOnHide = true;
+    kit.TextButton("OkButton", panelObject, "OK", kButtonSize, {0, buttonY})
+        ->onClick.Add(panel, &FadingUiPanel::HidePanel);
     return panel;
 }
 
@@ -224,7 +234,8 @@ void BuildRooms(const HomeNotices& notices, platform::Entity* rig) {
     controller->m_TestAvatarPrefab = avatars.testAvatar;
     // The avatar shown for someone whose platform account has none: the platform's stock one.
     controller->m_CrossPlatformAvatarId = "DefaultAvatar";
-    controller->m_RoomFullPanel = platform::Ref<FadingUiPanel>(BuildRoomFullPanel(rooms));
+    controller->m_RoomFullPanel =
+        platform::Ref<FadingUiPanel>(BuildRoomFullPanel(rig->FindChild("HeadMountedUI")));
     // The content section registers both templates.
     controller->m_ContentIndicatorPrefab = kVrVideoIndicatorTemplate;
     controller->m_VrPhotoIndicatorPrefab = kPhotoIndicatorTemplate;
@@ -249,6 +260,21 @@ void BuildRooms(const HomeNotices& notices, platform::Entity* rig) {
 // The TV's category entries: the categories of the catalogue bundled with the sample device.
 const std::vector<std::string> kTvCategories = {"Music", "Gardening"};
 
+// The TV's control panel fades in while the pointer is anywhere on the TV (its screen, its side
+// panels or the panel itself) and out when it leaves; until the pointer first comes and goes it
+// stays as built, in view.
+void FadeTvControlsOnHover(EntertainmentCenterController& tv) {
+    platform::Entity* panels = tv.entity()->FindChild("TvPanels");
+    platform::Entity* controls = panels ? panels->FindChild("MediaPlayerControls") : nullptr;
+    if (!controls) {
+        return;
+    }
+    auto* fade = controls->AddComponent<TvUiFade>();
+    fade->m_CanvasGroup =
+        platform::Ref<platform::ui::CanvasGroup>(controls->AddComponent<platform::ui::CanvasGroup>());
+    panels->AddComponent<ShowCanvasOnHover>()->m_TvUiPanel = platform::Ref<TvUiFade>(fade);
+}
+
 // Content: the backend session (which loads the catalogue), the usage analytics writer, the
 // content carousel (closed until something opens it), the family photo wall, which the room
 // controller listens to when it wakes, and the TVs.
@@ -257,7 +283,9 @@ void BuildContent() {
     AddContentSection(content);
     ContentBrowserController* carousel = AddContentBrowserSection(content);
     AddPhotoWallSection(carousel, content);
-    AddTvSection(kTvCategories, content);
+    if (EntertainmentCenterController* tv = AddTvSection(kTvCategories, content)) {
+        FadeTvControlsOnHover(*tv);
+    }
 }
 
 constexpr const char* kChunkTemplate = "NavMeshChunk";

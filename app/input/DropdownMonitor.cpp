@@ -7,6 +7,17 @@
 
 namespace tessel {
 
+void UseKitRaycaster(platform::Entity& canvas) {
+    for (auto* raycaster : canvas.GetComponents<platform::ui::GraphicRaycaster>()) {
+        if (!dynamic_cast<platform::pointerkit::KitGraphicRaycaster*>(raycaster)) {
+            platform::DestroyImmediate(raycaster);
+        }
+    }
+    if (!canvas.GetComponent<platform::pointerkit::KitGraphicRaycaster>()) {
+        canvas.AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    }
+}
+
 void DropdownMonitor::Awake() {
     m_Token = entity()->OnChildrenChanged.Add([this] { OnChildrenChanged(); }, this);
 }
@@ -19,15 +30,7 @@ void DropdownMonitor::OnChildrenChanged() {
     if (entity()->ChildCount() == 0) {
         return;
     }
-    platform::Entity* last = entity()->GetChild(entity()->ChildCount() - 1);
-    for (auto* raycaster : last->GetComponents<platform::ui::GraphicRaycaster>()) {
-        if (!dynamic_cast<platform::pointerkit::KitGraphicRaycaster*>(raycaster)) {
-            platform::DestroyImmediate(raycaster);
-        }
-    }
-    if (!last->GetComponent<platform::pointerkit::KitGraphicRaycaster>()) {
-        last->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
-    }
+    UseKitRaycaster(*entity()->GetChild(entity()->ChildCount() - 1));
 }
 
 }  // namespace tessel

@@ -1,5 +1,6 @@
 #include "content/tv/TvSection.h"
 
+#include "app/ui/Builder.h"
 #include "content/SectionElements.h"
 #include "content/images/ButtonImage.h"
 #include "content/images/VideoButtonBase.h"
@@ -38,16 +39,22 @@ namespace {
 using platform::Color;
 using platform::Entity;
 using section::Element;
-using section::Label;
 using section::Panel;
 namespace ui = platform::ui;
 
-// The side panels' canvas units are millimetres.
-constexpr float kCanvasScale = 0.001f;
-constexpr glm::vec2 kSidePanelSize{420, 620};
-constexpr glm::vec2 kRowSize{380, 70};
-// The video list's window under its header: six rows show at once.
-constexpr float kListHeight = 520;
+// The side panels are read from the seat: they stand beside the TV, three and a half metres from the
+// user's eyes, so their words are large. Each is as tall as the screen, behind which it waits.
+const kit::Builder kSideKit({0.002f, 3.5f});
+constexpr glm::vec2 kSidePanelSize{560, 450};
+constexpr float kTopPadding = 16;
+constexpr float kRowSpacing = 6;
+constexpr float kRowWidth = kSidePanelSize.x - 2 * kit::Style::Margin;
+constexpr glm::vec2 kRowSize{kRowWidth, 56};
+// A list button: a 16:9 thumbnail beside a title of up to two lines.
+constexpr glm::vec2 kVideoRowSize{kRowWidth, 88};
+constexpr glm::vec2 kThumbnailSize{128, 72};
+// How far each panel slides out: clear of the screen's edge with a hand's breadth between.
+constexpr float kSidePanelOut = 1.5f;
 
 // The TV screen at the entertainment corner, ahead of the user.
 constexpr glm::vec3 kTvPosition{0.0f, 1.5f, 3.0f};
@@ -76,21 +83,39 @@ Entity* Screen(const char* name, Entity* parent, glm::vec3 size) {
     return screen;
 }
 
-// One list button: the title over a thumbnail and a small "download first" badge.
+// Words of a side panel, wrapped inside their box.
+ui::Text* Words(const char* name, Entity* parent, const std::string& text, glm::vec2 size, kit::TextRole role,
+                kit::Tone tone = kit::Tone::Panel) {
+    ui::Text* words = kSideKit.Label(name, parent, text, size, {0, 0}, role, tone);
+    words->SetWrapLines(true);
+    return words;
+}
+
+// One list button: its thumbnail, its title beside it and a "download first" badge in its corner.
 Entity* BuildVideoButton() {
-    Entity* root = Element("TvVideoButton", nullptr, kRowSize);
+    Entity* root = Element("TvVideoButton", nullptr, kVideoRowSize);
     root->AddComponent<ui::Image>()->SetColor(kit::Style::Row);
     auto* click = root->AddComponent<ui::Button>();
     auto* button = root->AddComponent<VideoButtonBase>();
     button->m_Button = click;
-    Entity* thumbnail = Element("Thumbnail", root, {100, 60}, {-130, 0});
+    const float thumbnailX = (kThumbnailSize.x - kVideoRowSize.x) / 2 + kit::Style::SpacingSmall;
+    Entity* thumbnail = Element("Thumbnail", root, kThumbnailSize, {thumbnailX, 0});
     auto* picture = thumbnail->AddComponent<ui::RawImage>();
     picture->SetRaycastTarget(false);
     auto* image = thumbnail->AddComponent<ButtonImage>();
     image->m_RawImage = picture;
     button->m_Thumbnail = image;
-    button->m_TitleText = Label("Title", root, {260, 60}, {55, 0}, 22);
-    Entity* badge = Panel("DownloadPanel", root, {24, 24}, {170, 20}, kit::Style::Fill)->entity();
+    const float titleWidth = kVideoRowSize.x - kThumbnailSize.x - 3 * kit::Style::SpacingSmall;
+    ui::Text* title = Words("Title", root, "", {titleWidth, kVideoRowSize.y}, kit::TextRole::Small);
+    title->SetAlignment(ui::TextAnchor::MiddleLeft);
+    title->GetRectTransform()->SetAnchoredPosition(
+        {(kVideoRowSize.x - titleWidth) / 2 - kit::Style::SpacingSmall, 0});
+    button->m_TitleText = title;
+    constexpr float kBadge = 36;
+    Entity* badge = Panel("DownloadPanel", root, {kBadge, kBadge},
+                          {thumbnailX + (kThumbnailSize.x - kBadge) / 2, (kThumbnailSize.y - kBadge) / 2},
+                          kit::Style::Fill)
+                        ->entity();
     badge->SetActive(false);
     button->m_DownloadPanel = badge;
     return root;
@@ -101,14 +126,15 @@ Entity* BuildCategoryEntry() {
     root->AddComponent<ui::Image>()->SetColor(kit::Style::Row);
     auto* entry = root->AddComponent<CategoryListItem>();
     entry->m_Template = kTvCategoryEntryTemplate;
-    entry->m_Label = Label("Label", root, kRowSize, {0, 0}, 26);
+    entry->m_Label = Words("Label", root, "", kRowSize, kit::TextRole::Label, kit::Tone::Row);
     root->AddComponent<ui::Button>()->onClick.Add([entry] { entry->OnClick(); }, entry);
     return root;
 }
 
-ui::VerticalLayoutGroup* Column(Entity* element, float spacing) {
+ui::VerticalLayoutGroup* Column(Entity* element, float top = kTopPadding) {
     auto* column = element->AddComponent<ui::VerticalLayoutGroup>();
-    column->spacing = spacing;
+    column->spacing = kRowSpacing;
+    column->padding.top = top;
     column->childAlignment = ui::TextAnchor::UpperCenter;
     column->childControlWidth = false;
     column->childControlHeight = false;
@@ -120,16 +146,13 @@ ui::VerticalLayoutGroup* Column(Entity* element, float spacing) {
 // A side panel of the TV: a world canvas that waits hidden behind the screen (inside its width, just
 // behind its back) and slides out sideways past its edge, then turns towards the user.
 Entity* SidePanel(const char* name, Entity* tv, float side) {
-    Entity* root = Element(name, tv, kSidePanelSize);
-    const float hiddenX = (kTvSize.x - kSidePanelSize.x * kCanvasScale) / 2.0f - 0.02f;
-    root->SetLocalPosition({side * hiddenX, 0.0f, kTvSize.z + 0.02f});
-    root->SetLocalScale(glm::vec3(kCanvasScale));
-    root->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
-    root->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
-    Panel("Backdrop", root, kSidePanelSize, {0, 0});
+    const float hiddenX = (kTvSize.x - kSidePanelSize.x * kSideKit.GetReading().unitMetres) / 2.0f - 0.02f;
+    Entity* root = kSideKit.WorldCanvas(name, tv, kSidePanelSize, {side * hiddenX, 0.0f, kTvSize.z + 0.02f});
+    // The pointer rests on the backdrop too, so the panels stay out while it is anywhere on them.
+    kSideKit.Panel("Backdrop", root, kSidePanelSize)->SetRaycastTarget(true);
     auto* panel = root->AddComponent<TvPanel>();
-    panel->m_MoveDistance = side * 1.2f;
-    panel->m_Angle = -side * 20.0f;
+    panel->m_MoveDistance = side * kSidePanelOut;
+    panel->m_Angle = side * 20.0f;
     return root;
 }
 
@@ -143,13 +166,33 @@ Entity* CategoryEntry(Entity* parent, EntertainmentCenterController* tv, const s
     return entry;
 }
 
+// The list under its header: a long list scrolls inside its viewport, and rows scrolled past its
+// ends are cut at its edges. Returns the list's content.
+Entity* ScrolledList(Entity* listPanel, float height) {
+    Entity* viewport = Element("ListViewport", listPanel, {kSidePanelSize.x, height});
+    viewport->AddComponent<ui::RectClip>();
+    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetMovement(ui::ScrollRect::MovementType::Clamped);
+    Entity* content = Element("Content", viewport, {kSidePanelSize.x, height});
+    auto* contentRect = content->GetComponent<ui::RectTransform>();
+    contentRect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    contentRect->SetPivot({0.5f, 1.0f});
+    contentRect->SetAnchoredPosition({0, 0});
+    Column(content, 0);
+    content->AddComponent<ui::ContentSizeFitter>()->verticalFit =
+        ui::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->SetContent(contentRect);
+    return content;
+}
+
 // The left panel: the category entries, the list of the chosen category (under a copy of its entry)
 // and the panel shown before a category is chosen.
 void BuildListSide(EntertainmentCenterController& tv, Entity* side,
                    const std::vector<std::string>& categories) {
     Entity* categoriesPanel = Element("CategoriesPanel", side, kSidePanelSize);
-    Column(categoriesPanel, 12);
-    Label("Heading", categoriesPanel, kRowSize, {0, 0}, 30, "Categories");
+    Column(categoriesPanel);
+    Words("Heading", categoriesPanel, "Categories", kRowSize, kit::TextRole::Body);
     for (const std::string& category : categories) {
         CategoryEntry(categoriesPanel, &tv, category);
     }
@@ -160,38 +203,28 @@ void BuildListSide(EntertainmentCenterController& tv, Entity* side,
     tv.m_My360PhotosCategoryButton =
         CategoryEntry(categoriesPanel, &tv, EntertainmentCenterController::kMyVrPhotos);
     tv.m_AddMyVideosInstructionsPanel =
-        Label("AddMyVideos", categoriesPanel, {380, 90}, {0, 0}, 18,
-              "Upload videos and photos on the family portal to see them here")
+        Words("AddMyVideos", categoriesPanel,
+              "Upload videos and photos on the family portal to see them here", {kRowWidth, 130},
+              kit::TextRole::Small, kit::Tone::Caption)
             ->entity();
     tv.m_CategoriesPanel = categoriesPanel;
 
     Entity* listPanel = Element("VideoListPanel", side, kSidePanelSize);
-    Column(listPanel, 10);
+    Column(listPanel);
     tv.m_VideoListHeaderContainer = Element("ListHeader", listPanel, kRowSize);
-    // A long list scrolls inside its viewport, and rows scrolled past its ends are cut at its edges.
-    Entity* viewport = Element("ListViewport", listPanel, {kSidePanelSize.x, kListHeight});
-    viewport->AddComponent<ui::RectClip>();
-    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
-    scroll->SetHorizontal(false);
-    scroll->SetMovement(ui::ScrollRect::MovementType::Clamped);
-    Entity* content = Element("Content", viewport, {kSidePanelSize.x, kListHeight});
-    auto* contentRect = content->GetComponent<ui::RectTransform>();
-    contentRect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    contentRect->SetPivot({0.5f, 1.0f});
-    contentRect->SetAnchoredPosition({0, 0});
-    Column(content, 8);
-    content->AddComponent<ui::ContentSizeFitter>()->verticalFit =
-        ui::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->SetContent(contentRect);
-    // The fixed first child: the list's buttons follow it.
-    Label("ListTop", content, {380, 30}, {0, 0}, 18, "Point at a video to play it");
+    const float listHeight = kSidePanelSize.y - kRowSize.y - kRowSpacing - 2 * kTopPadding;
+    Entity* content = ScrolledList(listPanel, listHeight);
+    // The fixed first child: the list's buttons follow it. Its words keep clear of the header above.
+    Words("ListTop", content, "Point at a video to play it", {kRowWidth, 104}, kit::TextRole::Small,
+          kit::Tone::Caption)
+        ->SetAlignment(ui::TextAnchor::LowerCenter);
     tv.m_ContentTransform = content;
     tv.m_ButtonPrefab = kTvVideoButtonTemplate;
     tv.m_VideoListPanel = listPanel;
     listPanel->SetActive(false);
 
     Entity* initial = Element("InitialPanel", side, kSidePanelSize);
-    Label("Hint", initial, {380, 120}, {0, 0}, 26, "Choose a category to see its videos");
+    Words("Hint", initial, "Choose a category to see its videos", {kRowWidth, 300}, kit::TextRole::Body);
     tv.m_InitialPanel = initial;
     initial->SetActive(false);
 }
@@ -199,14 +232,15 @@ void BuildListSide(EntertainmentCenterController& tv, Entity* side,
 // The right panel: what is on now, its picture, title and description.
 void BuildNowWatchingSide(EntertainmentCenterController& tv, Entity* side) {
     Entity* container = Element("NowWatching", side, kSidePanelSize);
-    Column(container, 14);
-    Label("Heading", container, kRowSize, {0, 0}, 24, "Now watching");
-    Entity* picture = Element("Picture", container, {380, 214});
+    Column(container);
+    Words("Heading", container, "Now watching", kRowSize, kit::TextRole::Label, kit::Tone::Caption);
+    Entity* picture = Element("Picture", container, {240, 135});
     auto* raw = picture->AddComponent<ui::RawImage>();
     raw->SetRaycastTarget(false);
     tv.m_CurrentlyWatchingRawImage = raw;
-    tv.m_CurrentlyWatchingHeader = Label("Title", container, {380, 50}, {0, 0}, 30);
-    tv.m_CurrentlyWatchingDescription = Label("Description", container, {380, 120}, {0, 0}, 20);
+    tv.m_CurrentlyWatchingHeader = Words("Title", container, "", {kRowWidth, 130}, kit::TextRole::Body);
+    tv.m_CurrentlyWatchingDescription =
+        Words("Description", container, "", {kRowWidth, 90}, kit::TextRole::Small);
     tv.m_CurrentlyWatchingContainer = container;
 }
 

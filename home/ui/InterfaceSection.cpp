@@ -7,13 +7,16 @@
 
 #include "app/ui/Builder.h"
 #include "app/ui/ReadingDistance.h"
+#include "home/ui/ControllerAttachedDockButton.h"
 #include "home/ui/DockButton.h"
 #include "home/ui/DockManager.h"
 #include "home/ui/HeadMountedUIBehaviour.h"
 #include "home/ui/QuickMenuBehaviour.h"
 #include "home/ui/QuickMenuButton.h"
 #include "home/ui/TesselUiController.h"
+#include "home/widgets/ShowOnLook.h"
 #include "platform/core/Entity.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/pointerkit/KitRaycasters.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Button.h"
@@ -160,6 +163,64 @@ void AddDockRow(platform::Entity* anchor) {
     row->AddComponent<DockManager>()->m_DockButtons = std::move(buttons);
 }
 
+// The dock buttons that fan out over the left controller while the user looks at it: the places
+// of the quick menu, read from where the hand is held, about 0.6 m from the eyes.
+constexpr kit::Reading kHandReading{0.001f, 0.6f};
+constexpr glm::vec2 kHandButtonSize{72, 48};
+constexpr float kHandButtonPitch = 80.0f;
+// The row stands over the controller and a hand's breadth beyond it, tipped back towards the eyes,
+// where the other hand's laser reaches its face.
+constexpr glm::vec3 kRowOnController{0.0f, 0.1f, 0.15f};
+
+ControllerAttachedDockButton* AddHandDockButton(platform::Entity* container, const PlaceButton& place,
+                                                float x) {
+    const kit::Builder kit(kHandReading);
+    // Named as the quick menu's place buttons are, so that their clicks are written alike.
+    ui::Button* face = kit.TextButton(place.name, container, place.label, kHandButtonSize, {x, 0});
+    platform::Entity* object = face->entity();
+    object->SetLocalScale(glm::vec3(0.6f));
+    auto* button = object->AddComponent<ControllerAttachedDockButton>();
+    button->m_Position = place.position;
+    button->m_Duration = 0.3f;
+    // They come a little towards the eyes as they grow.
+    button->m_Distance = -20.0f;
+    button->m_FinalScale = 1.0f;
+    button->m_DisableOnStart = true;
+    button->m_DisableOnHide = true;
+    return button;
+}
+
+void AddDockLookGroup(platform::Entity* playerRig) {
+    platform::Entity* controller = playerRig->FindChild("TrackingSpace/LeftHandAnchor/LeftControllerAnchor");
+    platform::Entity* eye = playerRig->FindChild("TrackingSpace/CenterEyeAnchor");
+    if (!controller || !eye) {
+        return;
+    }
+    platform::Entity* object = platform::Entity::Create("DockLook", controller);
+    // The look finds the controller and the row over it, so that the row stays out while the user
+    // reads it. The box is the look's alone: left out of the physics world, the laser passes it by on
+    // its way to the buttons.
+    object->AddComponent<platform::BoxCollider>(glm::vec3(0.36f, 0.22f, 0.34f), glm::vec3(0.0f, 0.05f, 0.07f))
+        ->SetEnabled(false);
+    const kit::Builder kit(kHandReading);
+    const std::size_t count = std::size(kPlaceButtons);
+    platform::Entity* canvas = kit.WorldCanvas(
+        "DockLookButtons", object, {kHandButtonPitch * static_cast<float>(count), 60}, kRowOnController);
+    canvas->SetLocalEulerAngles({30, -20, 0});
+    platform::Entity* container = kit.Element("Container", canvas, {0, 0});
+    auto* group = object->AddComponent<ShowOnLook>();
+    group->m_TotalFadeTime = 0.6f;
+    group->m_InitialFadeTime = 0.1f;
+    group->m_Distance = 10.0f;
+    group->m_ContainerTransform = platform::Ref<platform::Entity>(container);
+    group->m_ForwardTransform = platform::Ref<platform::Entity>(eye);
+    float x = -kHandButtonPitch * (static_cast<float>(count) - 1) / 2;
+    for (const PlaceButton& place : kPlaceButtons) {
+        group->m_Effects.emplace_back(AddHandDockButton(container, place, x));
+        x += kHandButtonPitch;
+    }
+}
+
 }  // namespace
 
 platform::Entity* PlayerInterfaceAnchor(platform::Entity* playerRig) {
@@ -175,6 +236,7 @@ void AddInterfaceSection(platform::Entity* playerRig, platform::Entity* parent) 
     platform::Entity* anchor = PlayerInterfaceAnchor(playerRig);
     AddQuickMenu(anchor);
     AddDockRow(anchor);
+    AddDockLookGroup(playerRig);
     // After the menu, whose opening it listens to from the moment it is enabled.
     anchor->AddComponent<HeadMountedUIBehaviour>()->minimumHeight = kSeatedMinimumHeight;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ui/Builder.h"
+#include "app/ui/ReadingDistance.h"
 #include "app/ui/Style.h"
 #include "home/ui/QuickMenuBehaviour.h"
 #include "platform/core/Entity.h"
@@ -37,36 +38,35 @@ using platform::Ref;
 using platform::ui::TextAnchor;
 
 // The panel is laid out in its own units: 100 wide, 23 high when small and 72 when large. One unit
-// is 5 mm in the world: its texts read from the seat at a glance.
-constexpr float kPanelUnitsPerMenuUnit = 5.0f;
+// is 8 mm in the world, and the panel stands over the open quick menu's rings, its far corners
+// 1.25 m from the user's eyes: every word of it is at least the kit's smallest size there.
+constexpr float kPanelUnitMetres = 0.008f;
 constexpr float kPanelWidth = 100.0f;
+constexpr float kPanelReadingMetres = 1.25f;
+// Where the panel's bottom edge stands in the quick menu's millimetres: just over the rings' backing.
+constexpr float kAboveTheRings = 70.0f;
 // The kit's opaque panel, so that the room (the TV behind the menu) never shows through its words.
 constexpr Color kPanelColor = kit::Style::PanelBackground;
 constexpr Color kButtonColor = kit::Style::Button;
-constexpr int32_t kTitleFont = 5;
-constexpr int32_t kLabelFont = 4;
 
-// The panel's shapes from the kit, read where the open quick menu stands.
-const kit::Builder kPanelKit({0.001f * kPanelUnitsPerMenuUnit, UI::QuickMenuBehaviour::kOpenLocalZ});
+const kit::Builder kPanelKit({kPanelUnitMetres, kPanelReadingMetres});
 
 Entity* Element(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 at = {0, 0}) {
     return kPanelKit.Element(name, parent, size, at);
 }
 
 Ref<platform::ui::Text> Label(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 at,
-                              const std::string& text = "", int32_t fontSize = kLabelFont,
-                              kit::Tone tone = kit::Tone::Panel) {
-    platform::ui::Text* label = kPanelKit.Label(name, parent, text, size, at, kit::TextRole::Label, tone);
-    label->SetFontSize(fontSize);
+                              const std::string& text = "", kit::TextRole role = kit::TextRole::Small,
+                              TextAnchor alignment = TextAnchor::MiddleCenter) {
+    platform::ui::Text* label = kPanelKit.Label(name, parent, text, size, at, role);
+    label->SetAlignment(alignment);
     return Ref<platform::ui::Text>(label);
 }
 
-// A button face the pointer hits, with its label; `onClick` is bound by the caller.
+// A button face the pointer hits, with its words; `onClick` is bound by the caller.
 platform::ui::Button* FaceButton(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 at,
                                  const std::string& text) {
-    platform::ui::Button* button = kPanelKit.TextButton(name, parent, text, size, at);
-    kit::Builder::LabelOf(*button)->SetFontSize(kLabelFont);
-    return button;
+    return kPanelKit.TextButton(name, parent, text, size, at, kit::TextRole::Small);
 }
 
 // A button with its label; clicks run `onClick` on `owner`.
@@ -78,13 +78,49 @@ Entity* ClickButton(const std::string& name, Entity* parent, glm::vec2 size, glm
     return button->entity();
 }
 
+// The small panel's rows from the top: the title, the players' pictures, their names, and the line
+// that names whose room this is. The buttons stand in a column at its right.
+constexpr float kTitleY = 8.25f;
+constexpr float kPictureY = 2.25f;
+constexpr float kNameY = -2.75f;
+constexpr float kRoomTextY = -8.25f;
+constexpr float kLeftWidth = 68.0f;
+constexpr float kLeftX = (kLeftWidth - kPanelWidth) / 2 + 2;
+constexpr glm::vec2 kPanelButtonSize{26, 6.5f};
+constexpr float kPanelButtonX = kPanelWidth / 2 - 2 - kPanelButtonSize.x / 2;
+
 // The buttons stand one pitch apart from right to left, and a player who arrives takes the last free
 // one: a single other player's button is on the left, which the panel moves to the middle.
 constexpr float kPlayerButtonPitch = 19.5f;
 
+// A player's options open above their picture on a panel of their own, so that they read on any
+// backdrop: whom the player follows, and the follow and lead actions.
+Entity* AddPlayerOptions(ConnectedPlayerButton* button, Entity* object) {
+    constexpr glm::vec2 kSize{40, 30};
+    // Just over the panel's top edge, clear of its title.
+    const float overTheTop = SecondaryQuickMenuBehaviour::kSmallHeight / 2 - kPictureY + 0.5f;
+    Entity* options = Element("Options", object, kSize, {0, overTheTop + kSize.y / 2});
+    options->AddComponent<platform::ui::Image>()->SetColor(kPanelColor);
+    auto* group = options->AddComponent<platform::ui::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    button->playerOptionsPanel = Ref<platform::ui::CanvasGroup>(group);
+    button->followingInfoText = Label("FollowingInfo", options, {36, 9}, {0, 9});
+    button->followingInfoText->SetWrapLines(true);
+    ClickButton("Follow", options, {34, 6.5f}, {0, 0}, "Follow", button,
+                &ConnectedPlayerButton::OnFollowPlayer);
+    Entity* lead = ClickButton("Lead", options, {34, 6.5f}, {0, -9}, ConnectedPlayerButton::kLeadText, button,
+                               &ConnectedPlayerButton::OnClickLeadButton);
+    button->leadButton = Ref<Entity>(lead);
+    button->leadButtonText =
+        Ref<platform::ui::Text>(kit::Builder::LabelOf(*lead->GetComponent<platform::ui::Button>()));
+    return options;
+}
+
 ConnectedPlayerButton* AddPlayerButton(ActivePlayerUIPanel* panel, Entity* list, int index) {
-    Entity* object = Element(ConnectedPlayerButton::kFreeName, list, {16, 16},
-                             {kPlayerButtonPitch * static_cast<float>(1 - index), 0});
+    Entity* object = Element(ConnectedPlayerButton::kFreeName, list, {7, 7},
+                             {kPlayerButtonPitch * static_cast<float>(1 - index), kPictureY});
     auto* button = object->AddComponent<ConnectedPlayerButton>();
     // The picture's round frame is what the pointer hits to open the player's options.
     auto* frame = object->AddComponent<platform::ui::EllipseShape>();
@@ -96,32 +132,21 @@ ConnectedPlayerButton* AddPlayerButton(ActivePlayerUIPanel* panel, Entity* list,
             }
         },
         button);
-    auto* picture = Element("Picture", object, {13, 13})->AddComponent<platform::ui::RectangleShape>();
-    picture->cornerRadius = 6.5f;
+    auto* picture = Element("Picture", object, {6, 6})->AddComponent<platform::ui::RectangleShape>();
+    picture->cornerRadius = 3;
     picture->SetRaycastTarget(false);
     picture->SetMaterial(std::make_shared<platform::Material>("UI/RoundedPicture"));
     button->playerProfileImage = Ref<platform::ui::RectangleShape>(picture);
     // The picture of a player without one of their own, shared by every button.
     static const auto defaultPicture = std::make_shared<platform::Texture>(1, 1);
     button->defaultAvatarImage = defaultPicture;
-    button->playerNameText = Label("Name", object, {kPlayerButtonPitch, 5}, {0, -10.5f}, "", 3);
-    button->followingIndicator = Ref<Entity>(Element("FollowingIndicator", object, {5, 5}, {7, 7}));
+    // A long name breaks onto a second line rather than run into the next player's.
+    button->playerNameText = Label("Name", object, {kPlayerButtonPitch - 1, 4}, {0, kNameY - kPictureY});
+    button->playerNameText->SetWrapLines(true);
+    // The mark on the picture's edge says that the player follows somebody; whom, their options say.
+    button->followingIndicator = Ref<Entity>(Element("FollowingIndicator", object, {2.5f, 2.5f}, {3, 3}));
     button->followingIndicator->AddComponent<platform::ui::EllipseShape>()->SetRaycastTarget(false);
-    button->followingInfoText = Label("FollowingInfo", object, {40, 8}, {0, 16}, "", 3);
-    // The options open above the button, on a panel of their own so that they read on any backdrop.
-    Entity* options = Element("Options", object, {30, 22}, {0, 28});
-    auto* backdrop = options->AddComponent<platform::ui::Image>();
-    backdrop->SetColor(kPanelColor);
-    auto* group = options->AddComponent<platform::ui::CanvasGroup>();
-    group->SetAlpha(0.0f);
-    group->SetInteractable(false);
-    group->SetBlocksRaycasts(false);
-    button->playerOptionsPanel = Ref<platform::ui::CanvasGroup>(group);
-    ClickButton("Follow", options, {26, 8}, {0, 5}, "Follow", button, &ConnectedPlayerButton::OnFollowPlayer);
-    Entity* lead = ClickButton("Lead", options, {26, 8}, {0, -5}, ConnectedPlayerButton::kLeadText, button,
-                               &ConnectedPlayerButton::OnClickLeadButton);
-    button->leadButton = Ref<Entity>(lead);
-    button->leadButtonText = Ref<platform::ui::Text>(lead->GetComponentInChildren<platform::ui::Text>());
+    AddPlayerOptions(button, object);
     button->ResetButton();
     object->SetActive(false);
     return button;
@@ -144,15 +169,16 @@ Entity* AddInvitationList(Entity* panel, SecondaryQuickMenuBehaviour* menu,
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
     menu->multiplayerInviteList = Ref<platform::ui::CanvasGroup>(group);
-    Ref<platform::ui::Text> title = Label("PanelTitle", list, {90, 7}, {0, 30},
-                                          SecondaryQuickMenuBehaviour::InviteFriendsTitle, kTitleFont);
+    Ref<platform::ui::Text> title =
+        Label("PanelTitle", list, {kLeftWidth, 5.5f}, {kLeftX, 36 - 11.5f + kTitleY},
+              SecondaryQuickMenuBehaviour::InviteFriendsTitle, kit::TextRole::Label, TextAnchor::MiddleLeft);
     title->entity()->AddComponent<platform::ui::CanvasGroup>();
     menu->panelTitle = title;
-    Ref<platform::ui::Text> description = Label("PanelDescription", list, {90, 5}, {0, 24});
+    Ref<platform::ui::Text> description = Label("PanelDescription", list, {90, 5}, {0, 26});
     description->entity()->AddComponent<platform::ui::CanvasGroup>()->SetAlpha(0.0f);
     menu->panelDescription = description;
     // Three rows fit; the line that says nobody can be invited shows only while there are none.
-    Entity* content = Element("InvitableUsers", list, {94, 55}, {0, -6});
+    Entity* content = Element("InvitableUsers", list, {94, 55}, {0, -4});
     auto* rows = content->AddComponent<platform::ui::VerticalLayoutGroup>();
     rows->childAlignment = TextAnchor::UpperCenter;
     rows->spacing = 2;
@@ -161,7 +187,7 @@ Entity* AddInvitationList(Entity* panel, SecondaryQuickMenuBehaviour* menu,
     if (invitations) {
         invitations->m_InvitableUsersContentTransform = Ref<Entity>(content);
     }
-    menu->multiplayerPanelInfo = Label("MultiplayerPanelInfo", list, {90, 10}, {0, -30},
+    menu->multiplayerPanelInfo = Label("MultiplayerPanelInfo", list, {90, 9}, {0, -30},
                                        "None of your friends can be invited right now.");
     menu->multiplayerPanelInfo->SetWrapLines(true);
     return list;
@@ -203,22 +229,33 @@ FollowModeController* AddFollowMode(Entity* parent, int standardLayerMask) {
 }
 
 ActivePlayerUIPanel* AddPlayersPanel(Entity* parent, int playerButtons) {
-    Entity* root = Element("PlayersPanel", parent, {kPanelWidth, 23});
+    Entity* root = Element("PlayersPanel", parent, {kPanelWidth, SecondaryQuickMenuBehaviour::kSmallHeight});
     auto* panel = root->AddComponent<ActivePlayerUIPanel>();
-    Entity* list = Element("PlayerList", root, {56, 16}, {-20, -1});
-    panel->playerListTransform =
-        Ref<platform::ui::RectTransform>(list->GetComponent<platform::ui::RectTransform>());
+    // Made before the players' buttons, so that a player's options open over it.
     panel->inviteFriendsTitle =
-        Label("InviteFriendsTitle", root, {64, 6}, {-16, 8}, ActivePlayerUIPanel::kInviteFriends, kTitleFont);
-    panel->connectedRoomText = Label("ConnectedRoomText", root, {64, 8}, {-16, -7});
-    platform::ui::Button* open = FaceButton("MultiplayerButton", root, {26, 6}, {34, 7.5f}, "Friends");
+        Label("InviteFriendsTitle", root, {kLeftWidth, 5.5f}, {kLeftX, kTitleY},
+              ActivePlayerUIPanel::kInviteFriends, kit::TextRole::Label, TextAnchor::MiddleLeft);
+    panel->connectedRoomText = Label("ConnectedRoomText", root, {kLeftWidth, 7}, {kLeftX, kRoomTextY}, "",
+                                     kit::TextRole::Small, TextAnchor::MiddleLeft);
+    // The list's place under the title: its horizontal position (0, or one pitch to the right to
+    // bring a single player to the middle) counts from the middle of the panel's left part.
+    Entity* list = Element("PlayerList", root, {3 * kPlayerButtonPitch, 16});
+    auto* listRect = list->GetComponent<platform::ui::RectTransform>();
+    const float listAnchor = (kLeftX + kPanelWidth / 2) / kPanelWidth;
+    listRect->SetAnchors({listAnchor, 0.5f}, {listAnchor, 0.5f});
+    listRect->SetAnchoredPosition({0, 0});
+    panel->playerListTransform = Ref<platform::ui::RectTransform>(listRect);
+    const float buttonPitch = kPanelButtonSize.y + 1;
+    platform::ui::Button* open =
+        FaceButton("MultiplayerButton", root, kPanelButtonSize, {kPanelButtonX, buttonPitch}, "Friends");
     panel->multiplayerButton = Ref<Entity>(open->entity());
-    platform::ui::Button* invite = FaceButton("InviteButton", root, {26, 6}, {34, 0}, "Invite");
+    platform::ui::Button* invite =
+        FaceButton("InviteButton", root, kPanelButtonSize, {kPanelButtonX, 0}, "Invite");
     invite->onClick.Add(&LaunchInviteFlow);
     panel->inviteBtn = Ref<Entity>(invite->entity());
     panel->disconnectButton =
-        Ref<Entity>(ClickButton("DisconnectButton", root, {26, 6}, {34, -7.5f}, "Disconnect", panel,
-                                &ActivePlayerUIPanel::OnDisconnectClicked));
+        Ref<Entity>(ClickButton("DisconnectButton", root, kPanelButtonSize, {kPanelButtonX, -buttonPitch},
+                                "Disconnect", panel, &ActivePlayerUIPanel::OnDisconnectClicked));
     for (int i = 0; i < playerButtons; ++i) {
         panel->allPlayerButtons.emplace_back(AddPlayerButton(panel, list, i));
     }
@@ -228,32 +265,33 @@ ActivePlayerUIPanel* AddPlayersPanel(Entity* parent, int playerButtons) {
 
 SecondaryQuickMenuBehaviour* AddMultiplayerPanel(Entity* quickMenu,
                                                  TesselInvitationsController* invitations) {
-    Entity* root = Element("MultiplayerPanel", quickMenu, {kPanelWidth, 72});
-    // Right of the quick menu's rings, its top a little above theirs so that the open list stays in
-    // view, turned a little towards the user.
-    root->SetLocalPosition({580.0f, 130.0f, -60.0f});
-    root->SetLocalScale(glm::vec3(kPanelUnitsPerMenuUnit));
-    root->SetLocalRotation(glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 1, 0)));
-    root->GetComponent<platform::ui::RectTransform>()->SetPivot({0.5f, 1.0f});
+    Entity* root =
+        Element("MultiplayerPanel", quickMenu, {kPanelWidth, SecondaryQuickMenuBehaviour::kLargeHeight});
+    // Over the quick menu's rings, facing the user as they do: its bottom edge stays just above
+    // theirs, and the open list grows upwards, towards the eyes. The menu's units are millimetres.
+    root->SetLocalPosition({0.0f, kAboveTheRings, 0.0f});
+    root->SetLocalScale(glm::vec3(kPanelUnitMetres * 1000.0f));
+    kit::MarkReadingDistance(*root, kPanelReadingMetres);
+    root->GetComponent<platform::ui::RectTransform>()->SetPivot({0.5f, 0.0f});
     root->AddComponent<platform::ui::Canvas>()->SetRenderMode(platform::ui::Canvas::RenderMode::WorldSpace);
     root->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
     auto* container = root->AddComponent<platform::ui::CanvasGroup>();
     auto* menu = root->AddComponent<SecondaryQuickMenuBehaviour>();
     menu->multiplayerContainer = Ref<platform::ui::CanvasGroup>(container);
 
-    // The backdrop grows down from the top edge between the two states.
+    // The backdrop grows up from the bottom edge between the two states.
     Entity* backdrop = Element("SecondaryPanel", root, {0, SecondaryQuickMenuBehaviour::kSmallHeight});
     auto* backdropRect = backdrop->GetComponent<platform::ui::RectTransform>();
-    backdropRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    backdropRect->SetPivot({0.5f, 1.0f});
+    backdropRect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    backdropRect->SetPivot({0.5f, 0.0f});
     backdropRect->SetAnchoredPosition({0, 0});
     backdrop->AddComponent<platform::ui::Image>()->SetColor(kPanelColor);
     menu->secondaryPanel = Ref<platform::ui::RectTransform>(backdropRect);
 
     ActivePlayerUIPanel* players = AddPlayersPanel(root);
     auto* playersRect = players->entity()->GetComponent<platform::ui::RectTransform>();
-    playersRect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    playersRect->SetAnchoredPosition({0, -SecondaryQuickMenuBehaviour::kSmallHeight / 2});
+    playersRect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    playersRect->SetAnchoredPosition({0, SecondaryQuickMenuBehaviour::kSmallHeight / 2});
     menu->playerConnectedPanel =
         Ref<platform::ui::CanvasGroup>(players->entity()->AddComponent<platform::ui::CanvasGroup>());
     Entity* open = players->multiplayerButton.Get();
@@ -263,8 +301,8 @@ SecondaryQuickMenuBehaviour* AddMultiplayerPanel(Entity* quickMenu,
 
     Entity* list = AddInvitationList(root, menu, invitations);
     auto* listRect = list->GetComponent<platform::ui::RectTransform>();
-    listRect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    listRect->SetAnchoredPosition({0, -SecondaryQuickMenuBehaviour::kLargeHeight / 2});
+    listRect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    listRect->SetAnchoredPosition({0, SecondaryQuickMenuBehaviour::kLargeHeight / 2});
     return menu;
 }
 

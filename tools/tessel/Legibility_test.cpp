@@ -170,7 +170,33 @@ TEST_F(LegibilityTest, TheInvitationListsRows) {
     });
     Play("wait 0.8\n");
     ExpectWordsStandOut("the invitation list's rows", 6, "InvitableUsers");
-    ExpectLargeEnough({"InvitableUsers"});
+    ExpectLargeEnough({"InvitableUsers", "InviteList"});
+}
+
+// The small panel beside the open quick menu, and every word it can show: the players' names, their
+// options and the line that names whose room it is.
+TEST_F(LegibilityTest, TheMultiplayerPanelBesideTheQuickMenu) {
+    Play("wait 3.5\npress two right\nwait 0.8\n");
+    ExpectWordsStandOut("the players panel", 3, "PlayersPanel");
+    ExpectLargeEnough({"PlayersPanel", "PlayerList", "Options"});
+}
+
+// The place buttons that fan out over the left controller, read from where the hand is held.
+TEST_F(LegibilityTest, TheDockButtonsOverTheController) {
+    Play("wait 3\nlook -1.40 1.65 0.45\nwait 1\n");
+    ExpectWordsStandOut("the dock buttons", 4, "DockLookButtons");
+    ExpectLargeEnough({"DockLookButtons"});
+}
+
+// Read from the seat, once a category's list is open beside the TV and a video is on.
+TEST_F(LegibilityTest, TheTvsSidePanels) {
+    Play(
+        "wait 3.5\naim right 0 5 1\npress trigger right\nwait 0.3\naim right Tv\nwait 1\n"
+        "aim right Gardening\nwait 0.3\npress trigger right\nwait 1\n");
+    ExpectWordsStandOut("the video list", 3, "LeftPanel");
+    Play("look 1.5 1.5 3\naim right RightPanel/Backdrop\nwait 1\n");
+    ExpectWordsStandOut("now watching", 3, "RightPanel");
+    ExpectLargeEnough({"LeftPanel", "RightPanel", "CategoriesPanel", "InitialPanel"});
 }
 
 // Read from the seat. (The porch TV's panel grows with its screen when the user goes there.)

@@ -1362,6 +1362,57 @@ TEST(TesselRunner, TheSharedRoomSampleShowsTheFriendJoiningTheDevRoomAndLeaving)
     EXPECT_EQ(count(afterwards, "PhotonPlayerVoice (Clone)"), 1u) << "the sample user's own";
 }
 
+TEST(TesselRunner, TheDockLookSampleFansTheButtonsOutInTurnAndTravelTakesTheUserThere) {
+    platform::testing::TempDir dir("runner-dock-look");
+    const std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/dock-look.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "Look-activated panel EntertainmentBtn shows",
+        "Look-activated panel FamilyBtn shows",
+        "Look-activated panel HealthBtn shows",
+        "Look-activated panel TravelBtn shows",
+        "Pointer click TravelBtn",
+        "tessel.demo (this device): EnvironmentLocation=3 ",
+        "Look-activated panel EntertainmentBtn hides",
+        "Look-activated panel TravelBtn hides",
+        "Look-activated panel FamilyBtn shows",
+        "Pointer click FamilyBtn",
+        "NotificationPanel (",
+        "reads \"Exit Video?\"",
+    };
+    ExpectInOrder(run.output, lines);
+    for (const char* picture : {"dock-look.png", "dock-look-away.png", "dock-look-video.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
+TEST(TesselRunner, TheRoomFullSampleShowsTheRoomFullPanelFromTheInviteButtonAndItsOkButtonPutsItAway) {
+    platform::testing::TempDir dir("runner-room-full");
+    std::filesystem::create_directories(dir.Path() / "storage");
+    const std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/room-full.txt";
+    Exit run = RunTessel("--shared-storage " + (dir.Path() / "storage").string() + " --script " + sample +
+                             " --data-dir " + (dir.Path() / "data").string(),
+                         dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "[anna] Pointer click AcceptButton",
+        "[carla] Pointer click AcceptButton",
+        "players: 'Invite Friends (Full 3/3)' buttons: carla [lead], bert [lead], anna [lead]",
+        "[tessel] Pointer click anna",
+        "players: 'Invite Friends (2/3)' buttons: bert [lead], anna [lead]",
+        "[tessel] Pointer click InviteButton",
+        "the invite flow found the room full",
+        "RoomFullPanel (",
+        "[tessel] Pointer click OkButton",
+    };
+    ExpectInOrder(run.output, lines);
+    for (const char* picture :
+         {"room-full-players.png", "player-options.png", "room-full.png", "room-full-closed.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheRoomListsSampleShowsAJoinRequestTheLobbysRoomsAndARejoin) {
     platform::testing::TempDir dir("runner-room-lists");
     Exit run =
