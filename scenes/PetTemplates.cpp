@@ -135,7 +135,11 @@ platform::Entity* BuildPetExperience() {
 platform::Entity* BuildSinglePlayer() {
     platform::Entity* object = platform::Entity::Create(kPetSinglePlayerTemplate);
     auto* host = object->AddComponent<TesselSPQuibblyPlayer>();
-    host->SpawnableObjects = {{ObjectType::Rabbit, kPetRabbitTemplate}, {ObjectType::Hole, kPetHoleTemplate}};
+    host->SpawnableObjects = {{ObjectType::Rabbit, kPetRabbitTemplate},
+                              {ObjectType::Hole, kPetHoleTemplate},
+                              {ObjectType::Carrot, kPetCarrotTemplate},
+                              {ObjectType::FetchToy, kPetFetchToyTemplate},
+                              {ObjectType::MagicFood, kPetMagicFoodTemplate}};
     return object;
 }
 
@@ -148,7 +152,7 @@ platform::Entity* BuildNetworkManager() {
 }  // namespace
 
 void RegisterPetTemplates() {
-    for (const char* layer : {"AR Mesh", "Poly", "Magnet"}) {
+    for (const char* layer : {"AR Mesh", "Poly", "Magnet", kPetWordLayer}) {
         platform::LayerMask::NamedLayer(layer);
     }
     // One experience and one rabbit experience per person.

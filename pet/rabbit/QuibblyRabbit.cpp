@@ -8,6 +8,7 @@
 #include "pet/entry/IntEventData.h"
 #include "pet/entry/MurmelhopTesselController.h"
 #include "pet/entry/ObjectVisibility.h"
+#include "pet/entry/OwnerCallGuard.h"
 #include "pet/entry/PetSeams.h"
 #include "pet/entry/PlayerData.h"
 #include "pet/entry/PlayerFacade.h"
@@ -544,13 +545,7 @@ void QuibblyRabbit::DropFetchObject() {
 // --- remote-call targets ---
 
 bool QuibblyRabbit::SentByOwner(const platform::relay::CallInfo& info, const char* callName) const {
-    platform::relay::NetworkView* own = view.Get();
-    if (!own || own->ViewId() == 0 || info.sender == own->OwnerActor()) {
-        return true;
-    }
-    platform::Log::Warning(std::string("Dropped \"") + callName + "\" for the rabbit " + Name() +
-                           " from player " + std::to_string(info.sender) + ", who does not own it");
-    return false;
+    return OwnerCallGuard::SentByOwner(view.Get(), info, callName, "the rabbit " + Name());
 }
 
 void QuibblyRabbit::ChangeAppearanceCall(int32_t seed, const platform::relay::CallInfo& info) {

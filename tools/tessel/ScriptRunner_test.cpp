@@ -683,6 +683,27 @@ TEST(TesselRunner, ThePetCommandsSampleHopsGrowsRunsAroundAndPosesWithTheBasket)
     EXPECT_TRUE(dir.Exists("pet-basket.png"));
 }
 
+// A carrot thrown without a swipe goes through its states on the user's device, the word "red"
+// shows in red letters, and the carrot is removed after its lifetime.
+TEST(TesselRunner, ThePetThrowSampleFollowsTheCarrotsStatesShowsTheRedWordAndEndsWithoutTheCarrot) {
+    platform::testing::TempDir dir("runner-pet-throw");
+    Exit run = RunSampleWithFriend("pet-throw.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output,
+                  {"[Pet] threw a Carrot", "Throwing but no swipe info...", "[Pet] Carrot is Thrown",
+                   "[Pet] Carrot is Available", "[Pet] Carrot is WaitingToSleep",
+                   "[Pet] the word red (a colour) in 3 letters", "pet-word.png", "[Pet] Carrot is Destroying",
+                   "the carrot's lifetime is over"});
+    for (const char* state : {"is Thrown", "is Available"}) {
+        const std::string line = std::string("[Pet] Carrot ") + state;
+        EXPECT_EQ(run.output.find(line), run.output.rfind(line)) << "one line per change: " << state;
+    }
+    const size_t over = run.output.find("the carrot's lifetime is over");
+    ASSERT_NE(over, std::string::npos);
+    EXPECT_THAT(run.output.substr(over), ::testing::Not(HasSubstr("Carrot"))) << "the tree has no carrot";
+    EXPECT_TRUE(dir.Exists("pet-word.png"));
+}
+
 // The friend stands on the other floor: the friend's rabbit jumps the gap on its way and ends within
 // its stopping distance (and a margin) of a metre from the friend, and stays there.
 TEST(TesselRunner, TheFriendWalkSampleJumpsTheGapAndEndsAboutAMetreFromTheFriend) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "pet/entry/SpawnableObjectDefinition.h"
+#include "toolkit/util/MinMaxFloatPair.h"
+
+namespace platform {
+class Entity;
+}
+
+namespace tessel {
+
+// The parts every throwable's template has, in one place for the scenes and the tests: a networked
+// object whose position and rotation follow the owner's copy, a body, the solid box it flies as,
+// the rabbit's reaction zone (a trigger with the animal action zone on it) and the small trigger the
+// rabbit aligns to. The zone and the align trigger start switched off; the look is the caller's.
+struct ThrowableTemplate {
+    struct Settings {
+        tessel::ObjectType kind = tessel::ObjectType::Carrot;
+        glm::vec3 size{0.05f, 0.05f, 0.2f};
+        float mass = 0.2f;
+        // Newtons over one physics step, and radians above the view.
+        Kettleforge::MinMaxFloatPair throwForce{25.0f, 40.0f};
+        Kettleforge::MinMaxFloatPair throwAngle{0.2f, 0.6f};
+        float zoneRadius = 0.3f;
+        float alignRadius = 0.08f;
+    };
+
+    static platform::Entity* Build(const std::string& name, const Settings& settings);
+};
+
+}  // namespace tessel
