@@ -1,12 +1,16 @@
 #include "pet/entry/PlayerFacade.h"
 
+#include <algorithm>
+
 #include "app/seams/AppSeams.h"
 #include "navmesh/ar/MeshAreaMonitor.h"
+#include "pet/entry/ExperienceStats.h"
 #include "pet/entry/MurmelhopTags.h"
 #include "pet/entry/PetSeams.h"
 #include "pet/entry/PlayerData.h"
 #include "pet/entry/SPQuibblyPlayer.h"
 #include "pet/objects/RabbitHoleController.h"
+#include "pet/objects/ThrowableObject.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/FollowMeReticle.h"
@@ -47,6 +51,8 @@ void PlayerFacade::Start() {
         followMe->entity()->SetActive(false);
     }
     ArFacade::OnLocalizationEvent->Add(this, &PlayerFacade::HandleLocalizationEvent);
+    ThrowableObject::OnThrowableAdded->Add(this, &PlayerFacade::HandleThrowableSpawned);
+    ThrowableObject::OnThrowableRemoved->Add(this, &PlayerFacade::HandleThrowableRemoved);
     if (platform::Entity* spawn = platform::FindWithTag(MurmelhopTags::THROWABLE_SPAWN)) {
         throwableSpawnPosition = spawn;
     }
@@ -54,6 +60,8 @@ void PlayerFacade::Start() {
 
 void PlayerFacade::OnDestroy() {
     ArFacade::OnLocalizationEvent->Remove(this, &PlayerFacade::HandleLocalizationEvent);
+    ThrowableObject::OnThrowableAdded->Remove(this, &PlayerFacade::HandleThrowableSpawned);
+    ThrowableObject::OnThrowableRemoved->Remove(this, &PlayerFacade::HandleThrowableRemoved);
     LiteNetLibAutoNetworkManager::OnLostConnectionToHost->Remove(this,
                                                                  &PlayerFacade::HandleLostConnectionToHost);
     TeardownPlayerMode();
@@ -266,17 +274,71 @@ glm::vec3 PlayerFacade::LaunchPosition() const {
     return throwableSpawnPosition ? throwableSpawnPosition->Position() : glm::vec3(0.0f);
 }
 
-void PlayerFacade::ClearLaunchpad() {
+// --- the launch pad ---
+
+void PlayerFacade::QueueRabbitInitiatedFetchToy() {
+    if (objectInLaunchpad == ObjectType::Unknown) {
+        QueueObject(ObjectType::FetchToy);
+    }
+}
+
+void PlayerFacade::QueueObject(ObjectType type) {
     IPlayerController* player = LocalPlayer();
     if (!player) {
         return;
     }
-    player->QueueObjectToLaunchpad(ObjectType::Unknown, LaunchPosition());
-    ObjectType previous = objectInLaunchpad;
-    objectInLaunchpad = ObjectType::Unknown;
-    if (previous != ObjectType::Unknown) {
-        OnThrowableDequeued->Invoke(previous, 1);
+    const bool anyInWorld = !ThrowableObject::GetLocalThrowablesOfType(type).empty();
+    if (type == objectInLaunchpad) {
+        player->QueueObjectToLaunchpad(ObjectType::Unknown, LaunchPosition());
+        OnThrowableDequeued->Invoke(objectInLaunchpad, 1);
+        objectInLaunchpad = ObjectType::Unknown;
+        return;
     }
+    if (anyInWorld) {
+        return;
+    }
+    if (objectInLaunchpad != ObjectType::Unknown) {
+        OnThrowableDequeued->Invoke(objectInLaunchpad, 1);
+    }
+    objectInLaunchpad = type;
+    player->QueueObjectToLaunchpad(type, LaunchPosition());
+    if (type != ObjectType::Unknown) {
+        OnThrowableQueued->Invoke(type, 1);
+    }
+}
+
+void PlayerFacade::HandleSwipe(const glm::vec2& swipe, float speed) {
+    IPlayerController* player = LocalPlayer();
+    if (objectInLaunchpad == ObjectType::Unknown || !player) {
+        return;
+    }
+    lastSwipe = swipe;
+    lastSwipeSpeed = speed;
+    const ObjectType thrown = objectInLaunchpad;
+    player->MakeObject(thrown, LaunchPosition(), true);
+    ExperienceStats::Report("Threw Object", {{"Type", platform::EnumToString(thrown)}});
+    QueueObject(ObjectType::Unknown);
+}
+
+int32_t PlayerFacade::GetCurrentThrowableCount(ObjectType type) const {
+    const auto counted = throwablesInWorld.find(type);
+    return counted == throwablesInWorld.end() ? 0 : counted->second;
+}
+
+void PlayerFacade::HandleThrowableSpawned(ObjectType type) {
+    const int32_t count = ++throwablesInWorld[type];
+    OnThrowableCountChanged->Invoke(type, count);
+}
+
+void PlayerFacade::HandleThrowableRemoved(ObjectType type) {
+    const auto counted = throwablesInWorld.find(type);
+    if (counted == throwablesInWorld.end()) {
+        platform::Log::Warning("Destroy message without a create message.");
+        OnThrowableCountChanged->Invoke(type, 0);
+        return;
+    }
+    counted->second = std::max(0, counted->second - 1);
+    OnThrowableCountChanged->Invoke(type, counted->second);
 }
 
 // The experience's objects go with the mode that made them; the host deletes each one it owns
@@ -288,6 +350,12 @@ void PlayerFacade::DestroyOwnedObjects() {
     }
     for (QuibblyRabbit* rabbit : GetLocalRabbits()) {
         player->DeleteObject(rabbit->entity());
+    }
+    for (ThrowableObject* throwable : platform::FindAll<ThrowableObject>(true)) {
+        if (player->HasControlOfObject(throwable) && !throwable->entity()->IsDestroyPending()) {
+            HandleThrowableRemoved(throwable->ObjectType);
+            player->DeleteObject(throwable->entity());
+        }
     }
     for (RabbitHoleController* hole : platform::FindAll<RabbitHoleController>(true)) {
         if (player->HasControlOfObject(hole)) {
