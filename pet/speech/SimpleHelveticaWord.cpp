@@ -37,6 +37,13 @@ void MakeTransparent(platform::Material& material) {
     material.SetRenderQueue(3000);
 }
 
+// Black or white, whichever stands out more on the letters' colour.
+platform::Color InkOn(const platform::Color& color) {
+    const platform::Color black = platform::Color::Black();
+    const platform::Color white = platform::Color::White();
+    return platform::ContrastRatio(color, black) >= platform::ContrastRatio(color, white) ? black : white;
+}
+
 }  // namespace
 
 const std::unordered_map<std::string, platform::Color>& SimpleHelveticaWord::ColorDictionary() {
@@ -113,6 +120,9 @@ void SimpleHelveticaWord::ApplyColor(const platform::Color& color) {
             renderer->SetSharedMaterial(picked);
         }
         renderer->GetMaterial()->SetColor(color);
+    }
+    if (platform::TextMesh* letters = TextComponent()) {
+        letters->SetLetterFaceColor(InkOn(color));
     }
 }
 

@@ -106,6 +106,12 @@ TEST_F(WordWorld, ColourWordsInAnyCaseShowTheirColour_OtherWordsARandomStrongOne
             EXPECT_NEAR(std::min({first.r, first.g, first.b}), 0.0f, 1e-5f) << "fully saturated";
         }
     }
+    // The characters on the faces stand out from the letters' colour.
+    for (const auto& [text, ink] : {std::pair{"red", Color::Black()}, std::pair{"blue", Color::White()},
+                                    std::pair{"yellow", Color::Black()}}) {
+        platform::Entity* face = Letters(*Word(text)).front()->Children().front();
+        EXPECT_EQ(face->GetComponent<platform::TextMesh>()->TextColor(), ink) << text;
+    }
     SimpleHelveticaWord* plain = Word("red", false);
     EXPECT_FALSE(plain->IsColor()) << "an unarmed word is only letters";
     EXPECT_EQ(Letters(*plain).front()->GetComponent<platform::Rigidbody>(), nullptr);
@@ -272,10 +278,10 @@ TEST_F(WordWorld, TheBoundsCoverEveryLetter_AndAForceMovesEveryLetter) {
         EXPECT_TRUE(bounds.Contains(box.Min()) && bounds.Contains(box.Max())) << letter->Name();
     }
     platform::Physics::SetGravity(glm::vec3(0));
-    word->AddForce({0, 0, 20});
+    word->AddForce({0, 0, 200});
     device.StepFrames(3);
     for (platform::Entity* letter : Letters(*word)) {
-        EXPECT_GT(letter->GetComponent<platform::Rigidbody>()->Velocity().z, 1.0f) << letter->Name();
+        EXPECT_GT(letter->GetComponent<platform::Rigidbody>()->Velocity().z, 3.0f) << letter->Name();
     }
     word->RemoveRigidBody();
     word->RemoveColliders();

@@ -567,6 +567,11 @@ TEST_F(TextMeshDrawingTest, GeneratedLettersAreBoxesLaidOutAsTheTextAndReplaceTh
         EXPECT_EQ(letters[i]->Name(), names[i]);
         EXPECT_EQ(letters[i]->Parent(), label);
         EXPECT_NE(letters[i]->GetComponent<MeshRenderer>(), nullptr);
+        ASSERT_EQ(letters[i]->ChildCount(), 1);
+        const Entity* face = letters[i]->Children().front();
+        EXPECT_EQ(face->Name(), TextMesh::kLetterFaceName);
+        EXPECT_EQ(face->GetComponent<TextMesh>()->Text(), names[i]) << "each box shows its character";
+        EXPECT_LT(face->LocalPosition().z, -0.5f) << "just in front of the box";
     }
     const float advance = TextMesh::kLetterAdvance * text->LineHeight();
     EXPECT_NEAR(letters[1]->LocalPosition().x - letters[0]->LocalPosition().x, advance, 1e-5f);
@@ -575,6 +580,8 @@ TEST_F(TextMeshDrawingTest, GeneratedLettersAreBoxesLaidOutAsTheTextAndReplaceTh
         << "each line centred";
     EXPECT_NEAR(letters[0]->LocalPosition().y - letters[3]->LocalPosition().y, text->LineHeight(), 1e-5f);
     EXPECT_EQ(Shoot().count, 0) << "the flat red text is no longer drawn";
+    text->SetLetterFaceColor(Color::Red());
+    EXPECT_GT(Shoot().count, 20) << "the characters on the boxes' faces";
 
     text->AddBoxColliders();
     text->AddRigidBodies();

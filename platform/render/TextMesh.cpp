@@ -46,6 +46,22 @@ float LineWidth(const Font& font, const std::vector<char32_t>& line, float size)
     return width;
 }
 
+// Just in front of a letter box's front face, in the box's own units; the face is widened back by
+// the box's proportions so that its character is not squeezed.
+constexpr float kFaceDepth = -0.52f;
+
+void AddFace(Entity& letter, char32_t code) {
+    Entity* face = Entity::Create(TextMesh::kLetterFaceName, &letter);
+    face->SetLayer(letter.Layer());
+    face->SetLocalPosition({0.0f, 0.0f, kFaceDepth});
+    face->SetLocalScale({TextMesh::kLetterHeight / TextMesh::kLetterWidth, 1.0f, 1.0f});
+    auto* glyph = face->AddComponent<TextMesh>();
+    std::string character;
+    text::AppendUtf8(character, code);
+    glyph->SetText(std::move(character));
+    glyph->SetCharacterSize(1.0f);
+}
+
 // Every letter of every word shares one box.
 const std::shared_ptr<Mesh>& LetterBox() {
     static const std::shared_ptr<Mesh> box = Mesh::CreateCube();
@@ -143,6 +159,7 @@ void TextMesh::GenerateLetters() {
                 letter->SetLocalScale({kLetterWidth * size, kLetterHeight * size, kLetterDepth * size});
                 letter->AddComponent<MeshFilter>(LetterBox());
                 letter->AddComponent<MeshRenderer>();
+                AddFace(*letter, code);
                 m_Letters.emplace_back(letter);
             }
             pen += advance;
@@ -162,6 +179,17 @@ void TextMesh::AddRigidBodies() {
     for (Entity* letter : Letters()) {
         if (!letter->GetComponent<Rigidbody>()) {
             letter->AddComponent<Rigidbody>()->SetMass(kLetterMass);
+        }
+    }
+}
+
+void TextMesh::SetLetterFaceColor(const Color& color) {
+    for (Entity* letter : Letters()) {
+        for (Entity* child : letter->Children()) {
+            if (TextMesh* face =
+                    child->Name() == kLetterFaceName ? child->GetComponent<TextMesh>() : nullptr) {
+                face->SetColor(color);
+            }
         }
     }
 }

@@ -29,7 +29,9 @@ class Rasterizer;
 // A text can also be made solid: GenerateLetters builds one child per visible character, a box with
 // a mesh renderer laid out as the flat text would be (each character advancing by a fixed share of
 // the line height; spaces and line breaks only advance), and the flat text is no longer drawn. The
-// letters can then be given box colliders and rigid bodies, so that a word tumbles as pieces.
+// letters can then be given box colliders and rigid bodies, so that a word tumbles as pieces. Each
+// letter carries its character on its front face (a flat text of its own, child "Face"), so that
+// the pieces still read as the word.
 class TextMesh : public Component {
 public:
     static constexpr int32_t kReferenceFontSize = 10;
@@ -39,7 +41,8 @@ public:
     static constexpr float kLetterHeight = 0.8f;
     static constexpr float kLetterWidth = 0.6f;
     static constexpr float kLetterDepth = 0.25f;
-    static constexpr float kLetterMass = 0.1f;
+    static constexpr float kLetterMass = 1.0f;
+    static constexpr const char* kLetterFaceName = "Face";
 
     const std::string& Text() const { return m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }
@@ -67,6 +70,8 @@ public:
     void AddRigidBodies();
     // Takes the letters' box colliders away.
     void RemoveBoxColliders();
+    // The colour of the characters on the letters' faces.
+    void SetLetterFaceColor(const Color& color);
 
 private:
     std::string m_Text;
