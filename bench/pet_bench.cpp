@@ -32,8 +32,8 @@
 // colliders, bodies, colour, relays), timed per word. Goal: a median of 0.3 ms or less.
 //
 // BM_PetThrowableBoundsStep: a carrot resting on walkable ground keeps checking that it is in
-// bounds; each physics step that runs a check is timed, and the heap allocations of the steps are
-// counted beside those of the steps without a check. Goal: the check allocates nothing.
+// bounds; each of its physics steps with a check (the ray down, the surface point) is timed and its
+// heap allocations counted. Goal: no allocation.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
@@ -397,6 +397,11 @@ void BM_PetWordMadeAndArmed(benchmark::State& state) {
 }
 BENCHMARK(BM_PetWordMadeAndArmed)->Iterations(200)->Unit(benchmark::kMillisecond);
 
+// Reaches the throwable's physics step, which the device calls only from its fixed step.
+struct ThrowableStep : tessel::ThrowableObject {
+    static void Run(tessel::ThrowableObject& throwable) { (throwable.*(&ThrowableStep::PhysicsStep))(); }
+};
+
 void BM_PetThrowableBoundsStep(benchmark::State& state) {
     RabbitRoom room(1);
     tessel::ThrowableObject* carrot = nullptr;
@@ -410,34 +415,27 @@ void BM_PetThrowableBoundsStep(benchmark::State& state) {
     });
     room.Advance(3.0);
     std::vector<double> milliseconds;
+    milliseconds.reserve(500);
     int64_t allocations = 0;
-    int64_t plainAllocations = 0;
     int checks = 0;
-    int plain = 0;
-    for (auto _ : state) {
-        const int before = carrot->checkCount;
-        const int64_t allocated = tessel::bench::AllocationCount();
-        const double ms =
-            tessel::bench::MillisecondsOf([&] { room.Person(0).Step(platform::Time::FixedDeltaTime()); });
-        if (carrot->checkCount != before) {
-            milliseconds.push_back(ms);
+    room.Person(0).Run([&] {
+        for (auto _ : state) {
+            // Due for its next check, as every tenth of a second.
+            carrot->lastBoundsCheckTime -= 2 * tessel::ThrowableObject::kBoundsCheckInterval;
+            const int before = carrot->checkCount;
+            const int64_t allocated = tessel::bench::AllocationCount();
+            milliseconds.push_back(tessel::bench::MillisecondsOf([&] { ThrowableStep::Run(*carrot); }));
             allocations += tessel::bench::AllocationCount() - allocated;
-            ++checks;
-        } else {
-            plainAllocations += tessel::bench::AllocationCount() - allocated;
-            ++plain;
+            checks += carrot->checkCount - before;
         }
-    }
-    if (milliseconds.empty()) {
-        state.SkipWithError("no bounds check ran");
+    });
+    if (checks != static_cast<int>(milliseconds.size())) {
+        state.SkipWithError("not every step ran a bounds check");
         return;
     }
     state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
-    // What a step with a check allocates beyond a step without one is the check's.
-    state.counters["allocations_per_check_step"] = static_cast<double>(allocations) / checks;
-    state.counters["allocations_per_plain_step"] =
-        plain ? static_cast<double>(plainAllocations) / plain : 0.0;
-    state.SetLabel(std::to_string(checks) + " steps with a bounds check");
+    state.counters["allocations_per_check"] = static_cast<double>(allocations) / checks;
+    state.SetLabel(std::to_string(checks) + " bounds checks");
 }
 BENCHMARK(BM_PetThrowableBoundsStep)->Iterations(500)->Unit(benchmark::kMillisecond);
 
