@@ -353,6 +353,7 @@ platform::Entity* BuildFetchToy() {
 platform::Entity* BuildMagicFood() {
     ThrowableTemplate::Settings settings;
     settings.kind = ObjectType::MagicFood;
+    settings.fetchable = false;
     settings.size = {0.12f, 0.1f, 0.12f};
     platform::Entity* food = ThrowableTemplate::Build(kPetMagicFoodTemplate, settings);
     Coloured(Cube("Stalk", food, {0.0f, -0.02f, 0.0f}, {0.04f, 0.06f, 0.04f}), "MushroomStalk",

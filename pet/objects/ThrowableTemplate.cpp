@@ -1,5 +1,6 @@
 #include "pet/objects/ThrowableTemplate.h"
 
+#include "pet/objects/FetchableObject.h"
 #include "pet/objects/ThrowableObject.h"
 #include "pet/rabbit/animal/Zone.h"
 #include "platform/core/Entity.h"
@@ -36,7 +37,14 @@ platform::Entity* ThrowableTemplate::Build(const std::string& name, const Settin
     align->SetIsTrigger(true);
     align->SetEnabled(false);
 
-    auto* throwable = root->AddComponent<ThrowableObject>();
+    ThrowableObject* throwable = nullptr;
+    if (settings.fetchable) {
+        auto* fetchable = root->AddComponent<FetchableObject>();
+        fetchable->FetchCollider = zoneTrigger;
+        throwable = fetchable;
+    } else {
+        throwable = root->AddComponent<ThrowableObject>();
+    }
     throwable->ObjectType = settings.kind;
     throwable->Body = body;
     throwable->Solid = box;

@@ -27,6 +27,8 @@ struct ThrowableTemplate {
         Kettleforge::MinMaxFloatPair throwAngle{0.2f, 0.6f};
         float zoneRadius = 0.3f;
         float alignRadius = 0.08f;
+        // The rabbit picks it up and brings it back (a carrot, a toy); the touch is the zone's.
+        bool fetchable = true;
     };
 
     static platform::Entity* Build(const std::string& name, const Settings& settings);

@@ -15,6 +15,7 @@
 #include "pet/entry/TweenIds.h"
 #include "pet/objects/DressupStand.h"
 #include "pet/objects/NetworkScaleController.h"
+#include "pet/objects/ThrowableObject.h"
 #include "pet/rabbit/JumpManager.h"
 #include "pet/rabbit/QuibblyPathNavigator.h"
 #include "pet/rabbit/animal/Animal.h"
@@ -342,6 +343,11 @@ void QuibblyRabbit::RegisterHandlers() {
     speechSessionListener = SpeechListenerView::OnPlayerStartedSpeechSession->Add(
         [this] { HandleUserStartedSpeechSession(); }, this);
     beckonListener = OnBeckonRabbit->Add([this](glm::vec3 point) { HandleBeckonRabbit(point); }, this);
+    flyingListener = ThrowableObject::OnObjectFlyingThroughAir->Add(
+        [this](ThrowableObject* thrown, glm::vec3 point) { HandleObjectFlyingThroughAir(thrown, point); },
+        this);
+    landedListener = ThrowableObject::OnNewObjectAvailable->Add(
+        [this](ThrowableObject* thrown) { HandleNewObjectLanded(thrown); }, this);
     if (FerroweAnimations::Animal* animal = MyAnimal()) {
         animal->OnAnimationChange.Add(this, &QuibblyRabbit::HandleRabbitAction);
     }
@@ -356,6 +362,8 @@ void QuibblyRabbit::UnregisterHandlers() {
     OnQuorvelIfMyRabbit->Remove(quorvelRequestListener);
     SpeechListenerView::OnPlayerStartedSpeechSession->Remove(speechSessionListener);
     OnBeckonRabbit->Remove(beckonListener);
+    ThrowableObject::OnObjectFlyingThroughAir->Remove(flyingListener);
+    ThrowableObject::OnNewObjectAvailable->Remove(landedListener);
 }
 
 // --- looks ---

@@ -700,7 +700,9 @@ TEST(TesselRunner, ThePetThrowSampleFollowsTheCarrotsStatesShowsTheRedWordAndEnd
     }
     const size_t over = run.output.find("the carrot's lifetime is over");
     ASSERT_NE(over, std::string::npos);
-    EXPECT_THAT(run.output.substr(over), ::testing::Not(HasSubstr("Carrot"))) << "the tree has no carrot";
+    EXPECT_THAT(run.output.substr(over), ::testing::Not(HasSubstr("\n  Carrot (Clone)")))
+        << "the tree has no carrot";
+    EXPECT_THAT(run.output.substr(0, over), HasSubstr("[Pet] Carrot is Destroying"));
     EXPECT_TRUE(dir.Exists("pet-word.png"));
 }
 
