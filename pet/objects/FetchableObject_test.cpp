@@ -9,6 +9,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/render/Renderer.h"
 #include "platform/testing/LogCapture.h"
@@ -27,8 +28,14 @@ protected:
             room.Person(person).Run([] {
                 platform::Random::InitState(5);
                 platform::Entity* ground = platform::Entity::Create("Ground");
-                ground->SetPosition({0.0f, -0.05f, 0.0f});
-                ground->AddComponent<platform::BoxCollider>(glm::vec3(8.0f, 0.1f, 8.0f));
+                // Thick enough that a falling toy cannot pass through it within one step.
+                ground->SetPosition({0.0f, -0.5f, 0.0f});
+                ground->AddComponent<platform::BoxCollider>(glm::vec3(8.0f, 1.0f, 8.0f));
+                // The scanned surface over it, which a thrown object keeps finding under itself.
+                platform::Entity* scanned = platform::Entity::Create("ScannedFloor");
+                scanned->SetLayer(platform::LayerMask::NamedLayer(ThrowableObject::kMeshLayerName));
+                scanned->SetPosition({0.0f, -0.05f, 0.0f});
+                scanned->AddComponent<platform::BoxCollider>(glm::vec3(8.0f, 0.1f, 8.0f));
             });
         }
         rabbit = room.BornRabbit(0);
@@ -52,6 +59,38 @@ protected:
     RabbitRoom room{2, true};
     QuibblyRabbit* rabbit = nullptr;
 };
+
+TEST_F(FetchRoom, TheRabbitFetchesTheToyAndBringsItBack_PeersSeeItCarried) {
+    FetchableObject* toy = Throw(ObjectType::FetchToy);
+    const int toyId = ViewIdOf(toy);
+    const int rabbitId = ViewIdOf(rabbit);
+    bool carried = false;
+    for (int step = 0; step < 60 && !carried; ++step) {
+        room.Advance(0.1);
+        carried = toy->pickedUp;
+    }
+    ASSERT_TRUE(carried) << "picked up";
+    room.Person(0).Run([&] { EXPECT_GT(toy->TimeSinceThrown(), FetchableObject::minimumTimeBeforeFetch); });
+    room.Frames(3);
+    EXPECT_TRUE(rabbit->playerHasInitiatedFetchAtLeastOnce);
+    EXPECT_TRUE(rabbit->PreaffixedFetchObject->ActiveSelf()) << "the toy in its mouth";
+    QuibblyRabbit* copy = room.RabbitOn(1, rabbitId);
+    room.Person(1).Run(
+        [&] { EXPECT_TRUE(copy->PreaffixedFetchObject->ActiveSelf()) << "the peer sees it too"; });
+    platform::Entity* peersToy = room.ObjectOn(1, toyId);
+    ASSERT_NE(peersToy, nullptr);
+    room.Person(1).Run([&] {
+        EXPECT_FALSE(peersToy->GetComponentInChildren<platform::Renderer>(true)->Enabled()) << "hidden";
+    });
+    for (int step = 0; step < 150 && room.ObjectOn(0, toyId); ++step) {
+        room.Advance(0.1);
+    }
+    EXPECT_EQ(room.ObjectOn(0, toyId), nullptr) << "delivered and removed";
+    EXPECT_EQ(room.ObjectOn(1, toyId), nullptr);
+    room.Frames(3);
+    EXPECT_FALSE(rabbit->PreaffixedFetchObject->ActiveSelf()) << "dropped";
+    room.Person(0).Run([&] { EXPECT_LE(rabbit->DistanceToPlayer(), 2.5f) << "back with the user"; });
+}
 
 TEST_F(FetchRoom, APeersPickedUpCallChangesNothing_AndASecondDeliveryRemovesTheToyOnce) {
     FetchableObject* toy = Throw(ObjectType::FetchToy);
