@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pet/objects/LaunchableRotator.h"
 #include "pet/objects/MagicMushroomHandler.h"
 #include "pet/objects/NetworkScaleController.h"
 #include "pet/objects/RabbitHoleController.h"
@@ -321,19 +322,40 @@ platform::Entity* BuildHat(const HatEntry& hat) {
 }
 
 // A carrot: an orange root with a green top, about 20 cm long.
+void CarrotLook(platform::Entity* carrot) {
+    Coloured(Cube("Root", carrot, {0.0f, 0.0f, 0.0f}, {0.05f, 0.05f, 0.2f}), "CarrotRoot",
+             {0.95f, 0.5f, 0.1f, 1.0f});
+    Coloured(Cube("Leaves", carrot, {0.0f, 0.0f, -0.12f}, {0.04f, 0.06f, 0.05f}), "CarrotLeaves",
+             {0.2f, 0.7f, 0.2f, 1.0f});
+}
+
+// A short blue stick with yellow ends, easy to see on the floor.
+void FetchToyLook(platform::Entity* toy) {
+    Coloured(Cube("Stick", toy, {0.0f, 0.0f, 0.0f}, {0.3f, 0.04f, 0.04f}), "ToyStick",
+             {0.2f, 0.4f, 0.9f, 1.0f});
+    for (float end : {-0.16f, 0.16f}) {
+        Coloured(Cube("End", toy, {end, 0.0f, 0.0f}, {0.03f, 0.06f, 0.06f}), "ToyEnd",
+                 {0.95f, 0.85f, 0.2f, 1.0f});
+    }
+}
+
+// A spotted mushroom that gives the rabbits who eat it a wild look for a while.
+void MagicFoodLook(platform::Entity* food) {
+    Coloured(Cube("Stalk", food, {0.0f, -0.02f, 0.0f}, {0.04f, 0.06f, 0.04f}), "MushroomStalk",
+             {0.95f, 0.92f, 0.85f, 1.0f});
+    Coloured(Cube("Cap", food, {0.0f, 0.03f, 0.0f}, {0.12f, 0.04f, 0.12f}), "MushroomCap",
+             {0.75f, 0.2f, 0.8f, 1.0f});
+}
+
 platform::Entity* BuildCarrot() {
     ThrowableTemplate::Settings settings;
     settings.kind = ObjectType::Carrot;
     settings.size = {0.05f, 0.05f, 0.2f};
     platform::Entity* carrot = ThrowableTemplate::Build(kPetCarrotTemplate, settings);
-    Coloured(Cube("Root", carrot, {0.0f, 0.0f, 0.0f}, settings.size), "CarrotRoot",
-             {0.95f, 0.5f, 0.1f, 1.0f});
-    Coloured(Cube("Leaves", carrot, {0.0f, 0.0f, -0.12f}, {0.04f, 0.06f, 0.05f}), "CarrotLeaves",
-             {0.2f, 0.7f, 0.2f, 1.0f});
+    CarrotLook(carrot);
     return carrot;
 }
 
-// A short blue stick with yellow ends, easy to see on the floor.
 platform::Entity* BuildFetchToy() {
     ThrowableTemplate::Settings settings;
     settings.kind = ObjectType::FetchToy;
@@ -341,27 +363,27 @@ platform::Entity* BuildFetchToy() {
     settings.mass = 0.3f;
     settings.throwForce = {35.0f, 60.0f};
     platform::Entity* toy = ThrowableTemplate::Build(kPetFetchToyTemplate, settings);
-    Coloured(Cube("Stick", toy, {0.0f, 0.0f, 0.0f}, settings.size), "ToyStick", {0.2f, 0.4f, 0.9f, 1.0f});
-    for (float end : {-0.16f, 0.16f}) {
-        Coloured(Cube("End", toy, {end, 0.0f, 0.0f}, {0.03f, 0.06f, 0.06f}), "ToyEnd",
-                 {0.95f, 0.85f, 0.2f, 1.0f});
-    }
+    FetchToyLook(toy);
     return toy;
 }
 
-// A spotted mushroom that gives the rabbits who eat it a wild look for a while.
 platform::Entity* BuildMagicFood() {
     ThrowableTemplate::Settings settings;
     settings.kind = ObjectType::MagicFood;
     settings.fetchable = false;
     settings.size = {0.12f, 0.1f, 0.12f};
     platform::Entity* food = ThrowableTemplate::Build(kPetMagicFoodTemplate, settings);
-    Coloured(Cube("Stalk", food, {0.0f, -0.02f, 0.0f}, {0.04f, 0.06f, 0.04f}), "MushroomStalk",
-             {0.95f, 0.92f, 0.85f, 1.0f});
-    Coloured(Cube("Cap", food, {0.0f, 0.03f, 0.0f}, {0.12f, 0.04f, 0.12f}), "MushroomCap",
-             {0.75f, 0.2f, 0.8f, 1.0f});
+    MagicFoodLook(food);
     food->AddComponent<MagicMushroomHandler>();
     return food;
+}
+
+// What waits in the launch pad: the object's look alone, turning slowly on show.
+platform::Entity* BuildPreview(const char* name, void (*look)(platform::Entity*)) {
+    platform::Entity* preview = platform::Entity::Create(name);
+    look(preview);
+    preview->AddComponent<LaunchableRotator>();
+    return preview;
 }
 
 // Letters 12 cm high; the root's own renderer draws nothing but counts for the word's bounds.
@@ -393,6 +415,13 @@ void RegisterPetRabbitTemplates() {
     platform::TemplateRegistry::Register(kPetFetchToyTemplate, BuildFetchToy);
     platform::TemplateRegistry::Register(kPetMagicFoodTemplate, BuildMagicFood);
     platform::TemplateRegistry::Register(kPetWordTemplate, BuildWord);
+    platform::TemplateRegistry::Register(kPetCarrotPreviewTemplate,
+                                         [] { return BuildPreview(kPetCarrotPreviewTemplate, CarrotLook); });
+    platform::TemplateRegistry::Register(
+        kPetFetchToyPreviewTemplate, [] { return BuildPreview(kPetFetchToyPreviewTemplate, FetchToyLook); });
+    platform::TemplateRegistry::Register(kPetMagicFoodPreviewTemplate, [] {
+        return BuildPreview(kPetMagicFoodPreviewTemplate, MagicFoodLook);
+    });
 }
 
 }  // namespace tessel::scenes

@@ -11,6 +11,10 @@ inline constexpr const char* kPetCarrotTemplate = "Carrot";
 inline constexpr const char* kPetFetchToyTemplate = "FetchToy";
 inline constexpr const char* kPetMagicFoodTemplate = "MagicFood";
 inline constexpr const char* kPetWordTemplate = "MurmelhopWord";
+// What each kind looks like while it waits in the launch pad.
+inline constexpr const char* kPetCarrotPreviewTemplate = "CarrotPreview";
+inline constexpr const char* kPetFetchToyPreviewTemplate = "FetchToyPreview";
+inline constexpr const char* kPetMagicFoodPreviewTemplate = "MagicFoodPreview";
 // The layer of a word's letters: they neither report each other's touches nor paint each other.
 inline constexpr const char* kPetWordLayer = "Letters";
 

@@ -270,8 +270,12 @@ std::optional<std::string> PlayerFacade::TossMessageForType(ObjectType type) con
     return std::nullopt;
 }
 
+// The spawn point can come into the scene after the facade started (with the experience's panel).
 glm::vec3 PlayerFacade::LaunchPosition() const {
-    return throwableSpawnPosition ? throwableSpawnPosition->Position() : glm::vec3(0.0f);
+    const platform::Entity* spawn = throwableSpawnPosition
+                                        ? throwableSpawnPosition.Get()
+                                        : platform::FindWithTag(MurmelhopTags::THROWABLE_SPAWN);
+    return spawn ? spawn->Position() : glm::vec3(0.0f);
 }
 
 // --- the launch pad ---
