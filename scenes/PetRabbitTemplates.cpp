@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "pet/objects/LaunchableRotator.h"
-#include "pet/objects/MagicMushroomHandler.h"
 #include "pet/objects/NetworkScaleController.h"
 #include "pet/objects/RabbitHoleController.h"
 #include "pet/objects/ThrowableTemplate.h"
@@ -371,10 +370,10 @@ platform::Entity* BuildMagicFood() {
     ThrowableTemplate::Settings settings;
     settings.kind = ObjectType::MagicFood;
     settings.fetchable = false;
+    settings.eatenForALook = true;
     settings.size = {0.12f, 0.1f, 0.12f};
     platform::Entity* food = ThrowableTemplate::Build(kPetMagicFoodTemplate, settings);
     MagicFoodLook(food);
-    food->AddComponent<MagicMushroomHandler>();
     return food;
 }
 

@@ -42,12 +42,13 @@ protected:
         room.Settle(0, *rabbit, {1.0f, 0.0f, 1.5f}, {0.0f, 0.0f, 1.0f});
     }
 
-    FetchableObject* Throw(ObjectType kind) {
-        FetchableObject* made = nullptr;
+    template <typename T = FetchableObject>
+    T* Throw(ObjectType kind) {
+        T* made = nullptr;
         PlayerFacade* facade = room.Facade(0);
         room.Person(0).Run([&] {
             platform::Entity* object = facade->LocalPlayer()->MakeObject(kind, RabbitRoom::kEye, true);
-            made = object->GetComponent<FetchableObject>();
+            made = object->GetComponent<T>();
         });
         return made;
     }
@@ -112,6 +113,25 @@ TEST_F(FetchRoom, APeersPickedUpCallChangesNothing_AndASecondDeliveryRemovesTheT
     EXPECT_NE(room.ObjectOn(0, toyId), nullptr) << "2 s after the delivery";
     room.Advance(1.0);
     EXPECT_EQ(room.ObjectOn(0, toyId), nullptr);
+}
+
+// The user's rabbit runs to the magic food and eats it: a moment later the food is gone and the
+// rabbit wears a temporary look on both devices.
+TEST_F(FetchRoom, ThrownMagicFoodIsEatenAndTheRabbitTakesATemporaryLookEverywhere) {
+    ThrowableObject* food = Throw<ThrowableObject>(ObjectType::MagicFood);
+    ASSERT_NE(food, nullptr);
+    const int foodId = ViewIdOf(food);
+    const int rabbitId = ViewIdOf(rabbit);
+    for (int step = 0; step < 100 && room.ObjectOn(0, foodId); ++step) {
+        room.Advance(0.1);
+    }
+    EXPECT_EQ(room.ObjectOn(0, foodId), nullptr) << "eaten";
+    EXPECT_EQ(room.ObjectOn(1, foodId), nullptr);
+    room.Frames(3);
+    EXPECT_NE(rabbit->tempAppearanceSeed, -1);
+    QuibblyRabbit* copy = room.RabbitOn(1, rabbitId);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->tempAppearanceSeed, rabbit->tempAppearanceSeed) << "the peer sees the look too";
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "pet/objects/ThrowableTemplate.h"
 
+#include <memory>
+
 #include "pet/objects/FetchableObject.h"
+#include "pet/objects/MagicMushroomHandler.h"
 #include "pet/objects/ThrowableObject.h"
+#include "pet/rabbit/QuibblyRabbit.h"
+#include "pet/rabbit/animal/Animal.h"
 #include "pet/rabbit/animal/Zone.h"
 #include "platform/core/Entity.h"
 #include "platform/physics/BoxCollider.h"
@@ -11,6 +16,23 @@
 #include "platform/relay/TransformSync.h"
 
 namespace tessel {
+
+// Only the rabbit this device controls eats it, and only once.
+void ThrowableTemplate::BindEating(FerroweAnimations::Zone& zone, MagicMushroomHandler& handler) {
+    // Nothing plays on entering by itself: the rabbit has no action of eating.
+    zone.automatic = false;
+    platform::Ref<MagicMushroomHandler> eaten(&handler);
+    auto done = std::make_shared<bool>(false);
+    zone.OnEnter.Add([eaten, done](FerroweAnimations::Animal* animal) {
+        QuibblyRabbit* rabbit = animal ? animal->GetComponent<QuibblyRabbit>() : nullptr;
+        MagicMushroomHandler* food = eaten.Get();
+        if (*done || !food || !rabbit || !rabbit->ControllingLocalRabbit()) {
+            return;
+        }
+        *done = true;
+        food->ChangeRabbitAfterDestroy(kLookChangeAfterEating);
+    });
+}
 
 platform::Entity* ThrowableTemplate::Build(const std::string& name, const Settings& settings) {
     platform::Entity* root = platform::Entity::Create(name);
@@ -53,6 +75,9 @@ platform::Entity* ThrowableTemplate::Build(const std::string& name, const Settin
     throwable->AlignCollider = align;
     throwable->ThrowForce = settings.throwForce;
     throwable->ThrowAngle = settings.throwAngle;
+    if (settings.eatenForALook) {
+        BindEating(*zone, *root->AddComponent<MagicMushroomHandler>());
+    }
     return root;
 }
 

@@ -11,7 +11,13 @@ namespace platform {
 class Entity;
 }
 
+namespace FerroweAnimations {
+class Zone;
+}
+
 namespace tessel {
+
+class MagicMushroomHandler;
 
 // The parts every throwable's template has, in one place for the scenes and the tests: a networked
 // object whose position and rotation follow the owner's copy, a body, the solid box it flies as,
@@ -29,9 +35,17 @@ struct ThrowableTemplate {
         float alignRadius = 0.08f;
         // The rabbit picks it up and brings it back (a carrot, a toy); the touch is the zone's.
         bool fetchable = true;
+        // The magic food: when this user's rabbit walks into its zone it is eaten, and a moment later
+        // the user's rabbits take a temporary look.
+        bool eatenForALook = false;
     };
 
+    static constexpr float kLookChangeAfterEating = 2.0f;
+
     static platform::Entity* Build(const std::string& name, const Settings& settings);
+
+private:
+    static void BindEating(FerroweAnimations::Zone& zone, MagicMushroomHandler& handler);
 };
 
 }  // namespace tessel

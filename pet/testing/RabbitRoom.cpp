@@ -140,6 +140,7 @@ platform::Entity* BuildThrowable(const char* name, ObjectType kind) {
     ThrowableTemplate::Settings settings;
     settings.kind = kind;
     settings.fetchable = kind != ObjectType::MagicFood;
+    settings.eatenForALook = kind == ObjectType::MagicFood;
     platform::Entity* throwable = ThrowableTemplate::Build(name, settings);
     platform::Entity* look = platform::Entity::Create("Look", throwable);
     look->SetLocalScale(settings.size);
