@@ -97,5 +97,27 @@ TEST_F(InitiatedFetch, SpeakingOnTheWayCancelsItAtTheNextStep_AndSoDoesAStopOrde
     EXPECT_EQ(calls, std::vector<std::string>{"cancelled"});
 }
 
+// Started by the rabbit itself, the fetch shows the toy in its mouth on the way back and drops it at
+// the end; a second start while one runs changes nothing.
+TEST_F(InitiatedFetch, TheRabbitStartsItsOwnFetchOnceAndCarriesTheToyBack) {
+    bool carriedOnTheWay = false;
+    room.Person(0).Run([&] {
+        rabbit->InitiateFetch();
+        fetch = dynamic_cast<InitiateFetchBehavior*>(rabbit->myInitiateFetchBehavior.Get());
+        rabbit->InitiateFetch();
+        EXPECT_EQ(rabbit->entity()->GetComponents<InitiateFetchBehavior>().size(), 1u);
+    });
+    ASSERT_TRUE(fetch);
+    for (double t = 0; t < 30 && fetch; t += 0.1) {
+        room.Advance(0.1);
+        carriedOnTheWay = carriedOnTheWay || rabbit->inMouthObject->ActiveSelf();
+    }
+    EXPECT_TRUE(carriedOnTheWay);
+    room.Frames(2);
+    EXPECT_FALSE(rabbit->inMouthObject->ActiveSelf()) << "dropped at the end";
+    EXPECT_FALSE(rabbit->myInitiateFetchBehavior);
+    EXPECT_EQ(room.Facade(0)->objectInLaunchpad, ObjectType::FetchToy);
+}
+
 }  // namespace
 }  // namespace tessel

@@ -192,6 +192,10 @@ public:
     // Carries the fetchable (or nothing) to a spot in front of the user and delivers it there.
     void TryReturningFetchable(int32_t retries, FetchableObject* fetchableObject,
                                std::function<void()> deliveredAction);
+    // The rabbit's own game of fetch, unless one is under way; nothing starts it in this build.
+    static constexpr float kMoreTimeNotFetching = 20.0f;
+    static constexpr float kInitiateFetchLookSeconds = 2.0f;
+    void InitiateFetch();
 
     // What the remote calls do on each device.
     void ChangeAppearance(int32_t seed);
@@ -372,6 +376,7 @@ private:
 
     // Remote-call targets: each runs only when the owner sent it.
     bool SentByOwner(const platform::relay::CallInfo& info, const char* callName) const;
+    void EndInitiatedFetch();
     void DeliverFetchable(FetchableObject* fetchableObject, const std::function<void()>& deliveredAction,
                           bool afterWalk);
     // The floor spot in front of the user where a fetched object is brought, if there is one.

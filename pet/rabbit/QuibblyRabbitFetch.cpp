@@ -6,6 +6,7 @@
 #include "pet/entry/PlayerFacade.h"
 #include "pet/objects/FetchableObject.h"
 #include "pet/objects/ThrowableObject.h"
+#include "pet/rabbit/InitiateFetchBehavior.h"
 #include "pet/rabbit/QuibblyPathNavigator.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/rabbit/animal/Animal.h"
@@ -158,6 +159,37 @@ void QuibblyRabbit::DeliverFetchable(FetchableObject* fetchableObject,
     if (deliveredAction) {
         deliveredAction();
     }
+}
+
+void QuibblyRabbit::InitiateFetch() {
+    if (myInitiateFetchBehavior) {
+        return;
+    }
+    timeOfLastInitiatedActivity = timeOfLastFetch = platform::Time::Now();
+    maximumTimeNotFetching += kMoreTimeNotFetching;
+    ShowIdea();
+    LookAtPlayer(kInitiateFetchLookSeconds);
+    auto* fetch = entity()->AddComponent<InitiateFetchBehavior>();
+    myInitiateFetchBehavior = fetch;
+    platform::Ref<QuibblyRabbit> self(this);
+    fetch->OnFetchToyPickedUp = [self] {
+        if (QuibblyRabbit* rabbit = self.Get()) {
+            rabbit->PickupFetchObjectSPorMP();
+        }
+    };
+    auto ended = [self] {
+        if (QuibblyRabbit* rabbit = self.Get()) {
+            rabbit->EndInitiatedFetch();
+        }
+    };
+    fetch->OnFetchToyDeliveredToPlayer = ended;
+    fetch->OnCancelInitiateFetch = ended;
+}
+
+void QuibblyRabbit::EndInitiatedFetch() {
+    DropFetchObjectSPorMP();
+    myInitiateFetchBehavior = platform::Ref<platform::Behaviour>();
+    timeOfLastInitiatedActivity = timeOfLastFetch = platform::Time::Now();
 }
 
 }  // namespace tessel
