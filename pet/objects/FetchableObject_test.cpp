@@ -8,6 +8,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/relay/NetworkView.h"
@@ -113,6 +114,33 @@ TEST_F(FetchRoom, APeersPickedUpCallChangesNothing_AndASecondDeliveryRemovesTheT
     EXPECT_NE(room.ObjectOn(0, toyId), nullptr) << "2 s after the delivery";
     room.Advance(1.0);
     EXPECT_EQ(room.ObjectOn(0, toyId), nullptr);
+}
+
+// Out of reach or too near, a throw is not pursued but still counts as the user playing; with no
+// floor under the drop spot the rabbit tries three times, a tenth of a second apart, then delivers.
+TEST_F(FetchRoom, PursuitOnlyWithinRange_AndWithoutADropSpotTheDeliveryComesAfterThreeTries) {
+    FetchableObject* toy = Throw(ObjectType::FetchToy);
+    room.Advance(0.2);
+    // Well to the side, clear of the spot in front of the user.
+    room.Settle(0, *rabbit, {2.5f, 0.0f, 1.5f}, {0.0f, 0.0f, 1.0f});
+    log.Clear();
+    room.Person(0).Run([&] {
+        rabbit->timeOfLastPlayerInteraction = 0.0;
+        rabbit->PursueThrowable(toy, rabbit->entity()->Position() + glm::vec3(0.0f, 0.0f, 9.0f));
+        EXPECT_GT(rabbit->timeOfLastPlayerInteraction, 0.0);
+        rabbit->PursueThrowable(toy, rabbit->entity()->Position() + glm::vec3(0.1f, 0.0f, 0.0f));
+        EXPECT_FALSE(log.Contains(QuibblyRabbit::kStopDoingEverythingText)) << "neither is pursued";
+    });
+
+    int delivered = 0;
+    room.Person(0).Run([&] {
+        platform::DestroyImmediate(platform::FindEntity("Ground"));
+        rabbit->TryReturningFetchable(QuibblyRabbit::kDropSpotTries, nullptr, [&] { ++delivered; });
+    });
+    room.Advance(0.25);
+    EXPECT_EQ(delivered, 0) << "still trying";
+    room.Advance(0.15);
+    EXPECT_EQ(delivered, 1) << "delivered at once after the third failure";
 }
 
 // The user's rabbit runs to the magic food and eats it: a moment later the food is gone and the
