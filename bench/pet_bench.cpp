@@ -23,8 +23,20 @@
 // each call is timed on its own, on the pet tests' stand-in floor (0), on a mesh of about 10 000
 // vertices (1) and on the home room's floor (2), whose figure is the goal: a median of 2 ms or less.
 // Nothing hides on these floors, so CouldHide looks at every vertex.
+//
+// BM_PetLetterPhysicsStep: ten six-letter words tumbling onto a floor (60 letter bodies), half of
+// them magnetised and flying to a target (30 magnets); each frame of one physics step is timed on
+// its own. Goal: a median of 1 ms or less.
+//
+// BM_PetWordMadeAndArmed: a six-letter word made from the word template and armed (letters,
+// colliders, bodies, colour, relays), timed per word. Goal: a median of 0.3 ms or less.
+//
+// BM_PetThrowableBoundsStep: a carrot resting on walkable ground keeps checking that it is in
+// bounds; each of its physics steps with a check (the ray down, the surface point) is timed and its
+// heap allocations counted. Goal: no allocation.
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCount.h"
 #include "bench/FrameTimes.h"
 #include "bench/HomeRoom.h"
 
@@ -33,6 +45,7 @@
 #include <vector>
 
 #include "pet/entry/PlayerFacade.h"
+#include "pet/objects/ThrowableObject.h"
 #include "pet/rabbit/HideBehavior.h"
 #include "pet/rabbit/QuibblyPathNavigator.h"
 #include "pet/rabbit/QuibblyRabbit.h"
@@ -40,16 +53,23 @@
 #include "pet/rabbit/animal/Animal.h"
 #include "pet/rabbit/animal/AnimalAIControl.h"
 #include "pet/rabbit/testing/WalkingRabbit.h"
+#include "pet/speech/Magnetizable.h"
+#include "pet/speech/SimpleHelveticaWord.h"
 #include "pet/testing/RabbitRoom.h"
 #include "pet/ui/FollowMeReticle.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/navigation/NavigationSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/relay/RelayClient.h"
 #include "platform/relay/RelayService.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/testing/NavFixtures.h"
 #include "platform/testing/RelayPeers.h"
+#include "scenes/PetRabbitTemplates.h"
 
 namespace {
 
@@ -307,5 +327,116 @@ void BM_PetCouldHide(benchmark::State& state) {
 BENCHMARK(BM_PetCouldHide)->Arg(0)->Arg(1)->Arg(2)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+tessel::SimpleHelveticaWord* MakeWord(const glm::vec3& at) {
+    platform::Entity* made =
+        platform::Instantiate(tessel::scenes::kPetWordTemplate, at, glm::quat(1, 0, 0, 0));
+    auto* word = made->GetComponent<tessel::SimpleHelveticaWord>();
+    word->SetText("rabbit");
+    return word;
+}
+
+void Floor(float half, bool walkable) {
+    platform::Entity* floor = platform::Entity::Create("Floor");
+    floor->SetPosition({0.0f, -0.05f, 0.0f});
+    floor->AddComponent<platform::BoxCollider>(glm::vec3(2 * half, 0.1f, 2 * half));
+    if (walkable) {
+        floor->SetLayer(platform::LayerMask::NamedLayer(tessel::ThrowableObject::kMeshLayerName));
+    }
+}
+
+void BM_PetLetterPhysicsStep(benchmark::State& state) {
+    tessel::scenes::RegisterPetRabbitTemplates();
+    platform::Device device;
+    platform::DeviceScope scope{&device};
+    Floor(6.0f, false);
+    platform::Entity* target = platform::Entity::Create("Target");
+    target->SetPosition({0.0f, 1.0f, 3.0f});
+    int magnets = 0;
+    for (int w = 0; w < 10; ++w) {
+        tessel::SimpleHelveticaWord* word = MakeWord({-2.5f + 0.5f * static_cast<float>(w), 1.5f, 1.0f});
+        if (w % 2 == 0) {
+            for (tessel::Magnetizable* magnet : word->AddMagnets()) {
+                magnet->FlyToMagnet(target);
+                ++magnets;
+            }
+        }
+    }
+    device.Advance(0.5);
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kFrames);
+    for (auto _ : state) {
+        milliseconds.push_back(
+            tessel::bench::MillisecondsOf([&] { device.Step(platform::Time::FixedDeltaTime()); }));
+    }
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+    state.SetLabel(std::to_string(platform::FindAll<platform::Rigidbody>().size()) + " bodies, " +
+                   std::to_string(magnets) + " magnets");
+}
+BENCHMARK(BM_PetLetterPhysicsStep)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_PetWordMadeAndArmed(benchmark::State& state) {
+    tessel::scenes::RegisterPetRabbitTemplates();
+    platform::Device device;
+    platform::DeviceScope scope{&device};
+    std::vector<double> milliseconds;
+    milliseconds.reserve(200);
+    int made = 0;
+    for (auto _ : state) {
+        milliseconds.push_back(tessel::bench::MillisecondsOf([&] { MakeWord({0.0f, 1.5f, 1.0f}); }));
+        // A few words at a time, as a user speaks them.
+        if (++made % 8 == 0) {
+            for (tessel::SimpleHelveticaWord* word : platform::FindAll<tessel::SimpleHelveticaWord>()) {
+                platform::DestroyImmediate(word->entity());
+            }
+        }
+    }
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+}
+BENCHMARK(BM_PetWordMadeAndArmed)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// Reaches the throwable's physics step, which the device calls only from its fixed step.
+struct ThrowableStep : tessel::ThrowableObject {
+    static void Run(tessel::ThrowableObject& throwable) { (throwable.*(&ThrowableStep::PhysicsStep))(); }
+};
+
+void BM_PetThrowableBoundsStep(benchmark::State& state) {
+    RabbitRoom room(1);
+    tessel::ThrowableObject* carrot = nullptr;
+    room.Person(0).Run([&] {
+        Floor(6.0f, true);
+        platform::Entity* made =
+            room.Facade(0)->LocalPlayer()->MakeObject(tessel::ObjectType::Carrot, RabbitRoom::kEye, true);
+        carrot = made->GetComponent<tessel::ThrowableObject>();
+        // Long enough to rest and keep checking through the timed steps.
+        carrot->AutoDestroyDelaySeconds = 1.0e6f;
+    });
+    room.Advance(3.0);
+    std::vector<double> milliseconds;
+    milliseconds.reserve(500);
+    int64_t allocations = 0;
+    int checks = 0;
+    room.Person(0).Run([&] {
+        for (auto _ : state) {
+            // Due for its next check, as every tenth of a second.
+            carrot->lastBoundsCheckTime -= 2 * tessel::ThrowableObject::kBoundsCheckInterval;
+            const int before = carrot->checkCount;
+            const int64_t allocated = tessel::bench::AllocationCount();
+            milliseconds.push_back(tessel::bench::MillisecondsOf([&] { ThrowableStep::Run(*carrot); }));
+            allocations += tessel::bench::AllocationCount() - allocated;
+            checks += carrot->checkCount - before;
+        }
+    });
+    if (checks != static_cast<int>(milliseconds.size())) {
+        state.SkipWithError("not every step ran a bounds check");
+        return;
+    }
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["allocations_per_check"] = static_cast<double>(allocations) / checks;
+    state.SetLabel(std::to_string(checks) + " bounds checks");
+}
+BENCHMARK(BM_PetThrowableBoundsStep)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "pet/objects/LaunchableRotator.h"
 #include "pet/objects/NetworkScaleController.h"
 #include "pet/objects/RabbitHoleController.h"
+#include "pet/objects/ThrowableTemplate.h"
 #include "pet/rabbit/JumpManager.h"
 #include "pet/rabbit/QuibblyJumpBehavior.h"
 #include "pet/rabbit/QuibblyPathNavigator.h"
@@ -15,6 +17,7 @@
 #include "pet/rabbit/animal/BlendShape.h"
 #include "pet/rabbit/animal/LookAt.h"
 #include "pet/rabbit/animal/MaterialChanger.h"
+#include "pet/speech/SimpleHelveticaWord.h"
 #include "pet/ui/IdeaIndicator.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -23,6 +26,7 @@
 #include "platform/math/Color.h"
 #include "platform/navigation/NavigationAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/relay/AnimatorSync.h"
@@ -34,6 +38,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/PetTemplates.h"
 
@@ -315,6 +320,84 @@ platform::Entity* BuildHat(const HatEntry& hat) {
     return worn;
 }
 
+// A carrot: an orange root with a green top, about 20 cm long.
+void CarrotLook(platform::Entity* carrot) {
+    Coloured(Cube("Root", carrot, {0.0f, 0.0f, 0.0f}, {0.05f, 0.05f, 0.2f}), "CarrotRoot",
+             {0.95f, 0.5f, 0.1f, 1.0f});
+    Coloured(Cube("Leaves", carrot, {0.0f, 0.0f, -0.12f}, {0.04f, 0.06f, 0.05f}), "CarrotLeaves",
+             {0.2f, 0.7f, 0.2f, 1.0f});
+}
+
+// A short blue stick with yellow ends, easy to see on the floor.
+void FetchToyLook(platform::Entity* toy) {
+    Coloured(Cube("Stick", toy, {0.0f, 0.0f, 0.0f}, {0.3f, 0.04f, 0.04f}), "ToyStick",
+             {0.2f, 0.4f, 0.9f, 1.0f});
+    for (float end : {-0.16f, 0.16f}) {
+        Coloured(Cube("End", toy, {end, 0.0f, 0.0f}, {0.03f, 0.06f, 0.06f}), "ToyEnd",
+                 {0.95f, 0.85f, 0.2f, 1.0f});
+    }
+}
+
+// A spotted mushroom that gives the rabbits who eat it a wild look for a while.
+void MagicFoodLook(platform::Entity* food) {
+    Coloured(Cube("Stalk", food, {0.0f, -0.02f, 0.0f}, {0.04f, 0.06f, 0.04f}), "MushroomStalk",
+             {0.95f, 0.92f, 0.85f, 1.0f});
+    Coloured(Cube("Cap", food, {0.0f, 0.03f, 0.0f}, {0.12f, 0.04f, 0.12f}), "MushroomCap",
+             {0.75f, 0.2f, 0.8f, 1.0f});
+}
+
+platform::Entity* BuildCarrot() {
+    ThrowableTemplate::Settings settings;
+    settings.kind = ObjectType::Carrot;
+    settings.size = {0.05f, 0.05f, 0.2f};
+    platform::Entity* carrot = ThrowableTemplate::Build(kPetCarrotTemplate, settings);
+    CarrotLook(carrot);
+    return carrot;
+}
+
+platform::Entity* BuildFetchToy() {
+    ThrowableTemplate::Settings settings;
+    settings.kind = ObjectType::FetchToy;
+    settings.size = {0.3f, 0.04f, 0.04f};
+    settings.mass = 0.3f;
+    settings.throwForce = {35.0f, 60.0f};
+    platform::Entity* toy = ThrowableTemplate::Build(kPetFetchToyTemplate, settings);
+    FetchToyLook(toy);
+    return toy;
+}
+
+platform::Entity* BuildMagicFood() {
+    ThrowableTemplate::Settings settings;
+    settings.kind = ObjectType::MagicFood;
+    settings.fetchable = false;
+    settings.eatenForALook = true;
+    settings.size = {0.12f, 0.1f, 0.12f};
+    platform::Entity* food = ThrowableTemplate::Build(kPetMagicFoodTemplate, settings);
+    MagicFoodLook(food);
+    return food;
+}
+
+// What waits in the launch pad: the object's look alone, turning slowly on show.
+platform::Entity* BuildPreview(const char* name, void (*look)(platform::Entity*)) {
+    platform::Entity* preview = platform::Entity::Create(name);
+    look(preview);
+    preview->AddComponent<LaunchableRotator>();
+    return preview;
+}
+
+// Letters 12 cm high; the root's own renderer draws nothing but counts for the word's bounds.
+platform::Entity* BuildWord() {
+    platform::Entity* word = platform::Entity::Create(kPetWordTemplate);
+    word->SetLayer(platform::LayerMask::NamedLayer(kPetWordLayer));
+    word->AddComponent<platform::MeshRenderer>();
+    word->AddComponent<platform::TextMesh>()->SetCharacterSize(0.15f);
+    auto* letters = word->AddComponent<SimpleHelveticaWord>();
+    auto material = std::make_shared<platform::Material>();
+    material->name = "WordLetter";
+    letters->LetterMaterials.push_back(material);
+    return word;
+}
+
 }  // namespace
 
 void RegisterPetRabbitTemplates() {
@@ -327,6 +410,17 @@ void RegisterPetRabbitTemplates() {
     for (const HatEntry& hat : kHats) {
         platform::TemplateRegistry::Register(HatTemplate(hat), [&hat] { return BuildHat(hat); });
     }
+    platform::TemplateRegistry::Register(kPetCarrotTemplate, BuildCarrot);
+    platform::TemplateRegistry::Register(kPetFetchToyTemplate, BuildFetchToy);
+    platform::TemplateRegistry::Register(kPetMagicFoodTemplate, BuildMagicFood);
+    platform::TemplateRegistry::Register(kPetWordTemplate, BuildWord);
+    platform::TemplateRegistry::Register(kPetCarrotPreviewTemplate,
+                                         [] { return BuildPreview(kPetCarrotPreviewTemplate, CarrotLook); });
+    platform::TemplateRegistry::Register(
+        kPetFetchToyPreviewTemplate, [] { return BuildPreview(kPetFetchToyPreviewTemplate, FetchToyLook); });
+    platform::TemplateRegistry::Register(kPetMagicFoodPreviewTemplate, [] {
+        return BuildPreview(kPetMagicFoodPreviewTemplate, MagicFoodLook);
+    });
 }
 
 }  // namespace tessel::scenes

@@ -2,23 +2,29 @@
 
 #include "app/ui/Builder.h"
 #include "navmesh/ar/ARCloudFacade.h"
+#include "pet/entry/MurmelhopTags.h"
 #include "pet/entry/MurmelhopTesselController.h"
 #include "pet/entry/PlayerFacade.h"
 #include "pet/entry/RabbitInstantiator.h"
 #include "pet/entry/TesselSPQuibblyPlayer.h"
+#include "pet/objects/LaunchObject.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/AppearanceChangeTimer.h"
 #include "pet/ui/FollowMeReticle.h"
 #include "pet/ui/MainUiController.h"
+#include "pet/ui/ThrowableObjectButton.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/relay/NetworkView.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -61,21 +67,77 @@ platform::Entity* BuildPetRoot() {
 
 // The experience's main panel: a small world-space card with its title and a hint, kept at the
 // controller's distance ahead of the user.
-void BuildMainPanel(platform::Entity* parent) {
+struct ThrowButton {
+    const char* name;
+    const char* words;
+    ObjectType kind;
+    void (PlayerFacade::*queue)();
+};
+const ThrowButton kThrowButtons[] = {
+    {"CarrotButton", "Carrot", ObjectType::Carrot, &PlayerFacade::LaunchFood},
+    {"MagicFoodButton", "Magic food", ObjectType::MagicFood, &PlayerFacade::LaunchMagicFood},
+    {"ToyButton", "Toy", ObjectType::FetchToy, &PlayerFacade::LaunchStick}};
+
+// A throw button: its words, and a small square at its left that is dark while its kind can be put
+// into the launch pad and light while it waits there or is still in the room.
+void BuildThrowButton(const kit::Builder& kit, platform::Entity* container, PlayerFacade* facade,
+                      const ThrowButton& throwButton, glm::vec2 position) {
+    constexpr glm::vec2 kButtonSize{190, 70};
+    platform::ui::Button* button =
+        kit.TextButton(throwButton.name, container, throwButton.words, kButtonSize, position);
+    auto* controller = button->entity()->AddComponent<ThrowableObjectButton>();
+    controller->ButtonType = throwButton.kind;
+    controller->IconImage = kit.Panel("Icon", button->entity(), {16, 16}, {-82, 0}, kit::Tone::Button);
+    platform::Ref<PlayerFacade> owner(facade);
+    auto queue = throwButton.queue;
+    button->onClick.Add([owner, queue] {
+        if (PlayerFacade* live = owner.Get()) {
+            (live->*queue)();
+        }
+    });
+}
+
+// What the user clicks to throw: a ball beside the panel that lights up while pointed at.
+void BuildLaunchObject(platform::Entity* panel) {
+    platform::Entity* ball = platform::Entity::Create("LaunchObject", panel);
+    ball->SetLocalPosition({0.39f, -0.11f, 0.0f});
+    ball->SetLocalScale(glm::vec3(0.1f));
+    ball->AddComponent<platform::MeshFilter>(platform::Mesh::CreateSphere());
+    auto* renderer = ball->AddComponent<platform::MeshRenderer>();
+    auto material = std::make_shared<platform::Material>();
+    material->name = "LaunchBall";
+    material->SetColor(kit::Style::Accent);
+    renderer->SetSharedMaterial(material);
+    ball->AddComponent<platform::SphereCollider>(0.5f);
+    auto* launch = ball->AddComponent<LaunchObject>();
+    launch->objectMaterial = renderer;
+    launch->highlightColor = kit::Style::ButtonHighlighted;
+}
+
+void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
     platform::Entity* panel = platform::Entity::Create("MurmelhopMainUi", parent);
     auto* controller = panel->AddComponent<MainUiController>();
     const kit::Builder kit({0.001f, controller->dist});
-    constexpr glm::vec2 kSize{560, 200};
-    platform::Entity* container = kit.WorldCanvas("MainUiContainer", panel, kSize, glm::vec3(0), false);
+    constexpr glm::vec2 kSize{620, 330};
+    platform::Entity* container = kit.WorldCanvas("MainUiContainer", panel, kSize, glm::vec3(0), true);
     container->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
-    kit.Label("Title", container, "Murmelhop", {460, 80}, {-30, 40}, kit::TextRole::Title);
-    kit.Label("Hint", container, "Talk to your rabbit", {500, 60}, {0, -50}, kit::TextRole::Body,
+    kit.Label("Title", container, "Murmelhop", {460, 80}, {-30, 115}, kit::TextRole::Title);
+    kit.Label("Hint", container, "Talk to your rabbit", {560, 100}, {0, 20}, kit::TextRole::Body,
               kit::Tone::Caption);
     // The ring that empties while the rabbit wears a temporary look.
-    auto* ringImage = kit.Panel("TempLookRing", container, {60, 60}, {230, 50}, kit::Tone::Button);
+    auto* ringImage = kit.Panel("TempLookRing", container, {60, 60}, {250, 115}, kit::Tone::Button);
     ringImage->SetType(platform::ui::Image::Type::Filled);
     ringImage->SetFillMethod(platform::ui::Image::FillMethod::Radial360);
     ringImage->entity()->AddComponent<AppearanceChangeTimer>()->myImage = ringImage;
+    for (size_t i = 0; i < std::size(kThrowButtons); ++i) {
+        BuildThrowButton(kit, container, facade, kThrowButtons[i],
+                         {-205.0f + 205.0f * static_cast<float>(i), -110});
+    }
+    BuildLaunchObject(panel);
+    // The launch pad: where the waiting object shows and a throw starts, below the panel's left end.
+    platform::Entity* spawn = platform::Entity::Create("ThrowableSpawnPoint", panel);
+    spawn->SetTag(MurmelhopTags::THROWABLE_SPAWN);
+    spawn->SetLocalPosition({-0.39f, -0.11f, 0.0f});
     controller->mainUiContainer = container;
 }
 
@@ -128,7 +190,7 @@ platform::Entity* BuildPetExperience() {
     facade->FollowMe = BuildFollowReticle(experience);
     facade->NavMeshVisualizer = BuildNavMeshWireframe(experience);
     experience->AddComponent<MurmelhopTesselController>()->spawnLocation = kRabbitSpawn;
-    BuildMainPanel(experience);
+    BuildMainPanel(experience, facade);
     BuildPetSounds(experience);
     return experience;
 }
@@ -137,7 +199,14 @@ platform::Entity* BuildPetExperience() {
 platform::Entity* BuildSinglePlayer() {
     platform::Entity* object = platform::Entity::Create(kPetSinglePlayerTemplate);
     auto* host = object->AddComponent<TesselSPQuibblyPlayer>();
-    host->SpawnableObjects = {{ObjectType::Rabbit, kPetRabbitTemplate}, {ObjectType::Hole, kPetHoleTemplate}};
+    host->SpawnableObjects = {{ObjectType::Rabbit, kPetRabbitTemplate},
+                              {ObjectType::Hole, kPetHoleTemplate},
+                              {ObjectType::Carrot, kPetCarrotTemplate},
+                              {ObjectType::FetchToy, kPetFetchToyTemplate},
+                              {ObjectType::MagicFood, kPetMagicFoodTemplate}};
+    host->LaunchableObjects = {{ObjectType::Carrot, kPetCarrotPreviewTemplate},
+                               {ObjectType::FetchToy, kPetFetchToyPreviewTemplate},
+                               {ObjectType::MagicFood, kPetMagicFoodPreviewTemplate}};
     return object;
 }
 
@@ -150,7 +219,7 @@ platform::Entity* BuildNetworkManager() {
 }  // namespace
 
 void RegisterPetTemplates() {
-    for (const char* layer : {"AR Mesh", "Poly", "Magnet"}) {
+    for (const char* layer : {"AR Mesh", "Poly", "Magnet", kPetWordLayer}) {
         platform::LayerMask::NamedLayer(layer);
     }
     // One experience and one rabbit experience per person.

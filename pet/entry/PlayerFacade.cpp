@@ -1,12 +1,16 @@
 #include "pet/entry/PlayerFacade.h"
 
+#include <algorithm>
+
 #include "app/seams/AppSeams.h"
 #include "navmesh/ar/MeshAreaMonitor.h"
+#include "pet/entry/ExperienceStats.h"
 #include "pet/entry/MurmelhopTags.h"
 #include "pet/entry/PetSeams.h"
 #include "pet/entry/PlayerData.h"
 #include "pet/entry/SPQuibblyPlayer.h"
 #include "pet/objects/RabbitHoleController.h"
+#include "pet/objects/ThrowableObject.h"
 #include "pet/rabbit/JumpManager.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
@@ -50,6 +54,8 @@ void PlayerFacade::Start() {
         followMe->entity()->SetActive(false);
     }
     ArFacade::OnLocalizationEvent->Add(this, &PlayerFacade::HandleLocalizationEvent);
+    ThrowableObject::OnThrowableAdded->Add(this, &PlayerFacade::HandleThrowableSpawned);
+    ThrowableObject::OnThrowableRemoved->Add(this, &PlayerFacade::HandleThrowableRemoved);
     if (platform::Entity* spawn = platform::FindWithTag(MurmelhopTags::THROWABLE_SPAWN)) {
         throwableSpawnPosition = spawn;
     }
@@ -62,6 +68,8 @@ void PlayerFacade::ForwardNavPathModified(glm::vec3 startPos, glm::vec3 endPos) 
 void PlayerFacade::OnDestroy() {
     JumpManager::OnNavPathModified->Remove(this, &PlayerFacade::ForwardNavPathModified);
     ArFacade::OnLocalizationEvent->Remove(this, &PlayerFacade::HandleLocalizationEvent);
+    ThrowableObject::OnThrowableAdded->Remove(this, &PlayerFacade::HandleThrowableSpawned);
+    ThrowableObject::OnThrowableRemoved->Remove(this, &PlayerFacade::HandleThrowableRemoved);
     LiteNetLibAutoNetworkManager::OnLostConnectionToHost->Remove(this,
                                                                  &PlayerFacade::HandleLostConnectionToHost);
     TeardownPlayerMode();
@@ -270,21 +278,79 @@ std::optional<std::string> PlayerFacade::TossMessageForType(ObjectType type) con
     return std::nullopt;
 }
 
+// The spawn point can come into the scene after the facade started (with the experience's panel).
 glm::vec3 PlayerFacade::LaunchPosition() const {
-    return throwableSpawnPosition ? throwableSpawnPosition->Position() : glm::vec3(0.0f);
+    const platform::Entity* spawn = throwableSpawnPosition
+                                        ? throwableSpawnPosition.Get()
+                                        : platform::FindWithTag(MurmelhopTags::THROWABLE_SPAWN);
+    return spawn ? spawn->Position() : glm::vec3(0.0f);
 }
 
-void PlayerFacade::ClearLaunchpad() {
+// --- the launch pad ---
+
+void PlayerFacade::QueueRabbitInitiatedFetchToy() {
+    if (objectInLaunchpad == ObjectType::Unknown) {
+        QueueObject(ObjectType::FetchToy);
+    }
+}
+
+void PlayerFacade::QueueObject(ObjectType type) {
     IPlayerController* player = LocalPlayer();
     if (!player) {
         return;
     }
-    player->QueueObjectToLaunchpad(ObjectType::Unknown, LaunchPosition());
-    ObjectType previous = objectInLaunchpad;
-    objectInLaunchpad = ObjectType::Unknown;
-    if (previous != ObjectType::Unknown) {
-        OnThrowableDequeued->Invoke(previous, 1);
+    const bool anyInWorld = !ThrowableObject::GetLocalThrowablesOfType(type).empty();
+    if (type == objectInLaunchpad) {
+        player->QueueObjectToLaunchpad(ObjectType::Unknown, LaunchPosition());
+        OnThrowableDequeued->Invoke(objectInLaunchpad, 1);
+        objectInLaunchpad = ObjectType::Unknown;
+        return;
     }
+    if (anyInWorld) {
+        return;
+    }
+    if (objectInLaunchpad != ObjectType::Unknown) {
+        OnThrowableDequeued->Invoke(objectInLaunchpad, 1);
+    }
+    objectInLaunchpad = type;
+    player->QueueObjectToLaunchpad(type, LaunchPosition());
+    if (type != ObjectType::Unknown) {
+        OnThrowableQueued->Invoke(type, 1);
+    }
+}
+
+void PlayerFacade::HandleSwipe(const glm::vec2& swipe, float speed) {
+    IPlayerController* player = LocalPlayer();
+    if (objectInLaunchpad == ObjectType::Unknown || !player) {
+        return;
+    }
+    lastSwipe = swipe;
+    lastSwipeSpeed = speed;
+    const ObjectType thrown = objectInLaunchpad;
+    player->MakeObject(thrown, LaunchPosition(), true);
+    ExperienceStats::Report("Threw Object", {{"Type", platform::EnumToString(thrown)}});
+    QueueObject(ObjectType::Unknown);
+}
+
+int32_t PlayerFacade::GetCurrentThrowableCount(ObjectType type) const {
+    const auto counted = throwablesInWorld.find(type);
+    return counted == throwablesInWorld.end() ? 0 : counted->second;
+}
+
+void PlayerFacade::HandleThrowableSpawned(ObjectType type) {
+    const int32_t count = ++throwablesInWorld[type];
+    OnThrowableCountChanged->Invoke(type, count);
+}
+
+void PlayerFacade::HandleThrowableRemoved(ObjectType type) {
+    const auto counted = throwablesInWorld.find(type);
+    if (counted == throwablesInWorld.end()) {
+        platform::Log::Warning("Destroy message without a create message.");
+        OnThrowableCountChanged->Invoke(type, 0);
+        return;
+    }
+    counted->second = std::max(0, counted->second - 1);
+    OnThrowableCountChanged->Invoke(type, counted->second);
 }
 
 // The experience's objects go with the mode that made them; the host deletes each one it owns
@@ -296,6 +362,12 @@ void PlayerFacade::DestroyOwnedObjects() {
     }
     for (QuibblyRabbit* rabbit : GetLocalRabbits()) {
         player->DeleteObject(rabbit->entity());
+    }
+    for (ThrowableObject* throwable : platform::FindAll<ThrowableObject>(true)) {
+        if (player->HasControlOfObject(throwable) && !throwable->entity()->IsDestroyPending()) {
+            HandleThrowableRemoved(throwable->ObjectType);
+            player->DeleteObject(throwable->entity());
+        }
     }
     for (RabbitHoleController* hole : platform::FindAll<RabbitHoleController>(true)) {
         if (player->HasControlOfObject(hole)) {

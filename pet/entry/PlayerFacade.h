@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ public:
     int32_t tossMessagesThisSession = 0;
     int32_t maxTossMessagesPerSession = 2;
     ObjectType objectInLaunchpad = ObjectType::Unknown;
+    // How many of this device's throwables of each kind are in the world.
+    std::map<ObjectType, int32_t> throwablesInWorld;
     platform::Ref<LiteNetLibAutoNetworkManager> NetworkManagerInstance;
     // The single-player host: the component of SinglePlayerPrefab's object that implements
     // IPlayerController.
@@ -145,11 +148,31 @@ public:
     // The message of the first toss message of the kind, if any.
     std::optional<std::string> TossMessageForType(ObjectType type) const;
 
+    // The three throw buttons: each puts its kind into the launch pad, or empties the pad when its
+    // kind already waits there.
+    void LaunchFood() { QueueObject(ObjectType::Carrot); }
+    void LaunchMagicFood() { QueueObject(ObjectType::MagicFood); }
+    void LaunchStick() { QueueObject(ObjectType::FetchToy); }
+    // The toy the rabbit brought, only into an empty pad.
+    void QueueRabbitInitiatedFetchToy();
     // Empties the launch pad: the host shows no preview.
-    void ClearLaunchpad();
-    // Removes this device's rabbits and then its holes through the local player, which destroys
-    // them over the relay on every device (late joiners included); a peer's objects are left to
-    // their owner. Nothing without a local player.
+    void ClearLaunchpad() { QueueObject(ObjectType::Unknown); }
+    // The same kind again empties the pad; a kind with none of this device's throwables in the world
+    // takes the pad and shows its preview; otherwise nothing changes. Nothing without a local player.
+    void QueueObject(ObjectType type);
+    // Throws what waits in the pad along the swipe (nothing for an empty pad) and empties the pad.
+    void HandleSwipe(const glm::vec2& swipe, float speed);
+    // Where a launched object starts: the throwable spawn point, or the origin without one.
+    glm::vec3 LaunchPosition() const;
+    glm::vec2 LastSwipeVector() const { return lastSwipe; }
+    float LastSwipeSpeed() const { return lastSwipeSpeed; }
+    // 0 for a kind never counted.
+    int32_t GetCurrentThrowableCount(ObjectType type) const;
+    void HandleThrowableSpawned(ObjectType type);
+    void HandleThrowableRemoved(ObjectType type);
+    // Removes this device's rabbits, then its throwables (counting each out), then its holes
+    // through the local player, which destroys them over the relay on every device (late joiners
+    // included); a peer's objects are left to their owner. Nothing without a local player.
     void DestroyOwnedObjects();
 
 protected:
@@ -166,7 +189,6 @@ private:
     bool IsHostSide() const;
     bool IsEditor() const;
     Brightwarp::ARCloudFacade* CloudFacade() const;
-    glm::vec3 LaunchPosition() const;
 
     LocalizationPhase currentLocalizationPhase = LocalizationPhase::Unknown;
     PlayMode currentPlayMode = PlayMode::UNKNOWN;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "pet/objects/ThrowableObject.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/testing/RabbitRoom.h"
 #include "pet/testing/TestPlayerHost.h"
@@ -232,6 +234,120 @@ TEST_F(PlayerFacadeTest, TheQuestionsAboutThePlayerAnswerFromTheirFields) {
     facade->SetDebugVisibility(true);
     EXPECT_TRUE(facade->Mesh->ActiveSelf());
     EXPECT_TRUE(visualizer->Enabled());
+}
+
+// The launch pad's cases, each with the events it raises and what the host was asked, in order.
+TEST_F(PlayerFacadeTest, TheLaunchPadQueuesOneKindAtATimeAndThrowsIt) {
+    std::vector<std::string> events;
+    PlayerFacade::OnThrowableQueued->Add([&](ObjectType kind, int32_t n) {
+        events.push_back("queued " + platform::EnumToString(kind) + " " + std::to_string(n));
+    });
+    PlayerFacade::OnThrowableDequeued->Add([&](ObjectType kind, int32_t n) {
+        events.push_back("dequeued " + platform::EnumToString(kind) + " " + std::to_string(n));
+    });
+    PlayerFacade::OnThrowableCountChanged->Add([&](ObjectType kind, int32_t n) {
+        events.push_back("count " + platform::EnumToString(kind) + " " + std::to_string(n));
+    });
+    platform::Entity* thrownCarrot = nullptr;
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> events;
+        std::vector<std::string> hostCalls;
+        ObjectType waiting;
+    };
+    const std::vector<Case> cases = {
+        {"the carrot button shows the carrot",
+         [&] { facade->LaunchFood(); },
+         {"queued Carrot 1"},
+         {"Queue Carrot"},
+         ObjectType::Carrot},
+        {"pressed again, it takes it away",
+         [&] { facade->LaunchFood(); },
+         {"dequeued Carrot 1"},
+         {"Queue Unknown"},
+         ObjectType::Unknown},
+        {"the carrot again",
+         [&] { facade->LaunchFood(); },
+         {"queued Carrot 1"},
+         {"Queue Carrot"},
+         ObjectType::Carrot},
+        {"the toy button replaces the carrot",
+         [&] { facade->LaunchStick(); },
+         {"dequeued Carrot 1", "queued FetchToy 1"},
+         {"Queue FetchToy"},
+         ObjectType::FetchToy},
+        {"a launch-object throw makes the toy and empties the pad",
+         [&] {
+             facade->HandleSwipe({0.0f, 0.3f}, 1.3f);
+         },
+         {"dequeued FetchToy 1"},
+         {"MakeObject FetchToy", "Queue Unknown"},
+         ObjectType::Unknown},
+        {"a throw from an empty pad does nothing",
+         [&] {
+             facade->HandleSwipe({0.0f, 0.3f}, 1.3f);
+         },
+         {},
+         {},
+         ObjectType::Unknown},
+        {"a thrown carrot counts in",
+         [&] {
+             thrownCarrot = platform::Entity::Create("ThrownCarrot");
+             thrownCarrot->AddComponent<ThrowableObject>()->ObjectType = ObjectType::Carrot;
+             facade->HandleThrowableSpawned(ObjectType::Carrot);
+         },
+         {"count Carrot 1"},
+         {},
+         ObjectType::Unknown},
+        {"while it is in the world the carrot button does nothing",
+         [&] { facade->LaunchFood(); },
+         {},
+         {},
+         ObjectType::Unknown},
+        {"the magic food still works",
+         [&] { facade->LaunchMagicFood(); },
+         {"queued MagicFood 1"},
+         {"Queue MagicFood"},
+         ObjectType::MagicFood},
+        {"the rabbit's toy waits for an empty pad",
+         [&] { facade->QueueRabbitInitiatedFetchToy(); },
+         {},
+         {},
+         ObjectType::MagicFood},
+        {"clearing empties the pad",
+         [&] { facade->ClearLaunchpad(); },
+         {"dequeued MagicFood 1"},
+         {"Queue Unknown"},
+         ObjectType::Unknown},
+        {"the carrot counts out, never below 0",
+         [&] {
+             platform::DestroyImmediate(thrownCarrot);
+             facade->HandleThrowableRemoved(ObjectType::Carrot);
+         },
+         {"count Carrot 0", "count Carrot 0"},
+         {},
+         ObjectType::Unknown},
+        {"a removal never counted in reports 0",
+         [&] { facade->HandleThrowableRemoved(ObjectType::FetchToy); },
+         {"count FetchToy 0"},
+         {},
+         ObjectType::Unknown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        Host()->calls.clear();
+        c.act();
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(Host()->calls, c.hostCalls);
+        EXPECT_EQ(facade->objectInLaunchpad, c.waiting);
+    }
+    EXPECT_EQ(facade->LastSwipeSpeed(), 1.3f);
+    EXPECT_EQ(facade->LastSwipeVector(), glm::vec2(0.0f, 0.3f));
+    EXPECT_EQ(facade->GetCurrentThrowableCount(ObjectType::Carrot), 0);
+    EXPECT_EQ(facade->GetCurrentThrowableCount(ObjectType::MagicFood), 0) << "never counted";
+    EXPECT_EQ(log.Count("Destroy message without a create message."), 1);
 }
 
 TEST_F(PlayerFacadeTest, ReadinessIsAnnouncedOnlyWhenItTurnsOn) {

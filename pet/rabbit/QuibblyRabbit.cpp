@@ -8,12 +8,14 @@
 #include "pet/entry/IntEventData.h"
 #include "pet/entry/MurmelhopTesselController.h"
 #include "pet/entry/ObjectVisibility.h"
+#include "pet/entry/OwnerCallGuard.h"
 #include "pet/entry/PetSeams.h"
 #include "pet/entry/PlayerData.h"
 #include "pet/entry/PlayerFacade.h"
 #include "pet/entry/TweenIds.h"
 #include "pet/objects/DressupStand.h"
 #include "pet/objects/NetworkScaleController.h"
+#include "pet/objects/ThrowableObject.h"
 #include "pet/rabbit/JumpManager.h"
 #include "pet/rabbit/QuibblyPathNavigator.h"
 #include "pet/rabbit/animal/Animal.h"
@@ -341,6 +343,11 @@ void QuibblyRabbit::RegisterHandlers() {
     speechSessionListener = SpeechListenerView::OnPlayerStartedSpeechSession->Add(
         [this] { HandleUserStartedSpeechSession(); }, this);
     beckonListener = OnBeckonRabbit->Add([this](glm::vec3 point) { HandleBeckonRabbit(point); }, this);
+    flyingListener = ThrowableObject::OnObjectFlyingThroughAir->Add(
+        [this](ThrowableObject* thrown, glm::vec3 point) { HandleObjectFlyingThroughAir(thrown, point); },
+        this);
+    landedListener = ThrowableObject::OnNewObjectAvailable->Add(
+        [this](ThrowableObject* thrown) { HandleNewObjectLanded(thrown); }, this);
     if (FerroweAnimations::Animal* animal = MyAnimal()) {
         animal->OnAnimationChange.Add(this, &QuibblyRabbit::HandleRabbitAction);
     }
@@ -355,6 +362,8 @@ void QuibblyRabbit::UnregisterHandlers() {
     OnQuorvelIfMyRabbit->Remove(quorvelRequestListener);
     SpeechListenerView::OnPlayerStartedSpeechSession->Remove(speechSessionListener);
     OnBeckonRabbit->Remove(beckonListener);
+    ThrowableObject::OnObjectFlyingThroughAir->Remove(flyingListener);
+    ThrowableObject::OnNewObjectAvailable->Remove(landedListener);
 }
 
 // --- looks ---
@@ -544,13 +553,7 @@ void QuibblyRabbit::DropFetchObject() {
 // --- remote-call targets ---
 
 bool QuibblyRabbit::SentByOwner(const platform::relay::CallInfo& info, const char* callName) const {
-    platform::relay::NetworkView* own = view.Get();
-    if (!own || own->ViewId() == 0 || info.sender == own->OwnerActor()) {
-        return true;
-    }
-    platform::Log::Warning(std::string("Dropped \"") + callName + "\" for the rabbit " + Name() +
-                           " from player " + std::to_string(info.sender) + ", who does not own it");
-    return false;
+    return OwnerCallGuard::SentByOwner(view.Get(), info, callName, "the rabbit " + Name());
 }
 
 void QuibblyRabbit::ChangeAppearanceCall(int32_t seed, const platform::relay::CallInfo& info) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -43,9 +44,11 @@ class MaterialChanger;
 namespace tessel {
 
 class AnimalReticleFollower;
+class FetchableObject;
 class FollowMeReticle;
 class HideBehavior;
 class IdeaIndicator;
+class ThrowableObject;
 class JumpManager;
 class KFEventData;
 class NetworkScaleController;
@@ -168,6 +171,31 @@ public:
     void ChangeHats(const std::string& hatId);
     void PickupFetchObjectSPorMP();
     void DropFetchObjectSPorMP();
+
+    // --- fetching (owner only) ---
+    static constexpr const char* kFetchingText = "Rabbit Fetching";
+    // The action during which the rabbit pursues nothing.
+    static constexpr int32_t kNoPursuitActionId = 2;
+    static constexpr float kPursuitSampleFactor = 6.0f;
+    static constexpr float kDropSpotSphereRadius = 0.5f;
+    static constexpr float kDropSpotSearchDepth = 3.0f;
+    static constexpr float kDropSpotSampleDistance = 1.0f;
+    static constexpr float kDropSpotRetrySeconds = 0.1f;
+    static constexpr float kDeliveryPauseSeconds = 0.5f;
+    static constexpr int32_t kDropSpotTries = 3;
+
+    void HandleObjectFlyingThroughAir(ThrowableObject* thrown, glm::vec3 floorPoint);
+    void HandleNewObjectLanded(ThrowableObject* thrown);
+    void PursueThrowable(ThrowableObject* thrown, const glm::vec3& destination);
+    // The fetchable touched this rabbit: the user's own rabbit takes the user's object.
+    void HandleInteraction(FetchableObject* fetchableObject);
+    // Carries the fetchable (or nothing) to a spot in front of the user and delivers it there.
+    void TryReturningFetchable(int32_t retries, FetchableObject* fetchableObject,
+                               std::function<void()> deliveredAction);
+    // The rabbit's own game of fetch, unless one is under way; nothing starts it in this build.
+    static constexpr float kMoreTimeNotFetching = 20.0f;
+    static constexpr float kInitiateFetchLookSeconds = 2.0f;
+    void InitiateFetch();
 
     // What the remote calls do on each device.
     void ChangeAppearance(int32_t seed);
@@ -348,6 +376,11 @@ private:
 
     // Remote-call targets: each runs only when the owner sent it.
     bool SentByOwner(const platform::relay::CallInfo& info, const char* callName) const;
+    void EndInitiatedFetch();
+    void DeliverFetchable(FetchableObject* fetchableObject, const std::function<void()>& deliveredAction,
+                          bool afterWalk);
+    // The floor spot in front of the user where a fetched object is brought, if there is one.
+    std::optional<glm::vec3> FetchDropSpot();
     void ChangeAppearanceCall(int32_t seed, const platform::relay::CallInfo& info);
     void ChangeTempAppearanceCall(int32_t seed, bool showEffect, const platform::relay::CallInfo& info);
     void PutHatOnCall(std::string hatId, const platform::relay::CallInfo& info);
@@ -369,6 +402,8 @@ private:
     platform::EventToken quorvelRequestListener = 0;
     platform::EventToken speechSessionListener = 0;
     platform::EventToken beckonListener = 0;
+    platform::EventToken flyingListener = 0;
+    platform::EventToken landedListener = 0;
     bool listeningToBus = false;
     // Set once SetupAuthority has run with either answer (authorityProperlySet holds the answer).
     bool authorityDecided = false;

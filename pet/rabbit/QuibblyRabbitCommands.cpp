@@ -12,6 +12,7 @@
 #include "pet/entry/PlayerFacade.h"
 #include "pet/objects/NetworkScaleController.h"
 #include "pet/rabbit/HideBehavior.h"
+#include "pet/rabbit/InitiateFetchBehavior.h"
 #include "pet/rabbit/JumpManager.h"
 #include "pet/rabbit/QuibblyPathNavigator.h"
 #include "pet/rabbit/QuibblyRabbit.h"
@@ -413,6 +414,9 @@ void QuibblyRabbit::StopDoingEverything(bool movingToPlayer, const glm::vec3& de
         }
         hide->Stop();
         behaviourAttached = true;
+    }
+    if (auto* fetch = dynamic_cast<InitiateFetchBehavior*>(myInitiateFetchBehavior.Get())) {
+        fetch->Stop();
     }
     if (behaviourAttached) {
         return;  // the behaviour's end event carries on

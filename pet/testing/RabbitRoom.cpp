@@ -6,6 +6,7 @@
 #include "pet/entry/TesselSPQuibblyPlayer.h"
 #include "pet/objects/NetworkScaleController.h"
 #include "pet/objects/RabbitHoleController.h"
+#include "pet/objects/ThrowableTemplate.h"
 #include "pet/rabbit/JumpManager.h"
 #include "pet/rabbit/QuibblyPathNavigator.h"
 #include "pet/rabbit/QuibblyRabbit.h"
@@ -135,11 +136,27 @@ platform::Entity* BuildHole() {
     return hole;
 }
 
+platform::Entity* BuildThrowable(const char* name, ObjectType kind) {
+    ThrowableTemplate::Settings settings;
+    settings.kind = kind;
+    settings.fetchable = kind != ObjectType::MagicFood;
+    settings.eatenForALook = kind == ObjectType::MagicFood;
+    platform::Entity* throwable = ThrowableTemplate::Build(name, settings);
+    platform::Entity* look = platform::Entity::Create("Look", throwable);
+    look->SetLocalScale(settings.size);
+    look->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+    look->AddComponent<platform::MeshRenderer>();
+    return throwable;
+}
+
 platform::Entity* BuildHost() {
     platform::Entity* object = platform::Entity::Create("RabbitHost");
     auto* host = object->AddComponent<TesselSPQuibblyPlayer>();
     host->SpawnableObjects = {{ObjectType::Rabbit, RabbitRoom::kRabbitTemplate},
-                              {ObjectType::Hole, RabbitRoom::kHoleTemplate}};
+                              {ObjectType::Hole, RabbitRoom::kHoleTemplate},
+                              {ObjectType::Carrot, RabbitRoom::kCarrotTemplate},
+                              {ObjectType::FetchToy, RabbitRoom::kFetchToyTemplate},
+                              {ObjectType::MagicFood, RabbitRoom::kMagicFoodTemplate}};
     return object;
 }
 
@@ -149,6 +166,13 @@ void RegisterTemplates() {
         platform::TemplateRegistry::Register(RabbitRoom::kRabbitTemplate, BuildRabbit);
         platform::TemplateRegistry::Register(RabbitRoom::kHoleTemplate, BuildHole);
         platform::TemplateRegistry::Register(RabbitRoom::kHostTemplate, BuildHost);
+        platform::TemplateRegistry::Register(RabbitRoom::kCarrotTemplate,
+                                             [] { return BuildThrowable("Carrot", ObjectType::Carrot); });
+        platform::TemplateRegistry::Register(RabbitRoom::kFetchToyTemplate,
+                                             [] { return BuildThrowable("FetchToy", ObjectType::FetchToy); });
+        platform::TemplateRegistry::Register(RabbitRoom::kMagicFoodTemplate, [] {
+            return BuildThrowable("MagicFood", ObjectType::MagicFood);
+        });
         platform::TemplateRegistry::Register(RabbitRoom::kCrownTemplate, [] {
             platform::Entity* crown = platform::Entity::Create("Crown");
             crown->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());

@@ -35,6 +35,10 @@ public:
     static constexpr const char* kEffectTemplate = "PetTest/SkinEffect";
     static constexpr const char* kBasketTemplate = "PetTest/Basket";
     static constexpr const char* kAwardTemplate = "PetTest/Award";
+    // The throwables, made by the host like the rabbit: a cube that flies with the templates' parts.
+    static constexpr const char* kCarrotTemplate = "PetTest/ThrownCarrot";
+    static constexpr const char* kFetchToyTemplate = "PetTest/ThrownToy";
+    static constexpr const char* kMagicFoodTemplate = "PetTest/ThrownMagicFood";
     static inline const glm::vec3 kSpawn{0.4f, 0.0f, 1.2f};
     static inline const glm::vec3 kEye{0.0f, 1.6f, 0.0f};
     // The catalogue of the test rabbit: no hat, a crown and an id without a template.

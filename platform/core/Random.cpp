@@ -43,6 +43,34 @@ glm::vec3 Random::OnUnitSphere() {
     return {ring * std::cos(angle), height, ring * std::sin(angle)};
 }
 
+Color Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
+                       float valueMax) {
+    const float hue = Range(hueMin, hueMax);
+    const float saturation = Range(saturationMin, saturationMax);
+    const float value = Range(valueMin, valueMax);
+    // Six sectors of the colour wheel; a hue of 1 is red again.
+    const float sector = std::fmod(std::max(0.0f, hue), 1.0f) * 6.0f;
+    const int index = std::min(5, static_cast<int>(sector));
+    const float within = sector - static_cast<float>(index);
+    const float low = value * (1.0f - saturation);
+    const float falling = value * (1.0f - saturation * within);
+    const float rising = value * (1.0f - saturation * (1.0f - within));
+    switch (index) {
+        case 0:
+            return {value, rising, low, 1.0f};
+        case 1:
+            return {falling, value, low, 1.0f};
+        case 2:
+            return {low, value, rising, 1.0f};
+        case 3:
+            return {low, falling, value, 1.0f};
+        case 4:
+            return {rising, low, value, 1.0f};
+        default:
+            return {value, low, falling, 1.0f};
+    }
+}
+
 int32_t Random::Range(int32_t min, int32_t max) {
     if (max <= min) {
         return min;

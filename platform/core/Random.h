@@ -5,6 +5,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/math/Color.h"
+
 namespace platform {
 
 // The engine's random generator, one per device. Float ranges include both ends; integer ranges
@@ -19,6 +21,9 @@ public:
     static int32_t Range(int32_t min, int32_t max);
     // A direction drawn uniformly over the unit sphere (length 1).
     static glm::vec3 OnUnitSphere();
+    // A colour of hue, saturation and value drawn uniformly from their ranges (each 0..1), alpha 1.
+    static Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
+                          float valueMin, float valueMax);
     // Restarts the current device's sequence from a seed (for repeatable runs and tests).
     static void InitState(uint32_t seed);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include <glm/geometric.hpp>
@@ -31,6 +32,31 @@ TEST(Random, OnUnitSphereFollowsTheDevicesSeed) {
     const glm::vec3 first = Random::OnUnitSphere();
     Random::InitState(42);
     EXPECT_EQ(Random::OnUnitSphere(), first);
+}
+
+TEST(Random, ColorHSVStaysInItsRangesAndCoversTheWheel) {
+    Random::InitState(3);
+    std::array<int, 3> strongest{};
+    for (int draw = 0; draw < 3000; ++draw) {
+        const Color c = Random::ColorHSV(0, 1, 1, 1, 0.5f, 1);
+        const float high = std::max({c.r, c.g, c.b});
+        const float low = std::min({c.r, c.g, c.b});
+        ASSERT_GE(high, 0.5f - 1e-6f) << "value from 0.5";
+        ASSERT_LE(high, 1.0f + 1e-6f);
+        ASSERT_NEAR(low, 0.0f, 1e-5f) << "full saturation";
+        ASSERT_EQ(c.a, 1.0f);
+        ++strongest[high == c.r ? 0 : high == c.g ? 1 : 2];
+    }
+    for (int count : strongest) {
+        EXPECT_GT(count, 800) << "every primary leads about a third of the time";
+    }
+    const Color grey = Random::ColorHSV(0.3f, 0.3f, 0, 0, 0.25f, 0.25f);
+    EXPECT_EQ(grey.r, 0.25f);
+    EXPECT_EQ(grey.g, 0.25f);
+    EXPECT_EQ(grey.b, 0.25f);
+    const Color green = Random::ColorHSV(1.0f / 3, 1.0f / 3, 1, 1, 1, 1);
+    EXPECT_NEAR(green.g, 1.0f, 1e-5f);
+    EXPECT_NEAR(green.r, 0.0f, 1e-5f);
 }
 
 }  // namespace

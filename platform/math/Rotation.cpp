@@ -153,6 +153,44 @@ glm::quat RotateTowards(glm::quat from, glm::quat to, float maxDegrees) {
     return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
+namespace {
+
+glm::vec3 SquareTo(glm::vec3 direction) {
+    glm::vec3 axis = glm::cross(direction, kUp);
+    if (glm::dot(axis, axis) < 1e-12f) {
+        axis = glm::cross(direction, kRight);
+    }
+    return glm::normalize(axis);
+}
+
+float MoveTowards(float current, float target, float maxDelta) {
+    if (std::abs(target - current) <= maxDelta) {
+        return target;
+    }
+    return current + (target > current ? maxDelta : -maxDelta);
+}
+
+}  // namespace
+
+glm::vec3 RotateTowards(glm::vec3 current, glm::vec3 target, float maxRadians, float maxMagnitudeDelta) {
+    const float currentLength = glm::length(current);
+    const float targetLength = glm::length(target);
+    const float length = MoveTowards(currentLength, targetLength, maxMagnitudeDelta);
+    if (currentLength < 1e-6f || targetLength < 1e-6f) {
+        return currentLength < 1e-6f ? target * (targetLength < 1e-6f ? 0.0f : length / targetLength)
+                                     : current * (length / currentLength);
+    }
+    const glm::vec3 from = current / currentLength;
+    const glm::vec3 to = target / targetLength;
+    const float angle = std::acos(std::clamp(glm::dot(from, to), -1.0f, 1.0f));
+    if (angle <= maxRadians) {
+        return to * length;
+    }
+    glm::vec3 axis = glm::cross(from, to);
+    axis = glm::dot(axis, axis) < 1e-12f ? SquareTo(from) : glm::normalize(axis);
+    return glm::angleAxis(maxRadians, axis) * from * length;
+}
+
 glm::vec3 Forward(glm::quat rotation) {
     return rotation * kForward;
 }

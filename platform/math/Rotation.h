@@ -34,6 +34,10 @@ glm::quat SlerpUnclamped(glm::quat a, glm::quat b, float t);
 glm::quat Lerp(glm::quat a, glm::quat b, float t);
 // Turns from towards to by at most maxDegrees (a negative value turns away).
 glm::quat RotateTowards(glm::quat from, glm::quat to, float maxDegrees);
+// Turns the vector current towards target by at most maxRadians and moves its length towards the
+// target's by at most maxMagnitudeDelta (0 keeps the length). Opposite vectors turn about an axis
+// square to them; a zero vector only changes its length.
+glm::vec3 RotateTowards(glm::vec3 current, glm::vec3 target, float maxRadians, float maxMagnitudeDelta);
 
 glm::vec3 Forward(glm::quat rotation);  // rotation * (0, 0, 1)
 glm::vec3 Right(glm::quat rotation);    // rotation * (1, 0, 0)

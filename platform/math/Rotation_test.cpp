@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
 #include <random>
 
 #include "platform/math/Vector.h"
@@ -121,6 +125,25 @@ TEST(Rotation, AngleInterpolationAndTurning) {
     ExpectSameRotation(RotateTowards(identity, quarter, 30), EulerToQuaternion({0, 30, 0}));
     ExpectSameRotation(RotateTowards(identity, quarter, 200), quarter);
     ExpectSameRotation(RotateTowards(identity, quarter, -30), EulerToQuaternion({0, -30, 0}));
+}
+
+TEST(Rotation, VectorRotateTowardsTurnsByAtMostTheAngleAndMovesTheLength) {
+    const float quarter = glm::half_pi<float>();
+    // Forward towards up by a third of a right angle, length kept.
+    glm::vec3 turned = RotateTowards(2.0f * kForward, kUp, quarter / 3, 0);
+    EXPECT_NEAR(glm::length(turned), 2.0f, 1e-5f);
+    EXPECT_NEAR(std::acos(glm::dot(glm::normalize(turned), kForward)), quarter / 3, 1e-4f);
+    EXPECT_GT(turned.y, 0.0f) << "towards up";
+    // A turn larger than the angle between them lands on the target's direction.
+    ExpectNear(RotateTowards(kForward, 3.0f * kRight, 2, 0), kRight);
+    ExpectNear(RotateTowards(kForward, 3.0f * kRight, 2, 10), 3.0f * kRight);
+    ExpectNear(RotateTowards(kForward, 3.0f * kRight, 2, 0.5f), 1.5f * kRight);
+    // Opposite vectors still turn by the angle asked for.
+    glm::vec3 away = RotateTowards(kForward, -kForward, quarter, 0);
+    EXPECT_NEAR(glm::dot(away, kForward), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(away), 1.0f, 1e-5f);
+    // A zero vector keeps no direction of its own.
+    ExpectNear(RotateTowards(glm::vec3(0), kUp, 1, 0), glm::vec3(0));
 }
 
 TEST(Rotation, TrsMatrixScalesThenRotatesThenMoves) {

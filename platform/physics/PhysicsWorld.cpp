@@ -691,9 +691,24 @@ void PhysicsWorld::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, flo
 
 int PhysicsWorld::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance,
                                   int32_t layerMask, QueryTriggerInteraction triggers) const {
-    auto hits = RaycastAll(ray, maxDistance, layerMask, triggers);
-    size_t count = std::min(hits.size(), results.size());
-    std::copy_n(hits.begin(), count, results.begin());
+    // The nearest hits as RaycastAll orders them, kept in the caller's storage as they come: each
+    // goes after those at most as near, and the farthest falls off a full list.
+    size_t count = 0;
+    CastRay(ray, maxDistance, layerMask, triggers, [&](const RaycastHit& hit) {
+        auto end = results.begin() + static_cast<std::ptrdiff_t>(count);
+        auto at =
+            std::upper_bound(results.begin(), end, hit.distance,
+                             [](float distance, const RaycastHit& kept) { return distance < kept.distance; });
+        if (at == results.end()) {
+            return;
+        }
+        if (count < results.size()) {
+            ++count;
+            ++end;
+        }
+        std::move_backward(at, end - 1, end);
+        *at = hit;
+    });
     return static_cast<int>(count);
 }
 

@@ -176,6 +176,11 @@ TEST_F(PhysicsTest, RaycastAll_SortsByDistance_AndNonAllocKeepsTheNearestWithinI
     EXPECT_EQ(buffer[0].entity(), a);
     EXPECT_EQ(buffer[1].entity(), b);
     EXPECT_EQ(Physics::RaycastNonAlloc(ray, std::span<RaycastHit>()), 0);
+    std::array<RaycastHit, 5> roomy;
+    ASSERT_EQ(Physics::RaycastNonAlloc(ray, roomy), 3);
+    EXPECT_EQ(roomy[0].entity(), a);
+    EXPECT_EQ(roomy[1].entity(), b);
+    EXPECT_EQ(roomy[2].entity(), c);
 }
 
 TEST_F(PhysicsTest, PointerRaycast_CountsOnlyLayersInBothTheEventAndTheCullingMask) {

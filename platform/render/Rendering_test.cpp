@@ -7,6 +7,8 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/media/ImageCodec.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -553,6 +555,50 @@ TEST_F(TextMeshDrawingTest, ReadsFromBehindItsForwardAxis_AndShowsMirroredFromTh
     EXPECT_NEAR(back.count, front.count, front.count / 10 + 2);
     EXPECT_NEAR(back.Height(), front.Height(), 1);
     EXPECT_LT(back.leftShare, 0.4) << "seen from behind, the stem is on the right";
+}
+
+TEST_F(TextMeshDrawingTest, GeneratedLettersAreBoxesLaidOutAsTheTextAndReplaceTheFlatText) {
+    text->SetText("HI A\nBC");
+    text->GenerateLetters();
+    std::vector<Entity*> letters = text->Letters();
+    ASSERT_EQ(letters.size(), 5u) << "the space and the line break only advance";
+    const char* names[] = {"H", "I", "A", "B", "C"};
+    for (size_t i = 0; i < letters.size(); ++i) {
+        EXPECT_EQ(letters[i]->Name(), names[i]);
+        EXPECT_EQ(letters[i]->Parent(), label);
+        EXPECT_NE(letters[i]->GetComponent<MeshRenderer>(), nullptr);
+        ASSERT_EQ(letters[i]->ChildCount(), 1);
+        const Entity* face = letters[i]->Children().front();
+        EXPECT_EQ(face->Name(), TextMesh::kLetterFaceName);
+        EXPECT_EQ(face->GetComponent<TextMesh>()->Text(), names[i]) << "each box shows its character";
+        EXPECT_LT(face->LocalPosition().z, -0.5f) << "just in front of the box";
+    }
+    const float advance = TextMesh::kLetterAdvance * text->LineHeight();
+    EXPECT_NEAR(letters[1]->LocalPosition().x - letters[0]->LocalPosition().x, advance, 1e-5f);
+    EXPECT_NEAR(letters[2]->LocalPosition().x - letters[1]->LocalPosition().x, 2 * advance, 1e-5f);
+    EXPECT_NEAR(letters[0]->LocalPosition().x + letters[2]->LocalPosition().x, 0.0f, 1e-5f)
+        << "each line centred";
+    EXPECT_NEAR(letters[0]->LocalPosition().y - letters[3]->LocalPosition().y, text->LineHeight(), 1e-5f);
+    EXPECT_EQ(Shoot().count, 0) << "the flat red text is no longer drawn";
+    text->SetLetterFaceColor(Color::Red());
+    EXPECT_GT(Shoot().count, 20) << "the characters on the boxes' faces";
+
+    text->AddBoxColliders();
+    text->AddRigidBodies();
+    text->AddRigidBodies();
+    for (Entity* letter : letters) {
+        EXPECT_EQ(letter->GetComponents<BoxCollider>().size(), 1u);
+        EXPECT_EQ(letter->GetComponents<Rigidbody>().size(), 1u);
+    }
+    text->RemoveBoxColliders();
+    for (Entity* letter : letters) {
+        EXPECT_EQ(letter->GetComponent<BoxCollider>(), nullptr);
+    }
+
+    text->SetText("OK");
+    text->GenerateLetters();
+    ASSERT_EQ(text->Letters().size(), 2u) << "a new generation replaces the old letters";
+    EXPECT_EQ(text->Letters()[0]->Name(), "O");
 }
 
 }  // namespace

@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Font.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Rasterizer.h"
 #include "platform/render/Texture.h"
 #include "platform/text/Utf8Encoding.h"
@@ -40,6 +46,28 @@ float LineWidth(const Font& font, const std::vector<char32_t>& line, float size)
     return width;
 }
 
+// Just in front of a letter box's front face, in the box's own units; the face is widened back by
+// the box's proportions so that its character is not squeezed.
+constexpr float kFaceDepth = -0.52f;
+
+void AddFace(Entity& letter, char32_t code) {
+    Entity* face = Entity::Create(TextMesh::kLetterFaceName, &letter);
+    face->SetLayer(letter.Layer());
+    face->SetLocalPosition({0.0f, 0.0f, kFaceDepth});
+    face->SetLocalScale({TextMesh::kLetterHeight / TextMesh::kLetterWidth, 1.0f, 1.0f});
+    auto* glyph = face->AddComponent<TextMesh>();
+    std::string character;
+    text::AppendUtf8(character, code);
+    glyph->SetText(std::move(character));
+    glyph->SetCharacterSize(1.0f);
+}
+
+// Every letter of every word shares one box.
+const std::shared_ptr<Mesh>& LetterBox() {
+    static const std::shared_ptr<Mesh> box = Mesh::CreateCube();
+    return box;
+}
+
 }  // namespace
 
 float TextMesh::LineHeight() const {
@@ -49,7 +77,7 @@ float TextMesh::LineHeight() const {
 
 void TextMesh::Draw(Rasterizer& rasterizer) const {
     const float size = LineHeight();
-    if (m_Text.empty() || m_Color.a <= 0.0f || !(size > 0.0f)) {
+    if (m_Generated || m_Text.empty() || m_Color.a <= 0.0f || !(size > 0.0f)) {
         return;
     }
     std::shared_ptr<const Font> font = Font::ForFace(FontFace::Regular);
@@ -92,6 +120,84 @@ void TextMesh::Draw(Rasterizer& rasterizer) const {
             if (i + 1 < line.size()) {
                 pen += font->Kerning(line[i], line[i + 1], size);
             }
+        }
+    }
+}
+
+std::vector<Entity*> TextMesh::Letters() const {
+    std::vector<Entity*> letters;
+    letters.reserve(m_Letters.size());
+    for (const Ref<Entity>& letter : m_Letters) {
+        if (Entity* live = letter.Get(); live && !live->IsDestroyPending()) {
+            letters.push_back(live);
+        }
+    }
+    return letters;
+}
+
+void TextMesh::GenerateLetters() {
+    for (Entity* old : Letters()) {
+        Destroy(old);
+    }
+    m_Letters.clear();
+    m_Generated = true;
+    const float size = LineHeight();
+    const float advance = kLetterAdvance * size;
+    const std::vector<std::vector<char32_t>> lines = Lines(m_Text);
+    const float blockTop = size * static_cast<float>(lines.size()) / 2;
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const std::vector<char32_t>& line = lines[l];
+        const float middle = blockTop - size * (static_cast<float>(l) + 0.5f);
+        float pen = -advance * static_cast<float>(line.size()) / 2;
+        for (char32_t code : line) {
+            if (code != ' ' && code != '\t') {
+                std::string name;
+                text::AppendUtf8(name, code);
+                Entity* letter = Entity::Create(std::move(name), entity());
+                letter->SetLayer(entity()->Layer());
+                letter->SetLocalPosition({pen + advance / 2, middle, 0.0f});
+                letter->SetLocalScale({kLetterWidth * size, kLetterHeight * size, kLetterDepth * size});
+                letter->AddComponent<MeshFilter>(LetterBox());
+                letter->AddComponent<MeshRenderer>();
+                AddFace(*letter, code);
+                m_Letters.emplace_back(letter);
+            }
+            pen += advance;
+        }
+    }
+}
+
+void TextMesh::AddBoxColliders() {
+    for (Entity* letter : Letters()) {
+        if (!letter->GetComponent<BoxCollider>()) {
+            letter->AddComponent<BoxCollider>();
+        }
+    }
+}
+
+void TextMesh::AddRigidBodies() {
+    for (Entity* letter : Letters()) {
+        if (!letter->GetComponent<Rigidbody>()) {
+            letter->AddComponent<Rigidbody>()->SetMass(kLetterMass);
+        }
+    }
+}
+
+void TextMesh::SetLetterFaceColor(const Color& color) {
+    for (Entity* letter : Letters()) {
+        for (Entity* child : letter->Children()) {
+            if (TextMesh* face =
+                    child->Name() == kLetterFaceName ? child->GetComponent<TextMesh>() : nullptr) {
+                face->SetColor(color);
+            }
+        }
+    }
+}
+
+void TextMesh::RemoveBoxColliders() {
+    for (Entity* letter : Letters()) {
+        if (BoxCollider* box = letter->GetComponent<BoxCollider>()) {
+            DestroyImmediate(box);
         }
     }
 }

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 
 namespace platform {
 
+class Entity;
 class Rasterizer;
 
 // A text placed in the room as a flat label (a 3D text): its string, its colour (alpha included) and
@@ -22,9 +25,24 @@ class Rasterizer;
 // behind its forward axis, as world-space canvases do, shows mirrored from the other side, is hidden
 // by nearer meshes and is drawn over the world canvases around it. Nothing is drawn for an inactive
 // object, an empty text or a colour whose alpha is 0.
+//
+// A text can also be made solid: GenerateLetters builds one child per visible character, a box with
+// a mesh renderer laid out as the flat text would be (each character advancing by a fixed share of
+// the line height; spaces and line breaks only advance), and the flat text is no longer drawn. The
+// letters can then be given box colliders and rigid bodies, so that a word tumbles as pieces. Each
+// letter carries its character on its front face (a flat text of its own, child "Face"), so that
+// the pieces still read as the word.
 class TextMesh : public Component {
 public:
     static constexpr int32_t kReferenceFontSize = 10;
+    // Of the line height: how far each character moves the next one on, and a letter box's height,
+    // width and depth.
+    static constexpr float kLetterAdvance = 0.7f;
+    static constexpr float kLetterHeight = 0.8f;
+    static constexpr float kLetterWidth = 0.6f;
+    static constexpr float kLetterDepth = 0.25f;
+    static constexpr float kLetterMass = 1.0f;
+    static constexpr const char* kLetterFaceName = "Face";
 
     const std::string& Text() const { return m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }
@@ -38,14 +56,30 @@ public:
 
     // The height of one line in local units (the rule above).
     float LineHeight() const;
-    // Draws the text into a picture when it is shown there.
+    // Draws the text into a picture when it is shown there (not once the letters are generated).
     void Draw(Rasterizer& rasterizer) const;
+
+    // Replaces the letters of an earlier generation with the letters of the current text.
+    void GenerateLetters();
+    bool HasGeneratedLetters() const { return m_Generated; }
+    // The live letters, in the order of their characters.
+    std::vector<Entity*> Letters() const;
+    // A box collider filling each letter that has none.
+    void AddBoxColliders();
+    // A rigid body on each letter that has none.
+    void AddRigidBodies();
+    // Takes the letters' box colliders away.
+    void RemoveBoxColliders();
+    // The colour of the characters on the letters' faces.
+    void SetLetterFaceColor(const Color& color);
 
 private:
     std::string m_Text;
     Color m_Color = Color::White();
     float m_CharacterSize = 1.0f;
     int32_t m_FontSize = 0;
+    bool m_Generated = false;
+    std::vector<Ref<Entity>> m_Letters;
 };
 
 }  // namespace platform

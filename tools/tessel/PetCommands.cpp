@@ -10,20 +10,46 @@
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/rabbit/RabbitAppearance.h"
 #include "pet/rabbit/animal/Animal.h"
+#include "pet/speech/SimpleHelveticaWord.h"
 #include "platform/core/Device.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
+#include "platform/math/Rotation.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/text/Format.h"
+#include "scenes/PetRabbitTemplates.h"
 #include "tools/tessel/ScriptRunner.h"
 
 namespace tessel::runner {
 namespace {
 
-constexpr const char* kUsage = "pet player | pet hat ID | pet seed N | pet reset | pet do COMMAND | pet look";
+constexpr const char* kUsage =
+    "pet player | pet hat ID | pet seed N | pet reset | pet do COMMAND | pet look | pet throw "
+    "carrot|toy|food | "
+    "pet word TEXT";
+
+// What `pet throw` names, and the kinds they make.
+struct ThrowableName {
+    const char* name;
+    ObjectType kind;
+};
+constexpr ThrowableName kThrowables[] = {
+    {"carrot", ObjectType::Carrot}, {"toy", ObjectType::FetchToy}, {"food", ObjectType::MagicFood}};
+
+// A thrown object starts this far ahead of the eye, clear of the user's own head; a word a little
+// farther, where its letters are read.
+constexpr float kThrowStartAhead = 0.25f;
+constexpr float kWordStartAhead = 0.6f;
+// A word flies off up to half a radian above the view, and fades after five seconds.
+constexpr float kWordLiftRadians = 0.5f;
+constexpr float kWordThrowForce = 200.0f;
+constexpr float kWordFadeSeconds = 5.0f;
+// `pet word` takes a few words.
+constexpr int kMaxPetArguments = 9;
 
 // The middle of a rabbit of scale 1 is this far above its feet.
 constexpr float kLookHeightPerScale = 0.15f;
@@ -69,6 +95,66 @@ std::optional<std::string> LookAtRabbit() {
     return std::nullopt;
 }
 
+std::optional<ObjectType> ThrowableKind(const std::string& name) {
+    for (const ThrowableName& throwable : kThrowables) {
+        if (name == throwable.name) {
+            return throwable.kind;
+        }
+    }
+    return std::nullopt;
+}
+
+// Makes the object at the camera with the empty swipe of a throw without a gesture: it throws itself
+// ahead and up with its greatest force.
+std::optional<std::string> ThrowObject(PlayerFacade& facade, IPlayerController& player, ObjectType kind) {
+    platform::Camera* camera = platform::Camera::Main();
+    if (!camera) {
+        return std::string("there is no camera to throw from");
+    }
+    const platform::Entity* eye = camera->entity();
+    facade.lastSwipe = glm::vec2(0.0f);
+    facade.lastSwipeSpeed = 0.0f;
+    platform::Entity* made =
+        player.MakeObject(kind, eye->Position() + eye->Forward() * kThrowStartAhead, true);
+    if (!made) {
+        return "no " + platform::EnumToString(kind) + " could be made";
+    }
+    platform::Log::Info("[Pet] threw a " + platform::EnumToString(kind));
+    return std::nullopt;
+}
+
+// A word of 3D letters in front of the user, thrown ahead as a spoken word is.
+std::optional<std::string> ShowWord(const std::string& text) {
+    platform::Camera* camera = platform::Camera::Main();
+    if (!camera) {
+        return std::string("there is no camera to show the word to");
+    }
+    const platform::Entity* eye = camera->entity();
+    platform::Entity* made = platform::Instantiate(
+        scenes::kPetWordTemplate, eye->Position() + eye->Forward() * kWordStartAhead, eye->Rotation());
+    SimpleHelveticaWord* word = made ? made->GetComponent<SimpleHelveticaWord>() : nullptr;
+    if (!word) {
+        return std::string("no word could be made");
+    }
+    word->ApplyColorsAtCreation = true;
+    word->SetText(text);
+    const glm::vec3 direction =
+        platform::math::RotateTowards(eye->Forward(), eye->Up(), kWordLiftRadians, 0.0f);
+    word->AddForce(direction * kWordThrowForce);
+    word->FadeOut(kWordFadeSeconds);
+    platform::Log::Info("[Pet] the word " + text + (word->IsColor() ? " (a colour)" : "") + " in " +
+                        std::to_string(made->ChildCount()) + " letters");
+    return std::nullopt;
+}
+
+std::string JoinedFrom(const std::vector<std::string>& args, size_t first) {
+    std::string joined;
+    for (size_t i = first; i < args.size(); ++i) {
+        joined += (i > first ? " " : "") + args[i];
+    }
+    return joined;
+}
+
 std::optional<std::string> Run(const ScriptLine& line) {
     PlayerFacade* facade = platform::FindFirst<PlayerFacade>();
     IPlayerController* player = facade ? facade->LocalPlayer() : nullptr;
@@ -82,6 +168,12 @@ std::optional<std::string> Run(const ScriptLine& line) {
     }
     if (what == "look") {
         return LookAtRabbit();
+    }
+    if (what == "throw") {
+        return ThrowObject(*facade, *player, *ThrowableKind(line.args[1]));
+    }
+    if (what == "word") {
+        return ShowWord(JoinedFrom(line.args, 1));
     }
     if (what == "hat") {
         facade->SaveHatChoice(line.args[1]);
@@ -168,6 +260,8 @@ std::optional<std::string> Check(const ScriptLine& line) {
         return std::string("usage: pet do COMMAND, where COMMAND is one of ") + CommandNames();
     }
     bool fits = (what == "hat" && line.args.size() == 2) ||
+                (what == "throw" && line.args.size() == 2 && ThrowableKind(line.args[1])) ||
+                (what == "word" && line.args.size() >= 2) ||
                 (what == "seed" && line.args.size() == 2 && IsSeed(line.args[1])) ||
                 ((what == "player" || what == "reset" || what == "look") && line.args.size() == 1);
     return fits ? std::nullopt : std::optional<std::string>(std::string("usage: ") + kUsage);
@@ -176,7 +270,7 @@ std::optional<std::string> Check(const ScriptLine& line) {
 }  // namespace
 
 void RegisterPetCommands(ScriptRunner& runner) {
-    runner.Register("pet", {1, 2, kUsage, ScriptRunner::UnderDevice(Run), Check});
+    runner.Register("pet", {1, kMaxPetArguments, kUsage, ScriptRunner::UnderDevice(Run), Check});
     runner.Register("rabbits", {0, 0, "rabbits", ScriptRunner::UnderDevice(ListRabbits), nullptr});
 }
 

@@ -987,6 +987,35 @@ TEST(TesselRunner, ThePetCommandsSampleHopsGrowsRunsAroundAndPosesWithTheBasket)
     EXPECT_TRUE(dir.Exists("pet-basket.png"));
 }
 
+// A carrot thrown without a swipe goes through its states on the user's device, the word "red"
+// shows in red letters, and the carrot is removed after its lifetime; then the panel's carrot button
+// fills the launch pad and the launch object throws the carrot, which the rabbit runs after.
+TEST(TesselRunner, ThePetThrowSampleFollowsTheCarrotsStatesShowsTheRedWordAndThrowsFromThePanel) {
+    platform::testing::TempDir dir("runner-pet-throw");
+    Exit run = RunSampleWithFriend("pet-throw.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output,
+                  {"[Pet] threw a Carrot", "Throwing but no swipe info...", "[Pet] Carrot is Thrown",
+                   "[Pet] Carrot is Available", "[Pet] Carrot is WaitingToSleep",
+                   "[Pet] the word red (a colour) in 3 letters", "pet-word.png", "[Pet] Carrot is Destroying",
+                   "the carrot's lifetime is over", "Pointer click CarrotButton", "pet-launchpad.png",
+                   "Pointer click LaunchObject", "[Pet] Carrot is Thrown", "in stop doing everything"});
+    const size_t over = run.output.find("the carrot's lifetime is over");
+    ASSERT_NE(over, std::string::npos);
+    const std::string first = run.output.substr(0, over);
+    for (const char* state : {"is Thrown", "is Available"}) {
+        const std::string line = std::string("[Pet] Carrot ") + state;
+        EXPECT_EQ(first.find(line), first.rfind(line)) << "one line per change: " << state;
+    }
+    const size_t clicked = run.output.find("Pointer click CarrotButton");
+    EXPECT_THAT(run.output.substr(over, clicked - over), ::testing::Not(HasSubstr("\n  Carrot (Clone)")))
+        << "the tree has no carrot";
+    EXPECT_THAT(run.output.substr(clicked), ::testing::Not(HasSubstr("Throwing but no swipe info...")))
+        << "the launch object throws with a swipe";
+    EXPECT_TRUE(dir.Exists("pet-word.png"));
+    EXPECT_TRUE(dir.Exists("pet-launchpad.png"));
+}
+
 // The friend stands on the other floor: the friend's rabbit jumps the gap on its way and ends within
 // its stopping distance (and a margin) of a metre from the friend, and stays there.
 TEST(TesselRunner, TheFriendWalkSampleJumpsTheGapAndEndsAboutAMetreFromTheFriend) {

@@ -103,8 +103,11 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the de
   and the pet's, once it runs: pet player | pet hat ID | pet seed N | pet reset | pet do COMMAND (gives
   this device's rabbit a command as a spoken word would, e.g. HOP, GROW, SHRINK, RUN_AROUND, PLAY_DEAD,
   SLEEP, DIG, WAKE_UP, STAY_PUT, HAPPY_EASTER, HAPPY_AWARD, and logs whether it took it) | pet look
-  (turns the user's head to their rabbit) | rabbits (logs each rabbit's owner, place, animation,
-  action, look, hat, scale and distance from the camera).
+  (turns the user's head to their rabbit) | pet throw carrot|toy|food (throws one from the camera
+  with its greatest force, as when there is no swipe; the log follows its states) | pet word TEXT
+  (the words in 3D letters thrown ahead of the camera; a colour word shows and paints in its colour)
+  | rabbits (logs each rabbit's owner, place, animation, action, look, hat, scale and distance from
+  the camera).
   and the casual games': casual progress (logs the stored progress record) | casual seed N (the
   games' random draws, where bricks go and which figures come, repeat from here).
 )";
