@@ -1,0 +1,270 @@
+#include "scenes/TrainingHomeScreens.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "app/ui/Builder.h"
+#include "app/ui/Style.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/render/Material.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "scenes/TrainingScreenParts.h"
+#include "scenes/TrainingSignInScreens.h"
+#include "training/platform/charts/ChartLayouts.h"
+#include "training/platform/charts/ChartSpider.h"
+#include "training/platform/charts/ChartTemplates.h"
+#include "training/platform/localization/LocalizationKeys.h"
+#include "training/platform/screens/CognitiveSkillsPanel.h"
+#include "training/platform/screens/Dialog.h"
+#include "training/platform/screens/HomeScreen.h"
+#include "training/platform/screens/LoadingScreen.h"
+#include "training/platform/screens/ScoreBox.h"
+#include "training/platform/screens/SettingsTab.h"
+#include "training/platform/screens/TabBar.h"
+#include "training/platform/screens/TabBarButton.h"
+#include "training/platform/screens/TabProfile.h"
+#include "training/platform/ui/GenericButton.h"
+#include "training/platform/ui/ThemedKinds.h"
+
+namespace tessel::scenes {
+namespace {
+
+using namespace screenparts;
+
+using platform::Entity;
+namespace ui = platform::ui;
+namespace Keys = Mindloft::LocalizationKeys;
+
+constexpr float kBarY = 212;
+constexpr glm::vec2 kTabButtonSize{186, 58};
+// The tab area lies under the bar.
+constexpr glm::vec2 kTabAreaSize{800, 420};
+constexpr float kTabAreaY = -40;
+
+Entity* SkillLabel() {
+    Entity* root = Element("SkillLabel", nullptr, {0, 0}, {300, 40});
+    root->SetActive(false);
+    ui::Text* text = Label("Label", root, {0, 0}, {300, 40}, "", SmallWords());
+    text->SetAlignment(ui::TextAnchor::MiddleLeft);
+    return root;
+}
+
+// A tab button in two colours that trade places: the bar's light face with dark words, and dark with
+// light words when selected or pointed at.
+TabBarButton* MakeTabButton(const std::string& name, Entity* bar, float x, const char* key) {
+    Entity* object = Element(name, bar, {x, 0}, kTabButtonSize);
+    auto* face = object->AddComponent<ui::Image>();
+    auto* button = object->AddComponent<ui::Button>();
+    button->SetTargetGraphic(face);
+    ui::ColorBlock colors = kit::ButtonColors();
+    colors.normalColor = kit::Style::Surface;
+    colors.highlightedColor = kit::Style::Row;
+    colors.pressedColor = kit::Style::PanelBackground;
+    colors.selectedColor = kit::Style::PanelBackground;
+    button->SetColors(colors);
+    auto* themed = object->AddComponent<Mindloft::UI::ThemedButton>();
+    auto* tabButton = object->AddComponent<TabBarButton>();
+    tabButton->_button = platform::Ref<ui::Button>(button);
+    tabButton->_themedButton = platform::Ref<Mindloft::UI::ThemedButton>(themed);
+    ui::Text* label = KeyLabel("Label", object, {0, 0}, kTabButtonSize, key, SmallWords(), true);
+    label->SetRaycastTarget(false);
+    tabButton->_labelButton = platform::Ref<ui::Text>(label);
+    platform::Ref<TabBarButton> pressed(tabButton);
+    button->onClick.Add(
+        [pressed] {
+            if (pressed) {
+                pressed->UI_Button_Click();
+            }
+        },
+        tabButton);
+    return tabButton;
+}
+
+template <class T>
+T* TabPlace(const std::string& name, Entity* area, const SignInScreens& signIn) {
+    Entity* object = Element(name, area, {0, 0}, kTabAreaSize);
+    auto* tab = object->AddComponent<T>();
+    tab->_loadingScreen = platform::Ref<Onboarding::LoadingScreen>(signIn.loading);
+    tab->_dialog = platform::Ref<Dialog>(signIn.dialog);
+    object->SetActive(false);
+    return tab;
+}
+
+// A caption on the left and its value beside it.
+ui::Text* ProfileRow(const std::string& name, Entity* tab, float y, const char* key) {
+    ui::Text* caption = KeyLabel(name + "Caption", tab, {-290, y}, {200, 40}, key, SmallWords(), true);
+    caption->SetAlignment(ui::TextAnchor::MiddleLeft);
+    caption->SetColor(kit::Style::SurfaceHint);
+    ui::Text* value = Label(name, tab, {-70, y}, {240, 40}, "", SmallWords());
+    value->SetAlignment(ui::TextAnchor::MiddleLeft);
+    return value;
+}
+
+ScoreBox* MakeScoreBox(const std::string& name, Entity* tab, float x, const char* key) {
+    Entity* object = Element(name, tab, {x, -150}, {170, 100});
+    object->AddComponent<ui::Image>()->SetColor(kit::Style::PanelBackground);
+    auto* box = object->AddComponent<ScoreBox>();
+    ui::Text* value = Label("Value", object, {0, 18}, {160, 50}, "0", Kit().Size(kit::TextRole::Title));
+    value->SetColor(kit::Style::PanelText);
+    ui::Text* caption = KeyLabel("Name", object, {0, -28}, {160, 36}, key, SmallWords(), true);
+    caption->SetColor(kit::Style::PanelText);
+    box->_labelValue = platform::Ref<ui::Text>(value);
+    box->_labelName = platform::Ref<ui::Text>(caption);
+    return box;
+}
+
+TabProfile* BuildProfile(Entity* area, const SignInScreens& signIn) {
+    auto* profile = TabPlace<TabProfile>("ProfileTab", area, signIn);
+    Entity* tab = profile->entity();
+    profile->_inputName = platform::Ref<ui::Text>(ProfileRow("Name", tab, 160, Keys::LABEL_NAME));
+    profile->_inputAge = platform::Ref<ui::Text>(ProfileRow("Age", tab, 115, Keys::LABEL_AGE));
+    profile->_inputGender = platform::Ref<ui::Text>(ProfileRow("Gender", tab, 70, Keys::LABEL_GENDER));
+    profile->_inputEducation =
+        platform::Ref<ui::Text>(ProfileRow("Education", tab, 25, Keys::LABEL_EDUCATION));
+    profile->_inputProfession = platform::Ref<ui::Text>(ProfileRow("Profession", tab, -20, Keys::LABEL_JOB));
+    profile->_index = platform::Ref<ScoreBox>(MakeScoreBox("Index", tab, -290, Keys::LABEL_INDEX));
+    profile->_timesPlayed =
+        platform::Ref<ScoreBox>(MakeScoreBox("Played", tab, -105, Keys::LABEL_TOTAL_PLAYED));
+    profile->_workoutsCompleted =
+        platform::Ref<ScoreBox>(MakeScoreBox("Workouts", tab, 80, Keys::LABEL_WORKOUTS));
+    Entity* chartPlace = Element("Skills", tab, {270, 30}, {260, 300});
+    auto* chart = Mindloft::Charts::UI::ChartLayouts::Spider(chartPlace, {220, 220});
+    chart->_shapeMaterial = std::make_shared<platform::Material>("UI/Default");
+    profile->_chart = platform::Ref<Mindloft::Charts::UI::ChartSpider>(chart);
+    return profile;
+}
+
+Mindloft::UI::GenericButton* SymbolButton(const std::string& name, Entity* tab, glm::vec2 at,
+                                          const char* symbol, std::function<void()> onClick,
+                                          const platform::Object* owner) {
+    auto* button = MakeButton(name, tab, at, {70, 58}, nullptr, std::move(onClick), owner);
+    button->_label->SetText(symbol);
+    button->_label->SetFontSize(Kit().Size(kit::TextRole::Title));
+    return button;
+}
+
+ui::Slider* VolumeRow(const std::string& name, Entity* tab, float y, const char* key, SettingsTab* settings,
+                      void (SettingsTab::*minus)(), void (SettingsTab::*plus)(),
+                      void (SettingsTab::*update)()) {
+    ui::Text* caption = KeyLabel(name + "Caption", tab, {-270, y}, {220, 44}, key, SmallWords(), true);
+    caption->SetAlignment(ui::TextAnchor::MiddleLeft);
+    SymbolButton(
+        name + "Minus", tab, {-100, y}, "-", [settings, minus] { (settings->*minus)(); }, settings);
+    ui::Slider* slider = Kit().Slider(name + "Slider", tab, {230, 40}, {80, y});
+    slider->SetMinValue(0);
+    slider->SetMaxValue(10);
+    slider->SetWholeNumbers(true);
+    slider->SetValueWithoutNotify(10);
+    slider->onValueChanged.Add([settings, update](float) { (settings->*update)(); }, settings);
+    SymbolButton(
+        name + "Plus", tab, {260, y}, "+", [settings, plus] { (settings->*plus)(); }, settings);
+    return slider;
+}
+
+SettingsTab* BuildSettings(Entity* area, const SignInScreens& signIn) {
+    auto* settings = TabPlace<SettingsTab>("SettingsTab", area, signIn);
+    Entity* tab = settings->entity();
+    settings->_musicVolumeSlider = platform::Ref<ui::Slider>(
+        VolumeRow("Music", tab, 140, Keys::LABEL_MUSIC, settings, &SettingsTab::UI_MusicButtonMinus_Click,
+                  &SettingsTab::UI_MusicButtonPlus_Click, &SettingsTab::UI_UpdateMusicVolume));
+    settings->_SFXVolumeSlider = platform::Ref<ui::Slider>(
+        VolumeRow("Sfx", tab, 60, Keys::LABEL_SFX, settings, &SettingsTab::UI_SFXButtonMinus_Click,
+                  &SettingsTab::UI_SFXButtonPlus_Click, &SettingsTab::UI_UpdateSFXVolume));
+
+    ui::Text* caption =
+        KeyLabel("LanguageCaption", tab, {-270, -20}, {220, 44}, Keys::LABEL_LANGUAGE, SmallWords(), true);
+    caption->SetAlignment(ui::TextAnchor::MiddleLeft);
+    SymbolButton(
+        "LanguageBack", tab, {-100, -20}, "<", [settings] { settings->UI_LanguageButtonBack_Click(); },
+        settings);
+    settings->_labelLanguage =
+        platform::Ref<ui::Text>(Label("Language", tab, {80, -20}, {230, 44}, "", SmallWords()));
+    SymbolButton(
+        "LanguageNext", tab, {260, -20}, ">", [settings] { settings->UI_LanguageButtonNext_Click(); },
+        settings);
+
+    MakeButton(
+        "Logout", tab, {-130, -140}, {230, 62}, Keys::BUTTON_LOGOUT,
+        [settings] { settings->UI_ButtonLogout_Click(); }, settings);
+    settings->_buttonQuit = platform::Ref<Mindloft::UI::GenericButton>(MakeButton(
+        "Quit", tab, {130, -140}, {230, 62}, Keys::BUTTON_QUIT,
+        [settings] { settings->UI_ButtonQuit_Click(); }, settings));
+    settings->EnableQuit(false);
+    return settings;
+}
+
+}  // namespace
+
+HomeScreens HomeScreens::Find() {
+    HomeScreens screens;
+    Entity* object = platform::FindEntity(kHomeScreenName);
+    if (!object) {
+        return screens;
+    }
+    screens.home = object->GetComponent<HomeScreen>();
+    screens.tabBar = object->GetComponentInChildren<TabBar>(true);
+    if (screens.tabBar) {
+        screens.workout = screens.tabBar->GetTab(TabBar::TabType::DailyWorkout);
+        screens.games = screens.tabBar->GetTab(TabBar::TabType::Games);
+    }
+    screens.profile = object->GetComponentInChildren<TabProfile>(true);
+    screens.settings = object->GetComponentInChildren<SettingsTab>(true);
+    SignInScreens signIn = SignInScreens::Find();
+    screens.dialog = signIn.dialog;
+    screens.loading = signIn.loading;
+    return screens;
+}
+
+HomeScreens BuildHomeScreens(const SignInScreens& signIn) {
+    platform::TemplateRegistry::Register(kSkillLabelTemplate, SkillLabel);
+    Mindloft::Charts::UI::ChartTemplates::Register();
+
+    HomeScreens screens;
+    screens.dialog = signIn.dialog;
+    screens.loading = signIn.loading;
+    Entity* panel = Panel(kHomeScreenName, signIn.root);
+    screens.home = panel->AddComponent<HomeScreen>();
+
+    Entity* area = Element("Tabs", panel, {0, kTabAreaY}, kTabAreaSize);
+    Entity* bar = Element("TabBar", panel, {0, kBarY}, {800, 76});
+    bar->AddComponent<ui::Image>()->SetColor(kit::Style::Caption);
+    const std::array<const char*, 4> keys = {Keys::TAB_WOD, Keys::TAB_GAMES, Keys::TAB_PROFILE,
+                                             Keys::TAB_SETTINGS};
+    const std::array<const char*, 4> names = {"WorkoutButton", "GamesButton", "ProfileButton",
+                                              "SettingsButton"};
+    std::vector<platform::Ref<TabBarButton>> buttons;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const float x = (static_cast<float>(i) - 1.5f) * (kTabButtonSize.x + 8);
+        buttons.emplace_back(MakeTabButton(names[i], bar, x, keys[i]));
+    }
+    screens.workout = TabPlace<Tab>("WorkoutTab", area, signIn);
+    screens.games = TabPlace<Tab>("GamesTab", area, signIn);
+    screens.profile = BuildProfile(area, signIn);
+    screens.settings = BuildSettings(area, signIn);
+
+    // The bar takes its buttons' presses when it wakes: wired while inactive, woken below.
+    bar->SetActive(false);
+    screens.tabBar = bar->AddComponent<TabBar>();
+    screens.tabBar->_tabsRoot = platform::Ref<Entity>(area);
+    screens.tabBar->_buttons = std::move(buttons);
+    screens.tabBar->_tabs = {platform::Ref<Tab>(screens.workout), platform::Ref<Tab>(screens.games),
+                             platform::Ref<Tab>(screens.profile), platform::Ref<Tab>(screens.settings)};
+    screens.home->_tabBar = platform::Ref<TabBar>(screens.tabBar);
+    bar->SetActive(true);
+
+    // The dialog and the loading screen lie over the home screen.
+    signIn.dialog->entity()->SetAsLastSibling();
+    signIn.loading->entity()->SetAsLastSibling();
+    screens.home->Enable(false);
+    return screens;
+}
+
+}  // namespace tessel::scenes
