@@ -48,6 +48,7 @@ constexpr glm::vec2 kTabButtonSize{186, 58};
 // The tab area lies under the bar.
 constexpr glm::vec2 kTabAreaSize{800, 420};
 constexpr float kTabAreaY = -40;
+constexpr float kChartScale = 1.75f;
 
 Entity* SkillLabel() {
     Entity* root = Element("SkillLabel", nullptr, {0, 0}, {300, 40});
@@ -100,21 +101,21 @@ T* TabPlace(const std::string& name, Entity* area, const SignInScreens& signIn) 
 
 // A caption on the left and its value beside it.
 ui::Text* ProfileRow(const std::string& name, Entity* tab, float y, const char* key) {
-    ui::Text* caption = KeyLabel(name + "Caption", tab, {-290, y}, {200, 40}, key, SmallWords(), true);
+    ui::Text* caption = KeyLabel(name + "Caption", tab, {-315, y}, {150, 40}, key, SmallWords(), true);
     caption->SetAlignment(ui::TextAnchor::MiddleLeft);
     caption->SetColor(kit::Style::SurfaceHint);
-    ui::Text* value = Label(name, tab, {-70, y}, {240, 40}, "", SmallWords());
+    ui::Text* value = Label(name, tab, {-125, y}, {210, 40}, "", SmallWords());
     value->SetAlignment(ui::TextAnchor::MiddleLeft);
     return value;
 }
 
 ScoreBox* MakeScoreBox(const std::string& name, Entity* tab, float x, const char* key) {
-    Entity* object = Element(name, tab, {x, -150}, {170, 100});
+    Entity* object = Element(name, tab, {x, -140}, {122, 116});
     object->AddComponent<ui::Image>()->SetColor(kit::Style::PanelBackground);
     auto* box = object->AddComponent<ScoreBox>();
-    ui::Text* value = Label("Value", object, {0, 18}, {160, 50}, "0", Kit().Size(kit::TextRole::Title));
+    ui::Text* value = Label("Value", object, {0, 28}, {116, 50}, "0", Kit().Size(kit::TextRole::Title));
     value->SetColor(kit::Style::PanelText);
-    ui::Text* caption = KeyLabel("Name", object, {0, -28}, {160, 36}, key, SmallWords(), true);
+    ui::Text* caption = KeyLabel("Name", object, {0, -24}, {116, 60}, key, SmallWords(), true);
     caption->SetColor(kit::Style::PanelText);
     box->_labelValue = platform::Ref<ui::Text>(value);
     box->_labelName = platform::Ref<ui::Text>(caption);
@@ -124,20 +125,26 @@ ScoreBox* MakeScoreBox(const std::string& name, Entity* tab, float x, const char
 TabProfile* BuildProfile(Entity* area, const SignInScreens& signIn) {
     auto* profile = TabPlace<TabProfile>("ProfileTab", area, signIn);
     Entity* tab = profile->entity();
-    profile->_inputName = platform::Ref<ui::Text>(ProfileRow("Name", tab, 160, Keys::LABEL_NAME));
-    profile->_inputAge = platform::Ref<ui::Text>(ProfileRow("Age", tab, 115, Keys::LABEL_AGE));
-    profile->_inputGender = platform::Ref<ui::Text>(ProfileRow("Gender", tab, 70, Keys::LABEL_GENDER));
+    profile->_inputName = platform::Ref<ui::Text>(ProfileRow("Name", tab, 165, Keys::LABEL_NAME));
+    profile->_inputAge = platform::Ref<ui::Text>(ProfileRow("Age", tab, 125, Keys::LABEL_AGE));
+    profile->_inputGender = platform::Ref<ui::Text>(ProfileRow("Gender", tab, 85, Keys::LABEL_GENDER));
     profile->_inputEducation =
-        platform::Ref<ui::Text>(ProfileRow("Education", tab, 25, Keys::LABEL_EDUCATION));
-    profile->_inputProfession = platform::Ref<ui::Text>(ProfileRow("Profession", tab, -20, Keys::LABEL_JOB));
-    profile->_index = platform::Ref<ScoreBox>(MakeScoreBox("Index", tab, -290, Keys::LABEL_INDEX));
+        platform::Ref<ui::Text>(ProfileRow("Education", tab, 45, Keys::LABEL_EDUCATION));
+    profile->_inputProfession = platform::Ref<ui::Text>(ProfileRow("Profession", tab, 5, Keys::LABEL_JOB));
+    profile->_index = platform::Ref<ScoreBox>(MakeScoreBox("Index", tab, -331, Keys::LABEL_INDEX));
     profile->_timesPlayed =
-        platform::Ref<ScoreBox>(MakeScoreBox("Played", tab, -105, Keys::LABEL_TOTAL_PLAYED));
+        platform::Ref<ScoreBox>(MakeScoreBox("Played", tab, -200, Keys::LABEL_TOTAL_PLAYED));
     profile->_workoutsCompleted =
-        platform::Ref<ScoreBox>(MakeScoreBox("Workouts", tab, 80, Keys::LABEL_WORKOUTS));
-    Entity* chartPlace = Element("Skills", tab, {270, 30}, {260, 300});
-    auto* chart = Mindloft::Charts::UI::ChartLayouts::Spider(chartPlace, {220, 220});
+        platform::Ref<ScoreBox>(MakeScoreBox("Workouts", tab, -69, Keys::LABEL_WORKOUTS));
+    // The chart's own words are small: the chart is drawn larger so that they read from the seat.
+    Entity* chartPlace = Element("Skills", tab, {205, 0}, {200, 220});
+    chartPlace->SetLocalScale(glm::vec3(kChartScale));
+    auto* chart = Mindloft::Charts::UI::ChartLayouts::Spider(chartPlace, {90, 90});
     chart->_shapeMaterial = std::make_shared<platform::Material>("UI/Default");
+    // One series: its colour needs no legend.
+    if (chart->_containerLabels) {
+        chart->_containerLabels->entity()->SetActive(false);
+    }
     profile->_chart = platform::Ref<Mindloft::Charts::UI::ChartSpider>(chart);
     return profile;
 }
@@ -158,7 +165,7 @@ ui::Slider* VolumeRow(const std::string& name, Entity* tab, float y, const char*
     caption->SetAlignment(ui::TextAnchor::MiddleLeft);
     SymbolButton(
         name + "Minus", tab, {-100, y}, "-", [settings, minus] { (settings->*minus)(); }, settings);
-    ui::Slider* slider = Kit().Slider(name + "Slider", tab, {230, 40}, {80, y});
+    ui::Slider* slider = Kit().Slider(name + "Slider", tab, {230, 28}, {80, y});
     slider->SetMinValue(0);
     slider->SetMaxValue(10);
     slider->SetWholeNumbers(true);
@@ -205,11 +212,12 @@ SettingsTab* BuildSettings(Entity* area, const SignInScreens& signIn) {
 
 HomeScreens HomeScreens::Find() {
     HomeScreens screens;
-    Entity* object = platform::FindEntity(kHomeScreenName);
-    if (!object) {
+    SignInScreens signIn = SignInScreens::Find();
+    screens.home = signIn.root ? signIn.root->GetComponentInChildren<HomeScreen>(true) : nullptr;
+    if (!screens.home) {
         return screens;
     }
-    screens.home = object->GetComponent<HomeScreen>();
+    Entity* object = screens.home->entity();
     screens.tabBar = object->GetComponentInChildren<TabBar>(true);
     if (screens.tabBar) {
         screens.workout = screens.tabBar->GetTab(TabBar::TabType::DailyWorkout);
@@ -217,7 +225,6 @@ HomeScreens HomeScreens::Find() {
     }
     screens.profile = object->GetComponentInChildren<TabProfile>(true);
     screens.settings = object->GetComponentInChildren<SettingsTab>(true);
-    SignInScreens signIn = SignInScreens::Find();
     screens.dialog = signIn.dialog;
     screens.loading = signIn.loading;
     return screens;
@@ -230,7 +237,9 @@ HomeScreens BuildHomeScreens(const SignInScreens& signIn) {
     HomeScreens screens;
     screens.dialog = signIn.dialog;
     screens.loading = signIn.loading;
+    // Built asleep: its labels wake once their keys are set.
     Entity* panel = Panel(kHomeScreenName, signIn.root);
+    panel->SetActive(false);
     screens.home = panel->AddComponent<HomeScreen>();
 
     Entity* area = Element("Tabs", panel, {0, kTabAreaY}, kTabAreaSize);

@@ -35,6 +35,7 @@
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
 #include "tools/tessel/TrainingCommands.h"
+#include "tools/tessel/TrainingHomeCommands.h"
 #include "tools/tessel/TrainingRigCommands.h"
 #include "tools/tessel/TrainingSignInCommands.h"
 
@@ -67,6 +68,7 @@ protected:
         RegisterTrainingCommands(*runner, trainee);
         RegisterTrainingRigCommands(*runner);
         RegisterTrainingSignInCommands(*runner, trainee);
+        RegisterTrainingHomeCommands(*runner);
         RegisterRoomCommands(*runner);
         RegisterContentCommands(*runner);
         RegisterCheckersCommands(*runner);
@@ -241,6 +243,16 @@ TEST_F(TrainingSignInLegibilityTest, TheLandingScreenAndTheLoginFormWithItsError
         "wait 1\n");
     ExpectWordsStandOut("the login form with its error", 4, "TrainingSignIn");
     ExpectLargeEnough({"TrainingSignIn"});
+}
+
+TEST_F(TrainingSignInLegibilityTest, TheHomeScreensProfileWithItsChartAndTheSettings) {
+    Play(
+        "training-rig spawn\nwait 0.2\ntraining auth\nwait 1\ntraining login\nwait 1\n"
+        "training-home screens\ntraining-home tab profile\nwait 1\n");
+    ExpectWordsStandOut("the profile", 10, "TrainingHome");
+    Play("training-home press options\nwait 1\n");
+    ExpectWordsStandOut("the settings", 6, "TrainingHome");
+    ExpectLargeEnough({"TrainingHome"});
 }
 
 TEST_F(LegibilityTest, ThePetsMainPanel) {

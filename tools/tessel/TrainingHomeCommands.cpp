@@ -28,6 +28,7 @@
 #include "training/platform/screens/TabBar.h"
 #include "training/platform/screens/TabProfile.h"
 #include "training/platform/seams/TrainingSeams.h"
+#include "training/platform/ui/ThemeManager.h"
 
 namespace tessel::runner {
 namespace {
@@ -78,6 +79,8 @@ void Build() {
         signIn = scenes::BuildSignInScreens();
         platform::KeepAcrossLoads(signIn.root);
     }
+    // As the programme's app controller does when it wakes: the chart takes the theme's colour.
+    Mindloft::ThemeManager::Register();
     scenes::BuildHomeScreens(signIn);
     Say("home screen built");
 }
@@ -111,7 +114,7 @@ std::string SettingsText(const SettingsTab& settings) {
            SliderText(settings._SFXVolumeSlider) + " (stored " +
            level(Mindloft::Audio::AudioManager::kSfxVolumeKey) + "), language " +
            Quoted(settings._labelLanguage) + " (locale " +
-           Mindloft::Localization::LocaleManager::Current().Name + "), quit button " +
+           Mindloft::Localization::LocaleManager::CultureName() + "), quit button " +
            (Shown(settings._buttonQuit.Get()) ? "shown" : "hidden");
 }
 
