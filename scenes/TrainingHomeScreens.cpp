@@ -50,11 +50,14 @@ constexpr glm::vec2 kTabAreaSize{800, 420};
 constexpr float kTabAreaY = -40;
 constexpr float kChartScale = 1.75f;
 
+// A secondary skill: the words on the template's root, which the panel destroys when it clears.
 Entity* SkillLabel() {
     Entity* root = Element("SkillLabel", nullptr, {0, 0}, {300, 40});
     root->SetActive(false);
-    ui::Text* text = Label("Label", root, {0, 0}, {300, 40}, "", SmallWords());
+    auto* text = root->AddComponent<ui::Text>();
+    text->SetFontSize(SmallWords());
     text->SetAlignment(ui::TextAnchor::MiddleLeft);
+    text->SetColor(kit::Style::SurfaceText);
     return root;
 }
 

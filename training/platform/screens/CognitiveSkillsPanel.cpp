@@ -58,7 +58,7 @@ platform::ui::Text* CognitiveSkillsPanel::CreateLabel(const std::string& title) 
     }
     object->SetLocalPosition(glm::vec3(0.0f));
     object->SetLocalScale(glm::vec3(1.0f));
-    auto* label = object->GetComponentInChildren<platform::ui::Text>(true);
+    auto* label = object->GetComponent<platform::ui::Text>();
     if (!label) {
         platform::Log::Error("Cognitive skills: template \"" + _labelPrefab + "\" has no text");
         platform::Destroy(object);

@@ -19,7 +19,7 @@ namespace tessel {
 // callers Clear the panel before they fill it again.
 class CognitiveSkillsPanel : public platform::Behaviour {
 public:
-    // Set in the scene; the template's root holds a text.
+    // Set in the scene; the template's root holds the text.
     platform::Ref<platform::ui::Text> _labelPrimaryTitle;
     platform::Ref<platform::ui::Text> _labelPrimarySkill;
     platform::Ref<platform::ui::Text> _labelSecondaryTitle;

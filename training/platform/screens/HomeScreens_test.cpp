@@ -16,6 +16,7 @@
 #include "training/platform/charts/ChartSpider.h"
 #include "training/platform/localization/LocaleManager.h"
 #include "training/platform/localization/LocalizationKeys.h"
+#include "training/platform/screens/CognitiveSkillsPanel.h"
 #include "training/platform/screens/Dialog.h"
 #include "training/platform/screens/HomeScreen.h"
 #include "training/platform/screens/LoadingScreen.h"
@@ -339,6 +340,60 @@ TEST_F(ProfileTest, AServerErrorOffersRetryOverTheLoadingScreenAndTheRetryFillsT
     StepUntil([&] { return !screens.loading->IsShown(); });
     EXPECT_EQ(Shown(Profile()._inputName), "BOB BAKER");
     EXPECT_EQ(Profile()._chart->DataPoints().size(), 2u);
+}
+
+// --- Cognitive skills panel --------------------------------------------------------------------------
+
+TEST_F(HomeFixture, TheSkillsPanelAddsSecondaryLabelsUntilItIsCleared) {
+    CognitiveSkillsPanel* panel = nullptr;
+    Do([&] {
+        platform::Entity* object = platform::Entity::Create("Skills", screens.root);
+        auto* title = platform::Entity::Create("Primary", object)->AddComponent<platform::ui::Text>();
+        auto* skill = platform::Entity::Create("Skill", object)->AddComponent<platform::ui::Text>();
+        auto* secondary = platform::Entity::Create("Secondary", object)->AddComponent<platform::ui::Text>();
+        panel = object->AddComponent<CognitiveSkillsPanel>();
+        panel->_labelPrimaryTitle = platform::Ref<platform::ui::Text>(title);
+        panel->_labelPrimarySkill = platform::Ref<platform::ui::Text>(skill);
+        panel->_labelSecondaryTitle = platform::Ref<platform::ui::Text>(secondary);
+        panel->_layout = platform::Ref<platform::Entity>(platform::Entity::Create("List", object));
+        panel->_labelPrefab = scenes::kSkillLabelTemplate;
+    });
+    EXPECT_FALSE(panel->entity()->ActiveSelf());
+
+    std::vector<Data::GameSubCategory> subcategories(2);
+    subcategories[0].title = "Focus";
+    subcategories[1].title = "Speed";
+    Data::GameCategory category;
+    category.title = "Attention";
+    Do([&] {
+        panel->SetCategory(nullptr);
+        panel->SetSubcategories(nullptr);
+        EXPECT_FALSE(panel->entity()->ActiveSelf());
+        panel->SetCategory(&category);
+        panel->SetSubcategories(&subcategories);
+        panel->SetSubcategories(&subcategories);
+    });
+    EXPECT_TRUE(panel->entity()->ActiveSelf());
+    EXPECT_EQ(panel->_labelPrimaryTitle->GetText(), Localized(Keys::LABEL_COGNITIVE_SKILL_PRIMARY));
+    EXPECT_EQ(panel->_labelPrimarySkill->GetText(), "Attention");
+    EXPECT_EQ(panel->_labelSecondaryTitle->GetText(), Localized(Keys::LABEL_COGNITIVE_SKILL_SECONDARY));
+    ASSERT_TRUE(panel->SecondaryLabels().has_value());
+    ASSERT_EQ(panel->SecondaryLabels()->size(), 2u);
+    EXPECT_EQ((*panel->SecondaryLabels())[1]->GetText(), "Speed");
+    EXPECT_EQ(panel->_layout->ChildCount(), 4);  // an earlier fill is not removed
+    platform::Entity* label = (*panel->SecondaryLabels())[0]->entity();
+    EXPECT_EQ(label->LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(label->LocalScale(), glm::vec3(1.0f));
+    EXPECT_TRUE(label->ActiveSelf());
+
+    Do([&] { panel->Clear(); });
+    device.StepFrames(1);
+    EXPECT_FALSE(panel->SecondaryLabels().has_value());
+    EXPECT_EQ(panel->_layout->ChildCount(), 2);
+    EXPECT_EQ(panel->_labelSecondaryTitle->GetText(), "");
+    EXPECT_FALSE(panel->_labelSecondaryTitle->entity()->ActiveSelf());
+    EXPECT_EQ(panel->_labelPrimarySkill->GetText(), "Attention");
+    EXPECT_FALSE(panel->entity()->ActiveSelf());
 }
 
 // --- Settings ------------------------------------------------------------------------------------------
