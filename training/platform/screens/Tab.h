@@ -25,6 +25,10 @@ public:
     // Reads the hierarchy: a tab left open under a hidden home screen reads false.
     bool IsEnabled() const { return entity()->ActiveInHierarchy(); }
 
+    // The programme's data service; none (and an error logged) when there is none.
+    static Mindloft::REST::RestService* Service();
+    static bool IsUnauthorized(const Mindloft::REST::RestService::RequestPtr& request);
+
 protected:
     // The loading screen held by this tab, without a message or with one.
     void ShowLoading();
@@ -35,9 +39,6 @@ protected:
     void ShowFailure(const Mindloft::REST::RestService::RequestPtr& request, std::function<void()> retry);
     // The default error with an OK button that only closes the dialog.
     void ShowError();
-    // The programme's data service; none (and an error logged) when there is none.
-    static Mindloft::REST::RestService* Service();
-    static bool IsUnauthorized(const Mindloft::REST::RestService::RequestPtr& request);
 };
 
 }  // namespace tessel
