@@ -13,17 +13,24 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectClip.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/TrainingScreenParts.h"
 #include "scenes/TrainingSignInScreens.h"
 #include "training/platform/charts/ChartLayouts.h"
+#include "training/platform/charts/ChartLines.h"
 #include "training/platform/charts/ChartSpider.h"
 #include "training/platform/charts/ChartTemplates.h"
 #include "training/platform/localization/LocalizationKeys.h"
 #include "training/platform/screens/CognitiveSkillsPanel.h"
+#include "training/platform/screens/DailyWorkoutTab.h"
 #include "training/platform/screens/Dialog.h"
+#include "training/platform/screens/GameButton.h"
+#include "training/platform/screens/GameButtonWorkout.h"
+#include "training/platform/screens/GameDetailScreen.h"
+#include "training/platform/screens/GameLibraryTab.h"
 #include "training/platform/screens/HomeScreen.h"
 #include "training/platform/screens/LoadingScreen.h"
 #include "training/platform/screens/ScoreBox.h"
@@ -32,6 +39,7 @@
 #include "training/platform/screens/TabBarButton.h"
 #include "training/platform/screens/TabProfile.h"
 #include "training/platform/ui/GenericButton.h"
+#include "training/platform/ui/TextureFitter.h"
 #include "training/platform/ui/ThemedKinds.h"
 
 namespace tessel::scenes {
@@ -211,6 +219,184 @@ SettingsTab* BuildSettings(Entity* area, const SignInScreens& signIn) {
     return settings;
 }
 
+constexpr glm::vec2 kCardSize{180, 250};
+
+// A button of a card's quick actions, with words.
+Mindloft::UI::GenericButton* QuickAction(const std::string& name, Entity* group, float y, const char* key,
+                                         GameButton* card, void (GameButton::*action)()) {
+    return MakeButton(
+        name, group, {0, y}, {170, 54}, key, [card, action] { (card->*action)(); }, card);
+}
+
+// A game card: its face with the picture and title, and the quick actions that slide out below it
+// from behind the face (drawn first, so the face hides them while they are in).
+template <class Card>
+Entity* GameCard() {
+    Entity* root = Element("GameCard", nullptr, {0, 0}, kCardSize);
+    root->SetActive(false);
+    auto* card = root->AddComponent<Card>();
+    Entity* group = Element("QuickActions", root, {0, 0}, {170, 120});
+    card->quickActionsGroup = platform::Ref<Entity>(group);
+    card->_buttonStart = platform::Ref<Mindloft::UI::GenericButton>(
+        QuickAction("Play", group, 30, Keys::BUTTON_PLAY, card, &GameButton::LaunchGame));
+    card->_buttonTutorial = platform::Ref<Mindloft::UI::GenericButton>(
+        QuickAction("Tutorial", group, -30, Keys::BUTTON_TUTORIAL, card, &GameButton::LaunchTutorial));
+    card->quickActionsShownAnchor = platform::Ref<Entity>(Element("ShownAnchor", root, {0, -190}, {1, 1}));
+    card->quickActionsHiddenAnchor = platform::Ref<Entity>(Element("HiddenAnchor", root, {0, 0}, {1, 1}));
+
+    Entity* faceObject = Element("Face", root, {0, 0}, kCardSize);
+    auto* face = faceObject->AddComponent<ui::Image>();
+    face->SetColor(kit::Style::PanelBackground);
+    auto* button = root->AddComponent<ui::Button>();
+    button->SetTargetGraphic(face);
+    ui::ColorBlock colors = kit::ButtonColors();
+    colors.normalColor = kit::Style::PanelBackground;
+    colors.highlightedColor = kit::Style::Row;
+    colors.pressedColor = kit::Style::Row;
+    colors.selectedColor = kit::Style::PanelBackground;
+    colors.disabledColor = kit::Style::Backdrop;
+    button->SetColors(colors);
+    card->_button = platform::Ref<ui::Button>(button);
+    platform::Ref<GameButton> opened(card);
+    button->onClick.Add(
+        [opened] {
+            if (opened) {
+                opened->OpenGameDetail();
+            }
+        },
+        card);
+
+    Entity* frame = Element("Picture", faceObject, {0, 40}, {160, 140});
+    frame->AddComponent<ui::RectClip>();
+    auto* fitter = frame->AddComponent<Mindloft::UI::TextureFitter>();
+    auto* picture = Element("Image", frame, {0, 0}, {160, 140})->AddComponent<ui::RawImage>();
+    picture->SetRaycastTarget(false);
+    fitter->_rawImage = platform::Ref<ui::RawImage>(picture);
+    card->_thumbnail = platform::Ref<Mindloft::UI::TextureFitter>(fitter);
+    ui::Text* title = Label("Title", faceObject, {0, -75}, {170, 80}, "", SmallWords());
+    title->SetColor(kit::Style::PanelText);
+    title->SetRaycastTarget(false);
+    card->_gameTitle = platform::Ref<ui::Text>(title);
+    return root;
+}
+
+// A workout card adds a lock over a card not yet open and a badge on a card already played.
+Entity* WorkoutCard() {
+    Entity* root = GameCard<GameButtonWorkout>();
+    auto* card = root->GetComponent<GameButtonWorkout>();
+    Entity* face = root->FindChild("Face");
+    // A locked card is dimmed by its button; the grey badge says it waits for the games before it.
+    auto* lock = Element("Locked", face, {62, 98}, {48, 48})->AddComponent<ui::Image>();
+    lock->SetColor(kit::ColorsOf(kit::Tone::Disabled).background);
+    lock->SetRaycastTarget(false);
+    card->_iconLocked = platform::Ref<Entity>(lock->entity());
+    auto* done = Element("Completed", face, {62, 98}, {48, 48})->AddComponent<ui::Image>();
+    done->SetColor(kit::Style::Fill);
+    done->SetRaycastTarget(false);
+    ui::Text* mark = Label("Label", done->entity(), {0, 0}, {48, 48}, "✓", Kit().Size(kit::TextRole::Title));
+    mark->SetColor(kit::Style::ButtonText);
+    card->_iconCompleted = platform::Ref<Entity>(done->entity());
+    lock->entity()->SetActive(false);
+    done->entity()->SetActive(false);
+    return root;
+}
+
+Entity* CardRow(const std::string& name, Entity* tab, float y, glm::vec2 size) {
+    Entity* row = Element(name, tab, {0, y}, size);
+    auto* layout = row->AddComponent<ui::HorizontalLayoutGroup>();
+    layout->spacing = 20;
+    layout->childAlignment = ui::TextAnchor::MiddleCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    return row;
+}
+
+DailyWorkoutTab* BuildWorkout(Entity* area, const SignInScreens& signIn) {
+    auto* workout = TabPlace<DailyWorkoutTab>("WorkoutTab", area, signIn);
+    Entity* tab = workout->entity();
+    workout->workoutMessage = platform::Ref<ui::Text>(
+        Label("Message", tab, {0, 170}, {760, 50}, "", Kit().Size(kit::TextRole::Body)));
+    workout->workoutsListParent = platform::Ref<Entity>(CardRow("Cards", tab, 20, {760, kCardSize.y}));
+    workout->workoutGameButtonPrefab = kWorkoutCardTemplate;
+    return workout;
+}
+
+GameLibraryTab* BuildLibrary(Entity* area, const SignInScreens& signIn) {
+    auto* library = TabPlace<GameLibraryTab>("GamesTab", area, signIn);
+    Entity* row = CardRow("Cards", library->entity(), 60, {760, kCardSize.y});
+    library->_gamesListParent = platform::Ref<Entity>(row);
+    library->_layout =
+        platform::Ref<ui::HorizontalLayoutGroup>(row->GetComponent<ui::HorizontalLayoutGroup>());
+    library->gameButtonPrefab = kGameCardTemplate;
+    return library;
+}
+
+GameDetailScreen* BuildDetail(Entity* area, const SignInScreens& signIn) {
+    Entity* object = Element("GameDetail", area, {0, 0}, kTabAreaSize);
+    object->AddComponent<ui::Image>()->SetColor(kit::Style::Surface);
+    auto* detail = object->AddComponent<GameDetailScreen>();
+    detail->_loadingScreen = platform::Ref<Onboarding::LoadingScreen>(signIn.loading);
+    detail->_dialog = platform::Ref<Dialog>(signIn.dialog);
+    detail->_labelTitle = platform::Ref<ui::Text>(
+        Label("Title", object, {-200, 180}, {380, 50}, "", Kit().Size(kit::TextRole::Body)));
+    ui::Text* description = Label("Description", object, {-200, 110}, {380, 90}, "", SmallWords());
+    description->SetAlignment(ui::TextAnchor::UpperLeft);
+    detail->_labelDescription = platform::Ref<ui::Text>(description);
+
+    Entity* frame = Element("Picture", object, {-320, -10}, {130, 130});
+    frame->AddComponent<ui::RectClip>();
+    auto* fitter = frame->AddComponent<Mindloft::UI::TextureFitter>();
+    auto* picture = Element("Image", frame, {0, 0}, {130, 130})->AddComponent<ui::RawImage>();
+    fitter->_rawImage = platform::Ref<ui::RawImage>(picture);
+    detail->_textureFitter = platform::Ref<Mindloft::UI::TextureFitter>(fitter);
+
+    Entity* skills = Element("Skills", object, {-130, -10}, {240, 130});
+    auto* panel = skills->AddComponent<CognitiveSkillsPanel>();
+    ui::Text* primaryTitle = Label("PrimaryTitle", skills, {0, 50}, {240, 30}, "", SmallWords());
+    primaryTitle->SetColor(kit::Style::SurfaceHint);
+    panel->_labelPrimaryTitle = platform::Ref<ui::Text>(primaryTitle);
+    panel->_labelPrimarySkill =
+        platform::Ref<ui::Text>(Label("PrimarySkill", skills, {0, 20}, {240, 30}, "", SmallWords()));
+    ui::Text* secondaryTitle = Label("SecondaryTitle", skills, {0, -10}, {240, 30}, "", SmallWords());
+    secondaryTitle->SetColor(kit::Style::SurfaceHint);
+    panel->_labelSecondaryTitle = platform::Ref<ui::Text>(secondaryTitle);
+    Entity* list = Element("List", skills, {0, -45}, {240, 40});
+    list->AddComponent<ui::VerticalLayoutGroup>();
+    panel->_layout = platform::Ref<Entity>(list);
+    panel->_labelPrefab = kSkillLabelTemplate;
+    detail->_panelCognitiveSkills = platform::Ref<CognitiveSkillsPanel>(panel);
+
+    auto* best = MakeScoreBox("Highscore", object, -331, Keys::LABEL_HIGHSCORE);
+    auto* played = MakeScoreBox("TimesPlayed", object, -200, Keys::LABEL_TOTAL_PLAYED);
+    auto* index = MakeScoreBox("IndexBox", object, -69, Keys::LABEL_INDEX);
+    detail->_labelHighscore = best->_labelValue;
+    detail->_labelTimesPlayed = played->_labelValue;
+    detail->_labelIndex = index->_labelValue;
+    detail->_indexBox = platform::Ref<ScoreBox>(index);
+    index->entity()->SetActive(false);
+
+    // The chart's own words are small: the chart is drawn larger so that they read from the seat.
+    Entity* chartPlace = Element("Sessions", object, {200, 40}, {200, 180});
+    chartPlace->SetLocalScale(glm::vec3(kChartScale));
+    auto* chart = Mindloft::Charts::UI::ChartLayouts::Lines(chartPlace, {170, 90});
+    detail->_chart = platform::Ref<Mindloft::Charts::UI::ChartLines>(chart);
+    ui::Text* noData = Label("NoData", object, {200, 40}, {360, 120}, "", SmallWords());
+    noData->SetColor(kit::Style::SurfaceHint);
+    detail->_chartNoDataLabel = platform::Ref<ui::Text>(noData);
+    noData->entity()->SetActive(false);
+
+    MakeButton(
+        "Back", object, {110, -160}, {170, 62}, Keys::BUTTON_BACK,
+        [detail] { detail->UI_ButtonBack_Click(); }, detail);
+    MakeButton(
+        "Play", object, {300, -160}, {170, 62}, Keys::BUTTON_PLAY,
+        [detail] { detail->UI_ButtonStart_Click(); }, detail);
+    object->SetActive(false);
+    return detail;
+}
+
 }  // namespace
 
 HomeScreens HomeScreens::Find() {
@@ -223,11 +409,13 @@ HomeScreens HomeScreens::Find() {
     Entity* object = screens.home->entity();
     screens.tabBar = object->GetComponentInChildren<TabBar>(true);
     if (screens.tabBar) {
-        screens.workout = screens.tabBar->GetTab(TabBar::TabType::DailyWorkout);
-        screens.games = screens.tabBar->GetTab(TabBar::TabType::Games);
+        screens.workout =
+            dynamic_cast<DailyWorkoutTab*>(screens.tabBar->GetTab(TabBar::TabType::DailyWorkout));
+        screens.games = dynamic_cast<GameLibraryTab*>(screens.tabBar->GetTab(TabBar::TabType::Games));
     }
     screens.profile = object->GetComponentInChildren<TabProfile>(true);
     screens.settings = object->GetComponentInChildren<SettingsTab>(true);
+    screens.detail = object->GetComponentInChildren<GameDetailScreen>(true);
     screens.dialog = signIn.dialog;
     screens.loading = signIn.loading;
     return screens;
@@ -235,6 +423,8 @@ HomeScreens HomeScreens::Find() {
 
 HomeScreens BuildHomeScreens(const SignInScreens& signIn) {
     platform::TemplateRegistry::Register(kSkillLabelTemplate, SkillLabel);
+    platform::TemplateRegistry::Register(kGameCardTemplate, [] { return GameCard<GameButton>(); });
+    platform::TemplateRegistry::Register(kWorkoutCardTemplate, WorkoutCard);
     Mindloft::Charts::UI::ChartTemplates::Register();
 
     HomeScreens screens;
@@ -257,10 +447,14 @@ HomeScreens BuildHomeScreens(const SignInScreens& signIn) {
         const float x = (static_cast<float>(i) - 1.5f) * (kTabButtonSize.x + 8);
         buttons.emplace_back(MakeTabButton(names[i], bar, x, keys[i]));
     }
-    screens.workout = TabPlace<Tab>("WorkoutTab", area, signIn);
-    screens.games = TabPlace<Tab>("GamesTab", area, signIn);
+    screens.workout = BuildWorkout(area, signIn);
+    screens.games = BuildLibrary(area, signIn);
     screens.profile = BuildProfile(area, signIn);
     screens.settings = BuildSettings(area, signIn);
+    // The details lie over the tabs that open them.
+    screens.detail = BuildDetail(area, signIn);
+    screens.workout->_gameDetailScreen = platform::Ref<GameDetailScreen>(screens.detail);
+    screens.games->_gameDetailPanel = platform::Ref<GameDetailScreen>(screens.detail);
 
     // The bar takes its buttons' presses when it wakes: wired while inactive, woken below.
     bar->SetActive(false);

@@ -10,7 +10,10 @@ class LoadingScreen;
 
 namespace tessel {
 class CognitiveSkillsPanel;
+class DailyWorkoutTab;
 class Dialog;
+class GameDetailScreen;
+class GameLibraryTab;
 class HomeScreen;
 class SettingsTab;
 class Tab;
@@ -24,14 +27,17 @@ struct SignInScreens;
 
 inline constexpr const char* kHomeScreenName = "TrainingHome";
 inline constexpr const char* kSkillLabelTemplate = "Training/SkillLabel";
+inline constexpr const char* kGameCardTemplate = "Training/GameCard";
+inline constexpr const char* kWorkoutCardTemplate = "Training/WorkoutCard";
 
 // The training programme's home screen as its scene lays it out, every reference wired.
 struct HomeScreens {
     HomeScreen* home = nullptr;
     TabBar* tabBar = nullptr;
-    // The places of the daily workout and the game library.
-    Tab* workout = nullptr;
-    Tab* games = nullptr;
+    DailyWorkoutTab* workout = nullptr;
+    GameLibraryTab* games = nullptr;
+    // The details of a game, opened from either tab's cards.
+    GameDetailScreen* detail = nullptr;
     TabProfile* profile = nullptr;
     SettingsTab* settings = nullptr;
     Dialog* dialog = nullptr;
@@ -43,9 +49,9 @@ struct HomeScreens {
 
 // The home screen "TrainingHome" on the sign-in interface's canvas, under its dialog and loading
 // screen (which its tabs use): the bar of four tab buttons above the tab area with the places of the
-// daily workout and the game library, the profile with its counters and skills chart, and the
-// settings. It starts hidden with no tab open, the quit button hidden. Registers the skill label
-// template and the chart templates first.
+// daily workout and the game library with the game detail screen over them, the profile with its counters and skills chart, and the
+// settings. It starts hidden with no tab open, the quit button hidden. Registers the skill label,
+// the two card templates and the chart templates first.
 HomeScreens BuildHomeScreens(const SignInScreens& signIn);
 
 }  // namespace tessel::scenes

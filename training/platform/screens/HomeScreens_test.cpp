@@ -25,6 +25,7 @@
 #include "training/platform/screens/TabBar.h"
 #include "training/platform/screens/TabProfile.h"
 #include "training/platform/shell/UserSessionManager.h"
+#include "training/platform/testing/CannedHomeFixture.h"
 #include "training/platform/testing/SignInFixture.h"
 #include "training/platform/ui/ThemeManager.h"
 
@@ -37,9 +38,6 @@ using Constants = Mindloft::REST::ServerRequestsConstants;
 using Mindloft::Localization::Locale;
 using Mindloft::Localization::LocaleManager;
 using TabType = TabBar::TabType;
-using trainingbackend::Account;
-
-const Account kAnn{"ann@example.org", "correct horse 7", "Ann", "Example", "1950-06-15", 1};
 
 // A tab that writes down when it is shown and hidden.
 class RecordingTab : public Tab {
@@ -53,33 +51,9 @@ public:
     }
 };
 
-// The home screen of the scene builder on the sign-in interface, a signed-in user of the project's
-// backend and a user session that counts its endings.
-class HomeFixture : public testing::SignInFixture {
+class HomeFixture : public testing::BackendHomeFixture {
 protected:
-    void SetUp() override {
-        SignInFixture::SetUp();
-        backend.AddUser(kAnn);
-        ASSERT_TRUE(client.GetClientToken());
-        ASSERT_TRUE(client.Login(kAnn.email, kAnn.password));
-        Do([&] {
-            auto* session = client.data->AddComponent<UserSessionManager>();
-            session->SessionEnded = [this](UserSessionManager*) { ++sessionsEnded; };
-            home = scenes::BuildHomeScreens(screens);
-        });
-        device.StepFrames(1);
-        backend.ClearRequests();
-    }
-
-    void Open(TabType tab) {
-        Do([&] { home.home->Enable(tab); });
-        StepUntil([&] { return !screens.loading->IsShown(); });
-    }
-    size_t RequestsTo(const char* path) const { return backend.RequestsTo(path).size(); }
     std::string Text(const platform::Ref<platform::ui::Text>& text) const { return text->GetText(); }
-
-    scenes::HomeScreens home;
-    int sessionsEnded = 0;
 };
 
 // --- Tab bar -------------------------------------------------------------------------------------------
@@ -194,25 +168,8 @@ TEST_F(TabBarTest, LabelsTakeTheOtherColourOfTheirButtonAlsoWhilePointedAtAndAft
 // --- Profile -------------------------------------------------------------------------------------------
 
 // The profile against canned backend answers.
-class ProfileTest : public testing::SignInFixture {
+class ProfileTest : public testing::CannedHomeFixture {
 protected:
-    void SetUp() override {
-        SignInFixture::SetUp();
-        Do([&] {
-            AppConfig::Current().Set(ServerConfig::kDevelopmentHostKey, server.BaseUrl());
-            ServerConfig::Setup(true);
-            auto* session = client.data->AddComponent<UserSessionManager>();
-            session->SessionEnded = [this](UserSessionManager*) { ++sessionsEnded; };
-            home = scenes::BuildHomeScreens(screens);
-        });
-        client.SetToken(ITokenStore::kAccessToken, "access");
-        client.SetToken(ITokenStore::kRefreshToken, "refresh");
-        device.StepFrames(1);
-    }
-
-    void Answer(const char* path, int status, const std::string& body) {
-        server.Route("GET", path, platform::testing::CannedAnswer{status, body, "application/json"});
-    }
     void AnswerUser(const std::string& user) { Answer(Constants::GET_USER, 200, R"({"data":)" + user + "}"); }
     void AnswerCategories(int categories, int indices) {
         std::string list;
@@ -228,16 +185,9 @@ protected:
         Answer(Constants::GET_CATEGORIES, 200,
                R"({"data":[)" + list + R"(],"meta":{"indices":[)" + meta + "]}}");
     }
-    void Open() {
-        Do([&] { home.home->Enable(TabType::Profile); });
-        StepUntil([&] { return !screens.loading->IsShown() || screens.dialog->IsEnabled(); });
-    }
+    void Open() { CannedHomeFixture::Open(TabType::Profile); }
     TabProfile& Profile() { return *home.profile; }
     std::string Shown(const platform::Ref<platform::ui::Text>& text) const { return text->GetText(); }
-
-    platform::testing::LoopbackServer server;
-    scenes::HomeScreens home;
-    int sessionsEnded = 0;
 };
 
 constexpr const char* kBob =
