@@ -5,12 +5,15 @@
 #include <string>
 
 #include "app/ui/Builder.h"
+#include "app/ui/ReadingDistance.h"
 #include "app/ui/Style.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectClip.h"
@@ -31,8 +34,10 @@
 #include "training/platform/screens/GameButtonWorkout.h"
 #include "training/platform/screens/GameDetailScreen.h"
 #include "training/platform/screens/GameLibraryTab.h"
+#include "training/platform/screens/GameStatsScreen.h"
 #include "training/platform/screens/HomeScreen.h"
 #include "training/platform/screens/LoadingScreen.h"
+#include "training/platform/screens/PauseMenu.h"
 #include "training/platform/screens/ScoreBox.h"
 #include "training/platform/screens/SettingsTab.h"
 #include "training/platform/screens/TabBar.h"
@@ -57,6 +62,7 @@ constexpr glm::vec2 kTabButtonSize{186, 58};
 constexpr glm::vec2 kTabAreaSize{800, 420};
 constexpr float kTabAreaY = -40;
 constexpr float kChartScale = 1.75f;
+constexpr float kPauseDistance = 1.8f;
 
 // A secondary skill: the words on the template's root, which the panel destroys when it clears.
 Entity* SkillLabel() {
@@ -110,6 +116,13 @@ T* TabPlace(const std::string& name, Entity* area, const SignInScreens& signIn) 
     return tab;
 }
 
+// A chart of one series: its colour needs no legend.
+void HideLegend(Mindloft::Charts::UI::ChartBase& chart) {
+    if (chart._containerLabels) {
+        chart._containerLabels->entity()->SetActive(false);
+    }
+}
+
 // A caption on the left and its value beside it.
 ui::Text* ProfileRow(const std::string& name, Entity* tab, float y, const char* key) {
     ui::Text* caption = KeyLabel(name + "Caption", tab, {-315, y}, {150, 40}, key, SmallWords(), true);
@@ -152,10 +165,7 @@ TabProfile* BuildProfile(Entity* area, const SignInScreens& signIn) {
     chartPlace->SetLocalScale(glm::vec3(kChartScale));
     auto* chart = Mindloft::Charts::UI::ChartLayouts::Spider(chartPlace, {90, 90});
     chart->_shapeMaterial = std::make_shared<platform::Material>("UI/Default");
-    // One series: its colour needs no legend.
-    if (chart->_containerLabels) {
-        chart->_containerLabels->entity()->SetActive(false);
-    }
+    HideLegend(*chart);
     profile->_chart = platform::Ref<Mindloft::Charts::UI::ChartSpider>(chart);
     return profile;
 }
@@ -219,6 +229,45 @@ SettingsTab* BuildSettings(Entity* area, const SignInScreens& signIn) {
     return settings;
 }
 
+// The cognitive-skills panel of a game screen: the primary skill, then the list of secondary ones.
+CognitiveSkillsPanel* SkillsPanel(Entity* parent, glm::vec2 at) {
+    Entity* skills = Element("Skills", parent, at, {240, 130});
+    auto* panel = skills->AddComponent<CognitiveSkillsPanel>();
+    ui::Text* primaryTitle = Label("PrimaryTitle", skills, {0, 50}, {240, 30}, "", SmallWords());
+    primaryTitle->SetColor(kit::Style::SurfaceHint);
+    panel->_labelPrimaryTitle = platform::Ref<ui::Text>(primaryTitle);
+    panel->_labelPrimarySkill =
+        platform::Ref<ui::Text>(Label("PrimarySkill", skills, {0, 20}, {240, 30}, "", SmallWords()));
+    ui::Text* secondaryTitle = Label("SecondaryTitle", skills, {0, -10}, {240, 30}, "", SmallWords());
+    secondaryTitle->SetColor(kit::Style::SurfaceHint);
+    panel->_labelSecondaryTitle = platform::Ref<ui::Text>(secondaryTitle);
+    Entity* list = Element("List", skills, {0, -45}, {240, 40});
+    list->AddComponent<ui::VerticalLayoutGroup>();
+    panel->_layout = platform::Ref<Entity>(list);
+    panel->_labelPrefab = kSkillLabelTemplate;
+    return panel;
+}
+
+// A game's picture, cropped to its frame.
+Mindloft::UI::TextureFitter* Picture(Entity* parent, glm::vec2 at, glm::vec2 size) {
+    Entity* frame = Element("Picture", parent, at, size);
+    frame->AddComponent<ui::RectClip>();
+    auto* fitter = frame->AddComponent<Mindloft::UI::TextureFitter>();
+    auto* picture = Element("Image", frame, {0, 0}, size)->AddComponent<ui::RawImage>();
+    picture->SetRaycastTarget(false);
+    fitter->_rawImage = platform::Ref<ui::RawImage>(picture);
+    return fitter;
+}
+
+// The sessions chart, drawn larger so that its own small words read from the seat.
+Mindloft::Charts::UI::ChartLines* SessionsChart(Entity* parent, glm::vec2 at) {
+    Entity* chartPlace = Element("Sessions", parent, at, {200, 180});
+    chartPlace->SetLocalScale(glm::vec3(kChartScale));
+    auto* chart = Mindloft::Charts::UI::ChartLayouts::Lines(chartPlace, {170, 90});
+    HideLegend(*chart);
+    return chart;
+}
+
 constexpr glm::vec2 kCardSize{180, 250};
 
 // A button of a card's quick actions, with words.
@@ -266,13 +315,7 @@ Entity* GameCard() {
         },
         card);
 
-    Entity* frame = Element("Picture", faceObject, {0, 40}, {160, 140});
-    frame->AddComponent<ui::RectClip>();
-    auto* fitter = frame->AddComponent<Mindloft::UI::TextureFitter>();
-    auto* picture = Element("Image", frame, {0, 0}, {160, 140})->AddComponent<ui::RawImage>();
-    picture->SetRaycastTarget(false);
-    fitter->_rawImage = platform::Ref<ui::RawImage>(picture);
-    card->_thumbnail = platform::Ref<Mindloft::UI::TextureFitter>(fitter);
+    card->_thumbnail = platform::Ref<Mindloft::UI::TextureFitter>(Picture(faceObject, {0, 40}, {160, 140}));
     ui::Text* title = Label("Title", faceObject, {0, -75}, {170, 80}, "", SmallWords());
     title->SetColor(kit::Style::PanelText);
     title->SetRaycastTarget(false);
@@ -284,6 +327,9 @@ Entity* GameCard() {
 Entity* WorkoutCard() {
     Entity* root = GameCard<GameButtonWorkout>();
     auto* card = root->GetComponent<GameButtonWorkout>();
+    // The workout plays its games in order: a tutorial is not offered from it.
+    platform::DestroyImmediate(card->_buttonTutorial->entity());
+    card->_buttonTutorial = {};
     Entity* face = root->FindChild("Face");
     // A locked card is dimmed by its button; the grey badge says it waits for the games before it.
     auto* lock = Element("Locked", face, {62, 98}, {48, 48})->AddComponent<ui::Image>();
@@ -345,28 +391,9 @@ GameDetailScreen* BuildDetail(Entity* area, const SignInScreens& signIn) {
     description->SetAlignment(ui::TextAnchor::UpperLeft);
     detail->_labelDescription = platform::Ref<ui::Text>(description);
 
-    Entity* frame = Element("Picture", object, {-320, -10}, {130, 130});
-    frame->AddComponent<ui::RectClip>();
-    auto* fitter = frame->AddComponent<Mindloft::UI::TextureFitter>();
-    auto* picture = Element("Image", frame, {0, 0}, {130, 130})->AddComponent<ui::RawImage>();
-    fitter->_rawImage = platform::Ref<ui::RawImage>(picture);
-    detail->_textureFitter = platform::Ref<Mindloft::UI::TextureFitter>(fitter);
-
-    Entity* skills = Element("Skills", object, {-130, -10}, {240, 130});
-    auto* panel = skills->AddComponent<CognitiveSkillsPanel>();
-    ui::Text* primaryTitle = Label("PrimaryTitle", skills, {0, 50}, {240, 30}, "", SmallWords());
-    primaryTitle->SetColor(kit::Style::SurfaceHint);
-    panel->_labelPrimaryTitle = platform::Ref<ui::Text>(primaryTitle);
-    panel->_labelPrimarySkill =
-        platform::Ref<ui::Text>(Label("PrimarySkill", skills, {0, 20}, {240, 30}, "", SmallWords()));
-    ui::Text* secondaryTitle = Label("SecondaryTitle", skills, {0, -10}, {240, 30}, "", SmallWords());
-    secondaryTitle->SetColor(kit::Style::SurfaceHint);
-    panel->_labelSecondaryTitle = platform::Ref<ui::Text>(secondaryTitle);
-    Entity* list = Element("List", skills, {0, -45}, {240, 40});
-    list->AddComponent<ui::VerticalLayoutGroup>();
-    panel->_layout = platform::Ref<Entity>(list);
-    panel->_labelPrefab = kSkillLabelTemplate;
-    detail->_panelCognitiveSkills = platform::Ref<CognitiveSkillsPanel>(panel);
+    detail->_textureFitter =
+        platform::Ref<Mindloft::UI::TextureFitter>(Picture(object, {-320, -10}, {130, 130}));
+    detail->_panelCognitiveSkills = platform::Ref<CognitiveSkillsPanel>(SkillsPanel(object, {-130, -10}));
 
     auto* best = MakeScoreBox("Highscore", object, -331, Keys::LABEL_HIGHSCORE);
     auto* played = MakeScoreBox("TimesPlayed", object, -200, Keys::LABEL_TOTAL_PLAYED);
@@ -377,10 +404,7 @@ GameDetailScreen* BuildDetail(Entity* area, const SignInScreens& signIn) {
     detail->_indexBox = platform::Ref<ScoreBox>(index);
     index->entity()->SetActive(false);
 
-    // The chart's own words are small: the chart is drawn larger so that they read from the seat.
-    Entity* chartPlace = Element("Sessions", object, {200, 40}, {200, 180});
-    chartPlace->SetLocalScale(glm::vec3(kChartScale));
-    auto* chart = Mindloft::Charts::UI::ChartLayouts::Lines(chartPlace, {170, 90});
+    auto* chart = SessionsChart(object, {200, 65});
     detail->_chart = platform::Ref<Mindloft::Charts::UI::ChartLines>(chart);
     ui::Text* noData = Label("NoData", object, {200, 40}, {360, 120}, "", SmallWords());
     noData->SetColor(kit::Style::SurfaceHint);
@@ -388,13 +412,85 @@ GameDetailScreen* BuildDetail(Entity* area, const SignInScreens& signIn) {
     noData->entity()->SetActive(false);
 
     MakeButton(
-        "Back", object, {110, -160}, {170, 62}, Keys::BUTTON_BACK,
+        "Back", object, {110, -172}, {170, 62}, Keys::BUTTON_BACK,
         [detail] { detail->UI_ButtonBack_Click(); }, detail);
     MakeButton(
-        "Play", object, {300, -160}, {170, 62}, Keys::BUTTON_PLAY,
+        "Play", object, {300, -172}, {170, 62}, Keys::BUTTON_PLAY,
         [detail] { detail->UI_ButtonStart_Click(); }, detail);
     object->SetActive(false);
     return detail;
+}
+
+GameStatsScreen* BuildResults(Entity* root) {
+    Entity* object = Panel(kResultsScreenName, root);
+    object->SetActive(false);
+    auto* results = object->AddComponent<GameStatsScreen>();
+    results->_imageGameTexture =
+        platform::Ref<Mindloft::UI::TextureFitter>(Picture(object, {-320, 170}, {110, 110}));
+    results->_labelGameName = platform::Ref<ui::Text>(
+        Label("Name", object, {-110, 190}, {300, 50}, "", Kit().Size(kit::TextRole::Body)));
+    auto* score = MakeScoreBox("Score", object, -331, Keys::LABEL_SCORE);
+    auto* best = MakeScoreBox("Highscore", object, -200, Keys::LABEL_HIGHSCORE);
+    auto* level = MakeScoreBox("Level", object, -69, Keys::LABEL_LEVEL);
+    for (ScoreBox* box : {score, best, level}) {
+        box->entity()->GetComponent<ui::RectTransform>()->SetAnchoredPosition(
+            box->entity()->GetComponent<ui::RectTransform>()->AnchoredPosition() + glm::vec2(0, 100));
+    }
+    results->_labelScore = score->_labelValue;
+    results->_labelHighscore = best->_labelValue;
+    results->_labelLevel = level->_labelValue;
+    results->_panelCognitiveSkills = platform::Ref<CognitiveSkillsPanel>(SkillsPanel(object, {-200, -175}));
+    results->_chartLines = platform::Ref<Mindloft::Charts::UI::ChartLines>(SessionsChart(object, {200, 60}));
+    using Action = GameStatsScreen::ActionType;
+    results->_buttonBack =
+        platform::Ref<ui::Button>(MakeButton(
+                                      "Back", object, {110, -190}, {170, 62}, Keys::BUTTON_BACK,
+                                      [results] { results->UI_Button_Click(Action::Back); }, results)
+                                      ->Component());
+    results->_buttonPlayAgain =
+        platform::Ref<ui::Button>(MakeButton(
+                                      "PlayAgain", object, {300, -190}, {170, 62}, Keys::BUTTON_PLAY_AGAIN,
+                                      [results] { results->UI_Button_Click(Action::PlayAgain); }, results)
+                                      ->Component());
+    results->_buttonNextGame = platform::Ref<Mindloft::UI::GenericButton>(MakeButton(
+        "NextGame", object, {205, -190}, {260, 62}, nullptr,
+        [results] { results->UI_Button_Click(Action::NextGame); }, results));
+    return results;
+}
+
+PauseMenu* BuildPause(Dialog* dialog) {
+    Entity* root = Element(kPauseMenuName, nullptr, {0, 0}, {500, 560});
+    root->SetActive(false);
+    root->SetLocalScale(glm::vec3(kCanvasScale));
+    root->AddComponent<ui::Canvas>();
+    root->AddComponent<ui::GraphicRaycaster>();
+    // Nearer than the default 3 m, so that the menu stands in front of the room's furniture, and read
+    // from there.
+    kit::MarkReadingDistance(*root, kPauseDistance);
+    root->AddComponent<ui::Image>()->SetColor(kit::Style::Surface);
+    auto* menu = root->AddComponent<PauseMenu>();
+    menu->_distanceToPlayer = kPauseDistance;
+    menu->_dialog = platform::Ref<Dialog>(dialog);
+    menu->_labelGame = platform::Ref<ui::Text>(
+        Label("Title", root, {0, 230}, {460, 60}, "", Kit().Size(kit::TextRole::Body)));
+    Entity* container = Element("Buttons", root, {0, -30}, {500, 440});
+    menu->_container = platform::Ref<Entity>(container);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Resume", Keys::BUTTON_RESUME},      {"Restart", Keys::BUTTON_RESTART},
+        {"HowToPlay", Keys::BUTTON_TUTORIAL}, {"SkipHowToPlay", Keys::BUTTON_TUTORIAL_SKIP},
+        {"Exit", Keys::BUTTON_QUIT},
+    };
+    float y = 170;
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        const auto action = static_cast<ResumeActionType>(i);
+        auto* button = MakeButton(
+            buttons[i].first, container, {0, y}, {360, 66}, buttons[i].second,
+            [menu, action] { menu->ActionSelected(action); }, menu);
+        menu->_buttons.emplace_back(button->Component());
+        // How-to-play and its skip share a place: only one of them shows.
+        y -= action == ResumeActionType::HowToPlay ? 0 : 86;
+    }
+    return menu;
 }
 
 }  // namespace
@@ -416,6 +512,10 @@ HomeScreens HomeScreens::Find() {
     screens.profile = object->GetComponentInChildren<TabProfile>(true);
     screens.settings = object->GetComponentInChildren<SettingsTab>(true);
     screens.detail = object->GetComponentInChildren<GameDetailScreen>(true);
+    screens.results = signIn.root->GetComponentInChildren<GameStatsScreen>(true);
+    for (PauseMenu* menu : platform::FindAll<PauseMenu>(true)) {
+        screens.pause = menu;
+    }
     screens.dialog = signIn.dialog;
     screens.loading = signIn.loading;
     return screens;
@@ -465,6 +565,10 @@ HomeScreens BuildHomeScreens(const SignInScreens& signIn) {
                              platform::Ref<Tab>(screens.profile), platform::Ref<Tab>(screens.settings)};
     screens.home->_tabBar = platform::Ref<TabBar>(screens.tabBar);
     bar->SetActive(true);
+
+    screens.results = BuildResults(signIn.root);
+    screens.pause = BuildPause(signIn.dialog);
+    platform::KeepAcrossLoads(screens.pause->entity());
 
     // The dialog and the loading screen lie over the home screen.
     signIn.dialog->entity()->SetAsLastSibling();

@@ -486,6 +486,32 @@ TEST(TesselRunner, TheTrainingHomeSampleShowsTheProfileChangesTheLanguageAndSign
     EXPECT_TRUE(dir.Exists("training-home-options.png"));
 }
 
+TEST(TesselRunner, TheTrainingGamesSampleChoosesAGameShowsItsDetailsResultsAndPauseMenu) {
+    platform::testing::TempDir dir("runner-training-games");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-games.txt";
+    Exit run =
+        RunTessel("--training-backend --script " + script + " --data-dir " + (dir.Path() / "data").string(),
+                  dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "home: home screen built",
+        "workout 'HERE IS YOUR WORKOUT FOR TODAY', cards REACT open, MEMORY WALL locked",
+        "home: workout: game 1 chosen in the workout",
+        "library cards REACT, HIDE AND SEEK, MEMORY WALL, BALANCE, PIZZA BUILDER",
+        "detail 'REACT', best 150, played 1, sessions chart with",
+        "home: library: game 1 chosen",
+        "results 'REACT' score 150, best 150, level 3 [BACK] [PLAY AGAIN]",
+        "home: results: back pressed",
+        "pause menu 'REACT PAUSED' [resume] [restart] [how-to-play] [exit]",
+        "dialog 'Do you really want to quit?' [CONFIRM] [CANCEL]",
+        "home: pause menu: exit",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_TRUE(dir.Exists("training-games-detail.png"));
+    EXPECT_TRUE(dir.Exists("training-games-results.png"));
+    EXPECT_TRUE(dir.Exists("training-games-pause.png"));
+}
+
 TEST(TesselRunner, StartsRunsAndStopsWithExitZero) {
     platform::testing::TempDir data("runner");
     Exit run = RunTessel("--seconds 0.5 --data-dir " + data.Path().string());

@@ -79,8 +79,9 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   training-rig spawn|status|switch left|right|attach NAME|highlight INPUT|pause on|off|
   vibrate N FREQ STRENGTH CODE (the training player rig and its controllers),
   training-ui screen|theme NAME|locale en_US|zh_CN|status (the training UI kit and its themes),
-  training-home screens|tab workout|games|profile|options|press NAME|dialog positive|negative|status
-  (the training home screen's tabs, profile and settings).
+  training-home screens|tab workout|games|profile|options|press NAME|dialog positive|negative|
+  card N detail|play|tutorial|detail close|results SCORE LEVEL [completed]|pause on|off [tutorial]|
+  action NAME|status (the training home screen's tabs, game details, results and pause menu).
   and the shared room's: room (the relay room's and its players' properties), goto POSITION (moves the
   user to a named place: Entertainment, Family, Health, Travel, ...), room chat|ask USER|allow|deny
   (join requests over chat), room list|join NAME [private]|drop|rejoin|state (outside the home

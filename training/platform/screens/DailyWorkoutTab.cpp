@@ -119,6 +119,7 @@ void DailyWorkoutTab::GenerateCards(const std::vector<std::shared_ptr<Data::Game
             }
         };
         card->Setup(*game);
+        object->SetActive(true);
     }
 }
 

@@ -117,6 +117,7 @@ void GameLibraryTab::GenerateCards() {
         };
         card->SetSize(size);
         card->Setup(game);
+        object->SetActive(true);
     }
 }
 
