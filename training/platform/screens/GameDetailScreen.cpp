@@ -120,6 +120,9 @@ void GameDetailScreen::LoadPicture(const std::string& url) {
 
 void GameDetailScreen::ShowChart(Data::Game& game) {
     if (game.LastSessions().empty()) {
+        if (_chart) {
+            _chart->Clear();
+        }
         if (_chartNoDataLabel) {
             const char* key = training::AppConfig::IsLocal() ? Keys::LABEL_CHART_NO_DATA_OFFLINE
                                                              : Keys::LABEL_CHART_NO_DATA;
@@ -127,6 +130,10 @@ void GameDetailScreen::ShowChart(Data::Game& game) {
             _chartNoDataLabel->entity()->SetActive(true);
         }
         return;
+    }
+    // The screen may still show an earlier game's chart or no-data text.
+    if (_chartNoDataLabel) {
+        _chartNoDataLabel->entity()->SetActive(false);
     }
     if (_chart) {
         Mindloft::Charts::SessionsChartLoader::LoadChart(_chart.Get(), game, nullptr);

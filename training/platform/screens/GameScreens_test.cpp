@@ -10,6 +10,7 @@
 #include "training/platform/backend/ServerRequestsConstants.h"
 #include "training/platform/localization/LocaleManager.h"
 #include "training/platform/localization/LocalizationKeys.h"
+#include "training/platform/scenes/SceneData.h"
 #include "training/platform/screens/DailyWorkoutTab.h"
 #include "training/platform/screens/GameButtonWorkout.h"
 #include "training/platform/screens/GameDetailScreen.h"
@@ -257,6 +258,50 @@ TEST_F(GameLibraryTest, ClosedBeforeItsAnswerTheDetailIsLeftEmptyAndAServerError
     Do([&] { screens.dialog->UI_ButtonNegative_Pressed(); });
     EXPECT_FALSE(Detail().IsEnabled());
     EXPECT_EQ(sessionsEnded, 0);
+}
+
+TEST_F(GameLibraryTest, OfTwoQuickOpeningsOnlyTheSecondGameIsShownAndItsSessionsAreCharted) {
+    Open(TabType::Games);
+    // The first game's answers come late: neither its details nor its picture may replace the second's.
+    backend.DelayNext("/api/games/1", 1, 0.3);
+    backend.DelayNext("/images/game_1.png", 1, 0.3);
+    Do([&] {
+        Library().Cards()[0]->OpenGameDetail();
+        Library().Cards()[1]->OpenGameDetail();
+    });
+    StepUntil([&] { return RequestsTo("/images/game_1.png") == 1 && RequestsTo("/images/game_2.png") >= 1; });
+    platform::testing::StepUntil(
+        device, [] { return false; }, 0.5);
+    EXPECT_EQ(Detail().GameId(), 2);
+    EXPECT_EQ(Detail()._labelTitle->GetText(), "HIDE AND SEEK");
+    auto texture = Detail()._textureFitter->_rawImage->Texture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetPixel32(0, 0).r, 80);  // the second game's picture
+
+    // Once the game has sessions, the chart takes the no-data text's place.
+    bool ended = false;
+    Do([&] {
+        client.service->CreateGameSession(
+            2, 0, 0,
+            [&](const Mindloft::REST::RestService::RequestPtr&, const std::optional<Data::Session>& session) {
+                ASSERT_TRUE(session.has_value());
+                Data::Game game;
+                game.id = 2;
+                SceneDataFromGame result;
+                result.GameCompleted = true;
+                result.Score = 90;
+                result.End();
+                client.service->EndGameSession(game, *session, result,
+                                               [&](const Mindloft::REST::RestService::RequestPtr&,
+                                                   const std::optional<Data::Session>&) { ended = true; });
+            });
+    });
+    ASSERT_TRUE(StepUntil([&] { return ended; }));
+    Do([&] { Library().Cards()[1]->OpenGameDetail(); });
+    StepUntil([&] { return !screens.loading->IsShown(); });
+    EXPECT_FALSE(Detail()._chartNoDataLabel->entity()->ActiveSelf());
+    EXPECT_FALSE(Detail()._chart->DataPoints().empty());
+    EXPECT_EQ(Detail()._labelTimesPlayed->GetText(), "1");
 }
 
 }  // namespace
