@@ -234,12 +234,10 @@ CognitiveSkillsPanel* SkillsPanel(Entity* parent, glm::vec2 at) {
     Entity* skills = Element("Skills", parent, at, {240, 130});
     auto* panel = skills->AddComponent<CognitiveSkillsPanel>();
     ui::Text* primaryTitle = Label("PrimaryTitle", skills, {0, 50}, {240, 30}, "", SmallWords());
-    primaryTitle->SetColor(kit::Style::SurfaceHint);
     panel->_labelPrimaryTitle = platform::Ref<ui::Text>(primaryTitle);
     panel->_labelPrimarySkill =
         platform::Ref<ui::Text>(Label("PrimarySkill", skills, {0, 20}, {240, 30}, "", SmallWords()));
     ui::Text* secondaryTitle = Label("SecondaryTitle", skills, {0, -10}, {240, 30}, "", SmallWords());
-    secondaryTitle->SetColor(kit::Style::SurfaceHint);
     panel->_labelSecondaryTitle = platform::Ref<ui::Text>(secondaryTitle);
     Entity* list = Element("List", skills, {0, -45}, {240, 40});
     list->AddComponent<ui::VerticalLayoutGroup>();
@@ -265,6 +263,10 @@ Mindloft::Charts::UI::ChartLines* SessionsChart(Entity* parent, glm::vec2 at) {
     chartPlace->SetLocalScale(glm::vec3(kChartScale));
     auto* chart = Mindloft::Charts::UI::ChartLayouts::Lines(chartPlace, {170, 90});
     HideLegend(*chart);
+    // The axes' names in the panel's own words colour.
+    for (ui::Text* label : chartPlace->GetComponentsInChildren<ui::Text>(true)) {
+        label->SetColor(kit::Style::SurfaceText);
+    }
     return chart;
 }
 

@@ -255,6 +255,20 @@ TEST_F(TrainingSignInLegibilityTest, TheHomeScreensProfileWithItsChartAndTheSett
     ExpectLargeEnough({"TrainingHome"});
 }
 
+TEST_F(TrainingSignInLegibilityTest, TheGameCardsTheDetailsTheResultsAndThePauseMenu) {
+    Play(
+        "training-rig spawn\nwait 0.2\ntraining auth\nwait 1\ntraining login\nwait 1\n"
+        "training-home screens\ntraining-home tab workout\nwait 1\n");
+    ExpectWordsStandOut("the workout's cards", 3, "TrainingHome");
+    Play("training-home tab games\nwait 1\ntraining-home card 1 detail\nwait 1\n");
+    ExpectWordsStandOut("a game's details", 6, "GameDetail");
+    Play("training-home detail close\ntraining-home card 1 play\ntraining-home results 150 2\nwait 1\n");
+    ExpectWordsStandOut("the results", 6, "TrainingResults");
+    Play("training-home action back\ntraining-home pause on\nwait 0.5\n");
+    ExpectWordsStandOut("the pause menu", 4, "TrainingPause");
+    ExpectLargeEnough({"TrainingHome", "TrainingResults", "TrainingPause"});
+}
+
 TEST_F(LegibilityTest, ThePetsMainPanel) {
     Play("wait 3\nexperience start Murmelhop\nwait 1\n");
     ExpectWordsStandOut("the pet's main panel");

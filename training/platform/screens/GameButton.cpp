@@ -10,6 +10,13 @@ namespace tessel {
 
 using Mindloft::UI::GenericButton;
 
+namespace {
+
+// Nearer to its anchor than this, the sliding group has arrived.
+constexpr float kArrivedMetres = 1e-4f;
+
+}  // namespace
+
 void GameButton::Awake() {
     for (auto* button : {&_buttonStart, &_buttonTutorial}) {
         if (*button) {
@@ -41,6 +48,11 @@ void GameButton::Update() {
     const float factor = static_cast<float>(platform::Time::DeltaTime()) * buttonsAnimationSpeed;
     quickActionsGroup->SetPosition(
         glm::mix(quickActionsGroup->Position(), _quickActionsAnchor->Position(), factor));
+    // Once in, the actions wait out of sight behind the card's face until the pointer comes back.
+    if (_quickActionsAnchor == quickActionsHiddenAnchor &&
+        glm::distance(quickActionsGroup->Position(), _quickActionsAnchor->Position()) < kArrivedMetres) {
+        quickActionsGroup->SetActive(false);
+    }
 }
 
 void GameButton::Setup(const Mindloft::REST::Data::Game& game) {
@@ -70,6 +82,9 @@ void GameButton::SetSize(glm::vec2 size) {
 
 void GameButton::ShowQuickActions(bool show) {
     _quickActionsAnchor = show ? quickActionsShownAnchor : quickActionsHiddenAnchor;
+    if (show && quickActionsGroup) {
+        quickActionsGroup->SetActive(true);
+    }
     _hovered = show;
 }
 
