@@ -208,6 +208,8 @@ set(TESSEL_UNITY_SOLO_SOURCES
     scenes/TowerScenes.cpp
     scenes/TenByTenTemplate_test.cpp
     scenes/TrainingChartsScene.cpp
+    scenes/TrainingHomeScreens.cpp
+    scenes/TrainingScreenParts.cpp
     scenes/TrainingSignInScreens.cpp
     toolkit/animation/LoopyHeadingBased2DAnimator_test.cpp
     toolkit/audio/AudioPlayers_test.cpp
@@ -225,6 +227,7 @@ set(TESSEL_UNITY_SOLO_SOURCES
     tools/tessel/RoomCommands.cpp
     tools/tessel/TrainingAudioCommands.cpp
     tools/tessel/TrainingCommands.cpp
+    tools/tessel/TrainingHomeCommands.cpp
     tools/tessel/TrainingRigCommands.cpp
     tools/tessel/TrainingSignInCommands.cpp
     tools/tessel/TrainingUICommands.cpp

@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/TrainingScreenParts.h"
 #include "training/platform/keyboard/InteractiveTextField.h"
 #include "training/platform/keyboard/KeyboardManager.h"
 #include "training/platform/localization/LanguageSelector.h"
@@ -41,91 +42,14 @@
 namespace tessel::scenes {
 namespace {
 
+using namespace screenparts;
+
 using platform::Entity;
 namespace ui = platform::ui;
 namespace Keys = Mindloft::LocalizationKeys;
 
-// Canvas units per metre are 1 / kCanvasScale: the panels are 1.6 m by 1 m.
-constexpr float kCanvasScale = 0.002f;
-// The screens stand 2 m ahead of the player; their smallest words are the kit's smallest there.
-const kit::Builder kKit({kCanvasScale, 2.0f});
-const int32_t kSmallWords = kKit.Size(kit::TextRole::Small);
 constexpr int kSleepChoices = 5;  // 5 to 9 hours
 constexpr int kMoodChoices = 5;   // mood types 1 to 5
-
-// A text widget as the programme's labels reach it: localized labels and language items write its text,
-// and language items give it the theme's colour styles by name.
-class TextLabel : public platform::Behaviour, public ILabelText, public IStyledGraphic {
-public:
-    platform::Ref<ui::Text> text;
-    std::string style;
-
-    void SetText(const std::string& value) override {
-        if (text) {
-            text->SetText(value);
-        }
-    }
-    const std::string& Text() const override {
-        static const std::string kNone;
-        return text ? text->GetText() : kNone;
-    }
-    void ApplyColorStyle(const std::string& styleName) override { style = styleName; }
-};
-
-Entity* Element(const std::string& name, Entity* parent, glm::vec2 at, glm::vec2 size) {
-    Entity* element = Entity::Create(name, parent);
-    auto* rect = element->AddComponent<ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return element;
-}
-
-ui::Text* Label(const std::string& name, Entity* parent, glm::vec2 at, glm::vec2 size,
-                const std::string& text, int32_t fontSize = 24) {
-    auto* label = Element(name, parent, at, size)->AddComponent<ui::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(ui::TextAnchor::MiddleCenter);
-    label->SetColor(kit::Style::SurfaceText);
-    return label;
-}
-
-// A label that shows the text of a key in the current locale, upper-cased when asked.
-ui::Text* KeyLabel(const std::string& name, Entity* parent, glm::vec2 at, glm::vec2 size, const char* key,
-                   int32_t fontSize = 24, bool caps = false) {
-    ui::Text* text = Label(name, parent, at, size, "", fontSize);
-    text->entity()->AddComponent<TextLabel>()->text = platform::Ref<ui::Text>(text);
-    auto* localized = text->entity()->AddComponent<Mindloft::UI::LocalizedLabel>();
-    localized->_localizationKey = key;
-    localized->_useCaps = caps;
-    return text;
-}
-
-// A panel of one screen: a light box filling the canvas.
-Entity* Panel(const std::string& name, Entity* parent) {
-    Entity* panel = Element(name, parent, {0, 0}, {800, 500});
-    panel->AddComponent<ui::Image>()->SetColor(kit::Style::Surface);
-    return panel;
-}
-
-Mindloft::UI::GenericButton* MakeButton(const std::string& name, Entity* parent, glm::vec2 at, glm::vec2 size,
-                                        const char* key, std::function<void()> onClick,
-                                        const platform::Object* owner) {
-    Entity* object = Element(name, parent, at, size);
-    auto* face = object->AddComponent<ui::Image>();
-    auto* button = object->AddComponent<ui::Button>();
-    button->SetTargetGraphic(face);
-    button->SetColors(kit::ButtonColors());
-    button->onClick.Add(std::move(onClick), owner);
-    auto* generic = object->AddComponent<Mindloft::UI::GenericButton>();
-    generic->_button = platform::Ref<ui::Button>(button);
-    ui::Text* label = key ? KeyLabel("Label", object, {0, 0}, size, key, kSmallWords, true)
-                          : Label("Label", object, {0, 0}, size, "", kSmallWords);
-    label->SetColor(kit::Style::ButtonText);
-    label->SetRaycastTarget(false);
-    generic->_label = platform::Ref<ui::Text>(label);
-    return generic;
-}
 
 Mindloft::UI::InteractiveTextField* Field(const std::string& name, Entity* parent, glm::vec2 at,
                                           const char* hintKey, ui::InputField::ContentType type) {
@@ -134,11 +58,11 @@ Mindloft::UI::InteractiveTextField* Field(const std::string& name, Entity* paren
     object->AddComponent<ui::Image>();
     auto* input = object->AddComponent<ui::InputField>();
     input->SetContentType(type);
-    ui::Text* text = Label("Text", object, {0, 0}, size - glm::vec2(20, 0), "", kSmallWords);
+    ui::Text* text = Label("Text", object, {0, 0}, size - glm::vec2(20, 0), "", SmallWords());
     text->SetAlignment(ui::TextAnchor::MiddleLeft);
     text->SetRaycastTarget(false);
     ui::Text* placeholder =
-        KeyLabel("Placeholder", object, {0, 0}, size - glm::vec2(20, 0), hintKey, kSmallWords);
+        KeyLabel("Placeholder", object, {0, 0}, size - glm::vec2(20, 0), hintKey, SmallWords());
     placeholder->SetAlignment(ui::TextAnchor::MiddleLeft);
     placeholder->SetColor(kit::ColorsOf(kit::Tone::Hint).text);
     placeholder->SetRaycastTarget(false);
@@ -153,7 +77,7 @@ Entity* LanguageItem() {
     root->AddComponent<ui::Image>()->SetColor(kit::Style::Surface);
     auto* button = root->AddComponent<ui::Button>();
     auto* label = root->AddComponent<TextLabel>();
-    label->text = platform::Ref<ui::Text>(Label("Label", root, {0, 0}, {300, 44}, "", kSmallWords));
+    label->text = platform::Ref<ui::Text>(Label("Label", root, {0, 0}, {300, 44}, "", SmallWords()));
     auto* item = root->AddComponent<Mindloft::UI::LanguageSelectorItem>();
     item->_label = platform::Ref<platform::Component>(label);
     item->_border = platform::Ref<platform::Component>(label);
@@ -260,7 +184,7 @@ LoginScreen* BuildLogin(Entity* parent, Onboarding::LoadingScreen* loading) {
 
     Entity* error = Element("Error", panel, {0, -30}, {700, 40});
     auto* errorLabel = error->AddComponent<ErrorLabel>();
-    ui::Text* errorText = Label("Text", error, {0, 0}, {700, 40}, "", kSmallWords);
+    ui::Text* errorText = Label("Text", error, {0, 0}, {700, 40}, "", SmallWords());
     errorText->SetColor(kit::ColorsOf(kit::Tone::Error).text);
     errorLabel->_label = platform::Ref<ui::Text>(errorText);
     error->SetActive(false);
@@ -301,7 +225,7 @@ std::vector<platform::Ref<SelectableItem>> ChoiceRow(const std::string& name, En
         toggle->SetTargetGraphic(background);
         auto* item = choice->AddComponent<SelectableItem>();
         item->_toggle = platform::Ref<ui::Toggle>(toggle);
-        item->_label = platform::Ref<ui::Text>(Label("Label", choice, {0, 0}, {110, 60}, "", kSmallWords));
+        item->_label = platform::Ref<ui::Text>(Label("Label", choice, {0, 0}, {110, 60}, "", SmallWords()));
         item->SetLabel(label(i));
         items.emplace_back(item);
     }
@@ -360,7 +284,7 @@ SignInScreens BuildSignInScreens() {
     root->SetLocalScale(glm::vec3(kCanvasScale));
     root->AddComponent<ui::Canvas>();
     root->AddComponent<ui::GraphicRaycaster>();
-    kit::MarkReadingDistance(*root, kKit.GetReading().distanceMetres);
+    kit::MarkReadingDistance(*root, Kit().GetReading().distanceMetres);
     root->AddComponent<MainUI>();
     screens.root = root;
     screens.uiManager = root->AddComponent<Onboarding::UIManager>();

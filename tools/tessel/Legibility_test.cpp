@@ -35,6 +35,7 @@
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
 #include "tools/tessel/TrainingCommands.h"
+#include "tools/tessel/TrainingHomeCommands.h"
 #include "tools/tessel/TrainingRigCommands.h"
 #include "tools/tessel/TrainingSignInCommands.h"
 
@@ -67,6 +68,7 @@ protected:
         RegisterTrainingCommands(*runner, trainee);
         RegisterTrainingRigCommands(*runner);
         RegisterTrainingSignInCommands(*runner, trainee);
+        RegisterTrainingHomeCommands(*runner);
         RegisterRoomCommands(*runner);
         RegisterContentCommands(*runner);
         RegisterCheckersCommands(*runner);
@@ -277,6 +279,30 @@ TEST_F(TrainingSignInLegibilityTest, TheLandingScreenAndTheLoginFormWithItsError
         "wait 1\n");
     ExpectWordsStandOut("the login form with its error", 4, "TrainingSignIn");
     ExpectLargeEnough({"TrainingSignIn"});
+}
+
+TEST_F(TrainingSignInLegibilityTest, TheHomeScreensProfileWithItsChartAndTheSettings) {
+    Play(
+        "training-rig spawn\nwait 0.2\ntraining auth\nwait 1\ntraining login\nwait 1\n"
+        "training-home screens\ntraining-home tab profile\nwait 1\n");
+    ExpectWordsStandOut("the profile", 10, "TrainingHome");
+    Play("training-home press options\nwait 1\n");
+    ExpectWordsStandOut("the settings", 6, "TrainingHome");
+    ExpectLargeEnough({"TrainingHome"});
+}
+
+TEST_F(TrainingSignInLegibilityTest, TheGameCardsTheDetailsTheResultsAndThePauseMenu) {
+    Play(
+        "training-rig spawn\nwait 0.2\ntraining auth\nwait 1\ntraining login\nwait 1\n"
+        "training-home screens\ntraining-home tab workout\nwait 1\n");
+    ExpectWordsStandOut("the workout's cards", 3, "TrainingHome");
+    Play("training-home tab games\nwait 1\ntraining-home card 1 detail\nwait 1\n");
+    ExpectWordsStandOut("a game's details", 6, "GameDetail");
+    Play("training-home detail close\ntraining-home card 1 play\ntraining-home results 150 2\nwait 1\n");
+    ExpectWordsStandOut("the results", 6, "TrainingResults");
+    Play("training-home action back\ntraining-home pause on\nwait 0.5\n");
+    ExpectWordsStandOut("the pause menu", 4, "TrainingPause");
+    ExpectLargeEnough({"TrainingHome", "TrainingResults", "TrainingPause"});
 }
 
 TEST_F(LegibilityTest, ThePetsMainPanel) {

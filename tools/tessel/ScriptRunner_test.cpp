@@ -622,6 +622,66 @@ TEST(TesselRunner, TheTrainingSignInSampleLeadsTheSampleUserFromTheLanguagesToTh
     EXPECT_TRUE(dir.Exists("training-sign-in-welcome.png"));
 }
 
+TEST(TesselRunner, TheTrainingHomeSampleShowsTheProfileChangesTheLanguageAndSignsOut) {
+    platform::testing::TempDir dir("runner-training-home");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-home.txt";
+    Exit run =
+        RunTessel("--training-backend --script " + script + " --data-dir " + (dir.Path() / "data").string(),
+                  dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "home: home screen built",
+        "home: profile tab opened",
+        "loading screen",
+        "home: tab bar TODAY GAMES [PROFILE] SETTINGS; open tab profile; profile name 'TESSEL TRAINEE', age ",
+        ", gender 'FEMALE', education 'PRIMARY', profession 'RETIRED'; boxes INDEX 70, ",
+        "; skills chart with 3 points",
+        "home: pressed options",
+        "settings music 10/10 (stored unset), effects 10/10 (stored unset), language 'English' (locale "
+        "en_US)",
+        "home: pressed language-next",
+        "language '中文' (locale zh_CN)",
+        "home: pressed language-back",
+        "language 'English' (locale en_US)",
+        "home: pressed music-minus",
+        "home: pressed music-minus",
+        "settings music 8/10 (stored 0.8)",
+        "home: pressed logout",
+        "dialog 'Do you really want to log out?' [CONFIRM] [CANCEL]",
+        "home: dialog positive pressed",
+        "session ended",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_TRUE(dir.Exists("training-home-profile.png"));
+    EXPECT_TRUE(dir.Exists("training-home-options.png"));
+}
+
+TEST(TesselRunner, TheTrainingGamesSampleChoosesAGameShowsItsDetailsResultsAndPauseMenu) {
+    platform::testing::TempDir dir("runner-training-games");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-games.txt";
+    Exit run =
+        RunTessel("--training-backend --script " + script + " --data-dir " + (dir.Path() / "data").string(),
+                  dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "home: home screen built",
+        "workout 'HERE IS YOUR WORKOUT FOR TODAY', cards REACT open, MEMORY WALL locked",
+        "home: workout: game 1 chosen in the workout",
+        "library cards REACT, HIDE AND SEEK, MEMORY WALL, BALANCE, PIZZA BUILDER",
+        "detail 'REACT', best 150, played 1, sessions chart with",
+        "home: library: game 1 chosen",
+        "results 'REACT' score 150, best 150, level 3 [BACK] [PLAY AGAIN]",
+        "home: results: back pressed",
+        "pause menu 'REACT PAUSED' [resume] [restart] [how-to-play] [exit]",
+        "dialog 'Do you really want to quit?' [CONFIRM] [CANCEL]",
+        "home: pause menu: exit",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_TRUE(dir.Exists("training-games-detail.png"));
+    EXPECT_TRUE(dir.Exists("training-games-results.png"));
+    EXPECT_TRUE(dir.Exists("training-games-pause.png"));
+}
+
 TEST(TesselRunner, StartsRunsAndStopsWithExitZero) {
     platform::testing::TempDir data("runner");
     Exit run = RunTessel("--seconds 0.5 --data-dir " + data.Path().string());

@@ -38,6 +38,7 @@
 #include "tools/tessel/ScriptRunner.h"
 #include "tools/tessel/TrainingAudioCommands.h"
 #include "tools/tessel/TrainingCommands.h"
+#include "tools/tessel/TrainingHomeCommands.h"
 #include "tools/tessel/TrainingRigCommands.h"
 #include "tools/tessel/TrainingSignInCommands.h"
 #include "tools/tessel/TrainingUICommands.h"
@@ -80,7 +81,10 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the de
   play GAME [LEVEL]|end SCORE LEVEL|abandon|retry|logout (answers are logged while the script waits),
   training-rig spawn|status|switch left|right|attach NAME|highlight INPUT|pause on|off|
   vibrate N FREQ STRENGTH CODE (the training player rig and its controllers),
-  training-ui screen|theme NAME|locale en_US|zh_CN|status (the training UI kit and its themes).
+  training-ui screen|theme NAME|locale en_US|zh_CN|status (the training UI kit and its themes),
+  training-home screens|tab workout|games|profile|options|press NAME|dialog positive|negative|
+  card N detail|play|tutorial|detail close|results SCORE LEVEL [completed]|pause on|off [tutorial]|
+  action NAME|status (the training home screen's tabs, game details, results and pause menu).
   and the shared room's: room (the relay room's and its players' properties), goto POSITION (moves the
   user to a named place: Entertainment, Family, Health, Travel, ...), room chat|ask USER|allow|deny
   (join requests over chat), room list|join NAME [private]|drop|rejoin|state (outside the home
@@ -335,6 +339,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTrainingUICommands(runner);
     tessel::runner::RegisterMiniGameCommands(runner);
     tessel::runner::RegisterTrainingSignInCommands(runner, sampleTrainee);
+    tessel::runner::RegisterTrainingHomeCommands(runner);
     tessel::runner::RegisterRoomCommands(runner);
     tessel::runner::RegisterContentCommands(runner);
     tessel::runner::RegisterPhotoWallCommands(runner);

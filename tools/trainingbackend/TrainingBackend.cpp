@@ -37,9 +37,27 @@ const GameInfo* FindGame(int32_t id) {
 }
 
 const char* kMoodNames[] = {"Sad", "Low", "Fine", "Good", "Great"};
+const std::vector<const char*> kGenderNames = {"Female", "Male", "Other"};
+const std::vector<const char*> kEducationNames = {"Primary", "Secondary", "University"};
+const std::vector<const char*> kProfessionNames = {"Retired", "Teacher", "Engineer"};
 
 Json Named(int32_t id, const std::string& name) {
     return Json{{"id", id}, {"name", name}};
+}
+
+// The records of a reference list, ids from 1.
+Json NamedList(const std::vector<const char*>& names) {
+    Json list = Json::array();
+    for (size_t i = 0; i < names.size(); ++i) {
+        list.push_back(Named(static_cast<int32_t>(i + 1), names[i]));
+    }
+    return list;
+}
+
+// A user's record of a reference list, named as the list names it (empty for an unknown id).
+Json NamedIn(const std::vector<const char*>& names, int32_t id) {
+    const bool known = id >= 1 && static_cast<size_t>(id) <= names.size();
+    return Named(id, known ? names[static_cast<size_t>(id - 1)] : "");
 }
 
 Json Languages() {
@@ -288,12 +306,9 @@ void TrainingBackend::AddRoutes() {
         return [items](const Recorded&) { return JsonAnswer(200, Json{{"data", items}}); };
     };
     Route("GET", C::GET_LANGUAGES, Grant::Client, list(Languages()));
-    Route("GET", C::GET_GENDERS, Grant::Client,
-          list(Json::array({Named(1, "Female"), Named(2, "Male"), Named(3, "Other")})));
-    Route("GET", C::GET_EDUCATION, Grant::Client,
-          list(Json::array({Named(1, "Primary"), Named(2, "Secondary"), Named(3, "University")})));
-    Route("GET", C::GET_PROFESSIONS, Grant::Client,
-          list(Json::array({Named(1, "Retired"), Named(2, "Teacher"), Named(3, "Engineer")})));
+    Route("GET", C::GET_GENDERS, Grant::Client, list(NamedList(kGenderNames)));
+    Route("GET", C::GET_EDUCATION, Grant::Client, list(NamedList(kEducationNames)));
+    Route("GET", C::GET_PROFESSIONS, Grant::Client, list(NamedList(kProfessionNames)));
     Route("POST", C::POST_USERS, Grant::Client, [this](const Recorded& r) { return Register(r); });
 
     Route("GET", C::GET_CATEGORIES, Grant::User, [](const Recorded&) {
@@ -507,9 +522,9 @@ platform::json::Json TrainingBackend::UserJson(const User& user) const {
                                   {"total_played", played},
                                   {"total_workouts", 0},
                                   {"total_completed_wods", 0}}},
-                                {"gender", Named(user.genderId, "")},
-                                {"education", Named(user.educationId, "")},
-                                {"profession", Named(user.professionId, "")},
+                                {"gender", NamedIn(kGenderNames, user.genderId)},
+                                {"education", NamedIn(kEducationNames, user.educationId)},
+                                {"profession", NamedIn(kProfessionNames, user.professionId)},
                                 {"language", LanguageById(user.account.languageId)}};
 }
 

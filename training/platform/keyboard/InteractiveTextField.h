@@ -19,6 +19,8 @@ public:
     // Empty without an input field.
     std::string Text() const;
     void SetText(const std::string& text);
+    // Whether the field holds an answer: not empty until the keyboard brings its own rules.
+    bool IsValid() const { return !Text().empty(); }
 
     // Opens the keyboard for this field.
     void Select();
