@@ -3,6 +3,8 @@
 #include "app/AppConfig.h"
 #include "app/TesselLoggingController.h"
 #include "app/VerifyConnectionController.h"
+#include "app/deeplinks/NativeDeepLinkController.h"
+#include "app/deeplinks/OculusDeepLinkController.h"
 #include "app/fades/FadingUiPanel.h"
 #include "app/feedback/TesselAudioManager.h"
 #include "app/feedback/TesselHapticsController.h"
@@ -10,7 +12,10 @@
 #include "app/ui/Builder.h"
 #include "app/ui/ReadingDistance.h"
 #include "content/ContentSceneSection.h"
+#include "content/browser/ContentBrowserController.h"
 #include "content/browser/ContentBrowserSection.h"
+#include "content/launch/LaunchPanelSection.h"
+#include "content/launch/SceneController.h"
 #include "content/portal/PhotoWallSection.h"
 #include "content/tv/TvSection.h"
 #include "home/HomeNoticesSection.h"
@@ -98,6 +103,9 @@ platform::Entity* BuildFoundation() {
     BuildInternetVerifier();
     BuildInterfaceFeedback();
     platform::Entity::Create("BackButtonController")->AddComponent<BackButtonController>();
+    // The two launch routes, awake before the position controller reads the launch intent.
+    platform::Entity::Create("OculusDeepLinkController")->AddComponent<OculusDeepLinkController>();
+    platform::Entity::Create("NativeDeepLinkController")->AddComponent<NativeDeepLinkController>();
     return rig;
 }
 
@@ -255,6 +263,8 @@ void BuildContent() {
     platform::Entity* content = platform::Entity::Create("Content");
     AddContentSection(content);
     ContentBrowserController* carousel = AddContentBrowserSection(content);
+    AddLaunchPanelSection(carousel->entity());
+    platform::Entity::Create("SceneController", content)->AddComponent<SceneController>();
     AddPhotoWallSection(carousel, content);
     AddTvSection(kTvCategories, content);
 }

@@ -26,6 +26,7 @@
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
 #include "tools/tessel/ExperienceCommands.h"
+#include "tools/tessel/LaunchCommands.h"
 #include "tools/tessel/MiniGameCommands.h"
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PermissionCommands.h"
@@ -94,6 +95,9 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, scene NAME (loads a reg
   answers for a permission such as android.permission.RECORD_AUDIO) | permissions state (the
   requests made and the settings pages opened); scene Permissions opens the permissions page;
   metadata PATH logs the metadata of a file on the device (/storage/emulated/0/...).
+  and launches of other apps': launch refuse PACKAGE (the device's launcher refuses it from
+  now on) | launch fail MESSAGE (the headset platform refuses its next launch); each launch
+  made is logged with its id and payload.
   and the pet's, once it runs: pet player | pet hat ID | pet seed N | pet reset | pet do COMMAND (gives
   this device's rabbit a command as a spoken word would, e.g. HOP, GROW, SHRINK, RUN_AROUND, PLAY_DEAD,
   SLEEP, DIG, WAKE_UP, STAY_PUT, HAPPY_EASTER, HAPPY_AWARD, and logs whether it took it) | pet look
@@ -334,6 +338,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterPetCommands(runner);
     tessel::runner::RegisterPermissionCommands(runner);
     tessel::runner::RegisterCasualCommands(runner);
+    tessel::runner::RegisterLaunchCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {
