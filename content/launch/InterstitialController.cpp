@@ -1,13 +1,9 @@
 #include "content/launch/InterstitialController.h"
 
-#include "app/AnalyticsController.h"
-#include "app/deeplinks/OculusDeepLinkController.h"
-#include "app/fades/Fader.h"
 #include "content/catalogue/AppContent.h"
-#include "content/launch/SceneController.h"
+#include "content/launch/RoomAppLauncher.h"
 #include "platform/core/Entity.h"
 #include "platform/log/Log.h"
-#include "platform/text/EnumNames.h"
 #include "platform/text/NumberParse.h"
 #include "platform/ui/Text.h"
 
@@ -72,34 +68,24 @@ void InterstitialController::StartApp() {
     }
     m_Starting = true;
     platform::Ref<InterstitialController> self(this);
-    Fader::FadeOutAll(
-        [self, app, id = *appId] {
-            if (InterstitialController* panel = self.Get()) {
-                panel->LaunchAfterFade(app, id);
-            }
-        },
-        false);
-}
-
-void InterstitialController::LaunchAfterFade(const std::shared_ptr<AppContent>& app, uint64_t appId) {
-    entity()->SetActive(false);
-    SceneController::LoadingOtherApp = true;
-    Seam<PositionControllerView>::Get().SetLoadingOtherApp(true);
-    std::optional<std::string> roomName = Seam<MultiplayerControllerView>::Get().SharedRoomName();
     const std::string appName = app->Name();
-    OculusDeepLinkController::DeepLinkToApplication(
-        appId, app->PackageName(), app->ExtraData(), roomName,
-        [appName](const std::string& /*error*/) { RecoverFromRefusedLaunch(appName); });
-    Seam<AnalyticsView>::Get().WriteEvent(
-        platform::EnumToString(AnalyticsController::EventType::LaunchedThirdPartyApp), app->Name(),
-        app->PublicToken());
+    RoomAppLauncher::Launch launch;
+    launch.appId = *appId;
+    launch.packageName = app->PackageName();
+    launch.extraData = app->ExtraData();
+    launch.eventDetails = app->Name();
+    launch.eventToken = app->PublicToken();
+    launch.onError = [appName](const std::string& /*error*/) { RecoverFromRefusedLaunch(appName); };
+    RoomAppLauncher::Start(std::move(launch), [self] {
+        if (InterstitialController* panel = self.Get()) {
+            panel->entity()->SetActive(false);
+        }
+    });
 }
 
 // The room comes back and says so: the user is left where the launch began.
 void InterstitialController::RecoverFromRefusedLaunch(const std::string& appName) {
-    SceneController::LoadingOtherApp = false;
-    Seam<PositionControllerView>::Get().SetLoadingOtherApp(false);
-    Fader::FadeInAll({}, false);
+    RoomAppLauncher::RecoverFromRefusal();
     NotificationData notice;
     notice.HeaderText = "Could not start the app";
     notice.MessageText = appName + " could not be started. Please try again later.";

@@ -49,7 +49,6 @@ protected:
 private:
     struct InstalledView;
 
-    void LaunchAfterFade(const std::shared_ptr<AppContent>& app, uint64_t appId);
     static void RecoverFromRefusedLaunch(const std::string& appName);
 
     std::shared_ptr<AppContent> m_App;

@@ -9,6 +9,7 @@
 #include "platform/core/Entity.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/headsetplatform/PlatformClient.h"
+#include "platform/services/DeviceServices.h"
 #include "platform/testing/LogCapture.h"
 #include "rooms/experiences/DeepLinkHelper.h"
 #include "rooms/experiences/TesselDeepLinkController.h"
@@ -101,7 +102,6 @@ TEST_F(ReturnToTesselTest, ReturnNowSendsTheHomeAppsIdAndPackageEvenOnTheNativeR
 }
 
 TEST_F(ReturnToTesselTest, ALaunchCountsAsTheHomeAppsOnlyForADeepLinkFromItsId) {
-    AppConfig::SetProcessOverrides({{"tessel.goAppId", "1111"}, {"platform.appId", "77"}});
     EXPECT_EQ(ReturnToTessel::TesselGoAppId(), 1111u);
     const struct {
         const char* name;
@@ -120,9 +120,13 @@ TEST_F(ReturnToTesselTest, ALaunchCountsAsTheHomeAppsOnlyForADeepLinkFromItsId) 
         PlatformClient::Current().SetLaunchDetails(LaunchDetails{c.type, 0, c.message});
         EXPECT_EQ(DeepLinkHelper::CheckForTesselLaunch(), c.fromHome);
     }
+}
 
+TEST(ReturnToTesselSettingTest, ASettingThatIsNotAnIdFallsBackToThisAppsOwn) {
     AppConfig::SetProcessOverrides({{"tessel.goAppId", "abc"}, {"platform.appId", "77"}});
-    EXPECT_EQ(ReturnToTessel::TesselGoAppId(), 77u) << "a setting that is not an id falls back to our own";
+    platform::Device device;
+    device.Run([] { EXPECT_EQ(ReturnToTessel::TesselGoAppId(), 77u); });
+    AppConfig::SetProcessOverrides({});
 }
 
 TEST_F(ReturnToTesselTest, TheLaunchPayloadIsReadOnlyWhenLaunchedFromTheHomeAppAndABadOneIsLogged) {

@@ -1432,6 +1432,7 @@ TEST(SharedRoomTest, AnAppLaunchedInASharedRoomCarriesTheRoomsName) {
     RoomsFixture people(2, WithRoomController(false));
     people.MakeEveryoneFriends();
     const std::string room = FirstPersonAlone(people);
+    people.Run(1, [&] { ApplicationLoader::InviteRoomIdAtLaunch = PlatformRoomOf(people, 0); });
     people.LoadHomeScene(1);
     ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, room); }, 3.0));
     people.Run(1, [] {
@@ -1450,8 +1451,9 @@ TEST(SharedRoomTest, AnAppLaunchedInASharedRoomCarriesTheRoomsName) {
     const auto& launch = PlatformService::Shared().AppLaunches().back();
     EXPECT_EQ(launch.appId, 4242u);
     EXPECT_EQ(launch.byUser, people[1].userId);
-    EXPECT_EQ(launch.deeplinkMessage, R"({"SenderAppId":")" + AppIdFromConfig() +
-                                          R"(","MultiplayerRoomId":")" + room +
+    std::string sender;
+    people.Run(1, [&] { sender = AppIdFromConfig(); });
+    EXPECT_EQ(launch.deeplinkMessage, R"({"SenderAppId":")" + sender + R"(","MultiplayerRoomId":")" + room +
                                           R"(","ExtraData":"level=2"})");
 }
 
