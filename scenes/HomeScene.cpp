@@ -20,6 +20,7 @@
 #include "content/tv/TvSection.h"
 #include "home/HomeNoticesSection.h"
 #include "home/HomeRoomSection.h"
+#include "home/globe/TravelGlobeSection.h"
 #include "home/objects/RoomObjectsSection.h"
 #include "home/tutorials/TutorialSection.h"
 #include "home/ui/InterfaceSection.h"
@@ -113,13 +114,14 @@ platform::Entity* BuildFoundation() {
 // tutorials, the two-button dialog and the offline notice, the interface that travels with the user
 // (after the position controller, whose moves it listens to from waking), and the objects that open
 // content.
-HomeNotices BuildHomeRoom(platform::Entity* rig) {
+HomeNotices BuildHomeRoom(platform::Entity* rig, ContentBrowserController* carousel) {
     platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
     AddHomeRoomSection(rig, homeRoom);
     AddTutorialSection(homeRoom);
     HomeNotices notices = AddHomeNoticesSection(homeRoom);
     AddInterfaceSection(rig, homeRoom);
     AddRoomObjectsSection(homeRoom);
+    AddTravelGlobeSection(homeRoom, carousel);
     return notices;
 }
 
@@ -259,7 +261,7 @@ const std::vector<std::string> kTvCategories = {"Music", "Gardening"};
 // Content: the backend session (which loads the catalogue), the usage analytics writer, the
 // content carousel (closed until something opens it), the family photo wall, which the room
 // controller listens to when it wakes, and the TVs.
-void BuildContent() {
+ContentBrowserController* BuildContent() {
     platform::Entity* content = platform::Entity::Create("Content");
     AddContentSection(content);
     ContentBrowserController* carousel = AddContentBrowserSection(content);
@@ -267,6 +269,7 @@ void BuildContent() {
     platform::Entity::Create("SceneController", content)->AddComponent<SceneController>();
     AddPhotoWallSection(carousel, content);
     AddTvSection(kTvCategories, content);
+    return carousel;
 }
 
 constexpr const char* kChunkTemplate = "NavMeshChunk";
@@ -340,8 +343,8 @@ void RegisterHomeTemplates() {
 void BuildHomeScene() {
     platform::NavigationSystem::Current().SetSettings(RabbitAgentSettings());
     platform::Entity* rig = BuildFoundation();
-    BuildContent();
-    HomeNotices notices = BuildHomeRoom(rig);
+    ContentBrowserController* carousel = BuildContent();
+    HomeNotices notices = BuildHomeRoom(rig, carousel);
     BuildRooms(notices, rig);
     BuildNavigation();
 }
