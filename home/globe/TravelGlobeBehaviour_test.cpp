@@ -11,10 +11,14 @@
 #include "home/globe/ContinentMarker.h"
 #include "home/globe/HologramBaseBehaviour.h"
 #include "home/globe/Popup.h"
+#include "home/globe/TravelGlobeSection.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/events/PointerEventData.h"
+#include "platform/headset/HeadsetRuntime.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
@@ -193,6 +197,91 @@ TEST_F(ContinentCarouselTest, OnlyCategoriesWithAVideoBecomeTilesUnderTheContine
     device.StepFrames(2);
     EXPECT_EQ(carousel->m_TitleText->GetText(), "Asia");
     EXPECT_EQ(LivePanels(), 0) << "an empty carousel keyed by the continent";
+}
+
+}  // namespace
+}  // namespace tessel
+
+namespace tessel {
+namespace {
+
+using platform::ControllerButton;
+using platform::ControllerKind;
+
+// The home scene's globe before the Travel seats, a carousel, and the user's laser.
+struct GlobeDragTest : ::testing::Test {
+    platform::Device device;
+    platform::DeviceScope scope{&device};
+    testing::CarouselFakes fakes;
+    testing::TestRig rig;
+    ContentBrowserController* carousel = nullptr;
+    HologramBaseBehaviour* stand = nullptr;
+    TravelGlobeBehaviour* globe = nullptr;
+
+    GlobeDragTest() {
+        fakes.Install();
+        rig.Build(device);
+        rig.rig->FindChild("TrackingSpace/CenterEyeAnchor")
+            ->AddComponent<platform::pointerkit::KitPhysicsRaycaster>();
+        rig.rig->SetPosition({4, 0, 2});
+        rig.rig->SetEulerAngles({0, 90, 0});
+        // As a scene builder does: every object wakes once the section is built.
+        device.SuspendWake();
+        carousel = AddContentBrowserSection();
+        AddTravelGlobeSection(nullptr, carousel);
+        device.ResumeWake();
+        stand = platform::FindFirst<HologramBaseBehaviour>();
+        globe = platform::FindFirst<TravelGlobeBehaviour>();
+        CategoryMappingTable mappings;
+        mappings["Europe"] = CategoryMapping{"", {"Alps"}};
+        PlatformContentController::CategoryMappings = std::make_shared<const CategoryMappingTable>(mappings);
+        auto videos = std::make_shared<VideoTable>();
+        videos->Add("Alps", {std::make_shared<ApiVideo>()});
+        PlatformContentController::VrVideos = std::shared_ptr<const VideoTable>(videos);
+        Frames(2);
+        Aim(rig.rig->Position() + glm::vec3(0, 9, 1));
+        Click();  // takes up the laser
+        Frames(10);
+    }
+    void Frames(int count) { device.StepFrames(count); }
+    platform::HeadsetRuntime& Runtime() { return platform::HeadsetRuntime::Current(); }
+    void Aim(glm::vec3 point) {
+        Runtime().Aim(ControllerKind::RightTouch, point);
+        Frames(2);
+    }
+    void Click() {
+        Runtime().Press(ControllerKind::RightTouch, ControllerButton::IndexTrigger, 2);
+        Frames(4);
+    }
+    glm::vec3 MarkerAt(const char* name) { return platform::FindEntity(name)->Position(); }
+    glm::vec3 Centre() { return globe->GlobeObject->Position(); }
+};
+
+TEST_F(GlobeDragTest, AReleaseThatEndsADragNeitherClosesTheStandNorOpensAContinent) {
+    Aim(Centre());
+    Click();
+    device.Advance(0.7);
+    ASSERT_TRUE(stand->isActive);
+    ASSERT_TRUE(platform::FindEntity("Continents")->ActiveSelf());
+
+    // Take hold on the globe's face towards the user and move the hit point 0.2 across it.
+    const glm::vec3 face = Centre() + glm::vec3(-0.3f, 0.0f, 0.0f);
+    Aim(face);
+    Runtime().Press(ControllerKind::RightTouch, ControllerButton::IndexTrigger);
+    Frames(2);
+    ASSERT_TRUE(globe->isActive);
+    Aim(face + glm::vec3(0.0f, 0.0f, 0.2f));
+    EXPECT_TRUE(globe->m_IsDragging);
+    Aim(MarkerAt("Marker_Europe"));
+    Runtime().Release(ControllerKind::RightTouch, ControllerButton::IndexTrigger);
+    Frames(2);
+    EXPECT_TRUE(stand->isActive) << "the release ended a drag";
+    EXPECT_FALSE(carousel->IsActive()) << "the marker under the release opens nothing";
+
+    device.Advance(0.15);
+    Aim(MarkerAt("Marker_Europe"));
+    Click();
+    EXPECT_TRUE(carousel->IsActive()) << "a click on a marker opens its continent";
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ void AddTravelGlobeSection(Entity* parent, ContentBrowserController* carousel) {
 
     // The label stands just above the globe, on the seats' side.
     Entity* labelPlace = Entity::Create("LabelPlace", root);
-    labelPlace->SetPosition(kGlobeCentre + glm::vec3(-0.45f, 0.45f, 0.0f));
+    labelPlace->SetPosition(kGlobeCentre + glm::vec3(-0.45f, 0.58f, 0.0f));
     Popup* label = AddLabel(root);
     label->entity()->SetPosition(labelPlace->Position());
 

@@ -1230,5 +1230,23 @@ TEST(TesselRunner, TheLaunchSampleFadesOutLaunchesWithThePayloadAndARefusalFades
     EXPECT_TRUE(dir.Exists("launch-refused.png"));
 }
 
+TEST(TesselRunner, TheTravelGlobeSampleGrowsTheGlobeNamesAContinentAndShrinksItAgain) {
+    platform::testing::TempDir dir("runner-travel-globe");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/travel-globe.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    ASSERT_EQ(run.code, 0) << run.output;
+    const char* const expected[] = {
+        "Pointer click Travel",
+        "Pointer click GlobeBase",
+        "          Continents at",
+        "Pointer enter Marker_Europe",
+        "screenshot",
+        "          Continents [inactive] at",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_NE(run.output.find("reads \"Europe\""), std::string::npos) << run.output;
+    EXPECT_TRUE(dir.Exists("travel-globe.png"));
+}
+
 }  // namespace
 }  // namespace tessel::runner
