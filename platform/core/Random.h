@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 namespace platform {
@@ -19,6 +20,10 @@ public:
     static int32_t Range(int32_t min, int32_t max);
     // A direction drawn uniformly over the unit sphere (length 1).
     static glm::vec3 OnUnitSphere();
+    // A point drawn uniformly inside the unit ball (length at most 1).
+    static glm::vec3 InsideUnitSphere();
+    // A rotation drawn uniformly over all orientations.
+    static glm::quat RotationUniform();
     // Restarts the current device's sequence from a seed (for repeatable runs and tests).
     static void InitState(uint32_t seed);
 
