@@ -71,6 +71,9 @@ ui::GraphicRaycaster* BuildNotificationPanel(platform::Entity* parent) {
     panel->m_CancelButtonText = platform::Ref<ui::Text>(cancelLabel);
     panel->m_AcceptButtonText = platform::Ref<ui::Text>(acceptLabel);
     panel->m_CancelButton = platform::Ref<platform::Entity>(cancel);
+    // A notification answers something the user just did, so it comes up where the user looks, a
+    // little nearer than the carousel so that it is not hidden behind it.
+    panel->m_DistanceInFront = 1.0f;
     return raycaster;
 }
 

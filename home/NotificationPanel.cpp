@@ -1,6 +1,7 @@
 #include "home/NotificationPanel.h"
 
 #include "app/fades/FadingUiPanel.h"
+#include "app/rig/CameraController.h"
 #include "app/seams/AppSeams.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Text.h"
@@ -70,6 +71,9 @@ void NotificationPanel::ShowNotification(NotificationData data) {
     CancelInvoke(kAutoCloseInvoke);
     if (data.NotificationType == NotificationType::MessageAutoClose) {
         Invoke(kAutoCloseInvoke, kAutoCloseSeconds, [this] { ClickCancel(); });
+    }
+    if (m_DistanceInFront > 0.0f) {
+        CameraController::PositionObjectInFrontOfCamera(entity(), m_DistanceInFront);
     }
     if (m_FadingPanel) {
         m_FadingPanel->ShowPanel();

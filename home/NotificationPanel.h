@@ -37,6 +37,9 @@ public:
     platform::Ref<platform::ui::Text> m_CancelButtonText;
     platform::Ref<platform::ui::Text> m_AcceptButtonText;
     platform::Ref<platform::Entity> m_CancelButton;
+    // Above zero, each notification is shown this far in front of the user, wherever the user is
+    // looking; zero leaves the panel where the scene put it.
+    float m_DistanceInFront = 0.0f;
 
     void ShowNotification(NotificationData data);
     void ClickAccept();

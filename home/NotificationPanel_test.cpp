@@ -7,8 +7,11 @@
 
 #include "app/fades/FadingUiPanel.h"
 #include "app/seams/AppSeams.h"
+#include "app/testing/TestRig.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/headset/HeadsetRuntime.h"
+#include "platform/math/Rotation.h"
 #include "platform/ui/Text.h"
 
 namespace tessel {
@@ -151,6 +154,28 @@ TEST_F(NotificationPanelTest, ALaterDuplicateDestroysItsOwnObject) {
     EXPECT_EQ(NotificationPanel::Instance(), panel);
     panel->ShowNotification(Named("Still"));
     EXPECT_TRUE(Seam<NotificationPanelView>::Get().IsVisible());
+}
+
+}  // namespace
+}  // namespace tessel
+
+namespace tessel {
+namespace {
+
+TEST_F(NotificationPanelTest, WithADistanceEachNotificationComesUpInFrontOfTheUser) {
+    testing::TestRig rig;
+    rig.Build(device);
+    platform::HeadsetRuntime::Of(device).SetHeadPose(
+        {{0.5f, 1.6f, -1}, platform::math::EulerToQuaternion({0, 90, 0})});
+    device.StepFrames(1);
+    const glm::vec3 placed = panel->entity()->Position();
+    panel->ShowNotification(Named("Stays"));
+    EXPECT_EQ(panel->entity()->Position(), placed) << "without a distance the scene's place holds";
+
+    panel->m_DistanceInFront = 1.0f;
+    panel->ShowNotification(Named("Comes"));
+    const glm::vec3 eye = rig.rig->FindChild("TrackingSpace/CenterEyeAnchor")->Position();
+    EXPECT_NEAR(glm::distance(panel->entity()->Position() - eye, glm::vec3(1, 0, 0)), 0, 1e-4);
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ public:
 
     static inline platform::PerDevice<UserPosition> CurrentUserPosition{UserPosition::Entertainment};
     static inline platform::PerDevice<int32_t> CurrentUserPositionIndex{0};
+    // Set when the room launches another application; nothing reads it yet.
+    static inline platform::PerDevice<bool> LoadingOtherApp{false};
 
     // Scene-set fields.
     platform::Ref<platform::Entity> playerObject;
@@ -103,6 +105,7 @@ public:
     void ConfigureWorldObjects(bool active);
     UserPosition UserPositionBeforeEnteringSphere() const { return _UserPositionBeforeEnteringSphere; }
     void ResetThirdPartySpawnPoints(ThirdPartyExperienceType type) override;
+    void SetLoadingOtherApp(bool loading) override { LoadingOtherApp = loading; }
 
 protected:
     void Awake() override;

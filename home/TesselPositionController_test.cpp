@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/AppConfig.h"
+#include "app/deeplinks/NativeDeepLinkController.h"
+#include "app/deeplinks/OculusDeepLinkController.h"
 #include "app/fades/Fader.h"
 #include "app/seams/AppSeams.h"
 #include "content/testing/CarouselFakes.h"
@@ -18,6 +21,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
+#include "platform/services/DeviceServices.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/RelayPeers.h"
 #include "platform/testing/TempDir.h"
@@ -486,6 +490,30 @@ TEST_F(PauseRelaunchTest, APauseInLocalFilesModeRelaunchesOnlyWithTheUserPresent
             EXPECT_FALSE(platformRoute->launching) << "every notification clears the flag";
         });
     }
+}
+
+TEST_F(PauseRelaunchTest, WithTheRealRoutesTheRelaunchReachesTheDevicesLauncher) {
+    shared.WriteFile("MIRT/uselocal.txt", "{}");
+    AppConfig::SetProcessOverrides({{"platform.appId", "4242"}});
+    platform::Device::Options options;
+    options.sharedStorageDir = shared.Path();
+    platform::Device device(options);
+    device.Run([&] {
+        Entity::Create("OculusDeepLinkController")->AddComponent<OculusDeepLinkController>();
+        Entity::Create("NativeDeepLinkController")->AddComponent<NativeDeepLinkController>();
+        Room room;
+        room.Build();
+        device.StepFrames(1);
+        platform::HeadsetRuntime::Current().SetUserPresent(true);
+        device.StepFrames(1);
+        device.SendPause(true);
+        const auto& launches = platform::services::AppLauncher::Current().Launches();
+        ASSERT_EQ(launches.size(), 1u);
+        EXPECT_EQ(launches[0].appId, "4242");
+        EXPECT_EQ(launches[0].packageName, device.Application().packageId);
+        EXPECT_EQ(launches[0].extraData, R"({"SenderAppId":"4242"})");
+    });
+    AppConfig::SetProcessOverrides({});
 }
 
 // Seat choice over the relay: the user's device and the peers meet in one room.

@@ -3,6 +3,8 @@
 #include "app/AppConfig.h"
 #include "app/TesselLoggingController.h"
 #include "app/VerifyConnectionController.h"
+#include "app/deeplinks/NativeDeepLinkController.h"
+#include "app/deeplinks/OculusDeepLinkController.h"
 #include "app/fades/FadingUiPanel.h"
 #include "app/feedback/TesselAudioManager.h"
 #include "app/feedback/TesselHapticsController.h"
@@ -10,13 +12,17 @@
 #include "app/ui/Builder.h"
 #include "app/ui/ReadingDistance.h"
 #include "content/ContentSceneSection.h"
+#include "content/browser/ContentBrowserController.h"
 #include "content/browser/ContentBrowserSection.h"
+#include "content/launch/LaunchPanelSection.h"
+#include "content/launch/SceneController.h"
 #include "content/portal/PhotoWallSection.h"
 #include "content/tv/EntertainmentCenterController.h"
 #include "content/tv/TvSection.h"
 #include "content/tv/TvUiFade.h"
 #include "home/HomeNoticesSection.h"
 #include "home/HomeRoomSection.h"
+#include "home/globe/TravelGlobeSection.h"
 #include "home/objects/RoomObjectsSection.h"
 #include "home/tutorials/TutorialSection.h"
 #include "home/ui/InterfaceSection.h"
@@ -102,6 +108,9 @@ platform::Entity* BuildFoundation() {
     BuildInternetVerifier();
     BuildInterfaceFeedback();
     platform::Entity::Create("BackButtonController")->AddComponent<BackButtonController>();
+    // The two launch routes, awake before the position controller reads the launch intent.
+    platform::Entity::Create("OculusDeepLinkController")->AddComponent<OculusDeepLinkController>();
+    platform::Entity::Create("NativeDeepLinkController")->AddComponent<NativeDeepLinkController>();
     return rig;
 }
 
@@ -109,13 +118,14 @@ platform::Entity* BuildFoundation() {
 // tutorials, the two-button dialog and the offline notice, the interface that travels with the user
 // (after the position controller, whose moves it listens to from waking), and the objects that open
 // content.
-HomeNotices BuildHomeRoom(platform::Entity* rig) {
+HomeNotices BuildHomeRoom(platform::Entity* rig, ContentBrowserController* carousel) {
     platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
     AddHomeRoomSection(rig, homeRoom);
     AddTutorialSection(homeRoom);
     HomeNotices notices = AddHomeNoticesSection(homeRoom);
     AddInterfaceSection(rig, homeRoom);
     AddRoomObjectsSection(homeRoom);
+    AddTravelGlobeSection(homeRoom, carousel);
     return notices;
 }
 
@@ -278,14 +288,17 @@ void FadeTvControlsOnHover(EntertainmentCenterController& tv) {
 // Content: the backend session (which loads the catalogue), the usage analytics writer, the
 // content carousel (closed until something opens it), the family photo wall, which the room
 // controller listens to when it wakes, and the TVs.
-void BuildContent() {
+ContentBrowserController* BuildContent() {
     platform::Entity* content = platform::Entity::Create("Content");
     AddContentSection(content);
     ContentBrowserController* carousel = AddContentBrowserSection(content);
+    AddLaunchPanelSection(carousel->entity());
+    platform::Entity::Create("SceneController", content)->AddComponent<SceneController>();
     AddPhotoWallSection(carousel, content);
     if (EntertainmentCenterController* tv = AddTvSection(kTvCategories, content)) {
         FadeTvControlsOnHover(*tv);
     }
+    return carousel;
 }
 
 constexpr const char* kChunkTemplate = "NavMeshChunk";
@@ -363,8 +376,8 @@ void RegisterHomeTemplates() {
 void BuildHomeScene() {
     platform::NavigationSystem::Current().SetSettings(RabbitAgentSettings());
     platform::Entity* rig = BuildFoundation();
-    BuildContent();
-    HomeNotices notices = BuildHomeRoom(rig);
+    ContentBrowserController* carousel = BuildContent();
+    HomeNotices notices = BuildHomeRoom(rig, carousel);
     BuildRooms(notices, rig);
     BuildNavigation();
 }

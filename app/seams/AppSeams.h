@@ -448,6 +448,11 @@ struct PositionControllerView {
         AnsweredAsAbsent(this, __func__);
         (void)type;
     }
+    // The controller's flag that the room is launching another application.
+    virtual void SetLoadingOtherApp(bool loading) {
+        AnsweredAsAbsent(this, __func__);
+        (void)loading;
+    }
 };
 
 // The head-mounted interface anchor.
@@ -652,6 +657,11 @@ struct MultiplayerControllerView {
     virtual void SetLocalPlayerPosition() { AnsweredAsAbsent(this, __func__); }
     // Leaves the current room and opens a fresh one for the user.
     virtual void CreateNewRoom() { AnsweredAsAbsent(this, __func__); }
+    // The relay room's name while the user is in a shared room; none outside one.
+    virtual std::optional<std::string> SharedRoomName() const {
+        AnsweredAsAbsent(this, __func__);
+        return std::nullopt;
+    }
 };
 
 // The content indicators that float over the room (VR videos, then photos).
@@ -906,7 +916,7 @@ struct EntertainmentCenterView {
 
 // The panel that launches another application.
 struct InterstitialView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("InterstitialController");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("InterstitialController");
 
     virtual ~InterstitialView() = default;
     virtual std::shared_ptr<AppContent> App() const {
@@ -1028,7 +1038,7 @@ inline std::string AppIdFromConfig() {
 
 // Launching another application through the headset platform.
 struct OculusDeepLinkView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("OculusDeepLinkController");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("OculusDeepLinkController");
 
     using Callback = std::function<void(const std::string&)>;
 
@@ -1063,7 +1073,7 @@ struct OculusDeepLinkView {
 
 // Launching another application through the device's own launcher, and reading the launch intent.
 struct NativeDeepLinkView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("NativeDeepLinkController");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("NativeDeepLinkController");
 
     virtual ~NativeDeepLinkView() = default;
     virtual void DeepLinkToApplication(const std::string& appId, const std::string& packageName,

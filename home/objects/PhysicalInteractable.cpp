@@ -107,12 +107,14 @@ bool PhysicalInteractable::RefusedByTutorial() const {
     return true;
 }
 
-// In local-files mode an app opens only once the internet is known to be there (a check still under
-// way does not count).
-bool PhysicalInteractable::WaitsForVerifiedInternet() const {
-    return m_ContentType == ContentType::App && BuildManager::IsUsingLocalFiles() &&
+bool PhysicalInteractable::AppWaitsForVerifiedInternet(ContentType type) {
+    return type == ContentType::App && BuildManager::IsUsingLocalFiles() &&
            *VerifyConnectionController::CurrentInternetState !=
                VerifyConnectionController::InternetState::NetVerified;
+}
+
+bool PhysicalInteractable::WaitsForVerifiedInternet() const {
+    return AppWaitsForVerifiedInternet(m_ContentType);
 }
 
 void PhysicalInteractable::ShowContent() {

@@ -50,6 +50,10 @@ public:
     void ShowInteractivesPanel();
     void DelayedSetContentKey();
 
+    // In local-files mode an app opens only once the internet is known to be there (a check still
+    // under way does not count).
+    static bool AppWaitsForVerifiedInternet(ContentType type);
+
     // The travel app's store id for a headset type; none for a headset without one.
     static std::string TravelAppStoreId(int32_t headsetType);
 

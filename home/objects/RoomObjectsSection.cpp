@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ui/Builder.h"
+#include "home/globe/GlowEffect.h"
 #include "home/objects/AreaCanvasController.h"
 #include "home/objects/PhysicalHoverEffect.h"
 #include "home/objects/PhysicalInteractable.h"
@@ -27,6 +28,8 @@ struct RoomObjectLayout {
     glm::vec3 position;
     glm::vec3 size;
     platform::Color color;
+    // The shelf's boxes glow when looked at or pointed at.
+    bool glows = true;
 };
 
 // A low shelf across the entertainment corner, in front of the TV wall and behind where the carousel
@@ -66,8 +69,29 @@ const RoomObjectLayout kObjects[] = {
      "",
      {1.6f, 0.6f, -7.4f},
      {0.6f, 0.2f, 0.2f},
-     {0.35f, 0.75f, 0.7f, 1.0f}},
+     {0.35f, 0.75f, 0.7f, 1.0f},
+     false},
 };
+
+// A shell a little larger than the box, in the glow's colour, hidden until the glow shows it; it has
+// no collider, so the pointer still meets the box.
+platform::MeshRenderer* GlowShell(const char* name, platform::Entity* box, float scale) {
+    platform::Entity* shell = platform::Entity::Create(name, box);
+    shell->SetLocalScale(glm::vec3(scale));
+    shell->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
+    auto material = std::make_shared<platform::Material>();
+    material->SetColor(kit::Style::Accent);
+    auto* renderer = shell->AddComponent<platform::MeshRenderer>();
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+// The look glow hugs the box; the point glow reaches a little further out.
+void AddGlow(platform::Entity& box) {
+    auto* glow = box.AddComponent<GlowEffect>();
+    glow->m_LookGlowRenderer = platform::Ref<platform::Renderer>(GlowShell("LookGlow", &box, 1.12f));
+    glow->m_PointGlowRenderer = platform::Ref<platform::Renderer>(GlowShell("PointGlow", &box, 1.25f));
+}
 
 void AddRoomObject(const RoomObjectLayout& layout, platform::Entity* parent) {
     platform::Entity* object = platform::Entity::Create(std::string("RoomObject_") + layout.key, parent);
@@ -78,7 +102,11 @@ void AddRoomObject(const RoomObjectLayout& layout, platform::Entity* parent) {
     material->SetColor(layout.color);
     object->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(material);
     object->AddComponent<platform::BoxCollider>(glm::vec3(1.0f));
-    object->AddComponent<PhysicalHoverEffect>();
+    if (layout.glows) {
+        AddGlow(*object);
+    } else {
+        object->AddComponent<PhysicalHoverEffect>();
+    }
     auto* interactable = object->AddComponent<PhysicalInteractable>();
     interactable->m_ContentKey = layout.key;
     interactable->m_ContentType = layout.type;

@@ -71,6 +71,21 @@ Color Random::ColorHSV(float hueMin, float hueMax, float saturationMin, float sa
     }
 }
 
+glm::vec3 Random::InsideUnitSphere() {
+    // A direction and a radius whose cube is uniform fill the ball evenly.
+    return OnUnitSphere() * std::cbrt(Value());
+}
+
+glm::quat Random::RotationUniform() {
+    // Shoemake's method: three uniform values give a uniform unit quaternion.
+    const float u1 = Value();
+    const float u2 = Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    const float u3 = Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    const float a = std::sqrt(1.0f - u1);
+    const float b = std::sqrt(u1);
+    return glm::normalize(glm::quat(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
+}
+
 int32_t Random::Range(int32_t min, int32_t max) {
     if (max <= min) {
         return min;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/math/Color.h"
@@ -24,6 +25,10 @@ public:
     // A colour of hue, saturation and value drawn uniformly from their ranges (each 0..1), alpha 1.
     static Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
                           float valueMin, float valueMax);
+    // A point drawn uniformly inside the unit ball (length at most 1).
+    static glm::vec3 InsideUnitSphere();
+    // A rotation drawn uniformly over all orientations.
+    static glm::quat RotationUniform();
     // Restarts the current device's sequence from a seed (for repeatable runs and tests).
     static void InitState(uint32_t seed);
 

@@ -59,5 +59,22 @@ TEST(Random, ColorHSVStaysInItsRangesAndCoversTheWheel) {
     EXPECT_NEAR(green.r, 0.0f, 1e-5f);
 }
 
+TEST(Random, InsideUnitSphereFillsTheBallEvenlyAndRotationsAreUnitAndUnbiased) {
+    Random::InitState(11);
+    constexpr int kDraws = 8000;
+    int innerHalf = 0;
+    glm::vec3 forwardSum(0.0f);
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const glm::vec3 point = Random::InsideUnitSphere();
+        ASSERT_LE(glm::length(point), 1.0f + 1e-5f);
+        innerHalf += glm::length(point) < 0.5f ? 1 : 0;
+        const glm::quat rotation = Random::RotationUniform();
+        ASSERT_NEAR(glm::length(rotation), 1.0f, 1e-4f);
+        forwardSum += rotation * glm::vec3(0, 0, 1);
+    }
+    EXPECT_NEAR(innerHalf, kDraws / 8, kDraws / 40) << "the inner half radius holds an eighth of the volume";
+    EXPECT_LT(glm::length(forwardSum / static_cast<float>(kDraws)), 0.05f) << "no heading is favoured";
+}
+
 }  // namespace
 }  // namespace platform

@@ -273,6 +273,8 @@ void PlatformClient::GetAchievementProgressByName(const std::vector<std::string>
 void PlatformClient::LaunchOtherApp(uint64_t appId, const std::string& deeplinkMessage,
                                     Callback<std::string> callback) {
     Request<std::string>("LaunchOtherApp", std::move(callback), [=, this] {
+        platform::Log::Info("Platform launch of app " + std::to_string(appId) + " with deep-link message " +
+                            deeplinkMessage);
         m_Service.RecordLaunch(AppLaunch{appId, deeplinkMessage, m_UserId});
         return Message<std::string>::Ok("");
     });

@@ -1,5 +1,6 @@
 #include "platform/math/Perlin.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -86,6 +87,10 @@ float Perlin::Fbm(const glm::vec2& point, int octaves) {
         amplitude *= 0.5f;
     }
     return sum;
+}
+
+float Perlin::Noise01(float x, float y) {
+    return std::clamp((Noise(x, y) + 1.0f) * 0.5f, 0.0f, 1.0f);
 }
 
 }  // namespace platform

@@ -11,6 +11,8 @@ class Perlin {
 public:
     static float Noise(float x, float y);
     static float Noise(const glm::vec2& point) { return Noise(point.x, point.y); }
+    // The same noise moved into [0, 1] (half-way at the integer points), clamped there.
+    static float Noise01(float x, float y);
 
     // Fractal sum (fractional Brownian motion): `octaves` layers of noise, each at twice the frequency
     // and half the amplitude of the one before. No octaves give 0.

@@ -43,5 +43,15 @@ TEST(Perlin, FbmAddsOctavesAtDoubleFrequencyAndHalfAmplitude) {
                     Perlin::Noise(p) + 0.5f * Perlin::Noise(p * 2.0f) + 0.25f * Perlin::Noise(p * 4.0f));
 }
 
+TEST(Perlin, TheUnitFormIsHalfWayOnTheLatticeAndStaysWithinZeroAndOne) {
+    EXPECT_FLOAT_EQ(Perlin::Noise01(3.0f, 4.0f), 0.5f);
+    for (float x = 0.0f; x < 20.0f; x += 0.37f) {
+        const float value = Perlin::Noise01(x, 1.7f);
+        ASSERT_GE(value, 0.0f);
+        ASSERT_LE(value, 1.0f);
+        EXPECT_NEAR(value, (Perlin::Noise(x, 1.7f) + 1.0f) * 0.5f, 1e-6f);
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -84,6 +84,12 @@ std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float rad
     return World().OverlapSphere(center, radius, layerMask, triggers);
 }
 
+size_t Physics::OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::vector<Collider*>& results,
+                                      int32_t layerMask, QueryTriggerInteraction triggers) {
+    World().OverlapSphere(center, radius, results, layerMask, triggers);
+    return results.size();
+}
+
 bool Physics::CheckSphere(const glm::vec3& center, float radius, int32_t layerMask,
                           QueryTriggerInteraction triggers) {
     return !World().OverlapSphere(center, radius, layerMask, triggers).empty();

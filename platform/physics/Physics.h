@@ -52,6 +52,11 @@ public:
     static std::vector<Collider*> OverlapSphere(
         const glm::vec3& center, float radius, int32_t layerMask = AllLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into the caller's list (replaced), for queries made every frame: a kept list
+    // allocates nothing once grown. Returns how many were found.
+    static size_t OverlapSphereNonAlloc(
+        const glm::vec3& center, float radius, std::vector<Collider*>& results, int32_t layerMask = AllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool CheckSphere(const glm::vec3& center, float radius, int32_t layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The hits of an interface pointer's ray for a physics raycaster: only layers in both its event

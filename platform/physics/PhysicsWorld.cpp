@@ -627,13 +627,16 @@ bool PhysicsWorld::QueriesSeeTriggers(QueryTriggerInteraction triggers) const {
            (triggers == QueryTriggerInteraction::UseGlobal && m_QueriesHitTriggers);
 }
 
+bool PhysicsWorld::IsCandidate(const Collider& collider, int32_t layerMask, bool withTriggers) {
+    return collider.IsLive() && LayerMask(layerMask).Contains(collider.entity()->Layer()) &&
+           (withTriggers || !collider.IsTrigger());
+}
+
 std::vector<Collider*> PhysicsWorld::Candidates(int32_t layerMask, QueryTriggerInteraction triggers) const {
-    bool withTriggers = QueriesSeeTriggers(triggers);
+    const bool withTriggers = QueriesSeeTriggers(triggers);
     std::vector<Collider*> found;
-    LayerMask mask(layerMask);
     for (Collider* collider : m_Impl->colliders) {
-        if (collider->IsLive() && mask.Contains(collider->entity()->Layer()) &&
-            (withTriggers || !collider->IsTrigger())) {
+        if (IsCandidate(*collider, layerMask, withTriggers)) {
             found.push_back(collider);
         }
     }
@@ -761,12 +764,20 @@ bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit* hit, flo
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int32_t layerMask,
                                                    QueryTriggerInteraction triggers) const {
     std::vector<Collider*> found;
-    for (Collider* collider : Candidates(layerMask, triggers)) {
-        if (glm::length(collider->ClosestPoint(center) - center) <= radius) {
+    OverlapSphere(center, radius, found, layerMask, triggers);
+    return found;
+}
+
+void PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& found,
+                                 int32_t layerMask, QueryTriggerInteraction triggers) const {
+    found.clear();
+    const bool withTriggers = QueriesSeeTriggers(triggers);
+    for (Collider* collider : m_Impl->colliders) {
+        if (IsCandidate(*collider, layerMask, withTriggers) &&
+            glm::length(collider->ClosestPoint(center) - center) <= radius) {
             found.push_back(collider);
         }
     }
-    return found;
 }
 
 }  // namespace platform

@@ -85,6 +85,11 @@ public:
     std::vector<Collider*> OverlapSphere(
         const glm::vec3& center, float radius, int32_t layerMask = kAllLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+    // The same into the caller's list, which it replaces; a list kept between queries allocates
+    // nothing once it has grown to the largest answer.
+    void OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& found,
+                       int32_t layerMask = kAllLayers,
+                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
 
     // Used by colliders and bodies.
     void Register(Collider* collider);
@@ -97,6 +102,7 @@ private:
     struct PairState;
 
     std::vector<Collider*> Candidates(int32_t layerMask, QueryTriggerInteraction triggers) const;
+    static bool IsCandidate(const Collider& collider, int32_t layerMask, bool withTriggers);
     bool QueriesSeeTriggers(QueryTriggerInteraction triggers) const;
     // Calls visit(hit) for each collider the ray hits, in the colliders' order.
     template <class Visit>

@@ -555,6 +555,12 @@ TEST_F(PhysicsTest, SphereCast_Linecast_OverlapSphere_ClosestPoint) {
     ASSERT_EQ(around.size(), 2u) << "includes the caller's own collider";
     EXPECT_EQ(around[0]->entity(), wall);
     EXPECT_EQ(around[1]->entity(), self);
+    std::vector<Collider*> kept;
+    kept.push_back(nullptr);  // what the list held before is replaced
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 3.9f}, 0.7f, kept), 2u);
+    EXPECT_EQ(kept, around) << "the same answer into the caller's list";
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 3, 0}, 0.5f, kept), 0u);
+    EXPECT_TRUE(kept.empty());
     EXPECT_TRUE(Physics::CheckSphere({0, 0, 3.9f}, 0.1f));
     EXPECT_FALSE(Physics::CheckSphere({0, 3, 0}, 0.5f));
 

@@ -38,10 +38,15 @@ void LaunchIntent::Clear() {
     m_Data.reset();
 }
 
-void AppLauncher::LaunchApp(const std::string& appId, const std::string& packageName,
+bool AppLauncher::LaunchApp(const std::string& appId, const std::string& packageName,
                             const std::string& payloadJson) {
-    Log::Info("Launching " + packageName + " (" + appId + ")");
+    if (m_Refused.contains(packageName)) {
+        Log::Warning("The device cannot launch " + packageName + " (" + appId + ")");
+        return false;
+    }
+    Log::Info("Launching " + packageName + " (" + appId + ") with extra data " + payloadJson);
     m_Launches.push_back({appId, packageName, payloadJson});
+    return true;
 }
 
 void AppLauncher::LogFullContent(const LaunchIntent& intent) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,12 @@ public:
         std::string extraData;  // what the launched app finds in its intent extra "extraData"
     };
 
-    void LaunchApp(const std::string& appId, const std::string& packageName, const std::string& payloadJson);
+    // False when the device refuses the launch (a package it cannot start); a refused launch is
+    // logged and not recorded.
+    bool LaunchApp(const std::string& appId, const std::string& packageName, const std::string& payloadJson);
+    // Tests and the runner: launches of this package are refused from now on, as for an app that is
+    // not installed.
+    void RefusePackage(const std::string& packageName) { m_Refused.insert(packageName); }
     // Writes every part of the intent to the log.
     void LogFullContent(const LaunchIntent& intent);
 
@@ -101,6 +107,7 @@ public:
 
 private:
     std::vector<Launch> m_Launches;
+    std::set<std::string> m_Refused;
     int m_IntentsLogged = 0;
 };
 

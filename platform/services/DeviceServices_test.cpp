@@ -111,3 +111,24 @@ TEST(DeviceServicesTest, SystemActionsAreRecordedAndQuitEndsTheRun) {
 
 }  // namespace
 }  // namespace platform::services
+
+namespace platform::services {
+namespace {
+
+TEST(DeviceServicesTest, TheLauncherRefusesAPackageItWasToldToAndRecordsOnlyWhatItLaunched) {
+    testing::LogCapture log;
+    Device device;
+    device.Run([] {
+        AppLauncher& launcher = AppLauncher::Current();
+        launcher.RefusePackage("com.example.missing");
+        EXPECT_FALSE(launcher.LaunchApp("7", "com.example.missing", "{}"));
+        EXPECT_TRUE(launcher.LaunchApp("8", "com.example.partner", R"({"ExtraData":"x"})"));
+        ASSERT_EQ(launcher.Launches().size(), 1u);
+        EXPECT_EQ(launcher.Launches()[0].appId, "8");
+    });
+    EXPECT_TRUE(log.Contains("The device cannot launch com.example.missing (7)"));
+    EXPECT_TRUE(log.Contains(R"(Launching com.example.partner (8) with extra data {"ExtraData":"x"})"));
+}
+
+}  // namespace
+}  // namespace platform::services

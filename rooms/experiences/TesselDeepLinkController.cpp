@@ -5,7 +5,8 @@
 namespace tessel {
 
 void TesselDeepLinkController::DeepLinkToApplication(uint64_t appId, const std::string& packageName,
-                                                     const std::string& extraData, const std::string& roomId,
+                                                     const std::optional<std::string>& extraData,
+                                                     const std::optional<std::string>& roomId,
                                                      Callback onError, Callback onSuccess) {
     Seam<TesselLoggingView>::Get().LogMultiplayer("Deep linking to " + std::to_string(appId),
                                                   TesselLoggingView::LogLevel::Info);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/PerDevice.h"
@@ -16,10 +17,12 @@ public:
 
     static inline platform::PerDevice<bool> UseOculus{true};
 
-    // The callbacks take the error or the success message; the device's launcher reports neither.
+    // Absent extra data or room id are left out of the payload. The callbacks take the error or the success
+    // message; the device's launcher reports neither.
     static void DeepLinkToApplication(uint64_t appId, const std::string& packageName,
-                                      const std::string& extraData, const std::string& roomId,
-                                      Callback onError, Callback onSuccess);
+                                      const std::optional<std::string>& extraData,
+                                      const std::optional<std::string>& roomId, Callback onError,
+                                      Callback onSuccess);
 };
 
 }  // namespace tessel

@@ -309,6 +309,13 @@ void MultiplayerPhotonOculusController::OnConnectionFailed(platform::relay::Disc
 
 // --- the relay room ---
 
+std::optional<std::string> MultiplayerPhotonOculusController::SharedRoomName() const {
+    if (!platform::relay::RelayClient::Current().InRoom()) {
+        return std::nullopt;
+    }
+    return RelayRoomName();
+}
+
 std::string MultiplayerPhotonOculusController::RelayRoomName() const {
     if (BuildManager::IsUsingLocalFiles()) {
         return IsEditor() ? kLocalFilesEditorRoom : kLocalFilesRoom;

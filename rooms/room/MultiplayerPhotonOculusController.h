@@ -141,6 +141,8 @@ public:
     void CreateNewRoom() override;
     // True outside a relay room, in one without an owner, or when the owner's name is ours (any case).
     bool IsRoomOwner() const override;
+    // The relay room's name while in one.
+    std::optional<std::string> SharedRoomName() const override;
     // Keeps the room's properties, stops every timer and leaves the relay service for an
     // experience scene; the home scene's next controller joins the same shared room again.
     void DisconnectForThirdPartyExperience();

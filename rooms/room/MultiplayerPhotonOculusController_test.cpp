@@ -8,9 +8,12 @@
 #include <set>
 
 #include "app/ApplicationLoader.h"
+#include "app/deeplinks/OculusDeepLinkController.h"
 #include "app/rig/CameraController.h"
 #include "app/seams/AppSeams.h"
 #include "content/catalogue/ApiVideo.h"
+#include "content/catalogue/AppContent.h"
+#include "content/launch/InterstitialController.h"
 #include "content/portal/FamilyPhotoData.h"
 #include "content/portal/FamilyPhotosController.h"
 #include "content/portal/FamilyPortalApiController.h"
@@ -1416,6 +1419,42 @@ TEST(RoomAvatarsTest, TestAvatarsSitOnTheFourSeatsOfTheirPosition) {
         EXPECT_EQ(controller->m_TestAvatars[static_cast<size_t>(seat)]->Position(),
                   testing::FakePositionController::SeatPosition(UserPosition::Health, seat));
     }
+}
+
+}  // namespace
+}  // namespace tessel
+
+namespace tessel {
+namespace {
+
+// The launch panel of a guest in a two-person room: the launch it makes carries the shared room.
+TEST(SharedRoomTest, AnAppLaunchedInASharedRoomCarriesTheRoomsName) {
+    RoomsFixture people(2, WithRoomController(false));
+    people.MakeEveryoneFriends();
+    const std::string room = FirstPersonAlone(people);
+    people.Run(1, [&] { ApplicationLoader::InviteRoomIdAtLaunch = PlatformRoomOf(people, 0); });
+    people.LoadHomeScene(1);
+    ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, room); }, 3.0));
+    people.Run(1, [] {
+        EXPECT_EQ(Seam<MultiplayerControllerView>::Get().SharedRoomName(),
+                  RelayClient::Current().CurrentRoom()->name);
+        platform::Entity::Create("OculusDeepLinkController")->AddComponent<OculusDeepLinkController>();
+        auto* panel = platform::Entity::Create("LaunchPanel")->AddComponent<InterstitialController>();
+        auto app = std::make_shared<AppContent>();
+        app->SetName("Partner");
+        app->SetAppId("4242");
+        app->SetExtraData("level=2");
+        panel->SetApp(app);
+        panel->StartApp();
+    });
+    ASSERT_TRUE(people.StepUntil([] { return !PlatformService::Shared().AppLaunches().empty(); }));
+    const auto& launch = PlatformService::Shared().AppLaunches().back();
+    EXPECT_EQ(launch.appId, 4242u);
+    EXPECT_EQ(launch.byUser, people[1].userId);
+    std::string sender;
+    people.Run(1, [&] { sender = AppIdFromConfig(); });
+    EXPECT_EQ(launch.deeplinkMessage, R"({"SenderAppId":")" + sender + R"(","MultiplayerRoomId":")" + room +
+                                          R"(","ExtraData":"level=2"})");
 }
 
 }  // namespace

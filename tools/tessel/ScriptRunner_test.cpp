@@ -1683,5 +1683,45 @@ TEST(TesselRunner, TheOfflineSampleShowsTheNoticeAfterTheLossAndRecoversOnceBack
     EXPECT_THAT(plain.output, ::testing::Not(HasSubstr("Offline notice"))) << "the sample device is online";
 }
 
+TEST(TesselRunner, TheLaunchSampleFadesOutLaunchesWithThePayloadAndARefusalFadesBackInWithANotice) {
+    platform::testing::TempDir dir("runner-launch-app");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/launch-app.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    ASSERT_EQ(run.code, 0) << run.output;
+    const char* const expected[] = {
+        "screenshot",
+        "Fade out SphereFader",
+        "Deep Link Launching",
+        R"(Platform launch of app 1000000000000002 with deep-link message {"SenderAppId":"0","MultiplayerRoomId":"DEVROOM","ExtraData":"{\"lesson\":1}"})",
+        "Deep Link Success",
+        "Resumed: fading in from black",
+        "The headset platform refuses its next launch: The app is not installed",
+        "Fade out SphereFader",
+        "Error launching other app: The app is not installed",
+        "Fade in SphereFader",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_TRUE(dir.Exists("launch-panel.png"));
+    EXPECT_TRUE(dir.Exists("launch-refused.png"));
+}
+
+TEST(TesselRunner, TheTravelGlobeSampleGrowsTheGlobeNamesAContinentAndShrinksItAgain) {
+    platform::testing::TempDir dir("runner-travel-globe");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/travel-globe.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    ASSERT_EQ(run.code, 0) << run.output;
+    const char* const expected[] = {
+        "Pointer click Travel",
+        "Pointer click GlobeBase",
+        "          Continents at",
+        "Pointer enter Marker_Europe",
+        "screenshot",
+        "          Continents [inactive] at",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_NE(run.output.find("reads \"Europe\""), std::string::npos) << run.output;
+    EXPECT_TRUE(dir.Exists("travel-globe.png"));
+}
+
 }  // namespace
 }  // namespace tessel::runner

@@ -27,6 +27,7 @@
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
 #include "tools/tessel/ExperienceCommands.h"
+#include "tools/tessel/LaunchCommands.h"
 #include "tools/tessel/MiniGameCommands.h"
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PermissionCommands.h"
@@ -104,6 +105,9 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the de
   and the developers' tuning panel's (scene TweakerTest): tweaker show|hide | tweaker page NAME |
   tweaker save KEY | tweaker load KEY default|latest (profiles "KFTweaker_Latest_KEY.json" in the
   data folder) | tweaker state (logs every field of the example object).
+  and launches of other apps': launch refuse PACKAGE (the device's launcher refuses it from
+  now on) | launch fail MESSAGE (the headset platform refuses its next launch); each launch
+  made is logged with its id and payload.
   and the pet's, once it runs: pet player | pet hat ID | pet seed N | pet reset | pet do COMMAND (gives
   this device's rabbit a command as a spoken word would, e.g. HOP, GROW, SHRINK, RUN_AROUND, PLAY_DEAD,
   SLEEP, DIG, WAKE_UP, STAY_PUT, HAPPY_EASTER, HAPPY_AWARD, and logs whether it took it) | pet look
@@ -352,6 +356,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterPermissionCommands(runner);
     tessel::runner::RegisterCasualCommands(runner);
     tessel::runner::RegisterTweakerCommands(runner);
+    tessel::runner::RegisterLaunchCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {
