@@ -460,7 +460,9 @@ BENCHMARK_MAIN();
 
 // One pass of the boundary wireframe over stepping stones of about 10k triangles, every corner on
 // the boundary (three red sides a triangle), once its lines and markers exist. It runs once a
-// second, so a pass within 2 ms keeps the home frame's median at its goal.
+// second, so a pass within 2 ms keeps the home frame's median at its goal. Arg 0: the mesh is
+// unchanged since the last pass (the usual case); arg 1: it changed, so every vertex's closest edge
+// is asked again and every line and marker set again.
 void BM_WireframePass_OnlyEdges(benchmark::State& state) {
     Device device;
     DeviceScope scope(&device);
@@ -475,17 +477,23 @@ void BM_WireframePass_OnlyEdges(benchmark::State& state) {
         });
     }
     device.SuspendWake();
-    auto* wireframe =
-        platform::Entity::Create("Wireframe")->AddComponent<Brightwarp::Navigation::NavMeshWireframeVisualizer>();
+    auto* wireframe = platform::Entity::Create("Wireframe")
+                          ->AddComponent<Brightwarp::Navigation::NavMeshWireframeVisualizer>();
     wireframe->OnlyDrawEdges = true;
     wireframe->NavMeshPointVizPrefab = "Bench/NavMarker";
     wireframe->SetEnabled(false);
     device.ResumeWake();
     wireframe->DrawPass();
+    const bool changed = state.range(0) == 1;
     for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            nav.AddNavMeshData(std::make_shared<NavigationData>()).Remove();  // the mesh moves on
+            state.ResumeTiming();
+        }
         wireframe->DrawPass();
     }
     state.counters["triangles"] = static_cast<double>(nav.CalculateTriangulation().areas.size());
     state.counters["lines"] = static_cast<double>(wireframe->lineRenderers.size());
 }
-BENCHMARK(BM_WireframePass_OnlyEdges)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WireframePass_OnlyEdges)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

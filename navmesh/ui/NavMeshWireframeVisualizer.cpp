@@ -1,5 +1,7 @@
 #include "navmesh/ui/NavMeshWireframeVisualizer.h"
 
+#include <algorithm>
+
 #include "navmesh/NavMeshSeams.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -18,6 +20,7 @@ void NavMeshWireframeVisualizer::OnEnable() {
 
 void NavMeshWireframeVisualizer::OnDisable() {
     StopRoutine(drawVerticesCoroutine);
+    drawnGeneration = 0;
     for (const auto& line : lineRenderers) {
         if (line) {
             platform::Destroy(line.Get());
@@ -35,9 +38,22 @@ platform::Routine NavMeshWireframeVisualizer::DrawVertices() {
     }
 }
 
+bool NavMeshWireframeVisualizer::DrawnObjectsIntact() const {
+    auto alive = [](const auto& ref) { return static_cast<bool>(ref); };
+    return std::all_of(lineRenderers.begin(), lineRenderers.end(), alive) &&
+           std::all_of(navMeshPointVisualizers.Markers().begin(), navMeshPointVisualizers.Markers().end(),
+                       alive);
+}
+
 void NavMeshWireframeVisualizer::DrawPass() {
     platform::NavigationSystem& navigation = platform::NavigationSystem::Of(*GetDevice());
     const platform::NavMeshTriangulation& triangulation = navigation.CalculateTriangulation();
+    const int switches = (OnlyDrawEdges ? 1 : 0) | (DrawLines ? 2 : 0) | (DrawPoints ? 4 : 0);
+    if (navigation.MeshGeneration() == drawnGeneration && switches == drawnSwitches && DrawnObjectsIntact()) {
+        return;
+    }
+    drawnGeneration = navigation.MeshGeneration();
+    drawnSwitches = switches;
     NavMeshPointSet edges;
     if (OnlyDrawEdges) {
         edges = NavMeshCorners::EdgePoints(navigation, triangulation);

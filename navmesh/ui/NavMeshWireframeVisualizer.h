@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -28,7 +29,8 @@ public:
     static constexpr float kCornerRaise = 0.02f;
     static constexpr float kJumpRaise = 0.03f;
 
-    // One pass of the routine: triangulates the current mesh and draws it.
+    // One pass of the routine: triangulates the current mesh and draws it. A mesh unchanged since the
+    // last pass, drawn with the same switches and with every object still there, is left as drawn.
     void DrawPass();
     // Draws one triangulation; `edges` are the boundary points (used with OnlyDrawEdges).
     void Draw(const platform::NavMeshTriangulation& triangulation, const NavMeshPointSet& edges);
@@ -60,7 +62,12 @@ private:
     platform::LineRenderer* LineAt(size_t index, const platform::Color& color);
     void TrimLines(size_t count);
 
+    bool DrawnObjectsIntact() const;
+
     platform::RoutineHandle drawVerticesCoroutine;
+    // What the last pass drew: the mesh's generation (0: nothing) and the switches.
+    uint64_t drawnGeneration = 0;
+    int drawnSwitches = -1;
 };
 
 }  // namespace Brightwarp::Navigation

@@ -91,6 +91,9 @@ public:
     std::optional<glm::vec3> MapPosition(const glm::vec3& position, int32_t areaMask = kNavAllAreas);
     // All walkable polygons as triangles; kept until a build, add or remove changes the mesh.
     const NavMeshTriangulation& CalculateTriangulation();
+    // Moves on whenever the walkable mesh changes (a build swapped in, data added or removed), so a
+    // view of the mesh can tell that what it drew is still current.
+    uint64_t MeshGeneration() const { return m_MeshGeneration; }
     // "data D vertices V triangles T links L": the pieces of data, the welded vertices and
     // triangles of the triangulation, and the links.
     std::string Describe();
