@@ -20,7 +20,7 @@ namespace {
 using Kettleforge::Tweaker::TweakerSerializer;
 using Kettleforge::Tweaker::Tests::TweakableTesterComponent;
 
-constexpr const char* kUsage =
+constexpr const char* kTweakerUsage =
     "tweaker show|hide | tweaker page NAME | tweaker save KEY | tweaker load KEY default|latest | tweaker "
     "state";
 
@@ -43,7 +43,7 @@ std::optional<std::string> CheckTweaker(const ScriptLine& line) {
     const bool ok = ((what == "show" || what == "hide" || what == "state") && count == 1) ||
                     ((what == "page") && count >= 2) || (what == "save" && count == 2) ||
                     (what == "load" && count == 3 && (line.args[2] == "default" || line.args[2] == "latest"));
-    return ok ? std::nullopt : std::optional<std::string>(std::string("usage: ") + kUsage);
+    return ok ? std::nullopt : std::optional<std::string>(std::string("usage: ") + kTweakerUsage);
 }
 
 void LogState(TweakValueSourceObject& source) {
@@ -103,7 +103,7 @@ std::optional<std::string> RunTweaker(const ScriptLine& line) {
 }  // namespace
 
 void RegisterTweakerCommands(ScriptRunner& runner) {
-    runner.Register("tweaker", {1, 8, kUsage, ScriptRunner::UnderDevice(RunTweaker), CheckTweaker});
+    runner.Register("tweaker", {1, 8, kTweakerUsage, ScriptRunner::UnderDevice(RunTweaker), CheckTweaker});
 }
 
 }  // namespace tessel::runner
