@@ -15,6 +15,7 @@
 #include "content/tv/TvSection.h"
 #include "home/HomeNoticesSection.h"
 #include "home/HomeRoomSection.h"
+#include "home/backdrops/BackdropSection.h"
 #include "home/objects/RoomObjectsSection.h"
 #include "home/tutorials/TutorialSection.h"
 #include "home/ui/InterfaceSection.h"
@@ -104,7 +105,7 @@ platform::Entity* BuildFoundation() {
 // Home room: the named places and their seats (the position controller moves the rig to one), the
 // tutorials, the two-button dialog and the offline notice, the interface that travels with the user
 // (after the position controller, whose moves it listens to from waking), and the objects that open
-// content.
+// content, with the cairn, and the backdrops with their buttons.
 HomeNotices BuildHomeRoom(platform::Entity* rig) {
     platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
     AddHomeRoomSection(rig, homeRoom);
@@ -112,6 +113,7 @@ HomeNotices BuildHomeRoom(platform::Entity* rig) {
     HomeNotices notices = AddHomeNoticesSection(homeRoom);
     AddInterfaceSection(rig, homeRoom);
     AddRoomObjectsSection(homeRoom);
+    AddBackdropSection(homeRoom);
     return notices;
 }
 

@@ -984,7 +984,7 @@ struct ImageLoadingView {
 
 // The guided-breathing guide.
 struct CairnView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("CairnController");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("CairnController");
 
     virtual ~CairnView() = default;
     // Guided breathing on.
@@ -1112,7 +1112,7 @@ struct VerifyConnectionView {
 
 // The backdrop controller. Backdrops cross as their 32-bit EnvironmentType value.
 struct EnvironmentView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("EnvironmentController");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("EnvironmentController");
 
     virtual ~EnvironmentView() = default;
     virtual int32_t activeEnvironment() const {
@@ -1279,6 +1279,8 @@ struct TutorialStageView {
         AnsweredAsAbsent(this, __func__);
         (void)message;
     }
+    // Flashes the active tutorial's cannot-interact message.
+    virtual void DisplayCannotInteractMessage() { AnsweredAsAbsent(this, __func__); }
 };
 
 }  // namespace tessel
