@@ -10,7 +10,9 @@
 #include "app/ui/Builder.h"
 #include "app/ui/ReadingDistance.h"
 #include "content/ContentSceneSection.h"
+#include "content/browser/ContentBrowserController.h"
 #include "content/browser/ContentBrowserSection.h"
+#include "content/downloads/DownloadHelperBehaviour.h"
 #include "content/portal/PhotoWallSection.h"
 #include "content/tv/TvSection.h"
 #include "home/HomeNoticesSection.h"
@@ -19,6 +21,7 @@
 #include "home/objects/RoomObjectsSection.h"
 #include "home/tutorials/TutorialSection.h"
 #include "home/ui/InterfaceSection.h"
+#include "home/ui/QuickMenuBehaviour.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
 #include "navmesh/NavMeshSourceProvider.h"
@@ -252,13 +255,25 @@ const std::vector<std::string> kTvCategories = {"Music", "Gardening"};
 
 // Content: the backend session (which loads the catalogue), the usage analytics writer, the
 // content carousel (closed until something opens it), the family photo wall, which the room
-// controller listens to when it wakes, and the TVs.
-void BuildContent() {
+// controller listens to when it wakes, and the TVs. Returns the carousel.
+ContentBrowserController* BuildContent() {
     platform::Entity* content = platform::Entity::Create("Content");
     AddContentSection(content);
     ContentBrowserController* carousel = AddContentBrowserSection(content);
     AddPhotoWallSection(carousel, content);
     AddTvSection(kTvCategories, content);
+    return carousel;
+}
+
+// The download poller: it follows the carousel's panels and writes its line on the quick menu's
+// download strip.
+void BuildDownloads(ContentBrowserController* carousel) {
+    auto* downloads = platform::Entity::Create("DownloadHelper", carousel->entity()->Parent())
+                          ->AddComponent<DownloadHelperBehaviour>();
+    downloads->m_ContentBrowserController = platform::Ref<ContentBrowserController>(carousel);
+    if (UI::QuickMenuBehaviour* menu = UI::QuickMenuBehaviour::Instance()) {
+        downloads->m_DownloadText = menu->downloadTitle;
+    }
 }
 
 constexpr const char* kChunkTemplate = "NavMeshChunk";
@@ -332,8 +347,9 @@ void RegisterHomeTemplates() {
 void BuildHomeScene() {
     platform::NavigationSystem::Current().SetSettings(RabbitAgentSettings());
     platform::Entity* rig = BuildFoundation();
-    BuildContent();
+    ContentBrowserController* carousel = BuildContent();
     HomeNotices notices = BuildHomeRoom(rig);
+    BuildDownloads(carousel);
     BuildRooms(notices, rig);
     BuildNavigation();
 }

@@ -935,7 +935,7 @@ struct InterstitialView {
 
 // Offline copies of VR videos, made by the device's download helper.
 struct DownloadHelperView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("DownloadHelper");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("DownloadHelperBehaviour");
 
     // The download states the helper reports.
     using DownloadStatus = platform::services::DownloadState;
@@ -1142,6 +1142,14 @@ struct QuickMenuView {
     virtual void ForceClose() { AnsweredAsAbsent(this, __func__); }
     // Opens the quick menu whatever its state.
     virtual void ForceOpen() { AnsweredAsAbsent(this, __func__); }
+    // Shows or hides the strip of a running download.
+    virtual void QuickMenuViewDownload(bool downloading, const std::string& title,
+                                       const std::shared_ptr<platform::Texture>& image) {
+        AnsweredAsAbsent(this, __func__);
+        (void)downloading;
+        (void)title;
+        (void)image;
+    }
 };
 
 // The help canvas.

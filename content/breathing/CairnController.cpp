@@ -75,6 +75,7 @@ void CairnController::SetNaviState(bool setOn, bool triggerEvent) {
 }
 
 void CairnController::TurnNaviOn(bool) {
+    const bool wasOn = NaviState();
     Seam<EntertainmentCenterView>::Get().ManagePorchTv(false);
     WriteBreathingEvent(kStartGuidedBreathing);
     if (m_Navi) {
@@ -85,12 +86,16 @@ void CairnController::TurnNaviOn(bool) {
     }
     m_AudioSource->Stop();
     if (Seam<TutorialView>::Get().IsTutorialPlaying()) {
-        platform::Log::Info("Guided breathing on, its narration silent during the tutorial");
+        if (!wasOn) {
+            platform::Log::Info("Guided breathing on, its narration silent during the tutorial");
+        }
         return;
     }
     m_AudioSource->Play();
-    platform::Log::Info("Guided breathing on, narration playing: " +
-                        (m_AudioSource->clip ? m_AudioSource->clip->Name() : std::string("no clip")));
+    if (!wasOn) {
+        platform::Log::Info("Guided breathing on, narration playing: " +
+                            (m_AudioSource->clip ? m_AudioSource->clip->Name() : std::string("no clip")));
+    }
 }
 
 void CairnController::TurnNaviOff() {

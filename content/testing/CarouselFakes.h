@@ -214,7 +214,15 @@ struct FakeDownloads : DownloadHelperView, CallLog {
         auto it = statuses.find(video.Name());
         return it == statuses.end() ? DownloadStatus::DoesNotExist : it->second;
     }
-    void DownloadVideo(const ApiVideo& video) override { Record("DownloadVideo(" + video.Name() + ")"); }
+    // Each download taken on gets a new id, as the helper's does; a refusing helper takes none.
+    bool refuses = false;
+    int64_t nextId = 100;
+    void DownloadVideo(const ApiVideo& video) override {
+        Record("DownloadVideo(" + video.Name() + ")");
+        if (!refuses) {
+            ids[video.Name()] = nextId++;
+        }
+    }
     void CancelDownload(int64_t downloadId) override {
         Record("CancelDownload(" + std::to_string(downloadId) + ")");
     }

@@ -150,39 +150,43 @@ EnvironmentController::BackdropEnvironment RecordFor(EnvironmentType type) {
     return {ReferenceOf(type), Coloured(look.sky)};
 }
 
-// The stand's buttons face the entertainment corner's seats, a little under two metres away.
-constexpr glm::vec3 kStandPosition{1.7f, 1.05f, 1.3f};
-constexpr float kButtonSpacing = 0.32f;
-constexpr float kButtonSize = 0.2f;
-constexpr float kReadingDistance = 2.1f;
+// The stand stands to the left of the shelf, its buttons turned to the entertainment corner's first
+// seat, a little over two metres away.
+constexpr glm::vec3 kStandPosition{-2.7f, 1.45f, 2.2f};
+constexpr float kStandYaw = -34.0f;
+constexpr float kColumnSpacing = 0.8f;
+constexpr float kRowSpacing = 0.55f;
+constexpr float kButtonSize = 0.26f;
+constexpr float kReadingDistance = 2.4f;
 
-void AddBackdropButton(EnvironmentType type, float across, platform::Entity* stand) {
+void AddBackdropButton(EnvironmentType type, glm::vec2 at, platform::Entity* stand) {
     const BackdropLook& look = LookOf(type);
     const std::string name = platform::EnumToString(type);
-    platform::Entity* object = Block(name, stand, platform::Mesh::CreateSphere(), {across, 0.0f, 0.0f},
+    platform::Entity* object = Block(name, stand, platform::Mesh::CreateSphere(), {at.x, at.y, 0.0f},
                                      glm::vec3(kButtonSize), look.ground);
     object->AddComponent<platform::BoxCollider>(glm::vec3(1.0f));
     auto* button = object->AddComponent<EnvironmentButton>();
     button->m_EnvType = type;
     const kit::Builder kit({0.001f, kReadingDistance});
-    constexpr glm::vec2 kLabelSize{300, 90};
+    constexpr glm::vec2 kLabelSize{740, 110};
     platform::Entity* canvas =
-        kit.WorldCanvas(name + "Label", stand, kLabelSize, {across, -0.2f, 0.0f}, false);
+        kit.WorldCanvas(name + "Label", stand, kLabelSize, {at.x, at.y - 0.22f, 0.0f}, false);
     kit.Panel("Backdrop", canvas, kLabelSize);
-    kit.Label("Name", canvas, name, kLabelSize, {0, 0}, kit::TextRole::Label);
+    kit.Label("Name", canvas, name, kLabelSize, {0, 0}, kit::TextRole::Title);
 }
 
 void AddBackdropButtons(platform::Entity* parent) {
     platform::Entity* stand = platform::Entity::Create("BackdropButtons", parent);
     stand->SetPosition(kStandPosition);
-    // Turned to face the seats: its forward axis points away from them.
-    stand->SetLocalEulerAngles({0.0f, 52.0f, 0.0f});
+    // Its forward axis points away from the seat, as a canvas read from there faces.
+    stand->SetLocalEulerAngles({0.0f, kStandYaw, 0.0f});
+    // Two by two: the meadow and the mountains above, the desert and the ocean below.
     const EnvironmentType order[] = {EnvironmentType::Meadow, EnvironmentType::Mountains,
                                      EnvironmentType::Desert, EnvironmentType::Ocean};
-    float across = -1.5f * kButtonSpacing;
-    for (EnvironmentType type : order) {
-        AddBackdropButton(type, across, stand);
-        across += kButtonSpacing;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 at{(i % 2 == 0 ? -0.5f : 0.5f) * kColumnSpacing,
+                           (i < 2 ? 0.5f : -0.5f) * kRowSpacing};
+        AddBackdropButton(order[i], at, stand);
     }
 }
 

@@ -111,11 +111,12 @@ void AddAreaLabel(platform::Entity* parent) {
     label->AddComponent<AreaCanvasController>();
 }
 
-// The cairn stands on the floor to the left of the entertainment corner's seats, in reach of the
-// laser from them; the guide circles above it while guided breathing is on.
-constexpr glm::vec3 kCairnPosition{-1.6f, 0.0f, 1.2f};
-constexpr glm::vec3 kGuidePosition{-1.6f, 1.6f, 1.2f};
-constexpr glm::vec3 kGuideSignPosition{-2.1f, 0.9f, 1.6f};
+// The cairn stands on the floor to the right of the shelf, ahead of the entertainment corner's last
+// seat, in reach of the laser from all four; the guide circles above it while guided breathing is
+// on, and the guide's sign stands behind it.
+constexpr glm::vec3 kCairnPosition{1.9f, 0.0f, 1.3f};
+constexpr glm::vec3 kGuidePosition{1.9f, 1.35f, 1.3f};
+constexpr glm::vec3 kGuideSignPosition{2.6f, 0.9f, 0.9f};
 
 void AddStone(platform::Entity* cairn, float height, float width, const platform::Color& color) {
     platform::Entity* stone = platform::Entity::Create("Stone", cairn);
@@ -131,7 +132,7 @@ void AddStone(platform::Entity* cairn, float height, float width, const platform
 platform::Entity* AddGuide(platform::Entity* parent) {
     platform::Entity* guide = platform::Entity::Create("Navi", parent);
     guide->SetPosition(kGuidePosition);
-    guide->SetLocalScale(glm::vec3(0.25f));
+    guide->SetLocalScale(glm::vec3(0.4f));
     guide->AddComponent<platform::MeshFilter>(platform::Mesh::CreateSphere());
     auto material = std::make_shared<platform::Material>();
     material->SetColor({0.75f, 0.95f, 1.0f, 1.0f});
@@ -191,27 +192,33 @@ void AddGuidePages(MirtGuideController& guide, platform::Entity* sign) {
     canvas->SetActive(false);
 }
 
-// A small sign beside the cairn that opens the paged guide and glows while pointed at.
+// A small sign beside the cairn, named "Guide", that opens the paged guide and glows while pointed at.
 void AddGuideSign(CairnController* cairn, platform::Entity* parent) {
     platform::Entity* sign = platform::Entity::Create("GuideSign", parent);
     sign->SetPosition(kGuideSignPosition);
-    // Turned to face the seats, as the backdrop buttons are.
-    sign->SetLocalEulerAngles({0.0f, -53.0f, 0.0f});
+    // Turned to face the seats: its forward axis points away from them.
+    sign->SetLocalEulerAngles({0.0f, 50.0f, 0.0f});
     platform::Entity* board = platform::Entity::Create("Board", sign);
-    board->SetLocalScale({0.3f, 0.22f, 0.03f});
+    board->SetLocalScale({0.6f, 0.3f, 0.03f});
     board->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
     auto material = std::make_shared<platform::Material>();
     material->SetColor({0.55f, 0.4f, 0.25f, 1.0f});
     board->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(material);
     platform::Entity* glow = platform::Entity::Create(MirtGuideController::kGlowName, sign);
-    glow->SetLocalScale({0.36f, 0.28f, 0.02f});
+    glow->SetLocalScale({0.68f, 0.38f, 0.02f});
     glow->SetLocalPosition({0.0f, 0.0f, 0.02f});
     glow->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
     auto glowMaterial = std::make_shared<platform::Material>();
     glowMaterial->SetColor({0.6f, 0.95f, 1.0f, 0.0f});
     glow->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(glowMaterial);
     glow->SetActive(false);
-    sign->AddComponent<platform::BoxCollider>(glm::vec3(0.3f, 0.22f, 0.06f));
+    sign->AddComponent<platform::BoxCollider>(glm::vec3(0.6f, 0.3f, 0.06f));
+    // Its name, read from the first seat about four metres away.
+    const kit::Builder kit({0.001f, 4.0f});
+    constexpr glm::vec2 kNameSize{560, 140};
+    platform::Entity* name = kit.WorldCanvas("GuideName", sign, kNameSize, {0.0f, 0.0f, -0.02f}, false);
+    kit.Panel("Backdrop", name, kNameSize);
+    kit.Label("Name", name, "Guide", kNameSize, {0, 0}, kit::TextRole::Title);
     auto* guide = sign->AddComponent<MirtGuideController>();
     guide->m_Cairn = platform::Ref<CairnController>(cairn);
     AddGuidePages(*guide, sign);

@@ -880,6 +880,33 @@ TEST(TesselRunner, ThePorchTvSamplePlaysTheHealthCornersVideoOnThePorchTv) {
     EXPECT_TRUE(dir.Exists("porch-tv.png"));
 }
 
+// The backdrop picked is kept in the data folder: a second run starts at the ocean.
+TEST(TesselRunner, TheBackdropsSamplePicksTheOceanBehindAFadeKeepsItAndStartsGuidedBreathing) {
+    platform::testing::TempDir dir("runner-backdrops");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/backdrops.txt";
+    std::string args = "--script " + sample + " --data-dir " + (dir.Path() / "data").string();
+    Exit first = RunTessel(args, dir.Path());
+    EXPECT_EQ(first.code, 0) << first.output;
+    const char* const firstLines[] = {
+        "Backdrop at start: Meadow",
+        "Pointer click Ocean",
+        "Loading Backdrop: Ocean",
+        "Fade out",
+        "Fade in",
+        "Pointer click Cairn",
+        "Guided breathing on, narration playing: BreathingNarration",
+        "Navi",
+    };
+    ExpectInOrder(first.output, firstLines);
+    EXPECT_TRUE(dir.Exists("backdrop-ocean.png"));
+    EXPECT_TRUE(dir.Exists("breathing.png"));
+
+    Exit second = RunTessel(args, dir.Path());
+    EXPECT_EQ(second.code, 0) << second.output;
+    EXPECT_THAT(second.output, HasSubstr("Backdrop at start: Ocean"));
+    EXPECT_THAT(second.output, Not(HasSubstr("Loading Backdrop: Ocean"))) << "the ocean is already there";
+}
+
 TEST(TesselRunner, TheSharedVideosSampleGivesTheJoiningFriendTheHostsFamilyVideos) {
     platform::testing::TempDir dir("runner-shared-videos");
     std::filesystem::create_directories(dir.Path() / "samples");
@@ -1062,6 +1089,14 @@ TEST(TesselRunner, TheSharedStateSampleShowsEachPersonsSeatReachingTheOther) {
     EXPECT_THAT(run.output, HasSubstr("[tessel]   player 2 tessel.friend: EnvironmentLocation=1 "
                                       "EnvironmentPositionIndex=1"))
         << "the next free seat at the photo wall";
+    const char* const backdropLines[] = {
+        "[tessel] Pointer click Ocean",
+        "[tessel] Loading Backdrop: Ocean",
+        "[friend] Loading Backdrop: Ocean",
+        "[friend] room DEVROOM (2 people): CurrentBreathState=false EnvironmentType=4",
+        "OceanBackdrop (Clone)",
+    };
+    ExpectInOrder(run.output, backdropLines);
     Exit unknown = RunTessel("--script " + dir.WriteFile("bad.txt", "goto Attic\n").string(), dir.Path());
     EXPECT_NE(unknown.code, 0);
     EXPECT_THAT(unknown.output, HasSubstr("no place named 'Attic'"));
