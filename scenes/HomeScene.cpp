@@ -10,8 +10,10 @@
 #include "app/ui/Builder.h"
 #include "app/ui/ReadingDistance.h"
 #include "content/ContentSceneSection.h"
+#include "content/bandwidth/SpeedNoticeSection.h"
 #include "content/browser/ContentBrowserController.h"
 #include "content/browser/ContentBrowserSection.h"
+#include "content/downloads/BackgroundDownloadManager.h"
 #include "content/downloads/DownloadHelperBehaviour.h"
 #include "content/portal/PhotoWallSection.h"
 #include "content/tv/TvSection.h"
@@ -266,7 +268,7 @@ ContentBrowserController* BuildContent() {
 }
 
 // The download poller: it follows the carousel's panels and writes its line on the quick menu's
-// download strip.
+// download strip; beside it the background downloads' manager and the speed test with its notice.
 void BuildDownloads(ContentBrowserController* carousel) {
     auto* downloads = platform::Entity::Create("DownloadHelper", carousel->entity()->Parent())
                           ->AddComponent<DownloadHelperBehaviour>();
@@ -274,6 +276,10 @@ void BuildDownloads(ContentBrowserController* carousel) {
     if (UI::QuickMenuBehaviour* menu = UI::QuickMenuBehaviour::Instance()) {
         downloads->m_DownloadText = menu->downloadTitle;
     }
+    // The background service's downloads, restored at start; nothing in the room shows their text.
+    platform::Entity::Create("BackgroundDownloadManager", downloads->entity()->Parent())
+        ->AddComponent<BackgroundDownloadManager>();
+    AddSpeedNoticeSection(downloads->entity()->Parent());
 }
 
 constexpr const char* kChunkTemplate = "NavMeshChunk";

@@ -952,9 +952,16 @@ struct DownloadHelperView {
         (void)video;
         return DownloadStatus::DoesNotExist;
     }
-    virtual void DownloadVideo(const ApiVideo& video) {
+    // Sets the video's LocalPath to where its download goes.
+    virtual void DownloadVideo(ApiVideo& video) {
         AnsweredAsAbsent(this, __func__);
         (void)video;
+    }
+    // The file URL a download of the video goes to ("file://" and the escaped file name).
+    virtual std::string DownloadPathForVideo(const ApiVideo& video) const {
+        AnsweredAsAbsent(this, __func__);
+        (void)video;
+        return "";
     }
     // Stops a running download or deletes a finished one.
     virtual void CancelDownload(int64_t downloadId) {

@@ -461,7 +461,7 @@ void ContentPanelBehaviour::OnClickDownloadButton(const ApiVideoPtr& video) {
 
 // Progress shows only for a download the helper took on: a refused one (or one without a helper)
 // leaves the idle button.
-void ContentPanelBehaviour::StartDownload(const ApiVideo& video) {
+void ContentPanelBehaviour::StartDownload(ApiVideo& video) {
     DownloadHelperView& downloads = Seam<DownloadHelperView>::Get();
     const std::optional<int64_t> before = downloads.ActiveDownloadId(video);
     downloads.DownloadVideo(video);

@@ -16,7 +16,7 @@ namespace tessel {
 namespace {
 
 using platform::testing::CannedAnswer;
-using Status = BackgroundDownloadManager::Status;
+using ManagerStatus = BackgroundDownloadManager::Status;
 
 TEST(BackgroundDownloadList, BlankOrNullInAnyCaseIsEmptyAndJsonGivesItsVideos) {
     for (const char* stored : {"", "  ", "null", "NULL", " Null "}) {
@@ -27,7 +27,7 @@ TEST(BackgroundDownloadList, BlankOrNullInAnyCaseIsEmptyAndJsonGivesItsVideos) {
         R"([{"video":{"name":"Coral Reef","public_token":"reef","video_path":"https://h/reef.mp4"},"status":8}])");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].video->Name(), "Coral Reef");
-    EXPECT_EQ(entries[0].status, Status::Successful);
+    EXPECT_EQ(entries[0].status, ManagerStatus::Successful);
 }
 
 class BackgroundManagerTest : public ::testing::Test {
@@ -69,9 +69,10 @@ TEST_F(BackgroundManagerTest, RestoresTheStoredDownloadsAtStartWritesTheirProgre
     device.Advance(1.5);
     EXPECT_EQ(text->GetText().rfind("Current Downloads\nCoral Reef: 0", 0), 0u) << text->GetText();
 
-    auto* second = platform::Entity::Create("Another")->AddComponent<BackgroundDownloadManager>();
+    const platform::Ref<BackgroundDownloadManager> second(
+        platform::Entity::Create("Another")->AddComponent<BackgroundDownloadManager>());
     device.StepFrames(1);
-    EXPECT_FALSE(platform::Ref<BackgroundDownloadManager>(second)) << "a second manager removes itself";
+    EXPECT_FALSE(second) << "a second manager removes itself";
     EXPECT_EQ(BackgroundDownloadManager::Instance(), manager);
 
     platform::SettingsStore::Current().SetString(BackgroundDownloadManager::kSettingsKey, "");
@@ -81,10 +82,10 @@ TEST_F(BackgroundManagerTest, RestoresTheStoredDownloadsAtStartWritesTheirProgre
     EXPECT_NE(saved.find("\"Coral Reef\""), std::string::npos) << saved;
     ApiVideo reef;
     reef.SetPublicToken("reef");
-    EXPECT_EQ(manager->GetVideoStatus(reef), Status::Running);
+    EXPECT_EQ(manager->GetVideoStatus(reef), ManagerStatus::Running);
     ApiVideo other;
     other.SetPublicToken("other");
-    EXPECT_EQ(manager->GetVideoStatus(other), Status::DoesNotExist);
+    EXPECT_EQ(manager->GetVideoStatus(other), ManagerStatus::DoesNotExist);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/browser/ContentBrowserController.h"
 #include "content/browser/ContentPanelBehaviour.h"
 #include "content/downloads/DownloadHelper.h"
+#include "platform/log/Log.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Text.h"
 
@@ -39,9 +40,12 @@ DownloadHelperView::DownloadStatus DownloadHelperBehaviour::HelperView::GetDownl
     return DownloadHelper::GetDownloadStatus(video);
 }
 
-void DownloadHelperBehaviour::HelperView::DownloadVideo(const ApiVideo& video) {
-    ApiVideo copy = video;
-    DownloadHelper::Download(copy);
+void DownloadHelperBehaviour::HelperView::DownloadVideo(ApiVideo& video) {
+    DownloadHelper::Download(video);
+}
+
+std::string DownloadHelperBehaviour::HelperView::DownloadPathForVideo(const ApiVideo& video) const {
+    return DownloadHelper::DownloadPathForVideo(video);
 }
 
 void DownloadHelperBehaviour::HelperView::CancelDownload(int64_t downloadId) {
@@ -122,6 +126,10 @@ void DownloadHelperBehaviour::UpdateProgress() {
 }
 
 void DownloadHelperBehaviour::ShowLine(const std::string& line) {
+    if (line != m_ShownLine) {
+        platform::Log::Info("Download line: " + line);
+        m_ShownLine = line;
+    }
     if (m_DownloadText) {
         m_DownloadText->SetText(line);
     }

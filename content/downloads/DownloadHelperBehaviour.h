@@ -42,7 +42,8 @@ private:
     struct HelperView : DownloadHelperView {
         std::optional<int64_t> ActiveDownloadId(const ApiVideo& video) const override;
         DownloadStatus GetDownloadStatus(const ApiVideo& video) const override;
-        void DownloadVideo(const ApiVideo& video) override;
+        void DownloadVideo(ApiVideo& video) override;
+        std::string DownloadPathForVideo(const ApiVideo& video) const override;
         void CancelDownload(int64_t downloadId) override;
     };
 
@@ -50,6 +51,8 @@ private:
     void ShowLine(const std::string& line);
 
     HelperView m_View;
+    // The line last shown, logged when it changes.
+    std::string m_ShownLine;
     SeamInstall<DownloadHelperView> m_Install{*this};
 };
 

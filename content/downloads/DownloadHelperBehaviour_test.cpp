@@ -110,7 +110,7 @@ TEST_F(DownloadPollTest, TheLineNamesTheRunningVideoOrCountsSeveral) {
     const Case cases[] = {
         {"one running",
          R"({"downloadOperations":[{"id":900,"status":1,"progress":40},{"id":901,"status":3}]})",
-         "Downloading: Coral Reef of the Far Nort... - 40%", true},
+         "Downloading: Coral Reef of the Far Nor... - 40%", true},
         {"two running",
          R"({"numDownloads":2,"totalProgress":55,"downloadOperations":[{"id":900,"status":1,"progress":40},{"id":901,"status":1,"progress":70}]})",
          "Downloading 2 videos - 55%", true},

@@ -15,7 +15,7 @@
 namespace tessel {
 namespace {
 
-using Status = DownloadHelper::DownloadStatus;
+using HelperStatus = DownloadHelper::DownloadStatus;
 using platform::testing::CannedAnswer;
 
 class DownloadHelperTest : public ::testing::Test {
@@ -78,31 +78,33 @@ TEST_F(DownloadHelperTest, AFilesNameIsTheLastSegmentOfTheAddressesPathStillEsca
 TEST_F(DownloadHelperTest, AVideosStatusComesFromTheReportEntryOfItsStoredId) {
     const ApiVideo listed = Video("reef", "https://h/reef.mp4");
     const ApiVideo unlisted = Video("alps", "https://h/alps.mp4");
-    EXPECT_EQ(DownloadHelper::GetDownloadStatus(listed), Status::DoesNotExist) << "no report";
+    EXPECT_EQ(DownloadHelper::GetDownloadStatus(listed), HelperStatus::DoesNotExist) << "no report";
     DownloadHelper::ActiveDownloadOperations->emplace_back(std::make_shared<ApiVideo>(listed), 7);
     struct Case {
         const char* what;
         const char* report;
-        Status status;
+        HelperStatus status;
         int64_t progress;
     };
     const Case cases[] = {
         {"stored id matched",
-         R"({"downloadOperations":[{"id":3,"status":3},{"id":7,"status":1,"progress":40}]})", Status::Running,
-         40},
-        {"missing status", R"({"downloadOperations":[{"id":7,"progress":10}]})", Status::DoesNotExist, 10},
-        {"no progress", R"({"downloadOperations":[{"id":7,"status":2}]})", Status::Paused, -1},
+         R"({"downloadOperations":[{"id":3,"status":3},{"id":7,"status":1,"progress":40}]})",
+         HelperStatus::Running, 40},
+        {"missing status", R"({"downloadOperations":[{"id":7,"progress":10}]})", HelperStatus::DoesNotExist,
+         10},
+        {"no progress", R"({"downloadOperations":[{"id":7,"status":2}]})", HelperStatus::Paused, -1},
         {"other ids only", R"({"downloadOperations":[{"id":8,"status":3,"progress":100}]})",
-         Status::DoesNotExist, -1},
-        {"empty list", R"({"numDownloads":0,"downloadOperations":[]})", Status::DoesNotExist, -1},
-        {"status past the last", R"({"downloadOperations":[{"id":7,"status":9}]})", Status::DoesNotExist, -1},
+         HelperStatus::DoesNotExist, -1},
+        {"empty list", R"({"numDownloads":0,"downloadOperations":[]})", HelperStatus::DoesNotExist, -1},
+        {"status past the last", R"({"downloadOperations":[{"id":7,"status":9}]})",
+         HelperStatus::DoesNotExist, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Report(c.report);
         EXPECT_EQ(DownloadHelper::GetDownloadStatus(listed), c.status);
         EXPECT_EQ(DownloadHelper::GetDownloadProgress(7), c.progress);
-        EXPECT_EQ(DownloadHelper::GetDownloadStatus(unlisted), Status::DoesNotExist);
+        EXPECT_EQ(DownloadHelper::GetDownloadStatus(unlisted), HelperStatus::DoesNotExist);
     }
 }
 
@@ -116,7 +118,7 @@ TEST_F(DownloadHelperTest, InTheEditorEveryCallDoesNothing) {
     EXPECT_EQ(DownloadHelper::Download("https://h/reef.mp4", "reef.mp4", "Reef"), -1);
     DownloadHelper::ActiveDownloadOperations->emplace_back(std::make_shared<ApiVideo>(video), 1);
     Report(R"({"downloadOperations":[{"id":1,"status":3,"progress":100}]})");
-    EXPECT_EQ(DownloadHelper::GetDownloadStatus(video), Status::DoesNotExist);
+    EXPECT_EQ(DownloadHelper::GetDownloadStatus(video), HelperStatus::DoesNotExist);
     EXPECT_EQ(DownloadHelper::GetDownloadProgress(1), -1);
     EXPECT_TRUE(DownloadHelper::BasePath->empty());
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/downloads/DownloadHelper.h"
+#include "content/vrplayer/VrVideoButton.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/testing/LoopbackServer.h"
@@ -31,7 +32,7 @@ TEST(DownloadPanel, DownloadsIntoTheDataFolderShowsItsProgressAndCompletesOnce) 
     platform::Entity* object = platform::Entity::Create("DownloadPanel");
     auto* panel = object->AddComponent<DownloadPanel>();
     panel->m_AssociatedApiVideo = std::make_shared<ApiVideo>();
-    panel->m_AssociatedApiVideo->SetVideoPath(server.Url("/vr/Swiss Alps.mp4"));
+    panel->m_AssociatedApiVideo->SetVideoPath(server.Url("/vr/Swiss%20Alps.mp4"));
     panel->m_DownloadBtnObj = platform::Ref<platform::Entity>(platform::Entity::Create("Download", object));
     panel->m_CancelBtnObj = platform::Ref<platform::Entity>(platform::Entity::Create("Cancel", object));
     panel->m_CancelBtnObj->SetActive(false);
@@ -57,6 +58,16 @@ TEST(DownloadPanel, DownloadsIntoTheDataFolderShowsItsProgressAndCompletesOnce) 
     EXPECT_TRUE(DownloadHelper::DoesFileExist(panel->m_AssociatedApiVideo->VideoPath()));
     EXPECT_EQ(data.Read("Swiss Alps.mp4"), film);
     EXPECT_TRUE(DownloadHelper::ActiveDownloadOperations->empty()) << "the panel's download is not listed";
+
+    // The room's older video button finds the file and hides its panel.
+    platform::Entity* buttonObject = platform::Entity::Create("VrVideoButton");
+    buttonObject->SetActive(false);
+    auto* button = buttonObject->AddComponent<VrVideoButton>();
+    button->m_VideoPath = panel->m_AssociatedApiVideo->VideoPath();
+    button->m_AssociatedDownloadPanel = platform::Ref<DownloadPanel>(panel);
+    buttonObject->SetActive(true);
+    EXPECT_FALSE(button->NeedsDownload);
+    EXPECT_FALSE(object->ActiveSelf());
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ struct FakeDownloads : DownloadHelperView, CallLog {
     // Each download taken on gets a new id, as the helper's does; a refusing helper takes none.
     bool refuses = false;
     int64_t nextId = 100;
-    void DownloadVideo(const ApiVideo& video) override {
+    void DownloadVideo(ApiVideo& video) override {
         Record("DownloadVideo(" + video.Name() + ")");
         if (!refuses) {
             ids[video.Name()] = nextId++;

@@ -907,6 +907,24 @@ TEST(TesselRunner, TheBackdropsSamplePicksTheOceanBehindAFadeKeepsItAndStartsGui
     EXPECT_THAT(second.output, Not(HasSubstr("Loading Backdrop: Ocean"))) << "the ocean is already there";
 }
 
+// The sample media served on loopback: the first Travel video downloads, then plays from its file.
+TEST(TesselRunner, TheDownloadSampleDownloadsAVideoShowsItsProgressAndPlaysTheLocalFile) {
+    platform::testing::TempDir dir("runner-download");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/download.txt";
+    Exit run = RunTessel("--media-server --script " + sample + " --data-dir " + (dir.Path() / "data").string(),
+                         dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "downloads: 1 listed: Albuquerque Balloon Festival id 1 Running",
+        "Download line: Downloading: Albuquerque Balloon Festi... - ",
+        "downloads: 1 listed: Albuquerque Balloon Festival id 1 Successful 100%",
+        "VideoToLoad is local and destination path is ",
+    };
+    ExpectInOrder(run.output, lines);
+    EXPECT_TRUE(dir.Exists("download.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "balloons.mp4"));
+}
+
 TEST(TesselRunner, TheSharedVideosSampleGivesTheJoiningFriendTheHostsFamilyVideos) {
     platform::testing::TempDir dir("runner-shared-videos");
     std::filesystem::create_directories(dir.Path() / "samples");
