@@ -8,6 +8,7 @@
 #include "content/breathing/CairnController.h"
 #include "home/EnvironmentController.h"
 #include "home/tutorials/TutorialTourProgressHandler.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Simulation.h"

@@ -226,6 +226,9 @@ struct FakeDownloads : DownloadHelperView, CallLog {
     void CancelDownload(int64_t downloadId) override {
         Record("CancelDownload(" + std::to_string(downloadId) + ")");
     }
+    std::string DownloadPathForVideo(const ApiVideo&) const override {
+        return "file:///data/helper/reef.mp4";
+    }
 };
 
 struct FakeNotifications : NotificationPanelView, CallLog {

@@ -915,14 +915,14 @@ TEST(TesselRunner, TheDownloadSampleDownloadsAVideoShowsItsProgressAndPlaysTheLo
                          dir.Path());
     EXPECT_EQ(run.code, 0) << run.output;
     const char* const lines[] = {
-        "downloads: 1 listed: Albuquerque Balloon Festival id 1 Running",
-        "Download line: Downloading: Albuquerque Balloon Festi... - ",
-        "downloads: 1 listed: Albuquerque Balloon Festival id 1 Successful 100%",
+        "downloads: 1 listed: Swiss Alps id 1 Running",
+        "Download line: Downloading: Swiss Alps - ",
+        "downloads: 1 listed: Swiss Alps id 1 Successful 100%",
         "VideoToLoad is local and destination path is ",
     };
     ExpectInOrder(run.output, lines);
     EXPECT_TRUE(dir.Exists("download.png"));
-    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "balloons.mp4"));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "alps.mp4"));
 }
 
 TEST(TesselRunner, TheSharedVideosSampleGivesTheJoiningFriendTheHostsFamilyVideos) {
