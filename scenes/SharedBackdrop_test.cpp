@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "app/AppConfig.h"
@@ -23,6 +24,7 @@
 #include "platform/testing/TempDir.h"
 #include "scenes/AppScenes.h"
 #include "scenes/HomeScene.h"
+#include "scenes/testing/HomeRoomTogether.h"
 
 namespace tessel {
 namespace {
@@ -52,30 +54,8 @@ protected:
             service.AddUser(user);
         }
         service.MakeFriends(kFirstId, kFirstId + 1);
-        for (int i = 0; i < 2; ++i) {
-            platform::Device::Options options;
-            options.name = "backdrop.user" + std::to_string(i + 1);
-            options.sharedStorageDir = storage.Path() / options.name;
-            devices[i] = &sim.AddDevice(options);
-            devices[i]->Run([i] {
-                platform::headsetplatform::PlatformClient::Current().SignIn(kFirstId +
-                                                                            static_cast<uint64_t>(i));
-                RegisterAppScenes();
-            });
-        }
-        A().Run([] { platform::SceneManager::Current().LoadScene(scenes::kHomeSceneName); });
-        sim.Advance(2.0);
-        auto room = service.CurrentRoomOf(kFirstId);
-        ASSERT_FALSE(room.IsError());
-        B().Run([&] {
-            ApplicationLoader::InviteRoomIdAtLaunch = room.Data().id;
-            platform::SceneManager::Current().LoadScene(scenes::kHomeSceneName);
-        });
-        sim.Advance(3.0);
-        for (platform::Device* device : devices) {
-            device->Run(
-                [] { ASSERT_EQ(platform::relay::RelayClient::Current().CurrentRoom()->PlayerCount(), 2); });
-        }
+        ASSERT_TRUE(tessel::testing::OpenHomeRoomTogether(sim, storage.Path(), kFirstId,
+                                                          {"backdrop.user1", "backdrop.user2"}, devices));
     }
     void TearDown() override { AppConfig::SetProcessOverrides({}); }
 
@@ -85,7 +65,7 @@ protected:
     platform::testing::TempDir storage{"shared-backdrop"};
     platform::testing::LoopbackServer probe;
     platform::Simulation sim;
-    platform::Device* devices[2] = {nullptr, nullptr};
+    std::array<platform::Device*, 2> devices{};
 };
 
 TEST_F(SharedBackdropTest, APickOnOneDeviceLoadsOnceOnTheOtherAndItsWriteBackStartsNoSecondLoad) {
