@@ -16,6 +16,7 @@
 #include "platform/core/Entity.h"
 #include "platform/math/Color.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -123,6 +124,16 @@ void AddMountainWeather(platform::Entity* root) {
     root->AddComponent<MountainEnvironment>();
 }
 
+// The backdrops' own layer: the scenery around the room is no ground the rabbit's navigation mesh is
+// built on.
+void PutOnBackdropLayer(platform::Entity* entity) {
+    static const int32_t layer = platform::LayerMask::NamedLayer("Backdrop");
+    entity->SetLayer(layer);
+    for (platform::Entity* child : entity->Children()) {
+        PutOnBackdropLayer(child);
+    }
+}
+
 platform::Entity* BuildBackdrop(const BackdropLook& look) {
     platform::Entity* root = platform::Entity::Create(platform::EnumToString(look.type) + "Backdrop");
     // The ground reaches past the room on every side, just below its floor.
@@ -133,6 +144,7 @@ platform::Entity* BuildBackdrop(const BackdropLook& look) {
     if (look.type == EnvironmentType::Mountains) {
         AddMountainWeather(root);
     }
+    PutOnBackdropLayer(root);
     return root;
 }
 
