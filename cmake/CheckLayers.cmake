@@ -26,7 +26,7 @@ set(platform_layers
 set(application_layers toolkit app content home rooms training braingames games navmesh pet scenes tools bench)
 
 # Developer servers that the runner starts are built on the loopback test server.
-set(test_support_users "tools/trainingbackend/" "tools/tessel/NetworkCommands.")
+set(test_support_users "tools/trainingbackend/" "tools/tessel/NetworkCommands." "tools/tessel/MediaServer.")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")

@@ -98,6 +98,8 @@ set(TESSEL_UNITY_SOLO_SOURCES
     games/chess/table/cgChessBoardScript_test.cpp
     games/chess/table/cgChessPieceScript_test.cpp
     games/chess/testing/ReferenceMoves.cpp
+    home/backdrops/BackdropSection.cpp
+    home/backdrops/Backdrops_test.cpp
     home/HomeNoticesSection.cpp
     home/NotificationPanel.cpp
     home/TesselPositionController.cpp

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,7 @@
 #include "rooms/people/SecondaryQuickMenuBehaviour.h"
 #include "scenes/AppScenes.h"
 #include "scenes/HomeScene.h"
+#include "scenes/testing/HomeRoomTogether.h"
 
 namespace tessel {
 namespace {
@@ -96,30 +98,9 @@ protected:
         }
         service.MakeFriends(kFirstId, kFirstId + 1);
         service.MakeFriends(kFirstId, kFirstId + 2);
-        for (int i = 0; i < 2; ++i) {
-            std::string name = "tessel.user" + std::to_string(i + 1);
-            platform::Device::Options options;
-            options.name = name;
-            options.sharedStorageDir = storage.Path() / name;
-            devices[i] = &sim.AddDevice(options);
-            devices[i]->Run([i] {
-                platform::headsetplatform::PlatformClient::Current().SignIn(kFirstId +
-                                                                            static_cast<uint64_t>(i));
-                RegisterAppScenes();
-            });
-        }
-        A().Run([] { platform::SceneManager::Current().LoadScene(scenes::kHomeSceneName); });
-        sim.Advance(2.0);
-        auto room = service.CurrentRoomOf(kFirstId);
-        ASSERT_FALSE(room.IsError());
-        B().Run([&] {
-            ApplicationLoader::InviteRoomIdAtLaunch = room.Data().id;
-            platform::SceneManager::Current().LoadScene(scenes::kHomeSceneName);
-        });
-        sim.Advance(3.0);
+        ASSERT_TRUE(tessel::testing::OpenHomeRoomTogether(sim, storage.Path(), kFirstId,
+                                                          {"tessel.user1", "tessel.user2"}, devices));
         for (platform::Device* device : devices) {
-            device->Run(
-                [] { ASSERT_EQ(platform::relay::RelayClient::Current().CurrentRoom()->PlayerCount(), 2); });
             // The laser comes on with the first trigger press; aimed at the sky, it presses nothing.
             device->Run([] {
                 platform::HeadsetRuntime::Current().Aim(platform::ControllerKind::RightTouch, {0, 8, 4});
@@ -188,7 +169,7 @@ protected:
     platform::testing::LoopbackServer probe;
     platform::testing::TempDir storage{"people-panel"};
     platform::Simulation sim;
-    platform::Device* devices[2] = {nullptr, nullptr};
+    std::array<platform::Device*, 2> devices{};
 };
 
 TEST_F(PeoplePanelTest, EveryControlOfThePanelAndTheLabelIsReachedByTheLaser) {

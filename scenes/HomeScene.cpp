@@ -12,8 +12,11 @@
 #include "app/ui/Builder.h"
 #include "app/ui/ReadingDistance.h"
 #include "content/ContentSceneSection.h"
+#include "content/bandwidth/SpeedNoticeSection.h"
 #include "content/browser/ContentBrowserController.h"
 #include "content/browser/ContentBrowserSection.h"
+#include "content/downloads/BackgroundDownloadManager.h"
+#include "content/downloads/DownloadHelperBehaviour.h"
 #include "content/launch/LaunchPanelSection.h"
 #include "content/launch/SceneController.h"
 #include "content/portal/PhotoWallSection.h"
@@ -22,10 +25,12 @@
 #include "content/tv/TvUiFade.h"
 #include "home/HomeNoticesSection.h"
 #include "home/HomeRoomSection.h"
+#include "home/backdrops/BackdropSection.h"
 #include "home/globe/TravelGlobeSection.h"
 #include "home/objects/RoomObjectsSection.h"
 #include "home/tutorials/TutorialSection.h"
 #include "home/ui/InterfaceSection.h"
+#include "home/ui/QuickMenuBehaviour.h"
 #include "home/widgets/ShowCanvasOnHover.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
@@ -117,7 +122,7 @@ platform::Entity* BuildFoundation() {
 // Home room: the named places and their seats (the position controller moves the rig to one), the
 // tutorials, the two-button dialog and the offline notice, the interface that travels with the user
 // (after the position controller, whose moves it listens to from waking), and the objects that open
-// content.
+// content, with the cairn, the backdrops with their buttons, and the travel globe.
 HomeNotices BuildHomeRoom(platform::Entity* rig, ContentBrowserController* carousel) {
     platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
     AddHomeRoomSection(rig, homeRoom);
@@ -126,6 +131,7 @@ HomeNotices BuildHomeRoom(platform::Entity* rig, ContentBrowserController* carou
     AddInterfaceSection(rig, homeRoom);
     AddRoomObjectsSection(homeRoom);
     AddTravelGlobeSection(homeRoom, carousel);
+    AddBackdropSection(homeRoom);
     return notices;
 }
 
@@ -287,7 +293,7 @@ void FadeTvControlsOnHover(EntertainmentCenterController& tv) {
 
 // Content: the backend session (which loads the catalogue), the usage analytics writer, the
 // content carousel (closed until something opens it), the family photo wall, which the room
-// controller listens to when it wakes, and the TVs.
+// controller listens to when it wakes, and the TVs. Returns the carousel.
 ContentBrowserController* BuildContent() {
     platform::Entity* content = platform::Entity::Create("Content");
     AddContentSection(content);
@@ -299,6 +305,21 @@ ContentBrowserController* BuildContent() {
         FadeTvControlsOnHover(*tv);
     }
     return carousel;
+}
+
+// The download poller: it follows the carousel's panels and writes its line on the quick menu's
+// download strip; beside it the background downloads' manager and the speed test with its notice.
+void BuildDownloads(ContentBrowserController* carousel) {
+    auto* downloads = platform::Entity::Create("DownloadHelper", carousel->entity()->Parent())
+                          ->AddComponent<DownloadHelperBehaviour>();
+    downloads->m_ContentBrowserController = platform::Ref<ContentBrowserController>(carousel);
+    if (UI::QuickMenuBehaviour* menu = UI::QuickMenuBehaviour::Instance()) {
+        downloads->m_DownloadText = menu->downloadTitle;
+    }
+    // The background service's downloads, restored at start; nothing in the room shows their text.
+    platform::Entity::Create("BackgroundDownloadManager", downloads->entity()->Parent())
+        ->AddComponent<BackgroundDownloadManager>();
+    AddSpeedNoticeSection(downloads->entity()->Parent());
 }
 
 constexpr const char* kChunkTemplate = "NavMeshChunk";
@@ -378,6 +399,7 @@ void BuildHomeScene() {
     platform::Entity* rig = BuildFoundation();
     ContentBrowserController* carousel = BuildContent();
     HomeNotices notices = BuildHomeRoom(rig, carousel);
+    BuildDownloads(carousel);
     BuildRooms(notices, rig);
     BuildNavigation();
 }

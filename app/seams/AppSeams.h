@@ -945,7 +945,7 @@ struct InterstitialView {
 
 // Offline copies of VR videos, made by the device's download helper.
 struct DownloadHelperView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("DownloadHelper");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("DownloadHelperBehaviour");
 
     // The download states the helper reports.
     using DownloadStatus = platform::services::DownloadState;
@@ -962,9 +962,16 @@ struct DownloadHelperView {
         (void)video;
         return DownloadStatus::DoesNotExist;
     }
-    virtual void DownloadVideo(const ApiVideo& video) {
+    // Sets the video's LocalPath to where its download goes.
+    virtual void DownloadVideo(ApiVideo& video) {
         AnsweredAsAbsent(this, __func__);
         (void)video;
+    }
+    // The file URL a download of the video goes to ("file://" and the escaped file name).
+    virtual std::string DownloadPathForVideo(const ApiVideo& video) const {
+        AnsweredAsAbsent(this, __func__);
+        (void)video;
+        return "";
     }
     // Stops a running download or deletes a finished one.
     virtual void CancelDownload(int64_t downloadId) {
@@ -994,7 +1001,7 @@ struct ImageLoadingView {
 
 // The guided-breathing guide.
 struct CairnView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("CairnController");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("CairnController");
 
     virtual ~CairnView() = default;
     // Guided breathing on.
@@ -1122,7 +1129,7 @@ struct VerifyConnectionView {
 
 // The backdrop controller. Backdrops cross as their 32-bit EnvironmentType value.
 struct EnvironmentView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("EnvironmentController");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("EnvironmentController");
 
     virtual ~EnvironmentView() = default;
     virtual int32_t activeEnvironment() const {
@@ -1152,6 +1159,14 @@ struct QuickMenuView {
     virtual void ForceClose() { AnsweredAsAbsent(this, __func__); }
     // Opens the quick menu whatever its state.
     virtual void ForceOpen() { AnsweredAsAbsent(this, __func__); }
+    // Shows or hides the strip of a running download.
+    virtual void QuickMenuViewDownload(bool downloading, const std::string& title,
+                                       const std::shared_ptr<platform::Texture>& image) {
+        AnsweredAsAbsent(this, __func__);
+        (void)downloading;
+        (void)title;
+        (void)image;
+    }
 };
 
 // The help canvas.
@@ -1289,6 +1304,8 @@ struct TutorialStageView {
         AnsweredAsAbsent(this, __func__);
         (void)message;
     }
+    // Flashes the active tutorial's cannot-interact message.
+    virtual void DisplayCannotInteractMessage() { AnsweredAsAbsent(this, __func__); }
 };
 
 }  // namespace tessel

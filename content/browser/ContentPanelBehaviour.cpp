@@ -439,9 +439,7 @@ void ContentPanelBehaviour::OnClickDownloadButton(const ApiVideoPtr& video) {
     DownloadHelperView& downloads = Seam<DownloadHelperView>::Get();
     std::optional<int64_t> id = downloads.ActiveDownloadId(*video);
     if (!id) {
-        downloads.DownloadVideo(*video);
-        ShowDownloadState(DownloadStatus::Running);
-        GuardDownloadState();
+        StartDownload(*video);
         return;
     }
     switch (downloads.GetDownloadStatus(*video)) {
@@ -455,10 +453,23 @@ void ContentPanelBehaviour::OnClickDownloadButton(const ApiVideoPtr& video) {
                         *id);
             break;
         default:
-            downloads.DownloadVideo(*video);
-            ShowDownloadState(DownloadStatus::Running);
-            break;
+            StartDownload(*video);
+            return;
     }
+    GuardDownloadState();
+}
+
+// Progress shows only for a download the helper took on: a refused one (or one without a helper)
+// leaves the idle button.
+void ContentPanelBehaviour::StartDownload(ApiVideo& video) {
+    DownloadHelperView& downloads = Seam<DownloadHelperView>::Get();
+    const std::optional<int64_t> before = downloads.ActiveDownloadId(video);
+    downloads.DownloadVideo(video);
+    const std::optional<int64_t> after = downloads.ActiveDownloadId(video);
+    if (!after || after == before) {
+        return;
+    }
+    ShowDownloadState(DownloadStatus::Running);
     GuardDownloadState();
 }
 

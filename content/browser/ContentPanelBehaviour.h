@@ -106,6 +106,7 @@ public:
     // Percent, 0 to 100.
     void UpdateDownloadProgress(float progress);
     void OnClickDownloadButton(const ApiVideoPtr& video);
+    void StartDownload(ApiVideo& video);
     void ResetDownloadStateChange();
 
     void ShowGenericActionButtons(const std::string& actionText);

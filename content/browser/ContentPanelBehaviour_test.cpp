@@ -191,6 +191,15 @@ TEST_F(DownloadButtonTest, ClickStartsADownload_AndClicksOrRefreshesWithinTheGua
     EXPECT_EQ(panel->m_DownloadImage->GetColor(), platform::Color::Green());
 }
 
+TEST_F(DownloadButtonTest, ADownloadTheHelperRefusesLeavesTheIdleButtonWithoutProgress) {
+    Prepare(std::nullopt, DownloadStatus::DoesNotExist);
+    fakes.downloads->refuses = true;
+    panel->OnClickDownloadButton(video);
+    EXPECT_EQ(fakes.downloads->calls, std::vector<std::string>{"DownloadVideo(Reef)"});
+    EXPECT_EQ(Icon(), panel->m_DownloadSprite);
+    EXPECT_FALSE(panel->m_ProgressBar->entity()->ActiveSelf());
+}
+
 TEST_F(DownloadButtonTest, DeleteDownload_NoChangesNothingAndYesDeletes) {
     Prepare(77, DownloadStatus::Successful);
     EXPECT_EQ(Icon(), panel->m_DownloadedSprite);

@@ -64,6 +64,16 @@ std::string ContentPaths::LocalFilesBasePath() {
     return DEVICE_CONTENT_FOLDER;
 }
 
+// A developer's setting can serve the local files' media from a server of their own.
+std::string ContentPaths::LocalMediaBase() {
+    if (platform::Device::Current()) {
+        if (auto base = AppConfig::Current().Find("catalogue.localMediaBase"); base && !base->empty()) {
+            return WithTrailingSlash(*base);
+        }
+    }
+    return LocalFilesBasePath();
+}
+
 std::string ContentPaths::ApplyPathRule(const std::string& value) {
     if (value.empty()) {
         return value;
@@ -71,7 +81,7 @@ std::string ContentPaths::ApplyPathRule(const std::string& value) {
     bool localFiles = platform::Device::Current() && BuildManager::IsUsingLocalFiles();
     if (localFiles) {
         std::string result = value;
-        ReplaceAll(result, OnlineContentBase(), LocalFilesBasePath());
+        ReplaceAll(result, OnlineContentBase(), LocalMediaBase());
         return result;
     }
     if (StartsWith(value, "http") || StartsWith(value, DEVICE_CONTENT_FOLDER)) {

@@ -18,6 +18,9 @@ public:
     static std::string EditorContentFolder();
     // Where the local-files lists live: the device content folder, or the editor folder in the editor.
     static std::string LocalFilesBasePath();
+    // Where media paths of the local files point: the device folder, unless the setting
+    // "catalogue.localMediaBase" names a server that serves its files.
+    static std::string LocalMediaBase();
 
     // The path rule, applied on every assignment of a media path:
     // - no text stays no text;

@@ -214,9 +214,20 @@ struct FakeDownloads : DownloadHelperView, CallLog {
         auto it = statuses.find(video.Name());
         return it == statuses.end() ? DownloadStatus::DoesNotExist : it->second;
     }
-    void DownloadVideo(const ApiVideo& video) override { Record("DownloadVideo(" + video.Name() + ")"); }
+    // Each download taken on gets a new id, as the helper's does; a refusing helper takes none.
+    bool refuses = false;
+    int64_t nextId = 100;
+    void DownloadVideo(ApiVideo& video) override {
+        Record("DownloadVideo(" + video.Name() + ")");
+        if (!refuses) {
+            ids[video.Name()] = nextId++;
+        }
+    }
     void CancelDownload(int64_t downloadId) override {
         Record("CancelDownload(" + std::to_string(downloadId) + ")");
+    }
+    std::string DownloadPathForVideo(const ApiVideo&) const override {
+        return "file:///data/helper/reef.mp4";
     }
 };
 

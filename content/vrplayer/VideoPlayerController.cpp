@@ -1,5 +1,6 @@
 #include "content/vrplayer/VideoPlayerController.h"
 
+#include <cctype>
 #include <stdexcept>
 
 #include "app/seams/AppSeams.h"
@@ -25,6 +26,23 @@ std::string WithoutFileScheme(std::string path) {
         path.erase(at, kFileScheme.size());
     }
     return path;
+}
+
+// A download's file URL keeps its file name escaped as in the video's address ("my%20video.mp4"), but
+// the file on the device has the plain name.
+std::string UnescapedFilePath(const std::string& path) {
+    std::string plain;
+    plain.reserve(path.size());
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '%' && i + 2 < path.size() && std::isxdigit(static_cast<unsigned char>(path[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(path[i + 2]))) {
+            plain += static_cast<char>(std::stoi(path.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            plain += path[i];
+        }
+    }
+    return plain;
 }
 
 class PlayerView : public VideoPlayerView {
@@ -141,9 +159,13 @@ void VideoPlayerController::OpenVideo() {
         return;
     }
     std::string path = video->VideoPath();
-    if (Seam<DownloadHelperView>::Get().GetDownloadStatus(*video) ==
-        DownloadHelperView::DownloadStatus::Successful) {
-        path = WithoutFileScheme(video->LocalPath());
+    DownloadHelperView& downloads = Seam<DownloadHelperView>::Get();
+    if (downloads.GetDownloadStatus(*video) == DownloadHelperView::DownloadStatus::Successful) {
+        // A record read again after a restart has no LocalPath; its download's file is where the
+        // helper put it.
+        const std::string local =
+            video->LocalPath().empty() ? downloads.DownloadPathForVideo(*video) : video->LocalPath();
+        path = UnescapedFilePath(WithoutFileScheme(local));
         platform::Log::Info("VideoToLoad is local and destination path is " + path);
     }
     platform::Log::Info("VideoToLoad path is " + path);

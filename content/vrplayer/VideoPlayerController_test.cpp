@@ -92,6 +92,9 @@ TEST_F(VrPlayerTest, OpensTheDownloadedCopyByItsBarePathAndStreamsEverythingElse
     } cases[] = {
         {DownloadStatus::Successful, "file:///storage/emulated/0/MIRT/downloads/reef.mp4",
          "/storage/emulated/0/MIRT/downloads/reef.mp4", true},
+        // The file has the plain name; a record read again after a restart has no LocalPath.
+        {DownloadStatus::Successful, "file:///data/Coral%20Reef.mp4", "/data/Coral Reef.mp4", true},
+        {DownloadStatus::Successful, "", "/data/helper/reef.mp4", true},
         {DownloadStatus::Pending, "file:///storage/emulated/0/MIRT/downloads/reef.mp4",
          "http://127.0.0.1:9/reef.mp4", false},
         {DownloadStatus::Running, "", "http://127.0.0.1:9/reef.mp4", false},

@@ -30,6 +30,11 @@ public:
             panel->FlashNotification(message);
         }
     }
+    void DisplayCannotInteractMessage() override {
+        if (TutorialTourPanel* panel = m_Tutorials ? m_Tutorials->ActivePanel() : nullptr) {
+            panel->DisplayCannotInteractMessage();
+        }
+    }
 
 private:
     platform::Ref<TutorialSingleton> m_Tutorials;

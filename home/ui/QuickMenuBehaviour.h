@@ -62,7 +62,7 @@ public:
     void ForceOpen() override;
     void ToggleQuickMenu(bool value);
     void QuickMenuViewDownload(bool downloading, const std::string& title,
-                               const std::shared_ptr<platform::Texture>& image);
+                               const std::shared_ptr<platform::Texture>& image) override;
     // Bound to tutorial steps.
     void TutorialPreventInteraction(bool isRestricted);
     void TutorialLockQuickMenu(bool isLocked);

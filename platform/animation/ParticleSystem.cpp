@@ -1,5 +1,7 @@
 #include "platform/animation/ParticleSystem.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "platform/core/Device.h"
@@ -64,6 +66,10 @@ int ParticleSystem::ParticleCount() const {
     }
     double t = loop ? Elapsed() : std::min(Elapsed(), static_cast<double>(duration));
     return m_Emitted + burstCount + static_cast<int>(std::floor(t * rateOverTime));
+}
+
+void ParticleSystem::SetShownShare(float share) {
+    m_ShownShare = std::clamp(share, 0.0f, 1.0f);
 }
 
 }  // namespace platform

@@ -26,6 +26,10 @@ public:
     float Time() const;
     // How many particles it has emitted since playing started (its burst, then by rate and time).
     int ParticleCount() const;
+    // The share of its particles that is shown, 0 (none) to 1 (all): a field thinned or hidden
+    // without stopping it.
+    void SetShownShare(float share);
+    float ShownShare() const { return m_ShownShare; }
 
 protected:
     void Awake() override;
@@ -39,6 +43,7 @@ private:
     double m_Start = 0;
     double m_PausedAt = 0;
     int m_Emitted = 0;
+    float m_ShownShare = 1.0f;
 };
 
 }  // namespace platform

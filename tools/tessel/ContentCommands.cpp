@@ -7,12 +7,14 @@
 #include "content/browser/ContentPanelBehaviour.h"
 #include "content/catalogue/ContentCategory.h"
 #include "content/catalogue/PlatformContentController.h"
+#include "content/downloads/DownloadHelper.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/events/PointerEventData.h"
 #include "platform/log/Log.h"
 #include "platform/text/NumberParse.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tools/tessel/ScriptRunner.h"
 
@@ -84,9 +86,9 @@ std::optional<std::string> Open(ContentBrowserController& carousel, const std::s
 
 std::optional<std::string> Check(const ScriptLine& line) {
     const std::string& verb = line.args[0];
-    if (verb == "click") {
+    if (verb == "click" || verb == "download") {
         if (line.args.size() != 2 || !platform::text::TryParseInt32(line.args[1])) {
-            return std::string("carousel click needs a panel index");
+            return "carousel " + verb + " needs a panel index";
         }
         return std::nullopt;
     }
@@ -118,19 +120,60 @@ std::optional<std::string> Run(ContentBrowserController& carousel, const ScriptL
         }
         carousel.GenerateContentButtons(apps, ContentType::App, "Apps", "");
         carousel.Show();
-    } else if (verb == "click") {
+    } else if (verb == "click" || verb == "download") {
         std::vector<ContentPanelBehaviour*> panels = LivePanels(carousel);
         int32_t index = *platform::text::TryParseInt32(line.args[1]);
         if (index < 0 || static_cast<size_t>(index) >= panels.size()) {
             return "no panel " + line.args[1];
         }
+        ContentPanelBehaviour& panel = *panels[static_cast<size_t>(index)];
         platform::events::PointerEventData click;
-        panels[static_cast<size_t>(index)]->OnPointerClick(click);
+        click.button = platform::events::InputButton::Left;
+        if (verb == "click") {
+            panel.OnPointerClick(click);
+        } else if (platform::ui::Button* button = panel.m_DownloadButton.Get();
+                   button && button->entity()->ActiveInHierarchy()) {
+            button->OnPointerClick(click);
+        } else {
+            return "panel " + line.args[1] + " shows no download button";
+        }
     } else if (verb == "hide") {
         carousel.Hide();
     }
     Report(carousel);
     return std::nullopt;
+}
+
+const char* DownloadStatusName(DownloadHelper::DownloadStatus status) {
+    switch (status) {
+        case DownloadHelper::DownloadStatus::Pending:
+            return "Pending";
+        case DownloadHelper::DownloadStatus::Running:
+            return "Running";
+        case DownloadHelper::DownloadStatus::Paused:
+            return "Paused";
+        case DownloadHelper::DownloadStatus::Successful:
+            return "Successful";
+        case DownloadHelper::DownloadStatus::Failed:
+            return "Failed";
+        case DownloadHelper::DownloadStatus::DoesNotExist:
+            return "DoesNotExist";
+    }
+    return "DoesNotExist";
+}
+
+// "downloads: 1 listed: Zermatt id 1 Running 40%", from a fresh report of the helper.
+void LogDownloads() {
+    DownloadHelper::UpdateAllDownloadStatuses();
+    const DownloadHelper::DownloadList& list = *DownloadHelper::ActiveDownloadOperations;
+    std::string text = "downloads: " + std::to_string(list.size()) + " listed";
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& [video, id] = list[i];
+        text += (i ? " | " : ": ") + video->Name() + " id " + std::to_string(id) + " " +
+                DownloadStatusName(DownloadHelper::GetDownloadStatus(*video)) + " " +
+                std::to_string(DownloadHelper::GetDownloadProgress(id)) + "%";
+    }
+    platform::Log::Info(text);
 }
 
 }  // namespace
@@ -139,7 +182,8 @@ void RegisterContentCommands(ScriptRunner& runner) {
     ScriptRunner::Command command;
     command.minArgs = 1;
     command.maxArgs = 2;
-    command.usage = "carousel open [CATEGORY] | categories | apps | click INDEX | hide | state";
+    command.usage =
+        "carousel open [CATEGORY] | categories | apps | click INDEX | download INDEX | hide | state";
     command.check = Check;
     command.run = [](platform::Device& device, const ScriptLine& line) -> std::optional<std::string> {
         std::optional<std::string> problem;
@@ -151,6 +195,14 @@ void RegisterContentCommands(ScriptRunner& runner) {
         return problem;
     };
     runner.Register("carousel", std::move(command));
+
+    ScriptRunner::Command downloads;
+    downloads.usage = "downloads";
+    downloads.run = [](platform::Device& device, const ScriptLine&) -> std::optional<std::string> {
+        device.Run([] { LogDownloads(); });
+        return std::nullopt;
+    };
+    runner.Register("downloads", std::move(downloads));
 }
 
 }  // namespace tessel::runner

@@ -1304,6 +1304,51 @@ TEST(TesselRunner, ThePorchTvSamplePlaysTheHealthCornersVideoOnThePorchTv) {
     EXPECT_TRUE(dir.Exists("porch-tv.png"));
 }
 
+// The backdrop picked is kept in the data folder: a second run starts at the ocean.
+TEST(TesselRunner, TheBackdropsSamplePicksTheOceanBehindAFadeKeepsItAndStartsGuidedBreathing) {
+    platform::testing::TempDir dir("runner-backdrops");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/backdrops.txt";
+    std::string args = "--script " + sample + " --data-dir " + (dir.Path() / "data").string();
+    Exit first = RunTessel(args, dir.Path());
+    EXPECT_EQ(first.code, 0) << first.output;
+    const char* const firstLines[] = {
+        "Backdrop at start: Meadow",
+        "Pointer click Ocean",
+        "Loading Backdrop: Ocean",
+        "Fade out",
+        "Fade in",
+        "Pointer click Cairn",
+        "Guided breathing on, narration playing: BreathingNarration",
+        "Navi",
+    };
+    ExpectInOrder(first.output, firstLines);
+    EXPECT_TRUE(dir.Exists("backdrop-ocean.png"));
+    EXPECT_TRUE(dir.Exists("breathing.png"));
+
+    Exit second = RunTessel(args, dir.Path());
+    EXPECT_EQ(second.code, 0) << second.output;
+    EXPECT_THAT(second.output, HasSubstr("Backdrop at start: Ocean"));
+    EXPECT_THAT(second.output, Not(HasSubstr("Loading Backdrop: Ocean"))) << "the ocean is already there";
+}
+
+// The sample media served on loopback: the first Travel video downloads, then plays from its file.
+TEST(TesselRunner, TheDownloadSampleDownloadsAVideoShowsItsProgressAndPlaysTheLocalFile) {
+    platform::testing::TempDir dir("runner-download");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/download.txt";
+    Exit run = RunTessel("--media-server --script " + sample + " --data-dir " + (dir.Path() / "data").string(),
+                         dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "downloads: 1 listed: Swiss Alps id 1 Running",
+        "Download line: Downloading: Swiss Alps - ",
+        "downloads: 1 listed: Swiss Alps id 1 Successful 100%",
+        "VideoToLoad is local and destination path is ",
+    };
+    ExpectInOrder(run.output, lines);
+    EXPECT_TRUE(dir.Exists("download.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "alps.mp4"));
+}
+
 TEST(TesselRunner, TheSharedVideosSampleGivesTheJoiningFriendTheHostsFamilyVideos) {
     platform::testing::TempDir dir("runner-shared-videos");
     std::filesystem::create_directories(dir.Path() / "samples");
@@ -1537,6 +1582,14 @@ TEST(TesselRunner, TheSharedStateSampleShowsEachPersonsSeatReachingTheOther) {
     EXPECT_THAT(run.output, HasSubstr("[tessel]   player 2 tessel.friend: EnvironmentLocation=1 "
                                       "EnvironmentPositionIndex=1"))
         << "the next free seat at the photo wall";
+    const char* const backdropLines[] = {
+        "[tessel] Pointer click Ocean",
+        "[tessel] Loading Backdrop: Ocean",
+        "[friend] Loading Backdrop: Ocean",
+        "[friend] room DEVROOM (2 people): CurrentBreathState=false EnvironmentType=4",
+        "OceanBackdrop (Clone)",
+    };
+    ExpectInOrder(run.output, backdropLines);
     Exit unknown = RunTessel("--script " + dir.WriteFile("bad.txt", "goto Attic\n").string(), dir.Path());
     EXPECT_NE(unknown.code, 0);
     EXPECT_THAT(unknown.output, HasSubstr("no place named 'Attic'"));

@@ -28,6 +28,7 @@
 #include "tools/tessel/ContentCommands.h"
 #include "tools/tessel/ExperienceCommands.h"
 #include "tools/tessel/LaunchCommands.h"
+#include "tools/tessel/MediaServer.h"
 #include "tools/tessel/MiniGameCommands.h"
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PermissionCommands.h"
@@ -59,6 +60,8 @@ constexpr const char* kUsage = R"(usage: tessel [options]
                         the device's calendar)
   --training-backend    start the project's training backend on 127.0.0.1 with a sample user and
                         point the training hosts at it (`training login` then signs that user in)
+  --media-server        serve the shared storage's MIRT media and thumbnails on 127.0.0.1 and point
+                        the local files' media paths at it, so VR videos can be downloaded
   --font FILE           TrueType font for text in screenshots (default: DejaVu Sans from
                         /usr/share/fonts/truetype/dejavu)
   --seam-warnings       log a warning the first time a device's view of a missing class answers
@@ -90,8 +93,9 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the de
   user to a named place: Entertainment, Family, Health, Travel, ...), room chat|ask USER|allow|deny
   (join requests over chat), room list|join NAME [private]|drop|rejoin|state (outside the home
   scene: the lobby's rooms and the relay-first pairing).
-  and the home room's content carousel: carousel open [CATEGORY]|categories|apps|click INDEX|hide|state
-  (each logs what the carousel shows).
+  and the home room's content carousel: carousel open [CATEGORY]|categories|apps|click INDEX|
+  download INDEX (presses that panel's download button)|hide|state (each logs what the carousel
+  shows); downloads (logs the download helper's list: name, id, status and progress).
   and the internet connection's: network off|on (the loopback address the app checks its connection
   against stops or starts answering; the offline notice follows 5 to 10 seconds later).
   and the checkers table's (scene CheckersTable): checkers seat N | board white|black ID@SQUARE[k]... |
@@ -127,6 +131,7 @@ struct RunnerOptions {
     std::optional<std::filesystem::path> script;
     bool realtime = false;
     bool trainingBackend = false;
+    bool mediaServer = false;
     std::optional<std::filesystem::path> font;
     std::map<std::string, std::string> overrides;
 };
@@ -258,6 +263,8 @@ int main(int argc, char** argv) {
             options.realtime = true;
         } else if (arg == "--training-backend") {
             options.trainingBackend = true;
+        } else if (arg == "--media-server") {
+            options.mediaServer = true;
         } else if (arg == "--seam-warnings") {
             tessel::SeamWarnings::SetEnabled(true);
         } else if (arg == "--set") {
@@ -322,6 +329,11 @@ int main(int argc, char** argv) {
     std::optional<tessel::runner::TrainingSampleUser> sampleTrainee;
     if (options.trainingBackend) {
         trainingBackend = tessel::runner::StartTrainingBackend(options.overrides, sampleTrainee);
+    }
+    std::unique_ptr<tessel::runner::MediaServer> mediaServer;
+    if (options.mediaServer) {
+        mediaServer = std::make_unique<tessel::runner::MediaServer>(options.sharedStorage / "MIRT");
+        mediaServer->Configure(options.overrides);
     }
     tessel::runner::ReachabilityProbe reachabilityProbe;
     reachabilityProbe.Configure(options.overrides);
