@@ -21,7 +21,8 @@ void GlobeInteractions::OnPointerClick(platform::events::PointerEventData& /*eve
 void GlobeInteractions::LaunchTravelApp() {
     const int32_t headset = PlatformController::HeadsetType();
     if (BuildManager::IsUsingLocalFiles() || headset == PhysicalInteractable::kQuestHeadset ||
-        Seam<PositionControllerView>::Get().CurrentPosition() != UserPosition::Travel) {
+        Seam<PositionControllerView>::Get().CurrentPosition() !=
+            PositionControllerView::UserPosition::Travel) {
         return;
     }
     const std::string storeId = PhysicalInteractable::TravelAppStoreId(headset);
