@@ -11,13 +11,13 @@
 namespace tessel::runner {
 namespace {
 
-constexpr const char* kUsage = "launch refuse PACKAGE | launch fail MESSAGE";
+constexpr const char* kLaunchUsage = "launch refuse PACKAGE | launch fail MESSAGE";
 
 std::optional<std::string> CheckLaunch(const ScriptLine& line) {
     const std::string& what = line.args[0];
     const bool valid =
         (what == "refuse" && line.args.size() == 2) || (what == "fail" && line.args.size() >= 2);
-    return valid ? std::nullopt : std::optional<std::string>(std::string("usage: ") + kUsage);
+    return valid ? std::nullopt : std::optional<std::string>(std::string("usage: ") + kLaunchUsage);
 }
 
 std::optional<std::string> RunLaunch(const ScriptLine& line) {
@@ -38,7 +38,7 @@ std::optional<std::string> RunLaunch(const ScriptLine& line) {
 }  // namespace
 
 void RegisterLaunchCommands(ScriptRunner& runner) {
-    runner.Register("launch", {2, 64, kUsage, ScriptRunner::UnderDevice(RunLaunch), CheckLaunch});
+    runner.Register("launch", {2, 64, kLaunchUsage, ScriptRunner::UnderDevice(RunLaunch), CheckLaunch});
 }
 
 }  // namespace tessel::runner
