@@ -476,6 +476,8 @@ TEST(TesselRunner, ThePipeDreamSampleTurnsTwoPipesIntoTheWater) {
     for (const char* picture : {"pipe-dream.png", "pipe-dream-turned.png"}) {
         EXPECT_TRUE(dir.Exists(picture)) << picture;
     }
+}
+
 TEST(TesselRunner, TheSpeedSortSamplePlaysFromTheSpeedTilesToItsResults) {
     platform::testing::TempDir dir("runner-speed-sort");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/speed-sort.txt";
