@@ -140,10 +140,10 @@ void AddAreaLabel(platform::Entity* parent) {
 }
 
 // The cairn stands on the floor to the right of the shelf, ahead of the entertainment corner's last
-// seat, in reach of the laser from all four; the guide circles above it while guided breathing is
-// on, and the guide's sign stands behind it.
-constexpr glm::vec3 kCairnPosition{1.9f, 0.0f, 1.3f};
-constexpr glm::vec3 kGuidePosition{1.9f, 1.35f, 1.3f};
+// seat, in reach of the laser from all four and clear of the line from the seats to the Travel
+// hotspot; the guide circles above it while guided breathing is on, and its sign stands behind it.
+constexpr glm::vec3 kCairnPosition{1.9f, 0.0f, 1.6f};
+constexpr glm::vec3 kGuidePosition{1.9f, 1.35f, 1.6f};
 constexpr glm::vec3 kGuideSignPosition{2.6f, 0.9f, 0.9f};
 
 void AddStone(platform::Entity* cairn, float height, float width, const platform::Color& color) {

@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SolidText.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -89,8 +90,8 @@ void SimpleHelveticaWord::SetText(const std::string& value) {
     if (!ApplyColorsAtCreation) {
         return;
     }
-    letters->AddBoxColliders();
-    letters->AddRigidBodies();
+    platform::SolidText::AddBoxColliders(*letters);
+    platform::SolidText::AddRigidBodies(*letters);
     const auto& colors = ColorDictionary();
     const auto found = colors.find(LoweredWord(value));
     if (found == colors.end()) {
@@ -232,7 +233,7 @@ void SimpleHelveticaWord::RemoveRigidBody() {
 
 void SimpleHelveticaWord::RemoveColliders() {
     if (platform::TextMesh* letters = TextComponent()) {
-        letters->RemoveBoxColliders();
+        platform::SolidText::RemoveBoxColliders(*letters);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/media/ImageCodec.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SolidText.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -583,14 +584,14 @@ TEST_F(TextMeshDrawingTest, GeneratedLettersAreBoxesLaidOutAsTheTextAndReplaceTh
     text->SetLetterFaceColor(Color::Red());
     EXPECT_GT(Shoot().count, 20) << "the characters on the boxes' faces";
 
-    text->AddBoxColliders();
-    text->AddRigidBodies();
-    text->AddRigidBodies();
+    SolidText::AddBoxColliders(*text);
+    SolidText::AddRigidBodies(*text);
+    SolidText::AddRigidBodies(*text);
     for (Entity* letter : letters) {
         EXPECT_EQ(letter->GetComponents<BoxCollider>().size(), 1u);
         EXPECT_EQ(letter->GetComponents<Rigidbody>().size(), 1u);
     }
-    text->RemoveBoxColliders();
+    SolidText::RemoveBoxColliders(*text);
     for (Entity* letter : letters) {
         EXPECT_EQ(letter->GetComponent<BoxCollider>(), nullptr);
     }

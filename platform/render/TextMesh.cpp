@@ -7,8 +7,6 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Font.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -167,22 +165,6 @@ void TextMesh::GenerateLetters() {
     }
 }
 
-void TextMesh::AddBoxColliders() {
-    for (Entity* letter : Letters()) {
-        if (!letter->GetComponent<BoxCollider>()) {
-            letter->AddComponent<BoxCollider>();
-        }
-    }
-}
-
-void TextMesh::AddRigidBodies() {
-    for (Entity* letter : Letters()) {
-        if (!letter->GetComponent<Rigidbody>()) {
-            letter->AddComponent<Rigidbody>()->SetMass(kLetterMass);
-        }
-    }
-}
-
 void TextMesh::SetLetterFaceColor(const Color& color) {
     for (Entity* letter : Letters()) {
         for (Entity* child : letter->Children()) {
@@ -190,14 +172,6 @@ void TextMesh::SetLetterFaceColor(const Color& color) {
                     child->Name() == kLetterFaceName ? child->GetComponent<TextMesh>() : nullptr) {
                 face->SetColor(color);
             }
-        }
-    }
-}
-
-void TextMesh::RemoveBoxColliders() {
-    for (Entity* letter : Letters()) {
-        if (BoxCollider* box = letter->GetComponent<BoxCollider>()) {
-            DestroyImmediate(box);
         }
     }
 }

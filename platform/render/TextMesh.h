@@ -64,12 +64,7 @@ public:
     bool HasGeneratedLetters() const { return m_Generated; }
     // The live letters, in the order of their characters.
     std::vector<Entity*> Letters() const;
-    // A box collider filling each letter that has none.
-    void AddBoxColliders();
-    // A rigid body on each letter that has none.
-    void AddRigidBodies();
-    // Takes the letters' box colliders away.
-    void RemoveBoxColliders();
+    // (platform/physics/SolidText makes the letters solid.)
     // The colour of the characters on the letters' faces.
     void SetLetterFaceColor(const Color& color);
 

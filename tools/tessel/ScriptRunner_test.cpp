@@ -1337,8 +1337,8 @@ TEST(TesselRunner, TheBackdropsSamplePicksTheOceanBehindAFadeKeepsItAndStartsGui
 TEST(TesselRunner, TheDownloadSampleDownloadsAVideoShowsItsProgressAndPlaysTheLocalFile) {
     platform::testing::TempDir dir("runner-download");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/download.txt";
-    Exit run = RunTessel("--media-server --script " + sample + " --data-dir " + (dir.Path() / "data").string(),
-                         dir.Path());
+    Exit run = RunTessel(
+        "--media-server --script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
     EXPECT_EQ(run.code, 0) << run.output;
     const char* const lines[] = {
         "downloads: 1 listed: Swiss Alps id 1 Running",
@@ -1695,8 +1695,9 @@ TEST(TesselRunner, TheFirstRunSampleWarnsOnlyAboutStandInsStillWaitingForTheirCl
     ASSERT_EQ(run.code, 0) << run.output;
     const std::set<std::string> standIns = StandInViews();
     ASSERT_TRUE(standIns.contains("HelpCanvasView")) << "the stand-in declarations were not found";
+    // The views the first run reads all have their classes installed by now; any view still warned
+    // about must be a stand-in whose class has not landed.
     const std::set<std::string> warned = WarnedViews(run.output);
-    EXPECT_FALSE(warned.empty()) << "the home room reads stand-ins, so a run warns about some";
     for (const std::string& view : warned) {
         EXPECT_TRUE(standIns.contains(view)) << view << " has its class in the app but nothing installed it";
     }
