@@ -453,6 +453,21 @@ TEST(TesselRunner, TheSomethingSimilarSamplePicksTheBuiltPair) {
     }
 }
 
+TEST(TesselRunner, TheBlinkingLightsSampleShowsTheLightsAndTakesTheUsersTouches) {
+    platform::testing::TempDir dir("runner-blinking-lights");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/blinking-lights.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(
+        run.output,
+        {"Pointer click BlinkingLightsTile", "[BrainGames] Beginning BrainGame_BlinkingLights",
+         "Pointer click Beginner", "braingame: BlinkingLights round 1, score 0, takes a click on Light",
+         "braingame: pick Light", "Pointer click Light", "braingame: BlinkingLights round"});
+    for (const char* picture : {"blinking-lights.png", "blinking-lights-touch.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheVisualSudokuSampleSendsThePictureHomeAndScores) {
     platform::testing::TempDir dir("runner-visual-sudoku");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/visual-sudoku.txt";
