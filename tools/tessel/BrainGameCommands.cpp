@@ -7,6 +7,7 @@
 #include "braingames/memory/BL_GamePlayManager.h"
 #include "braingames/memory/BL_Objects.h"
 #include "braingames/memory/CRY_GamePlayManager.h"
+#include "braingames/memory/SecretSymbols_GM.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -51,6 +52,18 @@ std::optional<Running> FindRunning() {
                 if (light) {
                     running.clickable.push_back(light->entity());
                 }
+            }
+        }
+        return running;
+    }
+    for (auto* symbols : platform::FindAll<SecretSymbols_GM>()) {
+        if (!symbols->IsActiveAndEnabled()) {
+            continue;
+        }
+        Running running{"SecretSymbols", symbols->totalNumberClicked + 1, symbols->score, {}};
+        for (const auto& symbol : symbols->allSpawnedObj) {
+            if (symbol && symbol->ActiveInHierarchy()) {
+                running.clickable.push_back(symbol.Get());
             }
         }
         return running;

@@ -8,8 +8,9 @@ class ScriptRunner;
 //   braingame state   logs the running game's round, score and the objects that take a click now
 //   braingame pick    aims the right controller at the first of those and presses the trigger (it
 //                     only logs that there is nothing to pick while nothing takes a click)
-// It knows CrystalObjects (the shown spawn positions) and BlinkingLights (the lights while answers are
-// taken); with no such game running it fails with the reason.
+// It knows CrystalObjects (the shown spawn positions), BlinkingLights (the lights while answers are
+// taken) and SecretSymbols (the board's symbols; for SecretSymbols the round is the number of the
+// next click); with no such game running it fails with the reason.
 void RegisterBrainGameCommands(ScriptRunner& runner);
 
 }  // namespace tessel::runner

@@ -468,6 +468,21 @@ TEST(TesselRunner, TheBlinkingLightsSampleShowsTheLightsAndTakesTheUsersTouches)
     }
 }
 
+TEST(TesselRunner, TheSecretSymbolsSampleJudgesAClickAndDealsTheNextBoard) {
+    platform::testing::TempDir dir("runner-secret-symbols");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/secret-symbols.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(
+        run.output,
+        {"Pointer click SecretSymbolsTile", "[BrainGames] Beginning BrainGame_SecretSymbols",
+         "Pointer click Beginner", "braingame: SecretSymbols round 1, score 0, takes a click on Symbol",
+         "braingame: pick Symbol", "Pointer click Symbol", "braingame: SecretSymbols round 2"});
+    for (const char* picture : {"secret-symbols.png", "secret-symbols-next.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheVisualSudokuSampleSendsThePictureHomeAndScores) {
     platform::testing::TempDir dir("runner-visual-sudoku");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/visual-sudoku.txt";
