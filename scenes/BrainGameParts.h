@@ -22,14 +22,6 @@ class Builder;
 
 namespace tessel::scenes {
 
-// What a brain game's template offers the game's own board: the game's root, its menu and the play
-// area the board goes into.
-struct BrainGameParts {
-    platform::Entity* root = nullptr;
-    UIManager* menu = nullptr;
-    platform::Entity* playArea = nullptr;
-};
-
 // The interface kit of the brain games, sized for where their panels are read.
 const kit::Builder& BrainGameKit();
 
@@ -38,8 +30,5 @@ platform::Entity* FeedbackPanel(platform::Entity* board, const char* name, const
                                 glm::vec2 size, glm::vec2 position);
 // The score at the top left of a board under its caption; returns the figure.
 platform::ui::Text* ScoreFigure(platform::Entity* board, const std::string& shown);
-
-// Adds a game's board to its template.
-using BoardBuilder = void (*)(const BrainGameParts&);
 
 }  // namespace tessel::scenes

@@ -32,16 +32,8 @@
 #include "platform/ui/Text.h"
 #include "scenes/BrainGameParts.h"
 #include "scenes/BrainGamePlays.h"
-#include "scenes/GearsAndGroovesBoard.h"
-#include "scenes/MemMachineBoard.h"
-#include "scenes/PipeDreamBoard.h"
-#include "scenes/RainRipplesBoard.h"
-#include "scenes/SomethingSimilarBoard.h"
 #include "scenes/SpeakerIcons.h"
-#include "scenes/SpeedSort2Objects.h"
-#include "scenes/TapTargetsObjects.h"
 #include "scenes/TenByTenTemplate.h"
-#include "scenes/VisualSudokuBoard.h"
 
 namespace tessel::scenes {
 namespace {
@@ -268,14 +260,8 @@ Manager* AddManager(Entity* root, UIManager* menu, int32_t gameId) {
     return kKit.Element("Play", menu->GamePanel.Get(), {800, 500}, {0, 0})->AddComponent<Manager>();
 }
 
-// A game's own objects beside its manager, for the games whose objects are not a board of their own.
-template <typename Manager>
-void AddGameObjects(Entity* /*root*/, Entity* /*canvas*/, UIManager& /*menu*/, Manager& /*manager*/) {}
-// The games that have their own objects, beside the default.
-using scenes::AddGameObjects;
-
 template <typename Manager, typename Scores>
-Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool timed, BoardBuilder board) {
+Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool timed) {
     Entity* root = Entity::Create(game.title);
     root->SetPosition(kGamePosition);
     Entity* canvas = kKit.WorldCanvas("Menu", root, {800, 500}, glm::vec3(0));
@@ -301,12 +287,8 @@ Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool
 
     root->AddComponent<GameHolder>();
     Manager* manager = AddManager<Manager>(root, menu, game.gameId);
-    if (board) {
-        board({root, menu, menu->GamePanel.Get()});
-    }
-    AddGameObjects(root, canvas, *menu, *manager);
     if constexpr (requires(const PlayArea& play) { BuildPlay(*manager, play); }) {
-        BuildPlay(*manager, PlayArea{root, menu->GamePanel.Get(), kKit});
+        BuildPlay(*manager, PlayArea{root, menu->GamePanel.Get(), kKit, menu, canvas});
     }
 
     if constexpr (!std::is_void_v<Scores>) {
@@ -332,11 +314,11 @@ struct GameBuilder {
 };
 
 template <typename Manager, typename Scores>
-GameBuilder Game(const char* title, int32_t gameId, const char* howToPlay, BoardBuilder board = nullptr) {
+GameBuilder Game(const char* title, int32_t gameId, const char* howToPlay) {
     const bool timed = !UIManager::IsNonTimerGame(gameId);
     return {{std::string("BrainGame_") + title, gameId, title},
-            [timed, howToPlay = std::string(howToPlay), board](const BrainGameEntry& entry) {
-                return BuildGame<Manager, Scores>(entry, howToPlay, timed, board);
+            [timed, howToPlay = std::string(howToPlay)](const BrainGameEntry& entry) {
+                return BuildGame<Manager, Scores>(entry, howToPlay, timed);
             }};
 }
 
@@ -388,14 +370,13 @@ const std::vector<GameBuilder>& Builders() {
         Game<MMac_GamePlayManager, MMac_ScoreSystem>("MemMachine", scoresystems::kMMac.gameId,
                                                      "Remember the numbers the machine shows. When they "
                                                      "are gone, say YES if the number asked was among "
-                                                     "them and NO if it was not.",
-                                                     BuildMemMachineBoard),
+                                                     "them and NO if it was not."),
         Game<UB_GamePlayManager, UB_ScoreSystem>("Unblocked", scoresystems::kUB.gameId,
                                                  "Slide the blocks out of the way to free the marked "
                                                  "block."),
         Game<SomethingSimilar_GamePlayManager, SomethingSimilar_ScoreSystem>(
             "SomethingSimilar", scoresystems::kSomethingSimilar.gameId,
-            "Touch the two cards that share a shape or a colour.", BuildSomethingSimilarBoard),
+            "Touch the two cards that share a shape or a colour."),
         Game<WAM_GamePlayManager, WAM_ScoreSystem>("TapTargets", scoresystems::kWAM.gameId,
                                                    "Tiles turn face up one at a time. Touch each tile "
                                                    "that shows one of the sample shapes."),
@@ -407,16 +388,13 @@ const std::vector<GameBuilder>& Builders() {
                                                  "one at a time. The blocks above fall down."),
         Game<GG_GamePlayManager, GG_ScoreSystem>("GearsAndGrooves", scoresystems::kGG.gameId,
                                                  "Touch the groove that has the same shape as the "
-                                                 "gear.",
-                                                 BuildGearsAndGroovesBoard),
+                                                 "gear."),
         Game<SUDO_GamePlayManager, SUDO_ScoreSystem>("VisualSudoku", scoresystems::kSUDO.gameId,
                                                      "Put each missing picture back where it belongs: "
-                                                     "every picture once in each row and each column.",
-                                                     BuildVisualSudokuBoard),
+                                                     "every picture once in each row and each column."),
         Game<PD_GamePlayManager, PD_ScoreSystem>("PipeDream", scoresystems::kPD.gameId,
                                                  "Turn the pipes until the water can flow from start "
-                                                 "to end.",
-                                                 BuildPipeDreamBoard),
+                                                 "to end."),
         Game<SwapPuzzle_GamePlayManager, SwapPuzzle_ScoreSystem>(
             "SwapPuzzles", scoresystems::kSwapPuzzle.gameId,
             "Swap the pieces two at a time until the picture is whole again. A game is five "
@@ -426,8 +404,7 @@ const std::vector<GameBuilder>& Builders() {
                                                  "number."),
         Game<RR_GamePlayManager, Varnesse::RR_ScoreManager>(
             "RainRipples", scoresystems::kRR.gameId,
-            "Watch the rain fall on the water, then touch the number of drops you saw.",
-            BuildRainRipplesBoard),
+            "Watch the rain fall on the water, then touch the number of drops you saw."),
         // The block puzzle keeps its own menu and sends no score to the collection's server.
         {{kTenByTenTemplate, static_cast<int32_t>(ThriveloData::ThriveloGameId::TenByTen), kTenByTenTitle},
          [](const BrainGameEntry&) { return BuildTenByTenGame(); }},
@@ -453,19 +430,12 @@ const std::vector<BrainGameEntry>& BrainGames() {
 }
 
 void RegisterBrainGameTemplates() {
-    RegisterGearsAndGroovesTemplates();
-    RegisterMemMachineTemplates();
-    RegisterSomethingSimilarTemplates();
-    RegisterVisualSudokuTemplates();
-    RegisterPipeDreamTemplates();
     RegisterBrainGamePlayTemplates();
     for (const GameBuilder& builder : Builders()) {
         platform::TemplateRegistry::Register(builder.entry.templateName,
                                              [&builder] { return builder.build(builder.entry); });
     }
     RegisterTenByTenTemplates();
-    RegisterSpeedSort2Kinds();
-    RegisterTapTargetsFaces();
 }
 
 }  // namespace tessel::scenes

@@ -1,4 +1,5 @@
-#include "scenes/GearsAndGroovesBoard.h"
+#include "scenes/BrainGameParts.h"
+#include "scenes/BrainGamePlays.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,9 +141,9 @@ void RegisterGearsAndGroovesTemplates() {
     }
 }
 
-void BuildGearsAndGroovesBoard(const BrainGameParts& parts) {
-    auto* gg = parts.root->GetComponentInChildren<GG_GamePlayManager>(true);
-    Entity* board = BrainGameKit().Element("Board", parts.playArea, {800, 500}, {0, 0});
+void BuildPlay(GG_GamePlayManager& manager, const PlayArea& play) {
+    GG_GamePlayManager* gg = &manager;
+    Entity* board = BrainGameKit().Element("Board", play.area, {800, 500}, {0, 0});
     board->SetActive(false);
     gg->game = board;
     gg->main = BrainGameKit().Element("Main", board, {0, 0}, {0, 0});

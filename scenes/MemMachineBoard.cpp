@@ -1,4 +1,5 @@
-#include "scenes/MemMachineBoard.h"
+#include "scenes/BrainGameParts.h"
+#include "scenes/BrainGamePlays.h"
 
 #include <algorithm>
 #include <array>
@@ -98,12 +99,12 @@ void RegisterMemMachineTemplates() {
     }
 }
 
-void BuildMemMachineBoard(const BrainGameParts& parts) {
-    auto* mmac = parts.root->GetComponentInChildren<MMac_GamePlayManager>(true);
-    Entity* board = BrainGameKit().Element("Board", parts.playArea, {800, 500}, {0, 0});
+void BuildPlay(MMac_GamePlayManager& manager, const PlayArea& play) {
+    MMac_GamePlayManager* mmac = &manager;
+    Entity* board = BrainGameKit().Element("Board", play.area, {800, 500}, {0, 0});
     board->SetActive(false);
     mmac->game = board;
-    mmac->uiman = parts.menu;
+    mmac->uiman = play.menu;
     mmac->instant = BrainGameKit().Element("Objects", board, {800, 500}, {0, 0});
     for (int32_t i = 0; i < kMemMachineObjects; ++i) {
         mmac->gameObjs.push_back(MemMachineObjectName(i));
@@ -127,7 +128,7 @@ void BuildMemMachineBoard(const BrainGameParts& parts) {
     mmac->rightImg = FeedbackPanel(board, "Right", "Right!", kit::Tone::Accent, {170, 64}, {310, 95});
     mmac->wrongImg = FeedbackPanel(board, "Wrong", "Not so", kit::Tone::Warning, {170, 64}, {310, 95});
 
-    parts.root->AddComponent<platform::AudioSource>();
+    play.root->AddComponent<platform::AudioSource>();
     mmac->selectSound = std::make_shared<platform::AudioClip>("MemMachineSelect", 0.2f);
 }
 

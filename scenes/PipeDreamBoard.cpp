@@ -1,4 +1,5 @@
-#include "scenes/PipeDreamBoard.h"
+#include "scenes/BrainGameParts.h"
+#include "scenes/BrainGamePlays.h"
 
 #include <array>
 #include <cstdint>
@@ -176,9 +177,9 @@ void RegisterPipeDreamTemplates() {
     platform::TemplateRegistry::Register("PD_Start", [] { return BuildStart(); });
 }
 
-void BuildPipeDreamBoard(const BrainGameParts& parts) {
-    auto* pd = parts.root->GetComponentInChildren<PD_GamePlayManager>(true);
-    Entity* board = BrainGameKit().Element("Board", parts.playArea, {800, 500}, {0, 0});
+void BuildPlay(PD_GamePlayManager& manager, const PlayArea& play) {
+    PD_GamePlayManager* pd = &manager;
+    Entity* board = BrainGameKit().Element("Board", play.area, {800, 500}, {0, 0});
     board->SetActive(false);
     pd->game = board;
     pd->main = BrainGameKit().Element("Main", board, {0, 0}, {0, 0});

@@ -1,4 +1,5 @@
-#include "scenes/RainRipplesBoard.h"
+#include "scenes/BrainGameParts.h"
+#include "scenes/BrainGamePlays.h"
 
 #include <array>
 #include <cmath>
@@ -95,9 +96,9 @@ void ModeButtonsSetTheMode(UIManager* menu, RR_GamePlayManager* rr) {
 
 }  // namespace
 
-void BuildRainRipplesBoard(const BrainGameParts& parts) {
-    auto* rr = parts.root->GetComponentInChildren<RR_GamePlayManager>(true);
-    Entity* board = BrainGameKit().Element("Board", parts.playArea, {800, 500}, {0, 0});
+void BuildPlay(RR_GamePlayManager& manager, const PlayArea& play) {
+    RR_GamePlayManager* rr = &manager;
+    Entity* board = BrainGameKit().Element("Board", play.area, {800, 500}, {0, 0});
     rr->isGameActive = true;
     Water(board, rr);
     AnswerButtons(board, rr);
@@ -107,11 +108,11 @@ void BuildRainRipplesBoard(const BrainGameParts& parts) {
                          kit::Tone::Caption);
     rr->_Score = BrainGameKit().Label("Score", board, "0", {120, 50}, {320, 125}, kit::TextRole::Title,
                                       kit::Tone::Backdrop);
-    rr->_finalScore = BrainGameKit().Label("FinalScore", parts.menu->playAgainPanel.Get(), "", {500, 40},
+    rr->_finalScore = BrainGameKit().Label("FinalScore", play.menu->playAgainPanel.Get(), "", {500, 40},
                                            {0, 232}, kit::TextRole::Body, kit::Tone::Backdrop);
     rr->rightImg = FeedbackPanel(board, "Right", "Right!", kit::Tone::Accent, {240, 64}, {0, 125});
     rr->wrongImg = FeedbackPanel(board, "Wrong", "Not quite", kit::Tone::Warning, {240, 64}, {0, 125});
-    ModeButtonsSetTheMode(parts.menu, rr);
+    ModeButtonsSetTheMode(play.menu, rr);
 }
 
 }  // namespace tessel::scenes

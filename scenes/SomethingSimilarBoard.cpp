@@ -1,4 +1,5 @@
-#include "scenes/SomethingSimilarBoard.h"
+#include "scenes/BrainGameParts.h"
+#include "scenes/BrainGamePlays.h"
 
 #include <array>
 #include <cmath>
@@ -164,9 +165,9 @@ void RegisterSomethingSimilarTemplates() {
     platform::TemplateRegistry::Register(kCardTemplate, [] { return BuildCard(); });
 }
 
-void BuildSomethingSimilarBoard(const BrainGameParts& parts) {
-    auto* ss = parts.root->GetComponentInChildren<SomethingSimilar_GamePlayManager>(true);
-    Entity* board = BrainGameKit().Element("Board", parts.playArea, {800, 500}, {0, 0});
+void BuildPlay(SomethingSimilar_GamePlayManager& manager, const PlayArea& play) {
+    SomethingSimilar_GamePlayManager* ss = &manager;
+    Entity* board = BrainGameKit().Element("Board", play.area, {800, 500}, {0, 0});
     board->SetActive(false);
     ss->game = board;
     for (size_t i = 0; i < 9; ++i) {

@@ -1,4 +1,4 @@
-#include "scenes/SpeedSort2Objects.h"
+#include "scenes/BrainGamePlays.h"
 
 #include <array>
 #include <memory>
@@ -132,8 +132,8 @@ void BindModes(UIManager& menu, varnesse::go::SS_GamePlayManager& manager) {
 
 }  // namespace
 
-void AddGameObjects(Entity* /*root*/, Entity* /*canvas*/, UIManager& menu,
-                    varnesse::go::SS_GamePlayManager& manager) {
+void BuildPlay(varnesse::go::SS_GamePlayManager& manager, const PlayArea& play) {
+    UIManager& menu = *play.menu;
     BuildBoard(menu, manager);
     BuildControls(menu, manager);
     BindModes(menu, manager);

@@ -1,4 +1,4 @@
-#include "scenes/TapTargetsObjects.h"
+#include "scenes/BrainGamePlays.h"
 
 #include <array>
 #include <memory>
@@ -116,7 +116,8 @@ void BuildGrid(Entity* parent, const char* name, int side, WAM_GamePlayManager& 
 
 }  // namespace
 
-void AddGameObjects(Entity* /*root*/, Entity* /*canvas*/, UIManager& menu, WAM_GamePlayManager& manager) {
+void BuildPlay(WAM_GamePlayManager& manager, const PlayArea& play) {
+    UIManager& menu = *play.menu;
     Entity* area = menu.GamePanel.Get();
     Entity* board = kTapKit.Element("TapBoard", area, {800, 400}, {0, -40});
     manager.game = board;

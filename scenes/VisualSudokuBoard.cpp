@@ -1,4 +1,5 @@
-#include "scenes/VisualSudokuBoard.h"
+#include "scenes/BrainGameParts.h"
+#include "scenes/BrainGamePlays.h"
 
 #include <array>
 #include <string>
@@ -103,9 +104,9 @@ void RegisterVisualSudokuTemplates() {
     }
 }
 
-void BuildVisualSudokuBoard(const BrainGameParts& parts) {
-    auto* sudo = parts.root->GetComponentInChildren<SUDO_GamePlayManager>(true);
-    Entity* board = BrainGameKit().Element("Board", parts.playArea, {800, 500}, {0, 0});
+void BuildPlay(SUDO_GamePlayManager& manager, const PlayArea& play) {
+    SUDO_GamePlayManager* sudo = &manager;
+    Entity* board = BrainGameKit().Element("Board", play.area, {800, 500}, {0, 0});
     board->SetActive(false);
     sudo->game = board;
     Entity* main = BrainGameKit().Element("Main", board, {0, 0}, {0, 0});
