@@ -9,6 +9,7 @@
 #include "scenes/CheckersTableScene.h"
 #include "scenes/ChessRoomScene.h"
 #include "scenes/ChessTableScene.h"
+#include "scenes/DevToolsScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/NavMeshAreaScene.h"
@@ -32,6 +33,8 @@ void RegisterAppScenes() {
                                       scenes::BuildTweakerTestScene);
     platform::SceneRegistry::Register(scenes::kNavMeshAreaSceneName, scenes::kNavMeshAreaSceneIndex,
                                       scenes::BuildNavMeshAreaScene);
+    platform::SceneRegistry::Register(scenes::kDevToolsSceneName, scenes::kDevToolsSceneIndex,
+                                      scenes::BuildDevToolsScene);
     platform::SceneRegistry::Register(scenes::kCheckersTableSceneName, scenes::kCheckersTableSceneIndex,
                                       scenes::BuildCheckersTableScene);
     CheckersTableTemplate::Register();

@@ -1,6 +1,5 @@
 #include "scenes/NavMeshAreaScene.h"
 
-#include <memory>
 #include <string>
 
 #include "navmesh/ChunkedNavmeshBuilder.h"
@@ -8,14 +7,10 @@
 #include "navmesh/ui/NavMeshAgentVizSpawner.h"
 #include "navmesh/ui/NavMeshObjectAdder.h"
 #include "platform/core/Entity.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "scenes/CameraRigBuilder.h"
 #include "scenes/NavMeshDebugTemplates.h"
+#include "scenes/SolidBlock.h"
 
 namespace tessel::scenes {
 namespace {
@@ -25,19 +20,6 @@ constexpr float kTileSize = 1.6f;
 // The floor lies ahead of and below the seat's eyes, so it is seen from above.
 constexpr glm::vec3 kFloorCentre{0.0f, -0.8f, 3.2f};
 
-platform::Entity* Block(const std::string& name, const glm::vec3& centre, const glm::vec3& size,
-                        const platform::Color& color) {
-    platform::Entity* block = platform::Entity::Create(name);
-    block->SetPosition(centre);
-    block->SetLocalScale(size);
-    block->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
-    auto material = std::make_shared<platform::Material>();
-    material->SetColor(color);
-    block->AddComponent<platform::MeshRenderer>()->SetSharedMaterial(material);
-    block->AddComponent<platform::BoxCollider>(glm::vec3(1.0f));
-    return block;
-}
-
 // Nine tiles, each tagged for the builder; the middle one of the far row is a low step.
 void BuildTiles() {
     for (int row = 0; row < 3; ++row) {
@@ -45,7 +27,7 @@ void BuildTiles() {
             const bool step = row == 2 && column == 1;
             const glm::vec3 centre =
                 kFloorCentre + glm::vec3((column - 1) * kTileSize, step ? 0.1f : 0.0f, (row - 1) * kTileSize);
-            platform::Entity* tile = Block(
+            platform::Entity* tile = SolidBlock(
                 "Tile " + std::to_string(row) + "," + std::to_string(column), centre - glm::vec3(0, 0.05f, 0),
                 {kTileSize - 0.02f, 0.1f, kTileSize - 0.02f}, {0.55f, 0.58f, 0.62f, 1});
             tile->AddComponent<Brightwarp::Navigation::NavMeshSourceTag>();
@@ -54,7 +36,7 @@ void BuildTiles() {
 }
 
 platform::Entity* BuildCrate() {
-    return Block("Crate", glm::vec3(0.0f), glm::vec3(0.4f), {0.62f, 0.42f, 0.22f, 1});
+    return SolidBlock("Crate", glm::vec3(0.0f), glm::vec3(0.4f), {0.62f, 0.42f, 0.22f, 1});
 }
 
 }  // namespace

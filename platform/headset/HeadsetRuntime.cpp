@@ -98,6 +98,9 @@ void HeadsetRuntime::BeginFrame() {
             case TimedRelease::What::Mouse:
                 m_Wanted.mouseButtons[release.mouseButton] = false;
                 break;
+            case TimedRelease::What::Touch:
+                m_Wanted.touch.reset();
+                break;
         }
     }
     std::erase_if(m_TimedReleases, [](const TimedRelease& r) { return r.framesLeft <= 0; });
@@ -648,6 +651,19 @@ void HeadsetRuntime::ReleaseMouseButton(int button) {
     if (button >= 0 && button < 3) {
         m_Wanted.mouseButtons[button] = false;
     }
+}
+
+void HeadsetRuntime::Touch(const glm::vec2& position, int frames) {
+    m_Wanted.touch = position;
+    std::erase_if(m_TimedReleases, [](const TimedRelease& r) { return r.what == TimedRelease::What::Touch; });
+    if (frames > 0) {
+        m_TimedReleases.push_back({TimedRelease::What::Touch, ControllerKind::None, ControllerButton::Count,
+                                   KeyCode::None, 0, frames});
+    }
+}
+
+void HeadsetRuntime::ReleaseTouch() {
+    m_Wanted.touch.reset();
 }
 
 void HeadsetRuntime::SetMouseScroll(float delta) {

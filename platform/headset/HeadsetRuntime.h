@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -169,6 +170,12 @@ public:
     bool GetMouseButtonUp(int button) const;
     float MouseScroll() const { return m_Frame.mouseScroll; }
 
+    // ---- Screen touches (one finger on the simulated screen, in pixels from the bottom left) ----
+    int TouchCount() const { return m_Frame.touch ? 1 : 0; }
+    std::optional<glm::vec2> TouchPosition() const { return m_Frame.touch; }
+    // True in the frame a touch starts.
+    bool TouchBegan() const { return m_Frame.touch && !m_Previous.touch; }
+
     // ---- Scripting: the wanted state, taken at the next input phase ----
     // Holds a button on one controller; with frames > 0 it is released after that many frames.
     void Press(ControllerKind controller, ControllerButton button, int frames = 0);
@@ -203,6 +210,9 @@ public:
     void PressMouseButton(int button, int frames = 0);
     void ReleaseMouseButton(int button);
     void SetMouseScroll(float delta);  // for the next frame only
+    // Touches the screen at a point; with frames > 0 the finger lifts after that many frames.
+    void Touch(const glm::vec2& position, int frames = 0);
+    void ReleaseTouch();
 
     // Rigs register themselves; the runtime moves their anchors in the input phase.
     void AddRig(HeadsetRig* rig);
@@ -248,9 +258,10 @@ private:
         glm::vec2 mousePosition{0.0f};
         std::array<bool, 3> mouseButtons{};
         float mouseScroll = 0;
+        std::optional<glm::vec2> touch;
     };
     struct TimedRelease {
-        enum class What { Button, Key, Mouse } what;
+        enum class What { Button, Key, Mouse, Touch } what;
         ControllerKind controller;
         ControllerButton button;
         KeyCode key;

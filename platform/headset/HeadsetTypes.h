@@ -117,3 +117,22 @@ struct platform::EnumNames<platform::DeviceKind> {
         {platform::DeviceKind::Console, "Console"},
         {platform::DeviceKind::Desktop, "Desktop"}};
 };
+
+template <>
+struct platform::EnumNames<platform::ControllerKind> {
+    static constexpr platform::EnumEntry<platform::ControllerKind> entries[] = {
+        {platform::ControllerKind::None, "None"},
+        {platform::ControllerKind::LeftTouch, "LTouch"},
+        {platform::ControllerKind::RightTouch, "RTouch"},
+        {platform::ControllerKind::BothTouch, "Touch"},
+        {platform::ControllerKind::Remote, "Remote"},
+        {platform::ControllerKind::Gamepad, "Gamepad"},
+        {platform::ControllerKind::LeftHand, "LHand"},
+        {platform::ControllerKind::RightHand, "RHand"},
+        {platform::ControllerKind::BothHands, "Hands"},
+        {platform::ControllerKind::LeftTrackedRemote, "LTrackedRemote"},
+        {platform::ControllerKind::RightTrackedRemote, "RTrackedRemote"},
+        {platform::ControllerKind::Touchpad, "Touchpad"},
+        {platform::ControllerKind::Active, "Active"},
+        {platform::ControllerKind::All, "All"}};
+};

@@ -350,6 +350,13 @@ Parsed Parse(const std::string& command, const std::vector<std::string>& args) {
         }
         return OnRuntime([p = glm::vec2(*x, *y)](HeadsetRuntime& runtime) { runtime.SetMousePosition(p); });
     }
+    if (command == "touch") {
+        auto x = ParseNumber(args[0]), y = ParseNumber(args[1]);
+        if (!x || !y) {
+            return Refuse("bad touch position");
+        }
+        return OnRuntime([p = glm::vec2(*x, *y)](HeadsetRuntime& runtime) { runtime.Touch(p, 1); });
+    }
     if (command == "mount") {
         return OnRuntime([](HeadsetRuntime& runtime) { runtime.Mount(); });
     }
@@ -380,6 +387,7 @@ const std::vector<ScriptCommand>& InputScript::Commands() {
         {"editor", 1, 1, "editor <on|off>"},
         {"look", 3, 3, "look <x> <y> <z>"},
         {"mouse", 2, 2, "mouse <x> <y> (screen pixels from the bottom left)"},
+        {"touch", 2, 2, "touch <x> <y> (a tap for one frame, screen pixels from the bottom left)"},
         {"mount", 0, 0, "mount"},
         {"unmount", 0, 0, "unmount"},
         {"present", 1, 1, "present <on|off>"},

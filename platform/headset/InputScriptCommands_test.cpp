@@ -88,5 +88,29 @@ TEST(InputScriptCommandsTest, ArgumentsAreCheckedWithoutRunningAndFrameCountsMus
     EXPECT_FALSE(HeadsetRuntime::Of(device).Get(Button::PrimaryIndexTrigger, ControllerKind::RightTouch));
 }
 
+// A touch is a tap: down for one frame at the point, begun only in that frame, then lifted.
+TEST(InputScriptCommands, TouchTapsTheScreenForOneFrame) {
+    Device device;
+    HeadsetRuntime& runtime = HeadsetRuntime::Of(device);
+    EXPECT_EQ(InputScript::Check("touch", {"1", "north"}), "bad touch position");
+    EXPECT_EQ(InputScript::Run(device, "touch", {"640", "360"}), std::nullopt);
+    EXPECT_EQ(runtime.TouchCount(), 0) << "taken at the next input phase";
+    device.StepFrames(1);
+    ASSERT_EQ(runtime.TouchCount(), 1);
+    EXPECT_TRUE(runtime.TouchBegan());
+    EXPECT_EQ(*runtime.TouchPosition(), glm::vec2(640, 360));
+    device.StepFrames(1);
+    EXPECT_EQ(runtime.TouchCount(), 0);
+    EXPECT_FALSE(runtime.TouchBegan());
+
+    runtime.Touch({10, 20});
+    device.StepFrames(2);
+    EXPECT_EQ(runtime.TouchCount(), 1) << "held until released";
+    EXPECT_FALSE(runtime.TouchBegan());
+    runtime.ReleaseTouch();
+    device.StepFrames(1);
+    EXPECT_EQ(runtime.TouchCount(), 0);
+}
+
 }  // namespace
 }  // namespace platform

@@ -344,6 +344,28 @@ TEST(TesselRunner, TheNavmeshAreaSampleRebuildsItsClustersAndSendsTheAgentsOut) 
     EXPECT_TRUE(dir.Exists("navmesh-agents.png"));
 }
 
+TEST(TesselRunner, TheDevToolsSampleSwitchesTheTransitionsLeavesAMarkerAndCapturesTheCentre) {
+    platform::testing::TempDir dir("runner-devtools");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/devtools.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "active scene is now 'DevTools'",
+        "HoloRoom transition on: wireframe 0.00, scale 0.50, opacity 1.00",
+        "Materialize transition on: split ",
+        "HoloRoom transition off: wireframe ",
+        "Materialize transition off: split ",
+        "DebugText (platform.ui.RectTransform, platform.ui.Text)",
+        "Marker (Clone)",
+        "Screenshot saved to ",
+    };
+    ExpectInOrder(run.output, lines);
+    EXPECT_THAT(run.output, HasSubstr("devtools-centre.png (400 x 300)"));
+    EXPECT_TRUE(dir.Exists("data/devtools-centre.png"));
+    EXPECT_TRUE(dir.Exists("devtools-flock.png"));
+    EXPECT_TRUE(dir.Exists("devtools-marker.png"));
+}
+
 TEST(ScriptRunner, NavmeshChunksListsNoneWithoutACoordinator) {
     platform::Device device;
     platform::testing::LogCapture capture;

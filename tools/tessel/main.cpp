@@ -33,6 +33,7 @@
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PermissionCommands.h"
 #include "tools/tessel/TweakerCommands.h"
+#include "tools/tessel/DevToolsCommands.h"
 #include "tools/tessel/PetCommands.h"
 #include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
@@ -80,7 +81,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the de
   and the headset's:
   press/hold/release BUTTON [CONTROLLER] [FRAMES], trigger, stick, aim, look, mount, unmount,
   present on|off, focus on|off, tracking on|off, recenter, connect, active, key KEY [FRAMES],
-  editor on|off, mouse X Y (screen pixels), aim CONTROLLER OBJECT (or OBJECT/CHILD), turn left|right.
+  editor on|off, mouse X Y (screen pixels), touch X Y (a tap on the screen, in pixels), aim
+  CONTROLLER OBJECT (or OBJECT/CHILD), turn left|right.
   and the training programme's: training auth|login [EMAIL PASSWORD]|user|mood SLEEP MOOD|
   play GAME [LEVEL]|end SCORE LEVEL|abandon|retry|logout (answers are logged while the script waits),
   training-rig spawn|status|switch left|right|attach NAME|highlight INPUT|pause on|off|
@@ -109,6 +111,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the de
   and the developers' tuning panel's (scene TweakerTest): tweaker show|hide | tweaker page NAME |
   tweaker save KEY | tweaker load KEY default|latest (profiles "KFTweaker_Latest_KEY.json" in the
   data folder) | tweaker state (logs every field of the example object).
+  and the developers' test room's (scene DevTools): devtools capture NAME W H (a W x H screenshot of
+  the middle of the view, NAME.png in the data folder; the log gives its path and size).
   and launches of other apps': launch refuse PACKAGE (the device's launcher refuses it from
   now on) | launch fail MESSAGE (the headset platform refuses its next launch); each launch
   made is logged with its id and payload.
@@ -368,6 +372,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterPermissionCommands(runner);
     tessel::runner::RegisterCasualCommands(runner);
     tessel::runner::RegisterTweakerCommands(runner);
+    tessel::runner::RegisterDevToolsCommands(runner);
     tessel::runner::RegisterLaunchCommands(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
