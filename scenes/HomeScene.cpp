@@ -27,8 +27,10 @@
 #include "home/HomeRoomSection.h"
 #include "home/backdrops/BackdropSection.h"
 #include "home/globe/TravelGlobeSection.h"
+#include "home/intro/IntroSection.h"
 #include "home/objects/RoomObjectsSection.h"
 #include "home/tutorials/TutorialSection.h"
+#include "home/tutorials/TutorialSingleton.h"
 #include "home/ui/InterfaceSection.h"
 #include "home/ui/QuickMenuBehaviour.h"
 #include "home/widgets/ShowCanvasOnHover.h"
@@ -121,14 +123,16 @@ platform::Entity* BuildFoundation() {
 
 // Home room: the named places and their seats (the position controller moves the rig to one), the
 // tutorials, the two-button dialog and the offline notice, the interface that travels with the user
-// (after the position controller, whose moves it listens to from waking), and the objects that open
+// (after the position controller, whose moves it listens to from waking) with the help canvas that
+// greets the user and the what's-new panel, and the objects that open
 // content, with the cairn, the backdrops with their buttons, and the travel globe.
 HomeNotices BuildHomeRoom(platform::Entity* rig, ContentBrowserController* carousel) {
     platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
     AddHomeRoomSection(rig, homeRoom);
-    AddTutorialSection(homeRoom);
+    TutorialSingleton* tutorials = AddTutorialSection(homeRoom);
     HomeNotices notices = AddHomeNoticesSection(homeRoom);
     AddInterfaceSection(rig, homeRoom);
+    AddIntroSection(rig, homeRoom, tutorials->m_Sequencer.Get());
     AddRoomObjectsSection(homeRoom);
     AddTravelGlobeSection(homeRoom, carousel);
     AddBackdropSection(homeRoom);

@@ -1171,7 +1171,7 @@ struct QuickMenuView {
 
 // The help canvas.
 struct HelpCanvasView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("HelpCanvasController");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("HelpCanvasController");
 
     virtual ~HelpCanvasView() = default;
     // Whether the canvas is active in the scene.
@@ -1189,7 +1189,7 @@ struct HelpCanvasView {
 
 // The what's-new panel.
 struct WhatsNewView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("WhatsNewPanel");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("WhatsNewPanel");
 
     virtual ~WhatsNewView() = default;
     // Whether the panel exists and is shown.

@@ -111,6 +111,47 @@ Entity* TutorialCanvas(const char* name, Entity* parent) {
     return canvas;
 }
 
+// A tutorial's canvas shows while the tutorial plays, and its next button steps it on.
+void BindCanvasesToSequencer(platform::TutorialSequencer& sequencer, TutorialSingleton& tutorials) {
+    platform::Ref<TutorialSingleton> owner(&tutorials);
+    auto canvasOf = [owner](int32_t tutorial) -> Entity* {
+        TutorialSingleton* access = owner.Get();
+        if (!access) {
+            return nullptr;
+        }
+        return tutorial == TutorialSingleton::kControlsTutorial ? access->tutorialCanvas.Get()
+               : tutorial == TutorialSingleton::kGuidedTour     ? access->tourCanvas.Get()
+                                                                : nullptr;
+    };
+    sequencer.m_OnStageBegan.Add(
+        [canvasOf](int32_t tutorial, int32_t) {
+            if (Entity* canvas = canvasOf(tutorial)) {
+                canvas->SetActive(true);
+            }
+        },
+        &tutorials);
+    sequencer.m_OnTutorialEnded.Add(
+        [canvasOf](int32_t tutorial) {
+            if (Entity* canvas = canvasOf(tutorial)) {
+                canvas->SetActive(false);
+            }
+        },
+        &tutorials);
+    platform::Ref<platform::TutorialSequencer> steps(&sequencer);
+    for (Entity* canvas : {tutorials.tutorialCanvas.Get(), tutorials.tourCanvas.Get()}) {
+        auto* panel = canvas ? canvas->GetComponentInChildren<TutorialTourPanel>(true) : nullptr;
+        if (panel && panel->nextButton) {
+            panel->nextButton->onClick.Add(
+                [steps] {
+                    if (platform::TutorialSequencer* sequencer = steps.Get()) {
+                        sequencer->Advance();
+                    }
+                },
+                panel);
+        }
+    }
+}
+
 }  // namespace
 
 TutorialSingleton* AddTutorialSection(Entity* parent) {
@@ -124,6 +165,7 @@ TutorialSingleton* AddTutorialSection(Entity* parent) {
     tutorials->tutorialCanvas = platform::Ref<Entity>(TutorialCanvas("TutorialCanvas", object));
     tutorials->tourCanvas = platform::Ref<Entity>(TutorialCanvas("TourCanvas", object));
     object->AddComponent<TutorialTourProgressHandler>();
+    BindCanvasesToSequencer(*sequencer, *tutorials);
     return tutorials;
 }
 

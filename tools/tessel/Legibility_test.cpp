@@ -138,8 +138,21 @@ protected:
     std::optional<ScriptRunner> runner;
 };
 
+// The help canvas and what's new greet every first run: their close buttons put them away.
+constexpr const char* kPutGreetingsAway =
+    "aim right 0 5 1\npress trigger right\nwait 0.3\naim right WhatsNewPanel/CloseButton\npress trigger "
+    "right\nwait 0.6\naim right HelpCanvas/CloseButton\npress trigger right\nwait 0.6\n";
+
+// What greets the user: the help canvas on its stand and the what's-new panel beside it.
+TEST_F(LegibilityTest, TheHelpCanvasAndWhatsNew) {
+    Play("wait 3.5\n");
+    ExpectWordsStandOut("the help canvas", 6, "HelpCanvas");
+    ExpectWordsStandOut("what's new", 5, "WhatsNewPanel");
+    ExpectLargeEnough({"HelpCanvas", "WhatsNewPanel", "GrabIntroduction"});
+}
+
 TEST_F(LegibilityTest, TheHomeQuickMenuItsSettingsAndTheCarousel) {
-    Play("wait 3.5\ngoto Family\nwait 1\npress two right\nwait 0.8\n");
+    Play(std::string("wait 3.5\n") + kPutGreetingsAway + "goto Family\nwait 1\npress two right\nwait 0.8\n");
     ExpectWordsStandOut("the quick menu at the family wall", 6);
     Play("aim right SettingsBtn\npress trigger right\nwait 0.8\n");
     ExpectWordsStandOut("the settings panel", 5);
@@ -152,7 +165,7 @@ TEST_F(LegibilityTest, TheHomeQuickMenuItsSettingsAndTheCarousel) {
 // Friends to invite need a room of the headset platform, which the sample device has none of: the
 // rows are made as the invitations controller makes them, for friends of long names.
 TEST_F(LegibilityTest, TheInvitationListsRows) {
-    Play("wait 3.5\npress two right\nwait 0.8\n");
+    Play(std::string("wait 3.5\n") + kPutGreetingsAway + "press two right\nwait 0.8\n");
     device->Run([] {
         platform::FindAll<SecondaryQuickMenuBehaviour>(true).at(0)->OpenMultiplayerMenu();
         platform::Entity* content = platform::FindAll<TesselInvitationsController>(true)
@@ -178,7 +191,7 @@ TEST_F(LegibilityTest, TheInvitationListsRows) {
 // The small panel beside the open quick menu, and every word it can show: the players' names, their
 // options and the line that names whose room it is.
 TEST_F(LegibilityTest, TheMultiplayerPanelBesideTheQuickMenu) {
-    Play("wait 3.5\npress two right\nwait 0.8\n");
+    Play(std::string("wait 3.5\n") + kPutGreetingsAway + "press two right\nwait 0.8\n");
     ExpectWordsStandOut("the players panel", 3, "PlayersPanel");
     ExpectLargeEnough({"PlayersPanel", "PlayerList", "Options"});
 }
@@ -192,9 +205,8 @@ TEST_F(LegibilityTest, TheDockButtonsOverTheController) {
 
 // Read from the seat, once a category's list is open beside the TV and a video is on.
 TEST_F(LegibilityTest, TheTvsSidePanels) {
-    Play(
-        "wait 3.5\naim right 0 5 1\npress trigger right\nwait 0.3\naim right Tv\nwait 1\n"
-        "aim right Gardening\nwait 0.3\npress trigger right\nwait 1\n");
+    Play(std::string("wait 3.5\n") + kPutGreetingsAway +
+         "aim right Tv\nwait 1\naim right Gardening\nwait 0.3\npress trigger right\nwait 1\n");
     ExpectWordsStandOut("the video list", 3, "LeftPanel");
     Play("look 1.5 1.5 3\naim right RightPanel/Backdrop\nwait 1\n");
     ExpectWordsStandOut("now watching", 3, "RightPanel");
@@ -237,8 +249,9 @@ TEST_F(LegibilityTest, TheCheckersRoomsStartPanel) {
 }
 
 TEST_F(LegibilityTest, TheTuningPanelsPages) {
-    Play("scene TweakerTest\nwait 1\naim right 0 5 1\npress trigger right\nwait 0.3\naim right ShowValues\n"
-         "press trigger right\nwait 0.5\n");
+    Play(
+        "scene TweakerTest\nwait 1\naim right 0 5 1\npress trigger right\nwait 0.3\naim right ShowValues\n"
+        "press trigger right\nwait 0.5\n");
     ExpectWordsStandOut("the tuning panel's first page", 10, "TweakerCanvas");
     ExpectLargeEnough({"TweakerCanvas"});
     Play("aim right EnumVal/Choices\npress trigger right\nwait 0.5\n");

@@ -1379,7 +1379,11 @@ TEST(TesselRunner, TheBackdropsSamplePicksTheOceanBehindAFadeKeepsItAndStartsGui
     EXPECT_TRUE(dir.Exists("backdrop-ocean.png"));
     EXPECT_TRUE(dir.Exists("breathing.png"));
 
-    Exit second = RunTessel(args, dir.Path());
+    // Started again on the same data: a look at the room is all the second run does.
+    const std::filesystem::path again = dir.Path() / "again.txt";
+    std::ofstream(again) << "wait 3.5\ntree\nquit\n";
+    Exit second =
+        RunTessel("--script " + again.string() + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
     EXPECT_EQ(second.code, 0) << second.output;
     EXPECT_THAT(second.output, HasSubstr("Backdrop at start: Ocean"));
     EXPECT_THAT(second.output, Not(HasSubstr("Loading Backdrop: Ocean"))) << "the ocean is already there";
@@ -1575,6 +1579,32 @@ TEST(TesselRunner, TheDockLookSampleFansTheButtonsOutInTurnAndTravelTakesTheUser
     }
 }
 
+TEST(TesselRunner,
+     TheIntroductionsSampleGreetsWithTheHelpCanvasAndShowsWhatsNewOnlyUntilClosedOnThisVersion) {
+    platform::testing::TempDir dir("runner-introductions");
+    const std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/introductions.txt";
+    const std::string args = "--script " + sample + " --data-dir " + (dir.Path() / "data").string();
+    Exit first = RunTessel(args, dir.Path());
+    ASSERT_EQ(first.code, 0) << first.output;
+    const char* const lines[] = {
+        "      HelpCanvas (",       "reads \"v1.4.2\"",          "      WhatsNewPanel (",
+        "Pointer click RightArrow", "Pointer click CloseButton", "Pointer click CloseButton",
+        "Pointer click HelpBtn",    "      HelpCanvas (",        "      WhatsNewPanel [inactive] (",
+    };
+    ExpectInOrder(first.output, lines);
+    for (const char* picture :
+         {"help-canvas.png", "whats-new-second.png", "introductions-closed.png", "help-again.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+    Exit second = RunTessel(args, dir.Path());
+    ASSERT_EQ(second.code, 0) << second.output;
+    const size_t tree = second.output.find("      HelpCanvas (");
+    EXPECT_NE(tree, std::string::npos) << "the help canvas greets every start";
+    EXPECT_NE(second.output.find("      WhatsNewPanel [inactive] ("), std::string::npos)
+        << "what's new was closed on this version";
+    EXPECT_EQ(second.output.find("      WhatsNewPanel ("), std::string::npos) << second.output;
+}
+
 TEST(TesselRunner, TheRoomFullSampleShowsTheRoomFullPanelFromTheInviteButtonAndItsOkButtonPutsItAway) {
     platform::testing::TempDir dir("runner-room-full");
     std::filesystem::create_directories(dir.Path() / "storage");
@@ -1746,7 +1776,7 @@ TEST(TesselRunner, TheFirstRunSampleWarnsOnlyAboutStandInsStillWaitingForTheirCl
         "--seam-warnings --script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
     ASSERT_EQ(run.code, 0) << run.output;
     const std::set<std::string> standIns = StandInViews();
-    ASSERT_TRUE(standIns.contains("HelpCanvasView")) << "the stand-in declarations were not found";
+    ASSERT_TRUE(standIns.contains("HideUiView")) << "the stand-in declarations were not found";
     // The views the first run reads all have their classes installed by now; any view still warned
     // about must be a stand-in whose class has not landed.
     const std::set<std::string> warned = WarnedViews(run.output);

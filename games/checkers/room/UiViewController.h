@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/seams/BoardGameStart.h"
 #include "games/checkers/CheckersColors.h"
 #include "games/checkers/TableUi.h"
 #include "games/checkers/board/Singleton.h"
@@ -33,7 +34,9 @@ enum class CheckersUiPanel : int32_t { None = -1, Start = 0, WinLoss = 1, Conced
 // and the move prompt flashed on a player's side when they ignore a compulsory capture. Panels show
 // only to a user sitting at the game table, and never while a tutorial plays; the panel asked for is
 // remembered so that it comes back when the user sits down again.
-class UiViewController : public Checkers::Singleton<UiViewController>, public Checkers::TableUi {
+class UiViewController : public Checkers::Singleton<UiViewController>,
+                         public Checkers::TableUi,
+                         public tessel::BoardGameStart {
 public:
     static constexpr float kPromptFadeSeconds = 0.2f;
     static constexpr float kPromptHoldSeconds = 1.0f;
@@ -68,7 +71,7 @@ public:
     void ResetUiForNewPosition();
     void FaceCurrentUserPosition();
     // The start panel's buttons; the home room's guided tour starts a game against the bot.
-    void StartNewGame(bool isMultiplayerGame);
+    void StartNewGame(bool isMultiplayerGame) override;
     void OnConcedeSelect();
     void OnDecideConcede(bool conceded);
     void ExitGame();
