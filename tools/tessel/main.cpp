@@ -32,7 +32,6 @@
 #include "tools/tessel/MiniGameCommands.h"
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PermissionCommands.h"
-#include "tools/tessel/TweakerCommands.h"
 #include "tools/tessel/PetCommands.h"
 #include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
@@ -41,10 +40,12 @@
 #include "tools/tessel/TrainingAudioCommands.h"
 #include "tools/tessel/TrainingCommands.h"
 #include "tools/tessel/TrainingHomeCommands.h"
+#include "tools/tessel/TrainingRegisterCommands.h"
 #include "tools/tessel/TrainingRigCommands.h"
 #include "tools/tessel/TrainingSignInCommands.h"
 #include "tools/tessel/TrainingUICommands.h"
 #include "tools/tessel/TvCommands.h"
+#include "tools/tessel/TweakerCommands.h"
 #include "tools/trainingbackend/TrainingBackend.h"
 
 namespace {
@@ -355,6 +356,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTrainingUICommands(runner);
     tessel::runner::RegisterMiniGameCommands(runner);
     tessel::runner::RegisterTrainingSignInCommands(runner, sampleTrainee);
+    tessel::runner::RegisterTrainingRegisterCommands(runner);
     tessel::runner::RegisterTrainingHomeCommands(runner);
     tessel::runner::RegisterRoomCommands(runner);
     tessel::runner::RegisterContentCommands(runner);
