@@ -16,9 +16,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectClip.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/GenderIcons.h"
 #include "scenes/TrainingScreenParts.h"
 #include "training/platform/keyboard/InteractiveTextField.h"
 #include "training/platform/keyboard/KeyboardManager.h"
@@ -26,6 +28,7 @@
 #include "training/platform/localization/LanguageSelectorItem.h"
 #include "training/platform/localization/LocalizationKeys.h"
 #include "training/platform/localization/LocalizedLabel.h"
+#include "training/platform/screens/DateInputStandIn.h"
 #include "training/platform/screens/Dialog.h"
 #include "training/platform/screens/ErrorLabel.h"
 #include "training/platform/screens/LandingScreen.h"
@@ -33,6 +36,8 @@
 #include "training/platform/screens/LoginScreen.h"
 #include "training/platform/screens/MainUI.h"
 #include "training/platform/screens/MoodScreen.h"
+#include "training/platform/screens/RegistrationScreen.h"
+#include "training/platform/screens/SelectionLayout.h"
 #include "training/platform/screens/UIManager.h"
 #include "training/platform/screens/WelcomeScreen.h"
 #include "training/platform/seams/TrainingSeams.h"
@@ -50,6 +55,8 @@ namespace Keys = Mindloft::LocalizationKeys;
 
 constexpr int kSleepChoices = 5;  // 5 to 9 hours
 constexpr int kMoodChoices = 5;   // mood types 1 to 5
+constexpr float kRegistrationPageWidth = 800;
+constexpr float kRegistrationPagesHeight = 330;
 
 Mindloft::UI::InteractiveTextField* Field(const std::string& name, Entity* parent, glm::vec2 at,
                                           const char* hintKey, ui::InputField::ContentType type) {
@@ -253,6 +260,241 @@ MoodScreen* BuildMood(Entity* parent) {
     return mood;
 }
 
+// A choice of the registration's lists: a toggle with its label, and an icon left of it when given.
+Entity* RegistrationChoice() {
+    const glm::vec2 size{220, 60};
+    Entity* root = Element("Choice", nullptr, {0, 0}, size);
+    root->SetActive(false);
+    auto* background = root->AddComponent<ui::Image>();
+    auto* toggle = root->AddComponent<ui::Toggle>();
+    toggle->SetTargetGraphic(background);
+    toggle->SetColors(kit::ButtonColors());
+    auto* item = root->AddComponent<SelectableItem>();
+    item->_toggle = platform::Ref<ui::Toggle>(toggle);
+    ui::Text* label = Label("Label", root, {0, 0}, size - glm::vec2(16, 0), "", SmallWords());
+    label->SetColor(kit::Style::ButtonText);
+    label->SetRaycastTarget(false);
+    item->_label = platform::Ref<ui::Text>(label);
+    auto* icon = Element("Icon", root, {-size.x / 2 + 30, 0}, {40, 40})->AddComponent<ui::Image>();
+    icon->SetColor(kit::Style::ButtonText);
+    icon->SetRaycastTarget(false);
+    icon->entity()->SetActive(false);
+    item->_icon = platform::Ref<ui::Image>(icon);
+    Entity* checkmark = Element(Onboarding::UIManager::kCheckmarkName, root, {size.x / 2 - 20, 0}, {20, 20});
+    auto* mark = checkmark->AddComponent<ui::Image>();
+    mark->SetColor(kit::Style::ButtonText);
+    mark->SetRaycastTarget(false);
+    toggle->SetCheckGraphic(mark);
+    return root;
+}
+
+// A box the user ticks, with its localized words right of it.
+SelectableItem* Checkbox(const std::string& name, Entity* parent, glm::vec2 at, const char* key) {
+    Entity* row = Element(name, parent, at, {560, 56});
+    Entity* box = Element("Box", row, {-250, 0}, {50, 50});
+    auto* background = box->AddComponent<ui::Image>();
+    auto* toggle = box->AddComponent<ui::Toggle>();
+    toggle->SetTargetGraphic(background);
+    Entity* checkmark = Element(Onboarding::UIManager::kCheckmarkName, box, {0, 0}, {30, 30});
+    auto* mark = checkmark->AddComponent<ui::Image>();
+    mark->SetColor(kit::Style::PanelBackground);
+    toggle->SetCheckGraphic(mark);
+    auto* item = box->AddComponent<SelectableItem>();
+    item->_toggle = platform::Ref<ui::Toggle>(toggle);
+    ui::Text* words = KeyLabel("Label", row, {40, 0}, {470, 56}, key, SmallWords());
+    words->SetAlignment(ui::TextAnchor::MiddleLeft);
+    return item;
+}
+
+// A panel over the form with a text and its Close button.
+Entity* TextPanel(const std::string& name, Entity* parent, const char* titleKey, const std::string& text,
+                  std::function<void()> onClose, const platform::Object* owner) {
+    Entity* panel = Panel(name, parent);
+    KeyLabel("Title", panel, {0, 190}, {700, 60}, titleKey, 34);
+    ui::Text* body = Label("Text", panel, {0, 30}, {680, 240}, text, SmallWords());
+    body->SetAlignment(ui::TextAnchor::UpperLeft);
+    MakeButton("Close", panel, {0, -180}, {260, 60}, Keys::BUTTON_OK, std::move(onClose), owner);
+    panel->SetActive(false);
+    return panel;
+}
+
+Entity* RegistrationPage(const std::string& name, Entity* strip, int index, const char* questionKey) {
+    Entity* page = Element(name, strip, {static_cast<float>(index) * kRegistrationPageWidth, 0},
+                           {kRegistrationPageWidth, kRegistrationPagesHeight});
+    KeyLabel("Question", page, {0, 125}, {700, 60}, questionKey, 32);
+    return page;
+}
+
+SelectionLayout* ChoiceLayout(Entity* page, platform::ui::HorizontalOrVerticalLayoutGroup* linear,
+                              platform::ui::GridLayoutGroup* grid) {
+    Entity* holder = linear ? linear->entity() : grid->entity();
+    auto* layout = holder->AddComponent<SelectionLayout>();
+    layout->_layoutLinear = platform::Ref<platform::ui::HorizontalOrVerticalLayoutGroup>(linear);
+    layout->_layoutGrid = platform::Ref<platform::ui::GridLayoutGroup>(grid);
+    layout->_prefab = kRegistrationChoiceTemplate;
+    auto* group = holder->AddComponent<ui::ToggleGroup>();
+    group->SetAllowSwitchOff(true);
+    layout->_toggleGroup = platform::Ref<ui::ToggleGroup>(group);
+    (void)page;
+    return layout;
+}
+
+template <class Group>
+Group* LinearChoices(Entity* page, glm::vec2 at, glm::vec2 size) {
+    Entity* list = Element("Choices", page, at, size);
+    auto* group = list->AddComponent<Group>();
+    group->spacing = 16;
+    group->childControlWidth = false;  // the items keep their own size
+    group->childControlHeight = false;
+    group->childForceExpandWidth = false;
+    group->childForceExpandHeight = false;
+    group->childAlignment = ui::TextAnchor::MiddleCenter;
+    return group;
+}
+
+void BuildBirthday(Entity* page, RegistrationScreen* screen) {
+    using ContentType = ui::InputField::ContentType;
+    auto* date = page->AddComponent<DateInputStandIn>();
+    date->_registrationManager = platform::Ref<RegistrationScreen>(screen);
+    const char* hints[] = {Keys::INPUT_DATE_DAY, Keys::INPUT_DATE_MONTH, Keys::INPUT_DATE_YEAR};
+    const char* names[] = {"Day", "Month", "Year"};
+    const float widths[] = {120, 120, 180};
+    const float xs[] = {-190, -30, 160};
+    for (size_t i = 0; i < 3; ++i) {
+        auto* field = Field(names[i], page, {xs[i], 20}, hints[i], ContentType::IntegerNumber);
+        field->GetComponent<ui::RectTransform>()->SetSizeDelta({widths[i], 50});
+        for (const char* part : {"Text", "Placeholder"}) {
+            field->entity()->FindChild(part)->GetComponent<ui::RectTransform>()->SetSizeDelta(
+                {widths[i] - 20, 50});
+        }
+        date->_inputs[i] = platform::Ref<Mindloft::UI::InteractiveTextField>(field);
+    }
+    Label("Separator1", page, {-110, 20}, {30, 50}, "/", SmallWords());
+    Label("Separator2", page, {50, 20}, {30, 50}, "/", SmallWords());
+}
+
+void BuildConfirmation(Entity* page, Entity* panel, RegistrationScreen* screen) {
+    SelectableItem* agreement = Checkbox("Agreement", page, {0, 40}, Keys::LABEL_TERMS);
+    agreement->Component()->onValueChanged.Add([screen](bool) { screen->CheckAgreement(); }, screen);
+    screen->userAgreementCheckbox = platform::Ref<SelectableItem>(agreement);
+    SelectableItem* newsletter = Checkbox("Newsletter", page, {0, -25}, Keys::TOGGLE_PROMOTIONS);
+    newsletter->Component()->onValueChanged.Add([screen](bool) { screen->CheckNewsletter(); }, screen);
+    screen->newsletterCheckbox = platform::Ref<SelectableItem>(newsletter);
+    MakeButton(
+        "Terms", page, {-150, -95}, {260, 56}, Keys::BUTTON_TERMS, [screen] { screen->ShowUserAgreement(); },
+        screen);
+    MakeButton(
+        "Privacy", page, {150, -95}, {260, 56}, Keys::BUTTON_PRIVACY,
+        [screen] { screen->ShowPrivacyPolicy(); }, screen);
+    screen->userAgreementPanel = platform::Ref<Entity>(TextPanel(
+        "UserAgreement", panel, Keys::BUTTON_TERMS,
+        "Tessel Training is a set of games for the mind. Your results are kept with your account so that "
+        "you can follow your progress. You can ask for your account to be deleted at any time.",
+        [screen] { screen->CloseUserAgreement(); }, screen));
+    screen->privacyPolicyPanel = platform::Ref<Entity>(TextPanel(
+        "PrivacyPolicy", panel, Keys::BUTTON_PRIVACY,
+        "We keep your name, e-mail address, date of birth and the answers of this form to run your "
+        "training. We share them with no one. News and offers come only when you ask for them.",
+        [screen] { screen->ClosePrivacyPolicy(); }, screen));
+}
+
+RegistrationScreen* BuildRegistration(Entity* parent, Onboarding::LoadingScreen* loading, Dialog* dialog) {
+    using ContentType = ui::InputField::ContentType;
+    using Mindloft::UI::InteractiveTextField;
+    using platform::Ref;
+    Entity* panel = Panel("Registration", parent);
+    auto* screen = panel->AddComponent<RegistrationScreen>();
+    screen->loadingScreen = Ref<Onboarding::LoadingScreen>(loading);
+    screen->_dialog = Ref<Dialog>(dialog);
+
+    Entity* viewport =
+        Element("Viewport", panel, {0, 70}, {kRegistrationPageWidth, kRegistrationPagesHeight});
+    viewport->AddComponent<ui::RectClip>();
+    Entity* strip = Element("Pages", viewport, {0, 0}, {kRegistrationPageWidth, kRegistrationPagesHeight});
+    screen->pagesParent = Ref<Entity>(strip);
+
+    auto textPage = [&](const char* name, int index, const char* question, const char* hint,
+                        ContentType type) {
+        Entity* page = RegistrationPage(name, strip, index, question);
+        screen->pages.emplace_back(page);
+        return Ref<InteractiveTextField>(Field("Input", page, {0, 20}, hint, type));
+    };
+    screen->_inputNameFirst =
+        textPage("FirstName", 0, Keys::LABEL_REGISTER_NAME_FIRST, Keys::INPUT_ANSWER_TYPE, ContentType::Name);
+    screen->_inputNameLast =
+        textPage("LastName", 1, Keys::LABEL_REGISTER_NAME_LAST, Keys::INPUT_ANSWER_TYPE, ContentType::Name);
+    screen->_inputEmail =
+        textPage("Email", 2, Keys::LABEL_REGISTER_EMAIL, Keys::INPUT_EMAIL_TYPE, ContentType::EmailAddress);
+    screen->_inputPassword = textPage("Password", 3, Keys::LABEL_REGISTER_PASSWORD, Keys::INPUT_PASSWORD_TYPE,
+                                      ContentType::Password);
+    Entity* passwordPage = screen->pages.back().Get();
+    screen->_inputPassword->entity()->GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, 45});
+    screen->_inputPasswordConfirm = Ref<InteractiveTextField>(
+        Field("Confirm", passwordPage, {0, -20}, Keys::INPUT_PASSWORD_CONFIRM, ContentType::Password));
+
+    Entity* birthday = RegistrationPage("Birthday", strip, 4, Keys::LABEL_REGISTER_BIRTHDAY);
+    screen->pages.emplace_back(birthday);
+    BuildBirthday(birthday, screen);
+
+    Entity* gender = RegistrationPage("Gender", strip, 5, Keys::LABEL_REGISTER_GENDER);
+    screen->pages.emplace_back(gender);
+    screen->_layoutGenders = Ref<SelectionLayout>(
+        ChoiceLayout(gender, LinearChoices<ui::HorizontalLayoutGroup>(gender, {0, 10}, {720, 80}), nullptr));
+    screen->genderMaleIcon = GenderMaleIcon();
+    screen->genderFemaleIcon = GenderFemaleIcon();
+    screen->genderOtherIcon = GenderOtherIcon();
+
+    Entity* education = RegistrationPage("Education", strip, 6, Keys::LABEL_REGISTER_EDUCATION);
+    screen->pages.emplace_back(education);
+    screen->_layoutEducation = Ref<SelectionLayout>(ChoiceLayout(
+        education, LinearChoices<ui::VerticalLayoutGroup>(education, {0, -15}, {300, 200}), nullptr));
+
+    Entity* profession = RegistrationPage("Profession", strip, 7, Keys::LABEL_REGISTER_JOB);
+    screen->pages.emplace_back(profession);
+    Entity* gridObject = Element("Choices", profession, {0, -15}, {720, 200});
+    auto* grid = gridObject->AddComponent<ui::GridLayoutGroup>();
+    grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 3;
+    grid->spacing = {12, 12};
+    grid->cellSize = {220, 60};
+    grid->childAlignment = ui::TextAnchor::UpperCenter;
+    screen->_layoutProfessions = Ref<SelectionLayout>(ChoiceLayout(profession, nullptr, grid));
+
+    Entity* confirmation = RegistrationPage("Confirmation", strip, 8, Keys::LABEL_REGISTER_FINISH);
+    screen->pages.emplace_back(confirmation);
+    BuildConfirmation(confirmation, panel, screen);
+
+    ui::Text* counter = Label("Counter", panel, {330, 215}, {100, 40}, "", SmallWords());
+    counter->SetAlignment(ui::TextAnchor::MiddleRight);
+    screen->_labelCounter = Ref<ui::Text>(counter);
+
+    Entity* error = Element("Error", panel, {0, -130}, {700, 40});
+    auto* errorLabel = error->AddComponent<ErrorLabel>();
+    ui::Text* errorText = Label("Text", error, {0, 0}, {700, 40}, "", SmallWords());
+    errorText->SetColor(kit::ColorsOf(kit::Tone::Error).text);
+    errorLabel->_label = Ref<ui::Text>(errorText);
+    error->SetActive(false);
+    screen->_errorLabel = Ref<ErrorLabel>(errorLabel);
+
+    const glm::vec2 buttonSize{220, 60};
+    auto button = [&](const char* name, float x, const char* key, std::function<void()> onClick) {
+        return Ref<ui::Button>(
+            MakeButton(name, panel, {x, -195}, buttonSize, key, std::move(onClick), screen)->Component());
+    };
+    screen->backHomeButton =
+        button("BackHome", -200, Keys::BUTTON_BACK, [screen] { screen->UI_ButtonExit_Click(); });
+    screen->previousPageButton =
+        button("Previous", -200, Keys::BUTTON_BACK, [screen] { screen->PreviousScreen(); });
+    screen->nextPageButton = button("Next", 200, Keys::BUTTON_CONTINUE, [screen] { screen->NextScreen(); });
+    screen->joinButton = button("Join", 200, Keys::BUTTON_JOIN, [screen] { screen->SubmitRegistration(); });
+    screen->joinButton->entity()->SetActive(false);
+    screen->joinButton->SetInteractable(false);
+    // The agreement and privacy texts lie over the form.
+    screen->userAgreementPanel->SetAsLastSibling();
+    screen->privacyPolicyPanel->SetAsLastSibling();
+    return screen;
+}
+
 }  // namespace
 
 SignInScreens SignInScreens::Find() {
@@ -268,6 +510,7 @@ SignInScreens SignInScreens::Find() {
     screens.login = root->GetComponentInChildren<LoginScreen>(true);
     screens.welcome = root->GetComponentInChildren<WelcomeScreen>(true);
     screens.mood = root->GetComponentInChildren<MoodScreen>(true);
+    screens.registration = root->GetComponentInChildren<RegistrationScreen>(true);
     screens.keyboard = root->GetComponentInChildren<Mindloft::UI::KeyboardManager>(true);
     screens.languages = root->GetComponentInChildren<Mindloft::UI::LanguageSelector>(true);
     screens.uiManager = root->GetComponentInChildren<Onboarding::UIManager>(true);
@@ -276,6 +519,7 @@ SignInScreens SignInScreens::Find() {
 
 SignInScreens BuildSignInScreens() {
     platform::TemplateRegistry::Register(kLanguageItemTemplate, LanguageItem);
+    platform::TemplateRegistry::Register(kRegistrationChoiceTemplate, RegistrationChoice);
 
     SignInScreens screens;
     Entity* root = Element(kSignInRootName, nullptr, {0, 0}, {800, 500});
@@ -298,6 +542,8 @@ SignInScreens BuildSignInScreens() {
     screens.mood = BuildMood(root);
     // The dialog and the loading screen lie over every screen.
     screens.dialog = BuildDialog(root);
+    screens.registration = BuildRegistration(root, screens.loading, screens.dialog);
+    screens.dialog->entity()->SetAsLastSibling();
     screens.loading->entity()->SetAsLastSibling();
 
     root->SetActive(true);
@@ -305,6 +551,7 @@ SignInScreens BuildSignInScreens() {
     screens.login->Enable(false);
     screens.welcome->Enable(false);
     screens.mood->Enable(false);
+    screens.registration->entity()->SetActive(false);
     screens.dialog->Enable(false);
     screens.loading->entity()->SetActive(false);
     return screens;

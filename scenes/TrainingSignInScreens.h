@@ -19,6 +19,7 @@ class Dialog;
 class LandingScreen;
 class LoginScreen;
 class MoodScreen;
+class RegistrationScreen;
 class WelcomeScreen;
 }  // namespace tessel
 
@@ -26,6 +27,7 @@ namespace tessel::scenes {
 
 inline constexpr const char* kSignInRootName = "TrainingSignIn";
 inline constexpr const char* kLanguageItemTemplate = "Training/LanguageItem";
+inline constexpr const char* kRegistrationChoiceTemplate = "Training/RegistrationChoice";
 
 // The training programme's sign-in interface as its scene lays it out, every reference wired.
 struct SignInScreens {
@@ -36,6 +38,7 @@ struct SignInScreens {
     LoginScreen* login = nullptr;
     WelcomeScreen* welcome = nullptr;
     MoodScreen* mood = nullptr;
+    RegistrationScreen* registration = nullptr;
     Mindloft::UI::KeyboardManager* keyboard = nullptr;
     Mindloft::UI::LanguageSelector* languages = nullptr;
     Onboarding::UIManager* uiManager = nullptr;
@@ -45,9 +48,9 @@ struct SignInScreens {
 };
 
 // A world-space canvas "TrainingSignIn" 2 m ahead at eye height (kept there by MainUI) holding the
-// landing screen with its language list, the login form, the welcome screen, the mood question, the
-// dialog and the loading screen, plus the keyboard manager and the UI manager. Every screen starts
-// hidden. Registers the language item template first.
+// landing screen with its language list, the login form, the nine-page registration form, the welcome
+// screen, the mood question, the dialog and the loading screen, plus the keyboard manager and the UI manager.
+// Every screen starts hidden. Registers the language item template first.
 SignInScreens BuildSignInScreens();
 
 }  // namespace tessel::scenes

@@ -17,6 +17,7 @@
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectClip.h"
 #include "platform/ui/Text.h"
 
 namespace platform::testing {
@@ -36,8 +37,17 @@ bool IsShown(const ui::Text& text) {
         return false;
     }
     const ui::Canvas* canvas = text.GetCanvas();
-    return canvas && canvas->IsActiveAndEnabled() &&
-           canvas->GetRenderMode() == ui::Canvas::RenderMode::WorldSpace;
+    if (!canvas || !canvas->IsActiveAndEnabled() ||
+        canvas->GetRenderMode() != ui::Canvas::RenderMode::WorldSpace) {
+        return false;
+    }
+    // Words a clip above them cuts away (a page of a sliding strip beside its viewport) are not shown.
+    const auto placement = text.WorldPlacement();
+    if (!placement) {
+        return true;
+    }
+    const glm::vec3 centre = placement->localToWorld * glm::vec4(placement->rect.Center(), 0, 1);
+    return ui::RectClip::AllowsHit(*text.entity(), centre, canvas->RootCanvas()->entity());
 }
 
 // The text's rectangle on screen, cut to the view; none when the camera sees the canvas from behind,

@@ -17,9 +17,10 @@ struct TextContrast {
     int inkPixels = 0;
 };
 
-// Every text the main camera shows now: active and enabled, on an enabled world-space canvas, with
-// words that are not blank, not faded out, facing the camera wholly inside its view, and not behind a
-// panel of another canvas. Each text is hidden for one picture and shown again.
+// Every text the main camera shows now: active and enabled, on an enabled world-space canvas, its
+// middle inside the clips above it, with words that are not blank, not faded out, facing the camera wholly
+// inside its view, and not behind a panel of another canvas. Each text is hidden for one picture and shown
+// again.
 std::vector<TextContrast> MeasureTextContrast();
 // The texts of MeasureTextContrast below a contrast (4.5:1, the usual minimum for body text).
 std::vector<TextContrast> TextsBelowContrast(float minimum = 4.5f);

@@ -36,6 +36,7 @@
 #include "tools/tessel/ScriptRunner.h"
 #include "tools/tessel/TrainingCommands.h"
 #include "tools/tessel/TrainingHomeCommands.h"
+#include "tools/tessel/TrainingRegisterCommands.h"
 #include "tools/tessel/TrainingRigCommands.h"
 #include "tools/tessel/TrainingSignInCommands.h"
 
@@ -68,6 +69,7 @@ protected:
         RegisterTrainingCommands(*runner, trainee);
         RegisterTrainingRigCommands(*runner);
         RegisterTrainingSignInCommands(*runner, trainee);
+        RegisterTrainingRegisterCommands(*runner);
         RegisterTrainingHomeCommands(*runner);
         RegisterRoomCommands(*runner);
         RegisterContentCommands(*runner);
@@ -291,6 +293,25 @@ TEST_F(TrainingSignInLegibilityTest, TheLandingScreenAndTheLoginFormWithItsError
         "trainee@tessel.example\ntraining-sign-in type password not-the-password\ntraining-sign-in enter\n"
         "wait 1\n");
     ExpectWordsStandOut("the login form with its error", 4, "TrainingSignIn");
+    ExpectLargeEnough({"TrainingSignIn"});
+}
+
+TEST_F(TrainingSignInLegibilityTest, TheRegistrationFormItsErrorTheGendersAndTheAgreement) {
+    Play(
+        "training-rig spawn\nwait 0.2\ntraining-sign-in screens\ntraining auth\nwait 1\n"
+        "training-sign-in show register\ntraining-register next\nwait 1\n");
+    ExpectWordsStandOut("the first page with its error", 4, "TrainingSignIn");
+    Play(
+        "training-register type first Margit\ntraining-register next\ntraining-register type last Holmberg\n"
+        "training-register next\ntraining-register type email margit@tessel.example\ntraining-register next\n"
+        "training-register type password evening-walk\ntraining-register type confirm evening-walk\n"
+        "training-register next\ntraining-register type day 7\ntraining-register type month 3\n"
+        "training-register type year 1950\ntraining-register next\nwait 1.5\n");
+    ExpectWordsStandOut("the gender page", 5, "TrainingSignIn");
+    Play(
+        "training-register choose gender 0\nwait 1\ntraining-register choose education 0\nwait 1\n"
+        "training-register choose profession 0\nwait 1\n");
+    ExpectWordsStandOut("the agreement page", 6, "TrainingSignIn");
     ExpectLargeEnough({"TrainingSignIn"});
 }
 

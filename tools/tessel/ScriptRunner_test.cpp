@@ -676,6 +676,45 @@ TEST(TesselRunner, TheTrainingSignInSampleLeadsTheSampleUserFromTheLanguagesToTh
     EXPECT_TRUE(dir.Exists("training-sign-in-welcome.png"));
 }
 
+TEST(TesselRunner, TheTrainingRegisterSampleRefusesWhatIsWrongAndRegistersANewAddress) {
+    platform::testing::TempDir dir("runner-training-register");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-register.txt";
+    Exit run =
+        RunTessel("--training-backend --script " + script + " --data-dir " + (dir.Path() / "data").string(),
+                  dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "sign-in: register shown",
+        "register: page 1/9 'FirstName', no error, genders 0, education 0, professions 0",
+        "register: page 1/9 'FirstName', error FORM_ERROR_NAME_FIRST_MIN_CHARS",
+        "register: typed into first, which reads 'Margit'",
+        "register: typed into password",
+        "register: page 4/9 'Password', error FORM_ERROR_PASSWORD_NOT_VALID",
+        "register: typed into day, which reads '31'",
+        "register: typed into year, which reads '1906'",
+        "register: typed into month, which reads '04'",
+        "register: typed into day, which reads '30'",
+        "register: page 6/9 'Gender', no error, genders 3, education 0, professions 0",
+        "register: chose gender 'Female'",
+        "register: chose education 'University'",
+        "register: page 8/9 'Profession', no error, genders 3, education 3, professions 7 (grid cells 54 "
+        "high)",
+        "register: chose profession 'Retired'",
+        "register: page 9/9 'Confirmation', no error",
+        "join not usable",
+        "join usable",
+        "register: page 9/9 'Confirmation', error FORM_ERROR_EMAIL_EXISTS",
+        "register: typed into email, which reads 'margit.holmberg@tessel.example'",
+        "register: page 9/9 'Confirmation', no error",
+        "sign-in: registration: UserRegistered, username margit.holmberg@tessel.example",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_THAT(run.output, Not(HasSubstr("evening-walk")));
+    EXPECT_THAT(run.output, Not(HasSubstr("short7")));
+    EXPECT_TRUE(dir.Exists("training-register-gender.png"));
+    EXPECT_TRUE(dir.Exists("training-register-error.png"));
+}
+
 TEST(TesselRunner, TheTrainingHomeSampleShowsTheProfileChangesTheLanguageAndSignsOut) {
     platform::testing::TempDir dir("runner-training-home");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-home.txt";

@@ -25,6 +25,7 @@
 #include "training/platform/screens/LoadingScreen.h"
 #include "training/platform/screens/LoginScreen.h"
 #include "training/platform/screens/MoodScreen.h"
+#include "training/platform/screens/RegistrationScreen.h"
 #include "training/platform/screens/WelcomeScreen.h"
 #include "training/platform/shell/DataManager.h"
 #include "training/platform/shell/UserSessionManager.h"
@@ -37,7 +38,8 @@ using scenes::SignInScreens;
 namespace Keys = Mindloft::LocalizationKeys;
 
 constexpr const char* kUsage =
-    "training-sign-in screens | show landing|login|welcome|mood | type email|password TEXT | login | enter | "
+    "training-sign-in screens | show landing|login|register|welcome|mood | type email|password TEXT | login "
+    "| enter | "
     "choose sleep|mood N | press NAME | dialog | status";
 
 void Say(const std::string& text) {
@@ -57,6 +59,11 @@ void ListenToScreens(const SignInScreens& screens) {
             platform::SettingsStore::Current().GetString("lastName"));
     };
     screens.login->Back = [](LoginScreen*) { Say("login: back"); };
+    screens.registration->UserRegistered = [](RegistrationScreen*) {
+        Say("registration: UserRegistered, username " +
+            platform::SettingsStore::Current().GetString("username"));
+    };
+    screens.registration->Back = [](RegistrationScreen*) { Say("registration: back"); };
     screens.welcome->Action.Add(
         [](WelcomeScreen* screen, WelcomeScreen::ActionType action) {
             Say("welcome: " + platform::EnumToString(action) +
@@ -88,6 +95,8 @@ void Build() {
 }
 
 void ShowOnly(const SignInScreens& screens, const std::string& which) {
+    // First: hiding the form hands the keyboard back closed.
+    screens.registration->Enable(false);
     screens.landing->Enable(which == "landing");
     screens.login->Enable(which == "login");
     screens.mood->Enable(which == "mood");
@@ -98,6 +107,9 @@ void ShowOnly(const SignInScreens& screens, const std::string& which) {
                 .value_or(name));
     }
     screens.welcome->Enable(which == "welcome");
+    if (which == "register") {
+        screens.registration->Enable(true);
+    }
     Say(which + " shown");
 }
 
@@ -126,6 +138,10 @@ void Status(const SignInScreens& screens) {
             login += ", error " + Visible(screens.login->_labelError->Text());
         }
         parts.push_back(login);
+    }
+    if (Shown(screens.registration)) {
+        parts.push_back("registration page " + std::to_string(screens.registration->CurrentPage() + 1) + "/" +
+                        std::to_string(screens.registration->PageCount()));
     }
     if (Shown(screens.welcome)) {
         parts.push_back("welcome " + Visible(screens.welcome->_labelWelcome->GetText()));
@@ -199,8 +215,8 @@ std::optional<std::string> Check(const ScriptLine& line) {
         ((what == "screens" || what == "login" || what == "enter" || what == "dialog" || what == "status") &&
          count == 1) ||
         (what == "show" && count == 2 &&
-         (line.args[1] == "landing" || line.args[1] == "login" || line.args[1] == "welcome" ||
-          line.args[1] == "mood")) ||
+         (line.args[1] == "landing" || line.args[1] == "login" || line.args[1] == "register" ||
+          line.args[1] == "welcome" || line.args[1] == "mood")) ||
         (what == "type" && count == 3 && (line.args[1] == "email" || line.args[1] == "password")) ||
         (what == "choose" && count == 3 && (line.args[1] == "sleep" || line.args[1] == "mood") &&
          platform::text::TryParseInt32(line.args[2])) ||

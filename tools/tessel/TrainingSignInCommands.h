@@ -11,7 +11,7 @@ class ScriptRunner;
 // Registers the `training-sign-in` script command, which shows the training programme's sign-in screens
 // on a device and logs what a user would see (use `training auth` first so the backend answers):
 //   training-sign-in screens                   the sign-in interface 2 m ahead (after `training-rig spawn`)
-//   training-sign-in show landing|login|welcome|mood   one screen, the others hidden
+//   training-sign-in show landing|login|register|welcome|mood   one screen, the others hidden
 //   training-sign-in type email|password TEXT  types into the login form
 //   training-sign-in login                     types the sample user's e-mail and password
 //   training-sign-in enter                     the keyboard's enter key

@@ -24,6 +24,7 @@
 #include "tools/tessel/BrainScoreCommands.h"
 #include "tools/tessel/CasualCommands.h"
 #include "tools/tessel/CheckersCommands.h"
+#include "tools/tessel/DevToolsCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
 #include "tools/tessel/ExperienceCommands.h"
@@ -32,8 +33,6 @@
 #include "tools/tessel/MiniGameCommands.h"
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PermissionCommands.h"
-#include "tools/tessel/TweakerCommands.h"
-#include "tools/tessel/DevToolsCommands.h"
 #include "tools/tessel/PetCommands.h"
 #include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
@@ -42,10 +41,12 @@
 #include "tools/tessel/TrainingAudioCommands.h"
 #include "tools/tessel/TrainingCommands.h"
 #include "tools/tessel/TrainingHomeCommands.h"
+#include "tools/tessel/TrainingRegisterCommands.h"
 #include "tools/tessel/TrainingRigCommands.h"
 #include "tools/tessel/TrainingSignInCommands.h"
 #include "tools/tessel/TrainingUICommands.h"
 #include "tools/tessel/TvCommands.h"
+#include "tools/tessel/TweakerCommands.h"
 #include "tools/trainingbackend/TrainingBackend.h"
 
 namespace {
@@ -359,6 +360,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTrainingUICommands(runner);
     tessel::runner::RegisterMiniGameCommands(runner);
     tessel::runner::RegisterTrainingSignInCommands(runner, sampleTrainee);
+    tessel::runner::RegisterTrainingRegisterCommands(runner);
     tessel::runner::RegisterTrainingHomeCommands(runner);
     tessel::runner::RegisterRoomCommands(runner);
     tessel::runner::RegisterContentCommands(runner);

@@ -37,9 +37,10 @@ const GameInfo* FindGame(int32_t id) {
 }
 
 const char* kMoodNames[] = {"Sad", "Low", "Fine", "Good", "Great"};
-const std::vector<const char*> kGenderNames = {"Female", "Male", "Other"};
+const std::vector<const char*> kGenderNames = {"Male", "Female", "Other"};
 const std::vector<const char*> kEducationNames = {"Primary", "Secondary", "University"};
-const std::vector<const char*> kProfessionNames = {"Retired", "Teacher", "Engineer"};
+const std::vector<const char*> kProfessionNames = {"Retired", "Teacher",    "Engineer", "Nurse",
+                                                   "Farmer",  "Shopkeeper", "Other"};
 
 Json Named(int32_t id, const std::string& name) {
     return Json{{"id", id}, {"name", name}};
@@ -199,6 +200,11 @@ void TrainingBackend::AddFault(const std::string& path, int count, Answer answer
 
 void TrainingBackend::FailNext(const std::string& path, int count, int status) {
     AddFault(path, count, Problem(status, "fault on demand"), false);
+}
+
+void TrainingBackend::AnswerNext(const std::string& path, int count, int status,
+                                 const platform::json::Json& body) {
+    AddFault(path, count, JsonAnswer(status, body), false);
 }
 
 void TrainingBackend::DelayNext(const std::string& path, int count, double seconds) {

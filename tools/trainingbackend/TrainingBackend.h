@@ -59,6 +59,8 @@ public:
 
     // The next `count` requests to `path` answer `status` (with a short JSON body).
     void FailNext(const std::string& path, int count, int status);
+    // The next `count` requests to `path` answer `status` with `body` as JSON.
+    void AnswerNext(const std::string& path, int count, int status, const platform::json::Json& body);
     // The next `count` requests to `path` are answered after `seconds`.
     void DelayNext(const std::string& path, int count, double seconds);
     // The next `count` requests to `path` are never answered (until the backend stops).

@@ -177,7 +177,7 @@ TEST_F(RestServiceTest, EveryOperationSendsItsRequestAndReadsItsAnswer) {
          "/api/professions",
          Auth::Client,
          {},
-         "3 professions"},
+         "7 professions"},
         {"Register",
          [](RestService& s, std::string& result, Done done) {
              s.Register(

@@ -21,6 +21,10 @@ class AnimatorController;
 class Entity;
 }  // namespace platform
 
+namespace Mindloft::UI {
+class InteractiveTextField;
+}
+
 namespace tessel {
 
 // Loads the programme's scenes beside the current one and announces each finished load with
@@ -145,6 +149,45 @@ public:
     virtual void Loading(bool loading) = 0;
     // Installs an animation controller on the robot's animator (a game's own, while the game runs).
     virtual void SetAnimatorController(std::shared_ptr<const platform::AnimatorController> controller) = 0;
+};
+
+// The registration form's date of birth: three text fields in the order the user reads them, and
+// which of them holds the day, the month and the year. The fields' editing events reach the
+// registration screen's date handlers while the input is enabled.
+class IDateInput {
+public:
+    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("InputDate");
+
+    virtual ~IDateInput() = default;
+    // Sets the fields up for the current locale (true) or takes their handlers away (false).
+    virtual void Enable(bool enable) {
+        (void)enable;
+        AnsweredAsAbsent(this, __func__);
+    }
+    virtual Mindloft::UI::InteractiveTextField* InputDay() const {
+        AnsweredAsAbsent(this, __func__);
+        return nullptr;
+    }
+    virtual Mindloft::UI::InteractiveTextField* InputMonth() const {
+        AnsweredAsAbsent(this, __func__);
+        return nullptr;
+    }
+    virtual Mindloft::UI::InteractiveTextField* InputYear() const {
+        AnsweredAsAbsent(this, __func__);
+        return nullptr;
+    }
+    // The leftmost field.
+    virtual Mindloft::UI::InteractiveTextField* FirstField() const {
+        AnsweredAsAbsent(this, __func__);
+        return nullptr;
+    }
+    // The field right of `field`; none for the last one.
+    virtual Mindloft::UI::InteractiveTextField* GetNextField(
+        const Mindloft::UI::InteractiveTextField* field) const {
+        (void)field;
+        AnsweredAsAbsent(this, __func__);
+        return nullptr;
+    }
 };
 
 // A text widget that shows one text.
