@@ -16,6 +16,7 @@
 #include "scenes/PermissionsScene.h"
 #include "scenes/PetTemplates.h"
 #include "scenes/ToolkitTestScene.h"
+#include "scenes/TrainingArenaTemplates.h"
 #include "scenes/TrainingChartsScene.h"
 #include "scenes/TrainingPlayerRig.h"
 #include "scenes/TweakerTestScene.h"
@@ -53,6 +54,7 @@ void RegisterAppScenes() {
     scenes::RegisterBrainGameTemplates();
     scenes::RegisterCasualGamesScenes();
     scenes::RegisterTrainingPlayerTemplates();
+    scenes::RegisterTrainingArenaTemplates();
     scenes::RegisterHomeTemplates();
     scenes::RegisterPetTemplates();
 }

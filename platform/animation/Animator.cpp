@@ -15,6 +15,12 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     EnsureStarted();
 }
 
+void Animator::Rebind() {
+    m_Values.clear();
+    m_State = nullptr;
+    EnsureStarted();
+}
+
 void Animator::Awake() {
     EnsureStarted();
 }

@@ -34,6 +34,8 @@ public:
 
     const std::shared_ptr<const AnimatorController>& Controller() const { return m_Controller; }
     void SetController(std::shared_ptr<const AnimatorController> controller);
+    // Back to the controller's default state with every parameter at its default.
+    void Rebind();
 
     float speed = 1.0f;
 

@@ -30,6 +30,7 @@
 #include "tools/tessel/ContentCommands.h"
 #include "tools/tessel/ExperienceCommands.h"
 #include "tools/tessel/NetworkCommands.h"
+#include "tools/tessel/MiniGameCommands.h"
 #include "tools/tessel/PetCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
@@ -78,6 +79,7 @@ protected:
         RegisterNetworkCommands(*runner, probe);
         RegisterExperienceCommands(*runner);
         RegisterPetCommands(*runner);
+        RegisterMiniGameCommands(*runner);
         RegisterAppScenes();
         device->Run([] {
             SignInSampleUser();
@@ -337,6 +339,13 @@ TEST_F(TrainingSignInLegibilityTest, TheGameCardsTheDetailsTheResultsAndThePause
     Play("training-home action back\ntraining-home pause on\nwait 0.5\n");
     ExpectWordsStandOut("the pause menu", 4, "TrainingPause");
     ExpectLargeEnough({"TrainingHome", "TrainingResults", "TrainingPause"});
+}
+
+TEST_F(LegibilityTest, TheArenasStandPanelsDuringAMiniGame) {
+    Play("training-rig spawn\nwait 3\nminigame play 2\nwait 0.5\nminigame tutorial-done\nwait 6\n"
+         "minigame score 1200\nminigame time 125\nwait 0.1\n");
+    ExpectWordsStandOut("the stand's score and time panels", 2, "PlayerStand");
+    ExpectLargeEnough({"PlayerStand"});
 }
 
 TEST_F(LegibilityTest, ThePetsMainPanel) {

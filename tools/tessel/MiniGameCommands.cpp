@@ -2,21 +2,32 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/text/EnumNames.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/NumberParse.h"
+#include "platform/ui/Text.h"
+#include "scenes/TrainingArenaTemplates.h"
 #include "tools/tessel/ScriptRunner.h"
 #include "training/minigames/GameController.h"
 #include "training/minigames/GameSessionController.h"
 #include "training/minigames/MiniGameSeams.h"
+#include "training/minigames/arena/PlayerStand.h"
+#include "training/minigames/arena/VoidAnimator.h"
+#include "training/minigames/arena/VoidController.h"
+#include "training/minigames/robot/Robot.h"
+#include "training/minigames/robot/RobotSpawner.h"
 #include "training/platform/backend/LocalService.h"
 #include "training/platform/localization/LocaleManager.h"
+#include "training/platform/rig/Player.h"
 #include "training/platform/scenes/Countdown.h"
 #include "training/platform/scenes/SceneLabelTemplate.h"
 #include "training/platform/shell/DataManager.h"
@@ -29,6 +40,8 @@ using Mindloft::MiniGames::GameSessionController;
 namespace Void = Mindloft::Rooms::Void;
 
 constexpr const char* kObjectName = "MiniGameHost";
+// The arena stands apart from the room it is opened in, and the player is taken onto its stand.
+constexpr glm::vec3 kArenaPlace{0.0f, 0.0f, 400.0f};
 constexpr const char* kUsage =
     "minigame play GAME [tutorial] | confirm | tutorial-done | pause | resume ACTION | score N | time "
     "SECONDS | "
@@ -49,42 +62,8 @@ std::string GameTime() {
     return platform::text::FormatNumber(platform::Time::Now(), "0.00") + " s";
 }
 
-// Stands in for the arena room: says what its lights and stand panels show.
-class LoggedArena : public Void::IArenaRoom, public Void::IPlayerStand {
-public:
-    class Panel : public Void::IPlayerStandPanel {
-    public:
-        explicit Panel(Void::PositionType position) : m_Position(position) {}
-        void SetText(const std::optional<std::string>& text) override {
-            if (text && !text->empty()) {
-                Say("stand " + platform::EnumToString(m_Position) + ": " + OneLine(*text));
-            }
-        }
-
-    private:
-        Void::PositionType m_Position;
-    };
-
-    IPlayerStand* PlayerStand() override { return this; }
-    void EnableFrontColumnLights(bool enable) override {
-        Say(enable ? "arena lights on" : "arena lights off");
-    }
-    void Enable(const std::vector<Void::PositionType>&) override { Say("stand panels open"); }
-    void Disable() override { Say("stand panels closed"); }
-    Void::IPlayerStandPanel* GetPanel(Void::PositionType position) override {
-        if (position == Void::PositionType::FrontLeft) {
-            return &m_Left;
-        }
-        return position == Void::PositionType::FrontRight ? &m_Right : nullptr;
-    }
-
-private:
-    Panel m_Left{Void::PositionType::FrontLeft};
-    Panel m_Right{Void::PositionType::FrontRight};
-};
-
-// The host of the room: the offline data service, the session controller, and the room's game with
-// its countdown; every event is said in the log.
+// The host of the room: the offline data service, the session controller, the arena with the guide
+// robot around the player, and the room's game with its countdown; every event is said in the log.
 class MiniGameDriver : public platform::Behaviour {
 public:
     static MiniGameDriver& Ensure() {
@@ -94,6 +73,7 @@ public:
             }
         }
         SceneLabelTemplate::Register();
+        scenes::RegisterTrainingArenaTemplates();
         Mindloft::Localization::LocaleManager::SetDefaultLocale();
         platform::Entity* object = platform::Entity::Create(kObjectName);
         platform::KeepAcrossLoads(object);  // the room's scene may still be loading
@@ -102,7 +82,7 @@ public:
         auto* driver = object->AddComponent<MiniGameDriver>();
         driver->session = object->AddComponent<GameSessionController>();
         driver->game = MakeRoomGame();
-        tessel::Seam<Void::IArenaRoom>::Set(driver->m_ArenaInstall, driver->m_Arena);
+        driver->arena = MakeArena();
         driver->ListenToSession();
         ListenToGame(*driver->game);
         return *driver;
@@ -110,8 +90,87 @@ public:
 
     GameSessionController* session = nullptr;
     GameController* game = nullptr;
+    Void::VoidController* arena = nullptr;
+
+    // The guide robot shows the session's loading: to the loading point while the session is asked for,
+    // back to the idle point once it answered (after reaching the loading point, when still on its way).
+    void RobotLoading(bool loading) {
+        Mindloft::Robot* robot = Mindloft::Robot::Instance();
+        if (!robot) {
+            Say("no guide robot yet ('training-rig spawn' brings one)");
+            return;
+        }
+        if (!loading && m_RobotOnItsWayToLoad) {
+            m_RobotReturnsAfterLoading = true;
+            return;
+        }
+        if (!loading) {
+            robot->MoveToIdlePoint([](tessel::IGuideRobot*, glm::vec3 position) {
+                Say("robot at its idle point " + Position(position));
+            });
+            return;
+        }
+        m_RobotOnItsWayToLoad = true;
+        m_RobotReturnsAfterLoading = false;
+        platform::Ref<MiniGameDriver> self(this);
+        robot->MoveToLoadingPoint([self](tessel::IGuideRobot*, glm::vec3 position) {
+            Say("robot at its loading point " + Position(position));
+            if (!self) {
+                return;
+            }
+            self->m_RobotOnItsWayToLoad = false;
+            if (std::exchange(self->m_RobotReturnsAfterLoading, false)) {
+                self->RobotLoading(false);
+            }
+        });
+    }
+
+    // Says what a stand panel shows after the game wrote to it.
+    void SayPanel(Void::PositionType position) const {
+        Void::PlayerStand* stand = arena ? arena->PlayerStand() : nullptr;
+        Void::PlayerStandPanel* panel = stand ? stand->GetPanel(position) : nullptr;
+        if (panel && panel->_label && panel->_label->entity()->ActiveSelf()) {
+            Say("stand " + platform::EnumToString(position) + ": " + OneLine(panel->_label->GetText()));
+        }
+    }
 
 private:
+    bool m_RobotOnItsWayToLoad = false;
+    bool m_RobotReturnsAfterLoading = false;
+
+    static std::string Position(glm::vec3 p) {
+        return "(" + platform::text::FormatNumber(p.x, "0.0") + ", " +
+               platform::text::FormatNumber(p.y, "0.0") + ", " + platform::text::FormatNumber(p.z, "0.0") +
+               ")";
+    }
+
+    // The arena under the player's feet (at the origin before there is a rig), its entrance played.
+    static Void::VoidController* MakeArena() {
+        platform::Entity* object = platform::Resources::InstantiateTemplate(scenes::kTrainingArenaTemplate);
+        platform::KeepAcrossLoads(object);
+        if (tessel::Player* player = tessel::Player::Instance()) {
+            player->entity()->SetPosition(kArenaPlace);
+        }
+        object->SetPosition(kArenaPlace);
+        // With the rig already there the robot comes at once, so the first session can use it.
+        if (auto* spawner = object->GetComponentInChildren<Mindloft::RobotSpawner>();
+            spawner && tessel::Player::Instance()) {
+            spawner->_spawnOnStart = false;
+            spawner->Spawn();
+        }
+        auto* room = object->GetComponent<Void::VoidController>();
+        room->Animator()->PlayIntro();
+        Void::PlayerStand* stand = room->PlayerStand();
+        stand->PanelsEnabled = [](Void::PlayerStand*, const std::vector<Void::PlayerStandPanel*>& panels) {
+            std::string names;
+            for (Void::PlayerStandPanel* panel : panels) {
+                names += " " + platform::EnumToString(panel->PanelPosition());
+            }
+            Say("stand panels open:" + names);
+        };
+        return room;
+    }
+
     static GameController* MakeRoomGame() {
         platform::Entity* object = platform::Entity::Create("Room game");
         platform::KeepAcrossLoads(object);
@@ -127,27 +186,37 @@ private:
     }
 
     void ListenToSession() {
+        platform::Ref<MiniGameDriver> self(this);
         using Ptr = GameSessionController::GamePtr;
         using Result = GameSessionController::ResultPtr;
         session->SessionHasRequirements = [](GameSessionController*, const Ptr& game) {
             Say("'" + game->title + "' needs headphones: 'minigame confirm' goes on");
         };
-        session->SessionStarted = [](GameSessionController*, const Ptr& game,
-                                     const Mindloft::REST::Data::Session& session) {
+        session->SessionStarted = [self](GameSessionController*, const Ptr& game,
+                                         const Mindloft::REST::Data::Session& session) {
             Say("session of '" + game->title + "' opened at level " + std::to_string(session.start_level));
+            if (self) {
+                self->RobotLoading(false);
+            }
         };
         session->SessionStartFailed = [](GameSessionController*, const std::string& error) {
             Say("the game did not start: " + error);
         };
-        session->SessionWillEnd = [](GameSessionController*, const Ptr&, const Mindloft::REST::Data::Session&,
-                                     const Result& data) {
+        session->SessionWillEnd = [self](GameSessionController*, const Ptr&,
+                                         const Mindloft::REST::Data::Session&, const Result& data) {
+            if (self) {
+                self->RobotLoading(true);
+            }
             Say(std::string("session ending: ") + (data->GameCompleted ? "completed" : "left") + ", score " +
                 platform::text::FormatNumber(data->Score, "0") + ", tutorial finished " +
                 std::to_string(data->TutorialFinishCount) + " time(s)");
         };
-        session->SessionEnded = [](GameSessionController*, const Ptr& game,
-                                   const Mindloft::REST::Data::Session& session, const Result&) {
+        session->SessionEnded = [self](GameSessionController*, const Ptr& game,
+                                       const Mindloft::REST::Data::Session& session, const Result&) {
             Say("session of '" + game->title + "' ended with score " + std::to_string(session.score));
+            if (self) {
+                self->RobotLoading(false);
+            }
         };
         session->SessionEndFailed = [](GameSessionController*, const Result&, const std::string& error) {
             Say("the session did not end: " + error);
@@ -172,9 +241,6 @@ private:
         controller.TutorialPaused = paused;
         controller.WillUnload = [](GameController*) { Say("game unloads"); };
     }
-
-    LoggedArena m_Arena;
-    tessel::SeamInstall<Void::IArenaRoom> m_ArenaInstall{*this};
 };
 
 std::optional<int32_t> Number(const ScriptLine& line, size_t index) {
@@ -211,6 +277,7 @@ void Run(MiniGameDriver& driver, const ScriptLine& line) {
     const std::string& what = line.args[0];
     GameController& game = *driver.game;
     if (what == "play") {
+        driver.RobotLoading(true);
         driver.session->PlayGame(*Number(line, 1), line.args.size() == 3, nullptr);
     } else if (what == "confirm") {
         driver.session->GameRequirementsConfirmed();
@@ -226,10 +293,13 @@ void Run(MiniGameDriver& driver, const ScriptLine& line) {
         driver.session->Resume(*platform::EnumFromExactName<ResumeActionType>(line.args[1]));
     } else if (what == "score") {
         game.UpdateScore(*Number(line, 1));
+        driver.SayPanel(Void::PositionType::FrontRight);
     } else if (what == "time") {
         game.UpdateTime(static_cast<float>(*Number(line, 1)));
+        driver.SayPanel(Void::PositionType::FrontLeft);
     } else if (what == "round") {
         game.UpdateRound(*Number(line, 1));
+        driver.SayPanel(Void::PositionType::FrontLeft);
     } else if (what == "end") {
         game.GameEnded(*Number(line, 1), *Number(line, 2), nullptr);
     }

@@ -37,7 +37,7 @@ public:
 // What the mini-games use of the arena room the training games are played in.
 class IArenaRoom {
 public:
-    static constexpr tessel::SeamStatus kSeamStatus = tessel::SeamStatus::StandIn("VoidController");
+    static constexpr tessel::SeamStatus kSeamStatus = tessel::SeamStatus::Lasting("VoidController");
 
     virtual ~IArenaRoom() = default;
     virtual IPlayerStand* PlayerStand() = 0;
@@ -76,9 +76,9 @@ public:
     virtual IGameRobotAnimator* GameAnimator() const = 0;
 };
 
-// Where the mini-games find the room they are played in, per device. The arena room will install
-// itself when it wakes (the one that woke last wins), and its view goes with it; an empty entry means
-// the game runs without the room. Until it lands only the runner's mini-game driver installs one.
+// Where the mini-games find the room they are played in, per device. The arena room installs itself
+// when it wakes (the one that woke last wins), and its view goes with it; an empty entry means the
+// game runs without the room.
 struct MiniGameSeams {
     static inline tessel::TrainingService<Rooms::Void::IArenaRoom> Arena;
 };

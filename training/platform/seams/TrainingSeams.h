@@ -135,7 +135,7 @@ public:
 // The guide robot of the training rooms.
 class IGuideRobot {
 public:
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("Robot");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("Robot");
 
     // Called once when the robot arrives, with the robot and the reached position.
     using OnPositionReached = std::function<void(IGuideRobot* robot, glm::vec3 position)>;
