@@ -9,11 +9,14 @@ class Entity;
 namespace tessel {
 class BL_GamePlayManager;
 class CRY_GamePlayManager;
+class GB_GamePlayManager;
 class MJ_GamePlayManager;
 class MP_GamePlayManager;
+class QB_GamePlayManager;
 class SC_GamePlayManager;
 class SS_GamePlayManager;
 class SecretSymbols_GM;
+class UB_GamePlayManager;
 }  // namespace tessel
 
 namespace tessel::scenes {
@@ -35,6 +38,9 @@ void BuildPlay(MJ_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(BL_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(CRY_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(MP_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(QB_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(UB_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(GB_GamePlayManager& manager, const PlayArea& play);
 
 // The object templates the games above create while they run.
 void RegisterSecretSymbolsTemplates();
@@ -44,6 +50,9 @@ void RegisterMahjongMatchTemplates();
 void RegisterMatchingPairsTemplates();
 void RegisterBlinkingLightsTemplates();
 void RegisterCrystalObjectsTemplates();
+void RegisterQuickBlocksTemplates();
+void RegisterUnblockedTemplates();
+void RegisterGravityBlocksTemplates();
 inline void RegisterBrainGamePlayTemplates() {
     RegisterSecretSymbolsTemplates();
     RegisterSpeedSortTemplates();
@@ -52,6 +61,9 @@ inline void RegisterBrainGamePlayTemplates() {
     RegisterMatchingPairsTemplates();
     RegisterBlinkingLightsTemplates();
     RegisterCrystalObjectsTemplates();
+    RegisterQuickBlocksTemplates();
+    RegisterUnblockedTemplates();
+    RegisterGravityBlocksTemplates();
 }
 
 }  // namespace tessel::scenes

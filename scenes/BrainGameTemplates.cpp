@@ -391,8 +391,9 @@ const std::vector<GameBuilder>& Builders() {
                                                      "them and NO if it was not.",
                                                      BuildMemMachineBoard),
         Game<UB_GamePlayManager, UB_ScoreSystem>("Unblocked", scoresystems::kUB.gameId,
-                                                 "Slide the blocks out of the way to free the marked "
-                                                 "block."),
+                                                 "Some blocks are missing from the wall. When the "
+                                                 "wall is whole again, touch the blocks that filled "
+                                                 "the gaps."),
         Game<SomethingSimilar_GamePlayManager, SomethingSimilar_ScoreSystem>(
             "SomethingSimilar", scoresystems::kSomethingSimilar.gameId,
             "Touch the two cards that share a shape or a colour.", BuildSomethingSimilarBoard),
