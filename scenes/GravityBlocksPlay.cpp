@@ -142,14 +142,14 @@ std::vector<std::string> GravityTemplates(size_t mode) {
 }  // namespace
 
 void BuildPlay(GB_GamePlayManager& manager, const PlayArea& play) {
-    // Under the play area, in metres; a level's unit is a block of 7 cm.
+    // Under the play area, in metres; a level's unit is a block of 9 cm.
     Entity* board = Entity::Create("GravityBlocksBoard", play.area);
     board->SetLocalScale(glm::vec3(1.0f / play.kit.GetReading().unitMetres));
     board->SetActive(false);
     manager.game = board;
     Entity* spawn = Entity::Create("SpawnPos", board);
     spawn->SetLocalPosition({0.1f, -0.5f, -0.1f});
-    spawn->SetLocalScale(glm::vec3(0.07f));
+    spawn->SetLocalScale(glm::vec3(0.09f));
     manager.spawnPos = spawn;
     manager.beginer = GravityTemplates(0);
     manager.intermediate = GravityTemplates(1);

@@ -24,9 +24,10 @@ using platform::Entity;
 
 constexpr const char* kQuickBlocksTile = "QuickBlocks/Tile";
 constexpr const char* kQuickBlocksBlock = "QuickBlocks/Block";
-// The board lies like a table top below and in front of the panel, 10 cm to a tile: the manager
-// stands 40 cm below the panel's centre and 50 cm nearer the seat.
-constexpr glm::vec3 kQuickBlocksBoardCentre{0, -160, -200};
+// The board lies like a table top in front of the panel's empty lower half, 10 cm to a tile, seen
+// from above below the answers: the manager stands 18 cm below the panel's centre and 55 cm nearer
+// the seat, the tiles a further 14 cm below it. Blocks are 7 cm wide, so neighbours stand apart.
+constexpr glm::vec3 kQuickBlocksBoardCentre{0, -72, -220};
 constexpr float kQuickBlocksTileMetres = 0.1f;
 
 Entity* QuickBlocksCube(const char* name, Entity* parent, const platform::Color& colour) {
@@ -47,8 +48,13 @@ Entity* BuildQuickBlocksTile() {
     return tile;
 }
 
+// A block is half as tall as it is wide, standing on its tile, so the blocks behind it show over it.
 Entity* BuildQuickBlocksBlock() {
-    return QuickBlocksCube(kQuickBlocksBlock, nullptr, kit::Style::Accent);
+    Entity* block = Entity::Create(kQuickBlocksBlock);
+    Entity* body = QuickBlocksCube("Body", block, kit::Style::Accent);
+    body->SetLocalScale({1, 0.5f, 1});
+    body->SetLocalPosition({0, -0.39f, 0});
+    return block;
 }
 
 QB_GamePlayManager::Map QuickBlocksLayout(int32_t columns, int32_t rows, int32_t seed) {
@@ -109,7 +115,7 @@ void BuildPlay(QB_GamePlayManager& manager, const PlayArea& play) {
     board->SetLocalPosition(kQuickBlocksBoardCentre);
     board->SetLocalScale(glm::vec3(1.0f / play.kit.GetReading().unitMetres));
     manager.tileSize = kQuickBlocksTileMetres;
-    manager.outlinePercent = 0.1f;
+    manager.outlinePercent = 0.3f;
     manager.tilePrefab = kQuickBlocksTile;
     manager.obstaclePrefab = kQuickBlocksBlock;
     manager.maps = QB_GamePlayManager::LayoutsWithRoom(

@@ -59,7 +59,7 @@ std::vector<std::string> UnblockedTemplates(size_t mode) {
 // and the foot of the play area, centred.
 Entity* UnblockedAnchor(Entity* board, const char* name, float scale, float wallWidth) {
     Entity* anchor = Entity::Create(name, board);
-    anchor->SetLocalPosition({-scale * wallWidth / 2.0f, -215.0f, -30.0f});
+    anchor->SetLocalPosition({-scale * wallWidth / 2.0f, -195.0f, -30.0f});
     anchor->SetLocalScale(glm::vec3(scale));
     return anchor;
 }

@@ -209,7 +209,7 @@ bool QB_GamePlayManager::WalkBlocks(int32_t count) {
             platform::Instantiate(obstaclePrefab, position, glm::quat(1, 0, 0, 0), mapHolder.Get());
         if (block) {
             block->SetLocalScale(scale);
-            if (auto* renderer = block->GetComponent<platform::Renderer>()) {
+            if (auto* renderer = block->GetComponentInChildren<platform::Renderer>(true)) {
                 const float blend = static_cast<float>(cell.x * cell.y) / static_cast<float>(columns * rows);
                 renderer->GetMaterial()->SetColor(
                     platform::Lerp(currentMap->foregroundColour, currentMap->backgroundColour, blend));

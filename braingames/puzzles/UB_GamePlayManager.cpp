@@ -165,9 +165,10 @@ void UB_GamePlayManager::CreateBlock(int32_t mode, const platform::Ref<platform:
     }
     block->SetName("Block" + std::to_string(count));
     const glm::vec3 created = block->Position();
+    const glm::vec3 templateScale = block->LocalScale();
     block->SetParent(anchor.Get(), true);
     const float scale = mainGame ? mainGame->LocalScale().x : 1.0f;
-    block->SetLocalScale(block->LocalScale() * scale);
+    block->SetLocalScale(templateScale * scale);
     block->SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     auto* piece = block->GetComponent<UB_GameObject>();
     if (piece) {

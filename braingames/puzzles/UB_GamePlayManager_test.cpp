@@ -44,7 +44,8 @@ protected:
         ub = root->AddComponent<UB_GamePlayManager>();
         ub->SetEnabled(false);
         ub->game = board;
-        ub->mainGame = board;
+        ub->mainGame = Entity::Create("MainGame", board);
+        ub->mainGame->SetLocalScale({2, 2, 2});
         ub->begPos = Entity::Create("BegPos", board);
         ub->intPos = Entity::Create("IntPos", board);
         ub->advPos = Entity::Create("AdvPos", board);
@@ -137,6 +138,7 @@ TEST_F(UnblockedTest, IntermediateElevenBlocksFillRowsOfThreeAndTwo) {
     for (size_t i = 0; i < ub->blck.size(); ++i) {
         EXPECT_EQ(ub->blck[i]->myNumber, static_cast<int32_t>(i));
         EXPECT_EQ(ub->blck[i]->entity()->Parent(), ub->intPos.Get());
+        EXPECT_EQ(ub->blck[i]->entity()->LocalScale(), glm::vec3(300, 300, 80)) << "twice the template's";
     }
 }
 
