@@ -16,6 +16,7 @@ class QB_GamePlayManager;
 class SC_GamePlayManager;
 class SS_GamePlayManager;
 class SecretSymbols_GM;
+class SwapPuzzle_GamePlayManager;
 class UB_GamePlayManager;
 }  // namespace tessel
 
@@ -41,6 +42,7 @@ void BuildPlay(MP_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(QB_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(UB_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(GB_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(SwapPuzzle_GamePlayManager& manager, const PlayArea& play);
 
 // The object templates the games above create while they run.
 void RegisterSecretSymbolsTemplates();
@@ -53,6 +55,7 @@ void RegisterCrystalObjectsTemplates();
 void RegisterQuickBlocksTemplates();
 void RegisterUnblockedTemplates();
 void RegisterGravityBlocksTemplates();
+void RegisterSwapPuzzlesTemplates();
 inline void RegisterBrainGamePlayTemplates() {
     RegisterSecretSymbolsTemplates();
     RegisterSpeedSortTemplates();
@@ -64,6 +67,7 @@ inline void RegisterBrainGamePlayTemplates() {
     RegisterQuickBlocksTemplates();
     RegisterUnblockedTemplates();
     RegisterGravityBlocksTemplates();
+    RegisterSwapPuzzlesTemplates();
 }
 
 }  // namespace tessel::scenes

@@ -198,6 +198,7 @@ void SwapPuzzle_GamePlayManager::CreatePuzzleTiles() {
             if (!copy) {
                 continue;
             }
+            copy->SetName("Tile" + std::to_string((Height - 1 - j) * Width + i));
             TileDisplayArray[static_cast<size_t>(i)][static_cast<size_t>(j)] = copy;
             copy->SetLocalPosition(glm::vec3(0.0f));
             copy->SetLocalScale(tileScale * parentScale);

@@ -508,7 +508,7 @@ TEST(TesselRunner, ThePipeDreamSampleTurnsTwoPipesIntoTheWater) {
     }
 }
 
-TEST(TesselRunner, TheBlockSamplesCountAndFindAndRemoveBlocks) {
+TEST(TesselRunner, TheBlockAndSwapSamplesCountFindRemoveAndSwap) {
     struct Sample {
         const char* script;
         std::vector<std::string> lines;
@@ -527,6 +527,17 @@ TEST(TesselRunner, TheBlockSamplesCountAndFindAndRemoveBlocks) {
          {"Pointer click GravityBlocksTile", "Pointer click Beginner", "Pointer enter RemOne", "ObjectClone",
           "RemOne [inactive]", "Score (", "reads \"0\""},
          {"gravity-blocks.png", "gravity-blocks-removed.png"}},
+        {"swap-puzzles",
+         {"Pointer click SwapPuzzlesTile", "Pointer click Beginner", "Pointer enter Tile0",
+          "Pointer enter Tile1",
+          "Tile0 (platform.MeshFilter, platform.MeshRenderer, platform.MeshCollider, ST_PuzzleTile) at "
+          "(-0.22, "
+          "1.06, 1.75)",
+          "Tile1 (platform.MeshFilter, platform.MeshRenderer, platform.MeshCollider, ST_PuzzleTile) at "
+          "(0.22, "
+          "1.06, 1.75)",
+          "Rounds (", "reads \"1/ 5\""},
+         {"swap-puzzles.png", "swap-puzzles-swapped.png"}},
     };
     for (const Sample& sample : samples) {
         SCOPED_TRACE(sample.script);
