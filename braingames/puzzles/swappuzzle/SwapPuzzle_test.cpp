@@ -15,6 +15,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Random.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -226,13 +227,24 @@ TEST_F(SwapPuzzleTest, ALiftedTileKeepsAWholePictureFromCounting) {
     EXPECT_EQ(sp->correct, 1);
 }
 
-TEST_F(SwapPuzzleTest, ARayThatHitsNoTileChangesNothing) {
+TEST_F(SwapPuzzleTest, ARayThatHitsNoTileChangesNothingNotEvenTheClicks) {
     Play(1);
     StepFor(4.1 - t);
     pm->PickAlongRay();
     EXPECT_EQ(pm->click, 0);
+    // Without a camera the pointer's ray runs from the origin along +z: an untagged box on it.
+    Entity* box = Entity::Create("Box");
+    box->SetPosition({0, 0, 3});
+    box->AddComponent<platform::BoxCollider>(glm::vec3(1.0f));
+    Step();
+    pm->PickAlongRay();
+    EXPECT_EQ(pm->click, 0);
     EXPECT_EQ(pm->click1, 1);
     EXPECT_FALSE(pm->targetTile);
+    box->SetTag(Manager::kTilesTag);
+    pm->PickAlongRay();
+    EXPECT_EQ(pm->click, 1) << "the same ray picks a tile";
+    EXPECT_EQ(pm->targetTile.Get(), box);
 }
 
 TEST_F(SwapPuzzleTest, NoPictureCountsBeforeThreeSeconds) {
