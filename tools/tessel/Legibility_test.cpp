@@ -237,8 +237,9 @@ TEST_F(LegibilityTest, TheCheckersRoomsStartPanel) {
 }
 
 TEST_F(LegibilityTest, TheTuningPanelsPages) {
-    Play("scene TweakerTest\nwait 1\naim right 0 5 1\npress trigger right\nwait 0.3\naim right ShowValues\n"
-         "press trigger right\nwait 0.5\n");
+    Play(
+        "scene TweakerTest\nwait 1\naim right 0 5 1\npress trigger right\nwait 0.3\naim right ShowValues\n"
+        "press trigger right\nwait 0.5\n");
     ExpectWordsStandOut("the tuning panel's first page", 10, "TweakerCanvas");
     ExpectLargeEnough({"TweakerCanvas"});
     Play("aim right EnumVal/Choices\npress trigger right\nwait 0.5\n");
@@ -258,6 +259,20 @@ TEST_F(LegibilityTest, TheBrainGamesHubARunningGameAndItsResults) {
     Play("wait 63\n");
     ExpectWordsStandOut("the results over the end panel", 3);
     ExpectLargeEnough({"Menu", "CategoryCanvas", "GameSelectionCanvas"});
+}
+
+TEST_F(LegibilityTest, TheCountingAndSwappingGamesWhileTheyRun) {
+    const std::string start = "wait 3\nscene BrainGames\nwait 4.5\n";
+    const std::string begin =
+        "wait 4.5\naim right Play\npress trigger\nwait 0.5\naim right Beginner\npress trigger\n";
+    Play(start + "aim right Speed\npress trigger\nwait 0.5\naim right QuickBlocksTile\npress trigger\n" +
+         begin + "wait 4\n");
+    ExpectWordsStandOut("QuickBlocks' question and answers", 7);
+    ExpectLargeEnough({"Menu"});
+    Play(start + "aim right Visual\npress trigger\nwait 0.5\naim right SwapPuzzlesTile\npress trigger\n" +
+         begin + "wait 4\n");
+    ExpectWordsStandOut("SwapPuzzles' score and rounds", 4);
+    ExpectLargeEnough({"Menu"});
 }
 
 // The sign-in screens stand in the training programme's own room, against the project's backend.
