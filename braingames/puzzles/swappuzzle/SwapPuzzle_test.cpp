@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "braingames/frame/UIManager.h"
 #include "braingames/puzzles/SwapPuzzle_GamePlayManager.h"
 #include "braingames/puzzles/swappuzzle/ST_PuzzleTile.h"
@@ -167,6 +169,46 @@ TEST_F(SwapPuzzleTest, EveryShuffleTableIsAPermutationOfTheEntriesItUses) {
     auto intermediate = [](size_t e) { return Manager::IntermediateShuffle()[e].target; };
     EXPECT_TRUE(permutes(intermediate, 0, 9));
     EXPECT_TRUE(permutes(intermediate, 9, 16));
+}
+
+// Which beginner patterns the shuffle of the board on show followed over the entries it used.
+std::vector<size_t> BeginnerPatternsFollowed(const Manager& sp, size_t used) {
+    std::vector<size_t> followed;
+    for (size_t pattern = 0; pattern < 3; ++pattern) {
+        bool all = sp.gb.size() >= used;
+        for (size_t k = 0; all && k < used; ++k) {
+            const auto target = static_cast<size_t>(Manager::BeginnerShuffle()[k][pattern].target);
+            all = glm::length(sp.gb[k]->Position() - sp.tile[target]) < 1e-4f;
+        }
+        if (all) {
+            followed.push_back(pattern);
+        }
+    }
+    return followed;
+}
+
+TEST_F(SwapPuzzleTest, BeginnerBoardsTakeTheRowsOfTheTableTheirRoundAllows) {
+    struct Case {
+        int32_t size;
+        int32_t roundBefore;
+        size_t used;
+    };
+    for (const Case& c : {Case{2, 0, 4}, Case{3, 3, 9}, Case{3, 0, 4}}) {
+        SCOPED_TRACE(::testing::Message() << c.size << " x " << c.size << " in round " << c.roundBefore + 1);
+        platform::Destroy(root);
+        Step();
+        root = Entity::Create("SwapPuzzles");
+        SetUp();
+        sp->Height = sp->Width = c.size;
+        sp->times = c.roundBefore;
+        Play(1);
+        StepFor(3.8 - t);
+        EXPECT_FALSE(BeginnerPatternsFollowed(*sp, c.used).empty());
+        for (size_t k = c.used; k < sp->gb.size(); ++k) {
+            EXPECT_TRUE(sp->gb[k]->GetComponent<ST_PuzzleTile>()->CorrectLocation)
+                << "entry " << k << " stays home";
+        }
+    }
 }
 
 TEST_F(SwapPuzzleTest, TheBoardIsLaidOutCutAndShuffledAfterTwoSeconds) {
