@@ -10,11 +10,13 @@ namespace tessel {
 class BL_GamePlayManager;
 class CRY_GamePlayManager;
 class GG_GamePlayManager;
+class GB_GamePlayManager;
 class MJ_GamePlayManager;
 class MMac_GamePlayManager;
 class MP_GamePlayManager;
 class PD_GamePlayManager;
 class RR_GamePlayManager;
+class QB_GamePlayManager;
 class SC_GamePlayManager;
 class SS_GamePlayManager;
 class SUDO_GamePlayManager;
@@ -22,6 +24,8 @@ class SecretSymbols_GM;
 class SomethingSimilar_GamePlayManager;
 class UIManager;
 class WAM_GamePlayManager;
+class SwapPuzzle_GamePlayManager;
+class UB_GamePlayManager;
 }  // namespace tessel
 
 namespace varnesse::go {
@@ -51,6 +55,10 @@ void BuildPlay(MJ_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(BL_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(CRY_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(MP_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(QB_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(UB_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(GB_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(SwapPuzzle_GamePlayManager& manager, const PlayArea& play);
 
 // The gears and grooves of GearsAndGrooves as object templates ("GG_Gear0" to "GG_Gear80" and
 // "GG_Groove0" to "GG_Groove80").
@@ -110,6 +118,10 @@ void RegisterMahjongMatchTemplates();
 void RegisterMatchingPairsTemplates();
 void RegisterBlinkingLightsTemplates();
 void RegisterCrystalObjectsTemplates();
+void RegisterQuickBlocksTemplates();
+void RegisterUnblockedTemplates();
+void RegisterGravityBlocksTemplates();
+void RegisterSwapPuzzlesTemplates();
 inline void RegisterBrainGamePlayTemplates() {
     RegisterGearsAndGroovesTemplates();
     RegisterMemMachineTemplates();
@@ -125,6 +137,10 @@ inline void RegisterBrainGamePlayTemplates() {
     RegisterMatchingPairsTemplates();
     RegisterBlinkingLightsTemplates();
     RegisterCrystalObjectsTemplates();
+    RegisterQuickBlocksTemplates();
+    RegisterUnblockedTemplates();
+    RegisterGravityBlocksTemplates();
+    RegisterSwapPuzzlesTemplates();
 }
 
 }  // namespace tessel::scenes

@@ -372,8 +372,9 @@ const std::vector<GameBuilder>& Builders() {
                                                      "are gone, say YES if the number asked was among "
                                                      "them and NO if it was not."),
         Game<UB_GamePlayManager, UB_ScoreSystem>("Unblocked", scoresystems::kUB.gameId,
-                                                 "Slide the blocks out of the way to free the marked "
-                                                 "block."),
+                                                 "Some blocks are missing from the wall. When the "
+                                                 "wall is whole again, touch the blocks that filled "
+                                                 "the gaps."),
         Game<SomethingSimilar_GamePlayManager, SomethingSimilar_ScoreSystem>(
             "SomethingSimilar", scoresystems::kSomethingSimilar.gameId,
             "Touch the two cards that share a shape or a colour."),

@@ -209,7 +209,8 @@ void UIManager::Update() {
 }
 
 void UIManager::ShowEndPanels() {
-    SetShown(GamePanel, false);
+    // A game that starts by itself sees its end from the play area, so it is only shrunk away.
+    ShowPlayArea(false);
     Main* main = Main::Instance();
     if (!main) {
         SetShown(guestPanel, true);

@@ -277,6 +277,20 @@ TEST_F(LegibilityTest, TheBrainGamesHubARunningGameAndItsResults) {
     ExpectLargeEnough({"Menu", "CategoryCanvas", "GameSelectionCanvas"});
 }
 
+TEST_F(LegibilityTest, TheCountingAndSwappingGamesWhileTheyRun) {
+    const std::string start = "wait 3\nscene BrainGames\nwait 4.5\n";
+    const std::string begin =
+        "wait 4.5\naim right Play\npress trigger\nwait 0.5\naim right Beginner\npress trigger\n";
+    Play(start + "aim right Speed\npress trigger\nwait 0.5\naim right QuickBlocksTile\npress trigger\n" +
+         begin + "wait 4\n");
+    ExpectWordsStandOut("QuickBlocks' question and answers", 7);
+    ExpectLargeEnough({"Menu"});
+    Play(start + "aim right Visual\npress trigger\nwait 0.5\naim right SwapPuzzlesTile\npress trigger\n" +
+         begin + "wait 4\n");
+    ExpectWordsStandOut("SwapPuzzles' score and rounds", 4);
+    ExpectLargeEnough({"Menu"});
+}
+
 // The sign-in screens stand in the training programme's own room, against the project's backend.
 class TrainingSignInLegibilityTest : public LegibilityTest {
 protected:

@@ -530,6 +530,56 @@ TEST(TesselRunner, ThePipeDreamSampleTurnsTwoPipesIntoTheWater) {
     }
 }
 
+TEST(TesselRunner, TheBlockAndSwapSamplesCountFindRemoveAndSwap) {
+    struct Sample {
+        const char* script;
+        std::vector<std::string> lines;
+        std::vector<const char*> pictures;
+    };
+    const std::vector<Sample> samples = {
+        {"quick-blocks",
+         {"Pointer click QuickBlocksTile", "Pointer click Beginner", "Pointer click Answer1", "Generated Map",
+          "Score (", "reads \"85\""},
+         {"quick-blocks.png"}},
+        {"unblocked",
+         {"Pointer click UnblockedTile", "Pointer click Beginner", "Pointer click Block7", "Score (",
+          "reads \"5\""},
+         {"unblocked-gap.png", "unblocked.png"}},
+        {"gravity-blocks",
+         {"Pointer click GravityBlocksTile", "Pointer click Beginner", "Pointer enter RemOne", "ObjectClone",
+          "RemOne [inactive]", "Score (", "reads \"0\""},
+         {"gravity-blocks.png", "gravity-blocks-removed.png"}},
+        {"swap-puzzles",
+         {"Pointer click SwapPuzzlesTile", "Pointer click Beginner", "Pointer enter Tile0",
+          "Pointer enter Tile1",
+          "Tile0 (platform.MeshFilter, platform.MeshRenderer, platform.MeshCollider, ST_PuzzleTile) at "
+          "(-0.22, "
+          "1.06, 1.75)",
+          "Tile1 (platform.MeshFilter, platform.MeshRenderer, platform.MeshCollider, ST_PuzzleTile) at "
+          "(0.22, "
+          "1.06, 1.75)",
+          "Rounds (", "reads \"1/ 5\""},
+         {"swap-puzzles.png", "swap-puzzles-swapped.png"}},
+    };
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.script);
+        platform::testing::TempDir dir(std::string("runner-") + sample.script);
+        std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/" + sample.script + ".txt";
+        Exit run =
+            RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+        EXPECT_EQ(run.code, 0) << run.output;
+        size_t at = 0;
+        for (const std::string& line : sample.lines) {
+            const size_t found = run.output.find(line, at);
+            EXPECT_NE(found, std::string::npos) << "missing in order: " << line << "\n" << run.output;
+            at = found == std::string::npos ? at : found;
+        }
+        for (const char* picture : sample.pictures) {
+            EXPECT_TRUE(dir.Exists(picture)) << picture;
+        }
+    }
+}
+
 TEST(TesselRunner, TheSpeedSortSamplePlaysFromTheSpeedTilesToItsResults) {
     platform::testing::TempDir dir("runner-speed-sort");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/speed-sort.txt";
