@@ -8,6 +8,10 @@ class Entity;
 
 namespace tessel {
 class BL_GamePlayManager;
+class CirC_GamePlayManager;
+class CS_GamePlayManager;
+class HB_GamePlayManager;
+class MB_GamePlayManager;
 class CRY_GamePlayManager;
 class MJ_GamePlayManager;
 class MP_GamePlayManager;
@@ -35,6 +39,10 @@ void BuildPlay(MJ_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(BL_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(CRY_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(MP_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(CirC_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(CS_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(MB_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(HB_GamePlayManager& manager, const PlayArea& play);
 
 // The object templates the games above create while they run.
 void RegisterSecretSymbolsTemplates();
@@ -44,6 +52,8 @@ void RegisterMahjongMatchTemplates();
 void RegisterMatchingPairsTemplates();
 void RegisterBlinkingLightsTemplates();
 void RegisterCrystalObjectsTemplates();
+void RegisterCircleCountTemplates();
+void RegisterCoinSolvingTemplates();
 inline void RegisterBrainGamePlayTemplates() {
     RegisterSecretSymbolsTemplates();
     RegisterSpeedSortTemplates();
@@ -52,6 +62,8 @@ inline void RegisterBrainGamePlayTemplates() {
     RegisterMatchingPairsTemplates();
     RegisterBlinkingLightsTemplates();
     RegisterCrystalObjectsTemplates();
+    RegisterCircleCountTemplates();
+    RegisterCoinSolvingTemplates();
 }
 
 }  // namespace tessel::scenes
