@@ -6,8 +6,11 @@
 // CrystalObjects: ten objects of an advanced round gliding over the board in the brain-games scene.
 // MahjongMatch: a beginner board face down in the home room with all its objects, the manager
 // searching every object for the board's tiles each frame.
+// MathBubbles: the eight bubbles' holders and the hint bubble floating in the brain-games scene, one
+// bubble lying in the first slot so the hint is up, the manager watching the slots every frame.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +20,8 @@
 #include "braingames/frame/Timer.h"
 #include "braingames/frame/UIManager.h"
 #include "braingames/frame/hub/SoundManager.h"
+#include "braingames/frame/numbers/MB_GamePlayManager.h"
+#include "braingames/frame/numbers/NumberBubble.h"
 #include "braingames/memory/CRY_GamePlayManager.h"
 #include "braingames/memory/MJ_GamePlayManager.h"
 #include "braingames/memory/SC_Bucket.h"
@@ -105,27 +110,38 @@ void BM_ShapeCatchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShapeCatchFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
-// The advanced round after eight right rounds has ten objects; once its moves are done the next
-// glides begin at once, so every timed frame moves all ten.
-void BM_CrystalObjectsFrame(benchmark::State& state) {
-    platform::Log::SetMinimumStderrLevel(platform::LogLevel::Warning);
-    platform::Device device;
-    tessel::CRY_GamePlayManager* manager = nullptr;
+// A game's copy in the brain-games scene, set up before its menu starts it in the given mode.
+template <typename Manager>
+Manager* StartInBrainGamesScene(platform::Device& device, const char* templateName,
+                                const std::function<void(Manager&)>& setUp,
+                                void (tessel::UIManager::*mode)()) {
     device.Run([&] {
         platform::Random::InitState(3);
         tessel::RegisterAppScenes();
         platform::SceneManager::Current().LoadScene("BrainGames");
     });
     device.Advance(1.0, 72.0);
+    Manager* manager = nullptr;
     device.Run([&] {
-        Entity* game = platform::Instantiate("BrainGame_CrystalObjects");
+        Entity* game = platform::Instantiate(templateName);
         auto* menu = game->GetComponent<tessel::UIManager>();
-        manager = game->GetComponent<tessel::CRY_GamePlayManager>();
-        manager->correct = 8;
+        manager = game->GetComponent<Manager>();
+        setUp(*manager);
         device.StepFrames(2, kFrame);
         menu->PlayBtn();
-        menu->AdvancedMode();
+        (menu->*mode)();
     });
+    return manager;
+}
+
+// The advanced round after eight right rounds has ten objects; once its moves are done the next
+// glides begin at once, so every timed frame moves all ten.
+void BM_CrystalObjectsFrame(benchmark::State& state) {
+    platform::Log::SetMinimumStderrLevel(platform::LogLevel::Warning);
+    platform::Device device;
+    auto* manager = StartInBrainGamesScene<tessel::CRY_GamePlayManager>(
+        device, "BrainGame_CrystalObjects", [](tessel::CRY_GamePlayManager& game) { game.correct = 8; },
+        &tessel::UIManager::AdvancedMode);
     device.Advance(tessel::UIManager::kStartDelaySeconds + 6.0, 72.0);
     std::vector<double> milliseconds;
     milliseconds.reserve(kFrames);
@@ -176,6 +192,33 @@ void BM_MahjongFrameInTheHomeRoom(benchmark::State& state) {
     state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
 }
 BENCHMARK(BM_MahjongFrameInTheHomeRoom)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_MathBubblesFrame(benchmark::State& state) {
+    platform::Log::SetMinimumStderrLevel(platform::LogLevel::Warning);
+    platform::Device device;
+    auto* manager = StartInBrainGamesScene<tessel::MB_GamePlayManager>(
+        device, "BrainGame_MathBubbles", [](tessel::MB_GamePlayManager&) {},
+        &tessel::UIManager::BeginnerMode);
+    device.Advance(tessel::UIManager::kStartDelaySeconds + 2.5, 72.0);
+    int floating = 0;
+    device.Run([&] {
+        manager->NumberBubbles[0]->BubbleValueInput();
+        device.StepFrames(2, kFrame);
+        for (tessel::NumberBubble* bubble : platform::FindAll<tessel::NumberBubble>()) {
+            floating += bubble->entity()->ActiveInHierarchy() ? 1 : 0;
+        }
+    });
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kFrames);
+    for (auto _ : state) {
+        milliseconds.push_back(tessel::bench::MillisecondsOf([&] { device.Step(kFrame); }));
+    }
+    state.counters["bubbles"] = static_cast<double>(floating);
+    state.counters["floating"] = manager->startTranslate ? 1.0 : 0.0;
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+}
+BENCHMARK(BM_MathBubblesFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

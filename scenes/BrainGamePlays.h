@@ -8,6 +8,10 @@ class Entity;
 
 namespace tessel {
 class BL_GamePlayManager;
+class CirC_GamePlayManager;
+class CS_GamePlayManager;
+class HB_GamePlayManager;
+class MB_GamePlayManager;
 class CRY_GamePlayManager;
 class GG_GamePlayManager;
 class GB_GamePlayManager;
@@ -109,6 +113,10 @@ void RegisterTapTargetsFaces();
 void BuildPlay(varnesse::go::SS_GamePlayManager& manager, const PlayArea& play);
 // The fourteen kinds of object the rows are made of.
 void RegisterSpeedSort2Kinds();
+void BuildPlay(CirC_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(CS_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(MB_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(HB_GamePlayManager& manager, const PlayArea& play);
 
 // The object templates the games above create while they run.
 void RegisterSecretSymbolsTemplates();
@@ -122,6 +130,8 @@ void RegisterQuickBlocksTemplates();
 void RegisterUnblockedTemplates();
 void RegisterGravityBlocksTemplates();
 void RegisterSwapPuzzlesTemplates();
+void RegisterCircleCountTemplates();
+void RegisterCoinSolvingTemplates();
 inline void RegisterBrainGamePlayTemplates() {
     RegisterGearsAndGroovesTemplates();
     RegisterMemMachineTemplates();
@@ -141,6 +151,8 @@ inline void RegisterBrainGamePlayTemplates() {
     RegisterUnblockedTemplates();
     RegisterGravityBlocksTemplates();
     RegisterSwapPuzzlesTemplates();
+    RegisterCircleCountTemplates();
+    RegisterCoinSolvingTemplates();
 }
 
 }  // namespace tessel::scenes

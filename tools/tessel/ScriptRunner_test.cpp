@@ -634,6 +634,22 @@ TEST(TesselRunner, TheCrystalObjectsSamplePicksItsWayThroughTenRoundsToTheResult
     EXPECT_TRUE(dir.Exists("crystal-objects-results.png"));
 }
 
+TEST(TesselRunner, TheCoinSolvingSampleAnswersPairsOfBoxesToTheResults) {
+    platform::testing::TempDir dir("runner-coin-solving");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/coin-solving.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output,
+                  {"Pointer click CoinSolvingTile", "[BrainGames] Beginning BrainGame_CoinSolving",
+                   "Pointer click Beginner", "Pointer click RightBox", "Pointer click LeftBox",
+                   "Pointer click RightBox", "Sending score for game with id 9"});
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Correct \\([^\n]*reads \"[0-9]+/3\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Accuracy \\([^\n]*reads \"[0-9]+%\""));
+    for (const char* picture : {"coin-solving.png", "coin-solving-answer.png", "coin-solving-results.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
     platform::testing::TempDir data("runner-training-rig");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";
