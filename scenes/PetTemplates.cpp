@@ -9,6 +9,10 @@
 #include "pet/entry/TesselSPQuibblyPlayer.h"
 #include "pet/objects/LaunchObject.h"
 #include "pet/rabbit/QuibblyRabbit.h"
+#include "pet/speech/NamerSpeechProcessor.h"
+#include "pet/speech/PlayerSpeechProcessor.h"
+#include "pet/speech/PlaytimeSpeechInterpreter.h"
+#include "pet/speech/RabbitCommandList.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/AppearanceChangeTimer.h"
 #include "pet/ui/FollowMeReticle.h"
@@ -16,6 +20,7 @@
 #include "pet/ui/ThrowableObjectButton.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
+#include "platform/log/Log.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/relay/NetworkView.h"
@@ -153,6 +158,22 @@ FollowMeReticle* BuildFollowReticle(platform::Entity* parent) {
     return reticle;
 }
 
+// What the user's words mean: the processor with its playtime and naming interpreters, the voice
+// commands read from the shipped list.
+void BuildSpeech(platform::Entity* parent) {
+    platform::Entity* speech = platform::Entity::Create("PlayerSpeechProcessor", parent);
+    speech->AddComponent<PlayerSpeechProcessor>();
+    auto* playtime = platform::Entity::Create("Playtime", speech)->AddComponent<PlaytimeSpeechInterpreter>();
+    playtime->WordPrefab = kPetWordTemplate;
+    RabbitCommandList list = RabbitCommandList::Shipped();
+    for (const std::string& error : list.errors) {
+        platform::Log::Error("Voice commands: " + error);
+    }
+    playtime->RabbitCommands = std::move(list.commands);
+    platform::Entity::Create("Naming", speech)->AddComponent<NamerSpeechProcessor>()->associatedState =
+        SpeechProcessorState::Naming;
+}
+
 constexpr const char* kPetSimplePlayerTemplate = "MurmelhopSimpleAudioPlayer";
 constexpr const char* kPetCrossFadePlayerTemplate = "MurmelhopCrossFadeAudioPlayer";
 
@@ -192,6 +213,7 @@ platform::Entity* BuildPetExperience() {
     experience->AddComponent<MurmelhopTesselController>()->spawnLocation = kRabbitSpawn;
     BuildMainPanel(experience, facade);
     BuildPetSounds(experience);
+    BuildSpeech(experience);
     return experience;
 }
 

@@ -1079,6 +1079,25 @@ TEST(TesselRunner, ThePetCommandsSampleHopsGrowsRunsAroundAndPosesWithTheBasket)
     EXPECT_TRUE(dir.Exists("pet-basket.png"));
 }
 
+// Typed words reach the rabbit as spoken ones: "hop" makes it hop, "grow" a quarter bigger, "follow"
+// turns the follow marker on and the rabbit walks after it when the user turns, "stop" hides the
+// marker again.
+TEST(TesselRunner, ThePetSpeechTypedSampleHopsGrowsFollowsAndStops) {
+    platform::testing::TempDir dir("runner-pet-speech-typed");
+    Exit run = RunSampleWithFriend("pet-speech-typed.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"[Pet] typed \"hop\"", "pet-speech-typed.png", "[Pet] typed \"grow\"",
+                               "[Pet] typed \"follow\"", "    FollowMe (FollowMeReticle)",
+                               "[Pet] typed \"stop\"", "    FollowMe [inactive] (FollowMeReticle)"});
+    const std::vector<std::string> mine = OwnRabbitLines(run.output, "tessel");
+    ASSERT_EQ(mine.size(), 5u) << run.output;
+    EXPECT_THAT(mine[1], HasSubstr(" action 4 ")) << "hopping";
+    EXPECT_THAT(mine[2], HasSubstr(" scale 1.25"));
+    const auto placeOf = [](const std::string& line) { return line.substr(line.find(" at ("), 22); };
+    EXPECT_NE(placeOf(mine[3]), placeOf(mine[2])) << "walking after the marker";
+    EXPECT_TRUE(dir.Exists("pet-speech-typed.png"));
+}
+
 // A carrot thrown without a swipe goes through its states on the user's device, the word "red"
 // shows in red letters, and the carrot is removed after its lifetime; then the panel's carrot button
 // fills the launch pad and the launch object throws the carrot, which the rabbit runs after.

@@ -118,6 +118,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the de
   (turns the user's head to their rabbit) | pet throw carrot|toy|food (throws one from the camera
   with its greatest force, as when there is no swipe; the log follows its states) | pet word TEXT
   (the words in 3D letters thrown ahead of the camera; a colour word shows and paints in its colour)
+  | type TEXT (the text word by word, half a second apart, to this device's speech processor, as
+  if spoken: "type hop" flies the word to the rabbit the user faces, "type follow" has it follow)
   | rabbits (logs each rabbit's owner, place, animation, action, look, hat, scale and distance from
   the camera).
   and the casual games': casual progress (logs the stored progress record) | casual seed N (the
