@@ -1,5 +1,6 @@
 #include "scenes/PetTemplates.h"
 
+#include "app/AppConfig.h"
 #include "app/ui/Builder.h"
 #include "navmesh/ar/ARCloudFacade.h"
 #include "pet/entry/MurmelhopTags.h"
@@ -13,6 +14,7 @@
 #include "pet/speech/PlayerSpeechProcessor.h"
 #include "pet/speech/PlaytimeSpeechInterpreter.h"
 #include "pet/speech/RabbitCommandList.h"
+#include "pet/speech/SpeechController.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/AppearanceChangeTimer.h"
 #include "pet/ui/FollowMeReticle.h"
@@ -29,14 +31,17 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "platform/speech/CloudSpeechClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "rooms/experiences/TesselThirdPartyExperience.h"
 #include "scenes/NavMeshDebugTemplates.h"
 #include "scenes/PetRabbitTemplates.h"
+#include "scenes/RecordIcons.h"
 #include "toolkit/audio/AudioClipCategory.h"
 #include "toolkit/audio/AudioPlayerTemplates.h"
 #include "toolkit/audio/KFAudio.h"
@@ -119,6 +124,44 @@ void BuildLaunchObject(platform::Entity* panel) {
     launch->highlightColor = kit::Style::ButtonHighlighted;
 }
 
+// Talking to the rabbit: a card below the main one with the record button (its picture and words),
+// the line that shows what was heard, and the voice meter that shows while recording. The cloud
+// recogniser beside the controller takes its settings from the configuration.
+void BuildRecordControls(const kit::Builder& kit, platform::Entity* panel) {
+    platform::Entity* canvas =
+        kit.WorldCanvas("RecordControls", panel, {620, 160}, glm::vec3(0.0f, -0.255f, 0.0f), true);
+    canvas->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
+    auto* recognizer = canvas->AddComponent<platform::CloudSpeechClient>();
+    const AppConfig& config = AppConfig::Current();
+    recognizer->serviceAddress = config.GetString("speech.serviceAddress");
+    recognizer->serviceKey = config.GetString("speech.serviceKey");
+    recognizer->languageCode = config.GetString("speech.languageCode", "en-US");
+    auto* controller = canvas->AddComponent<SpeechController>();
+    platform::ui::Button* button =
+        kit.TextButton("RecordButton", canvas, SpeechController::kStartLabel, {220, 90}, {-180, 10});
+    platform::ui::Text* label = kit::Builder::LabelOf(*button);
+    label->GetRectTransform()->SetAnchoredPosition({30, 0});
+    auto* icon =
+        kit.Element("RecordIcon", button->entity(), {60, 60}, {-70, 0})->AddComponent<platform::ui::Image>();
+    icon->SetSprite(MicrophoneIcon());
+    icon->SetColor(kit::Style::ButtonText);
+    icon->SetRaycastTarget(false);
+    platform::ui::Text* log =
+        kit.Label("LogText", canvas, "", {360, 80}, {110, 25}, kit::TextRole::Body, kit::Tone::Panel);
+    platform::ui::Slider* meter = kit.ValueBar("VoiceMeter", canvas, {360, 24}, {110, -45});
+    meter->SetMinValue(0.0f);
+    meter->SetMaxValue(100.0f);
+    meter->entity()->SetActive(false);
+    controller->RecordButton = button;
+    controller->buttonLabel = label;
+    controller->buttonIcon = icon;
+    controller->LogText = log;
+    controller->Slider = meter;
+    controller->micIcon = MicrophoneIcon();
+    controller->stopIcon = StopRecordingIcon();
+    controller->computingIcon = ThinkingIcon();
+}
+
 void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
     platform::Entity* panel = platform::Entity::Create("MurmelhopMainUi", parent);
     auto* controller = panel->AddComponent<MainUiController>();
@@ -144,6 +187,7 @@ void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
     spawn->SetTag(MurmelhopTags::THROWABLE_SPAWN);
     spawn->SetLocalPosition({-0.39f, -0.11f, 0.0f});
     controller->mainUiContainer = container;
+    BuildRecordControls(kit, panel);
 }
 
 // The marker the rabbit walks after when told to follow: a flat disc on the floor ahead of the user.

@@ -39,8 +39,8 @@ using Command = QuibblyCommand::CommandType;
 using platform::Color;
 
 constexpr const char* kSpokenWordTemplate = "PetTest/SpokenWord";
-const glm::vec3 kRabbitSpot{0.0f, 0.0f, 1.5f};
-const glm::vec3 kTowardsPlayer{0.0f, 0.0f, -1.0f};
+const glm::vec3 kSpokenToSpot{0.0f, 0.0f, 1.5f};
+const glm::vec3 kFacingTheUser{0.0f, 0.0f, -1.0f};
 
 // A word as the experience's template builds it: 15 cm letters on their own layer.
 void RegisterSpokenWord() {
@@ -57,8 +57,8 @@ void RegisterSpokenWord() {
     });
 }
 
-QuibblyCommand MakeCommand(Command type, std::vector<std::string> words,
-                           std::vector<std::string> phrases = {}, bool forRabbit = false) {
+QuibblyCommand VoiceCommand(Command type, std::vector<std::string> words,
+                            std::vector<std::string> phrases = {}, bool forRabbit = false) {
     QuibblyCommand command;
     command.Command = type;
     command.TriggerWords = std::move(words);
@@ -67,13 +67,13 @@ QuibblyCommand MakeCommand(Command type, std::vector<std::string> words,
     return command;
 }
 
-struct Usage {
+struct UsageEvent {
     std::string name;
     std::vector<std::pair<std::string, std::string>> parameters;
-    bool operator==(const Usage&) const = default;
+    bool operator==(const UsageEvent&) const = default;
 };
 
-void PrintTo(const Usage& usage, std::ostream* out) {
+void PrintTo(const UsageEvent& usage, std::ostream* out) {
     *out << usage.name << " {";
     for (const auto& [key, value] : usage.parameters) {
         *out << " " << key << "=" << value;
@@ -99,30 +99,30 @@ protected:
     }
 
     static std::vector<QuibblyCommand> Commands() {
-        QuibblyCommand easterForRabbit = MakeCommand(Command::HAPPY_EASTER, {"easter"}, {}, true);
+        QuibblyCommand easterForRabbit = VoiceCommand(Command::HAPPY_EASTER, {"easter"}, {}, true);
         easterForRabbit.DisplayStringOverride = "Happy|Easter";
-        QuibblyCommand easterShown = MakeCommand(Command::HAPPY_EASTER, {"basket"});
+        QuibblyCommand easterShown = VoiceCommand(Command::HAPPY_EASTER, {"basket"});
         easterShown.DisplayStringOverride = "Happy Easter";
-        QuibblyCommand painted = MakeCommand(Command::DIG, {"dig"});
+        QuibblyCommand painted = VoiceCommand(Command::DIG, {"dig"});
         painted.ColorOverride = Color(0.0f, 0.0f, 0.0f, 0.01f);
-        QuibblyCommand hop = MakeCommand(Command::HOP, {"hop"}, {}, true);
+        QuibblyCommand hop = VoiceCommand(Command::HOP, {"hop"}, {}, true);
         hop.DisplayStyle = WordDisplayStyle::Curved;
         return {hop,
-                MakeCommand(Command::SLEEP, {}, {"nap"}),
-                MakeCommand(Command::WAKE_UP, {}, {"wake up"}),
+                VoiceCommand(Command::SLEEP, {}, {"nap"}),
+                VoiceCommand(Command::WAKE_UP, {}, {"wake up"}),
                 easterForRabbit,
                 easterShown,
                 painted,
-                MakeCommand(Command::GROW, {"grow"}),
-                MakeCommand(Command::FOLLOW, {"follow"}),
-                MakeCommand(Command::BECKON, {"come", "bunny"}),
-                MakeCommand(Command::NAME_RABBIT, {"name"}),
-                MakeCommand(Command::ADD_MARKER, {"marker"}),
-                MakeCommand(Command::GOTO_LOCATION, {"goto"}),
-                MakeCommand(Command::DEBUGGING_ON, {}, {"debug on"}),
-                MakeCommand(Command::DEBUGGING_OFF, {}, {"debug off"}),
-                MakeCommand(Command::MESH_ON, {}, {"mesh on"}),
-                MakeCommand(Command::MESH_OFF, {}, {"mesh off"})};
+                VoiceCommand(Command::GROW, {"grow"}),
+                VoiceCommand(Command::FOLLOW, {"follow"}),
+                VoiceCommand(Command::BECKON, {"come", "bunny"}),
+                VoiceCommand(Command::NAME_RABBIT, {"name"}),
+                VoiceCommand(Command::ADD_MARKER, {"marker"}),
+                VoiceCommand(Command::GOTO_LOCATION, {"goto"}),
+                VoiceCommand(Command::DEBUGGING_ON, {}, {"debug on"}),
+                VoiceCommand(Command::DEBUGGING_OFF, {}, {"debug off"}),
+                VoiceCommand(Command::MESH_ON, {}, {"mesh on"}),
+                VoiceCommand(Command::MESH_OFF, {}, {"mesh off"})};
     }
 
     void On(size_t person, const std::function<void()>& step) { room.Person(person).Run(step); }
@@ -151,11 +151,11 @@ protected:
         std::vector<SimpleHelveticaWord*> words = Words();
         return words.empty() ? std::string("(none)") : words.back()->Text();
     }
-    std::vector<Usage> Usages(size_t person = 0) {
-        std::vector<Usage> usages;
+    std::vector<UsageEvent> Usages(size_t person = 0) {
+        std::vector<UsageEvent> usages;
         On(person, [&] {
             for (const auto& event : platform::UsageAnalytics::Current().Events()) {
-                Usage usage{event.name, {}};
+                UsageEvent usage{event.name, {}};
                 if (event.parameters) {
                     for (const auto& [key, value] : *event.parameters) {
                         usage.parameters.emplace_back(key, std::get<std::string>(value));
@@ -188,7 +188,7 @@ TEST_F(PlaytimeWords, TriggerWordsAndPhrasesTable) {
         const char* spoken;
         bool success;
         const char* shown;
-        Usage usage;
+        UsageEvent usage;
     };
     const std::vector<Case> cases = {
         {"GROW", true, "GROW", {"Spoke Recognized Word", {location, {"Word", "grow"}}}},
@@ -205,7 +205,7 @@ TEST_F(PlaytimeWords, TriggerWordsAndPhrasesTable) {
         EXPECT_EQ(result.Success, c.success);
         EXPECT_EQ(result.NextState, SpeechProcessorState::Unknown);
         EXPECT_EQ(LastWordText(), c.shown);
-        EXPECT_EQ(Usages(), (std::vector<Usage>{c.usage}));
+        EXPECT_EQ(Usages(), (std::vector<UsageEvent>{c.usage}));
     }
     EXPECT_EQ(spokenCounts[0], 4);
 }
@@ -215,21 +215,21 @@ TEST_F(PlaytimeWords, ATwoWordPhraseWaitsForItsSecondWord) {
     SpeechProcessorResult result = Say("Wake");
     EXPECT_FALSE(result.Success);
     EXPECT_TRUE(Words().empty()) << "the first word alone shows nothing";
-    EXPECT_EQ(Usages(), (std::vector<Usage>{{"Spoke Recognized Word", {location, {"Word", "Wake"}}}}));
+    EXPECT_EQ(Usages(), (std::vector<UsageEvent>{{"Spoke Recognized Word", {location, {"Word", "Wake"}}}}));
     EXPECT_EQ(spokenCounts[0], 0);
 
     result = Say("up", "Wake up");
     EXPECT_TRUE(result.Success);
     EXPECT_EQ(LastWordText(), "wake up");
-    EXPECT_EQ(Usages(), (std::vector<Usage>{{"Recognized Phrase", {location, {"Phrase", "wake up"}}}}));
+    EXPECT_EQ(Usages(), (std::vector<UsageEvent>{{"Recognized Phrase", {location, {"Phrase", "wake up"}}}}));
 
     Say("wake");
     result = Say("cat", "wake cat");
     EXPECT_FALSE(result.Success);
     EXPECT_EQ(LastWordText(), "wake cat") << "the waiting word shows with this one";
     EXPECT_EQ(Usages(),
-              (std::vector<Usage>{{"Spoke Unrecognized Word",
-                                   {location, {"Word", "wake cat"}, {"Last Two Words", "wake cat"}}}}));
+              (std::vector<UsageEvent>{{"Spoke Unrecognized Word",
+                                        {location, {"Word", "wake cat"}, {"Last Two Words", "wake cat"}}}}));
 }
 
 TEST_F(PlaytimeWords, PhrasesSharingAFirstWordEachMatch) {
@@ -263,7 +263,7 @@ TEST_F(PlaytimeWords, AWordForTheRabbitGetsMagnets_EasterAddsItsMarkAndBarsBreak
     On(0, [&] { EXPECT_FALSE(forRabbit->entity()->GetComponentsInChildren<Magnetizable>(true).empty()); });
     EXPECT_EQ(
         Usages().front(),
-        (Usage{
+        (UsageEvent{
             "Rabbit Command",
             {{"LocationID", ""}, {"Trigger Word/Phrase", "Happy\nEaster!"}, {"Command", "HAPPY_EASTER"}}}));
     Say("basket");
@@ -279,8 +279,8 @@ TEST_F(PlaytimeWords, FollowShowsTheReticle_StopEndsItUnreported) {
         EXPECT_TRUE(FollowMe()->IsOn());
     });
     EXPECT_EQ(Usages().back(),
-              (Usage{"Rabbit Command",
-                     {{"LocationID", ""}, {"Trigger Word/Phrase", "follow"}, {"Command", "Follow"}}}));
+              (UsageEvent{"Rabbit Command",
+                          {{"LocationID", ""}, {"Trigger Word/Phrase", "follow"}, {"Command", "Follow"}}}));
 
     EXPECT_FALSE(Say("Stop").Success);
     On(0, [&] {
@@ -289,7 +289,7 @@ TEST_F(PlaytimeWords, FollowShowsTheReticle_StopEndsItUnreported) {
     });
     EXPECT_EQ(
         Usages(),
-        (std::vector<Usage>{
+        (std::vector<UsageEvent>{
             {"Rabbit Command", {{"LocationID", ""}, {"Trigger Word/Phrase", "Stop"}, {"Command", "Stop"}}}}));
     EXPECT_EQ(LastWordText(), "Stop");
 }
@@ -332,7 +332,7 @@ TEST_F(PlaytimeWords, IsReserverdByTriggerPhraseOrAPhrasesFirstWord) {
 
 TEST_F(PlaytimeWords, ABunnyBeckonMakesARabbitOnlyWhenSeveralAreAllowed) {
     QuibblyRabbit* rabbit = room.BornRabbit(0);
-    room.Settle(0, *rabbit, kRabbitSpot, kTowardsPlayer);
+    room.Settle(0, *rabbit, kSpokenToSpot, kFacingTheUser);
     const glm::vec3 landed{1.0f, 0.0f, 2.0f};
     for (bool allowed : {false, true}) {
         SCOPED_TRACE(allowed);
@@ -345,9 +345,10 @@ TEST_F(PlaytimeWords, ABunnyBeckonMakesARabbitOnlyWhenSeveralAreAllowed) {
         EXPECT_EQ(Words().empty() || Words().back() != word, allowed)
             << "the word goes when it made a rabbit";
         if (!allowed) {
-            EXPECT_EQ(Usages().back(),
-                      (Usage{"Rabbit Command",
-                             {{"LocationID", ""}, {"Trigger Word/Phrase", "bunny"}, {"Command", "Beckon"}}}));
+            EXPECT_EQ(
+                Usages().back(),
+                (UsageEvent{"Rabbit Command",
+                            {{"LocationID", ""}, {"Trigger Word/Phrase", "bunny"}, {"Command", "Beckon"}}}));
         }
     }
 }
@@ -357,9 +358,9 @@ TEST_F(PlaytimeWords, ABeckonAwayFromTheMeshWaitsForTheNextContact) {
     SimpleHelveticaWord* word = Words().back();
     On(0, [&] { platform::UsageAnalytics::Current().Clear(); });
     auto beckons = [&] {
-        std::vector<Usage> usages = Usages();
+        std::vector<UsageEvent> usages = Usages();
         return std::count_if(usages.begin(), usages.end(),
-                             [](const Usage& usage) { return usage.name == "Rabbit Command"; });
+                             [](const UsageEvent& usage) { return usage.name == "Rabbit Command"; });
     };
     Touch(word, nullptr, {20.0f, 0.0f, 20.0f});
     EXPECT_EQ(beckons(), 0);
@@ -387,8 +388,8 @@ protected:
                 On(person, [&] { rabbit->MyAnimal()->Anim()->SetController(acting); });
             }
         }
-        room.Settle(0, *mine, kRabbitSpot, kTowardsPlayer);
-        room.Settle(1, *theirs, kRabbitSpot + glm::vec3(0.6f, 0.0f, 0.0f), kTowardsPlayer);
+        room.Settle(0, *mine, kSpokenToSpot, kFacingTheUser);
+        room.Settle(1, *theirs, kSpokenToSpot + glm::vec3(0.6f, 0.0f, 0.0f), kFacingTheUser);
     }
     QuibblyRabbit* mine = nullptr;
     QuibblyRabbit* theirs = nullptr;
@@ -398,7 +399,7 @@ TEST_F(PlaytimeWordsTwoPeople, HopFliesToTheFacedOwnRabbit_ItHopsForEveryone) {
     const int view = mine->View()->ViewId();
     const int theirView = theirs->View()->ViewId();
     Say("hop");
-    const std::vector<Usage> said = Usages();
+    const std::vector<UsageEvent> said = Usages();
     SimpleHelveticaWord* word = Words().back();
     room.Advance(0.6);
     On(0, [&] {
@@ -431,7 +432,7 @@ TEST_F(PlaytimeWordsTwoPeople, HopFliesToTheFacedOwnRabbit_ItHopsForEveryone) {
                   mine->HopActionTrigger.ID);
     });
     const std::pair<std::string, std::string> location{"LocationID", ""};
-    EXPECT_EQ(said, (std::vector<Usage>{
+    EXPECT_EQ(said, (std::vector<UsageEvent>{
                         {"Rabbit Command", {location, {"Trigger Word/Phrase", "hop"}, {"Command", "HOP"}}},
                         {"Spoke Recognized Word", {location, {"Word", "hop"}}}}));
 }
