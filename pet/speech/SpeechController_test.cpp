@@ -103,7 +103,8 @@ protected:
     // A's avatar with its voice object first, then the panel.
     void Build(bool withClient = true) {
         MultiplayerPhotonOculusController* controller = room.people.RoomController(0);
-        ASSERT_TRUE(room.people.StepUntil([&] { return controller->_LocalAvatar && VoicesOfA(1) == 1; }, 5.0));
+        ASSERT_TRUE(
+            room.people.StepUntil([&] { return controller->_LocalAvatar && VoicesOfA(1) == 1; }, 5.0));
         OnA([&] { panel.Build(withClient); });
         room.people.StepFrames(2);
         log.Clear();
