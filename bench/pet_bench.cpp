@@ -31,6 +31,11 @@
 // BM_PetWordMadeAndArmed: a six-letter word made from the word template and armed (letters,
 // colliders, bodies, colour, relays), timed per word. Goal: a median of 0.3 ms or less.
 //
+// BM_PetSpokenCommandWord: the playtime interpreter with the shipped voice commands hears "hop"
+// with the user's rabbit born in front of them: the command found, its word made from the word
+// template with magnets and thrown, the letters sent to the rabbit, the usage events written; each
+// call of ProcessSpeech is timed on its own. Goal: a median of 0.3 ms or less.
+//
 // BM_PetThrowableBoundsStep: a carrot resting on walkable ground keeps checking that it is in
 // bounds; each of its physics steps with a check (the ray down, the surface point) is timed and its
 // heap allocations counted. Goal: no allocation.
@@ -54,9 +59,12 @@
 #include "pet/rabbit/animal/AnimalAIControl.h"
 #include "pet/rabbit/testing/WalkingRabbit.h"
 #include "pet/speech/Magnetizable.h"
+#include "pet/speech/PlaytimeSpeechInterpreter.h"
+#include "pet/speech/RabbitCommandList.h"
 #include "pet/speech/SimpleHelveticaWord.h"
 #include "pet/testing/RabbitRoom.h"
 #include "pet/ui/FollowMeReticle.h"
+#include "platform/analytics/UsageAnalytics.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/navigation/NavigationSystem.h"
@@ -396,6 +404,36 @@ void BM_PetWordMadeAndArmed(benchmark::State& state) {
     state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
 }
 BENCHMARK(BM_PetWordMadeAndArmed)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void BM_PetSpokenCommandWord(benchmark::State& state) {
+    tessel::scenes::RegisterPetRabbitTemplates();
+    RabbitRoom room(1, true);
+    tessel::QuibblyRabbit* rabbit = room.BornRabbit(0);
+    room.Settle(0, *rabbit, {0.0f, 0.0f, 1.5f}, {0.0f, 0.0f, -1.0f});
+    std::vector<double> milliseconds;
+    milliseconds.reserve(200);
+    room.Person(0).Run([&] {
+        auto* interpreter =
+            platform::Entity::Create("Playtime")->AddComponent<tessel::PlaytimeSpeechInterpreter>();
+        interpreter->WordPrefab = tessel::scenes::kPetWordTemplate;
+        interpreter->RabbitCommands = tessel::RabbitCommandList::Shipped().commands;
+        int made = 0;
+        for (auto _ : state) {
+            milliseconds.push_back(tessel::bench::MillisecondsOf(
+                [&] { benchmark::DoNotOptimize(interpreter->ProcessSpeech("hop", "hop")); }));
+            // A few words at a time, as a user speaks them.
+            if (++made % 8 == 0) {
+                for (tessel::SimpleHelveticaWord* word : platform::FindAll<tessel::SimpleHelveticaWord>()) {
+                    platform::DestroyImmediate(word->entity());
+                }
+                platform::UsageAnalytics::Current().Clear();
+            }
+        }
+    });
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+}
+BENCHMARK(BM_PetSpokenCommandWord)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // Reaches the throwable's physics step, which the device calls only from its fixed step.
 struct ThrowableStep : tessel::ThrowableObject {

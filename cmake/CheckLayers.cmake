@@ -16,7 +16,7 @@ set(platform_layers
     # engine models
     render physics audio animation tween events ui pointerkit navigation tutorial
     # devices and stand-ins
-    headset headsetplatform relay services ar
+    headset headsetplatform relay services ar speech
     # test support
     testing)
 

@@ -1,5 +1,6 @@
 #include "scenes/PetTemplates.h"
 
+#include "app/AppConfig.h"
 #include "app/ui/Builder.h"
 #include "navmesh/ar/ARCloudFacade.h"
 #include "navmesh/ui/NavMeshWireframeVisualizer.h"
@@ -10,6 +11,11 @@
 #include "pet/entry/TesselSPQuibblyPlayer.h"
 #include "pet/objects/LaunchObject.h"
 #include "pet/rabbit/QuibblyRabbit.h"
+#include "pet/speech/NamerSpeechProcessor.h"
+#include "pet/speech/PlayerSpeechProcessor.h"
+#include "pet/speech/PlaytimeSpeechInterpreter.h"
+#include "pet/speech/RabbitCommandList.h"
+#include "pet/speech/SpeechController.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/AppearanceChangeTimer.h"
 #include "pet/ui/FollowMeReticle.h"
@@ -17,6 +23,7 @@
 #include "pet/ui/ThrowableObjectButton.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
+#include "platform/log/Log.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/relay/NetworkView.h"
@@ -25,14 +32,17 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "platform/speech/CloudSpeechClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "rooms/experiences/TesselThirdPartyExperience.h"
 #include "scenes/NavMeshDebugTemplates.h"
 #include "scenes/PetRabbitTemplates.h"
+#include "scenes/RecordIcons.h"
 #include "toolkit/audio/AudioClipCategory.h"
 #include "toolkit/audio/AudioPlayerTemplates.h"
 #include "toolkit/audio/KFAudio.h"
@@ -115,6 +125,44 @@ void BuildLaunchObject(platform::Entity* panel) {
     launch->highlightColor = kit::Style::ButtonHighlighted;
 }
 
+// Talking to the rabbit: a card below the main one with the record button (its picture and words),
+// the line that shows what was heard, and the voice meter that shows while recording. The cloud
+// recogniser beside the controller takes its settings from the configuration.
+void BuildRecordControls(const kit::Builder& kit, platform::Entity* panel) {
+    platform::Entity* canvas =
+        kit.WorldCanvas("RecordControls", panel, {620, 160}, glm::vec3(0.0f, -0.255f, 0.0f), true);
+    canvas->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
+    auto* recognizer = canvas->AddComponent<platform::CloudSpeechClient>();
+    const AppConfig& config = AppConfig::Current();
+    recognizer->serviceAddress = config.GetString("speech.serviceAddress");
+    recognizer->serviceKey = config.GetString("speech.serviceKey");
+    recognizer->languageCode = config.GetString("speech.languageCode", "en-US");
+    auto* controller = canvas->AddComponent<SpeechController>();
+    platform::ui::Button* button =
+        kit.TextButton("RecordButton", canvas, SpeechController::kStartLabel, {220, 90}, {-180, 10});
+    platform::ui::Text* label = kit::Builder::LabelOf(*button);
+    label->GetRectTransform()->SetAnchoredPosition({30, 0});
+    auto* icon =
+        kit.Element("RecordIcon", button->entity(), {60, 60}, {-70, 0})->AddComponent<platform::ui::Image>();
+    icon->SetSprite(MicrophoneIcon());
+    icon->SetColor(kit::Style::ButtonText);
+    icon->SetRaycastTarget(false);
+    platform::ui::Text* log =
+        kit.Label("LogText", canvas, "", {360, 80}, {110, 25}, kit::TextRole::Body, kit::Tone::Panel);
+    platform::ui::Slider* meter = kit.ValueBar("VoiceMeter", canvas, {360, 24}, {110, -45});
+    meter->SetMinValue(0.0f);
+    meter->SetMaxValue(100.0f);
+    meter->entity()->SetActive(false);
+    controller->RecordButton = button;
+    controller->buttonLabel = label;
+    controller->buttonIcon = icon;
+    controller->LogText = log;
+    controller->Slider = meter;
+    controller->micIcon = MicrophoneIcon();
+    controller->stopIcon = StopRecordingIcon();
+    controller->computingIcon = ThinkingIcon();
+}
+
 void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
     platform::Entity* panel = platform::Entity::Create("MurmelhopMainUi", parent);
     auto* controller = panel->AddComponent<MainUiController>();
@@ -140,6 +188,7 @@ void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
     spawn->SetTag(MurmelhopTags::THROWABLE_SPAWN);
     spawn->SetLocalPosition({-0.39f, -0.11f, 0.0f});
     controller->mainUiContainer = container;
+    BuildRecordControls(kit, panel);
 }
 
 // The marker the rabbit walks after when told to follow: a flat disc on the floor ahead of the user.
@@ -152,6 +201,22 @@ FollowMeReticle* BuildFollowReticle(platform::Entity* parent) {
     marker->SetActive(false);
     reticle->ReticleObject = marker;
     return reticle;
+}
+
+// What the user's words mean: the processor with its playtime and naming interpreters, the voice
+// commands read from the shipped list.
+void BuildSpeech(platform::Entity* parent) {
+    platform::Entity* speech = platform::Entity::Create("PlayerSpeechProcessor", parent);
+    speech->AddComponent<PlayerSpeechProcessor>();
+    auto* playtime = platform::Entity::Create("Playtime", speech)->AddComponent<PlaytimeSpeechInterpreter>();
+    playtime->WordPrefab = kPetWordTemplate;
+    RabbitCommandList list = RabbitCommandList::Shipped();
+    for (const std::string& error : list.errors) {
+        platform::Log::Error("Voice commands: " + error);
+    }
+    playtime->RabbitCommands = std::move(list.commands);
+    platform::Entity::Create("Naming", speech)->AddComponent<NamerSpeechProcessor>()->associatedState =
+        SpeechProcessorState::Naming;
 }
 
 constexpr const char* kPetSimplePlayerTemplate = "MurmelhopSimpleAudioPlayer";
@@ -193,6 +258,7 @@ platform::Entity* BuildPetExperience() {
     experience->AddComponent<MurmelhopTesselController>()->spawnLocation = kRabbitSpawn;
     BuildMainPanel(experience, facade);
     BuildPetSounds(experience);
+    BuildSpeech(experience);
     return experience;
 }
 

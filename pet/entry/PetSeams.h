@@ -13,7 +13,7 @@ namespace tessel {
 
 // The device speech listener: whether the user is speaking to the rabbit right now.
 struct SpeechListenerView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("SpeechToTextListener");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("SpeechToTextListener");
 
     virtual ~SpeechListenerView() = default;
     virtual bool PlayerIsSpeaking() const {
@@ -22,6 +22,15 @@ struct SpeechListenerView {
     }
     // Raised by the listener at each start of a speech session; kept apart from any installed view.
     static inline platform::PerDevice<platform::Event<>> OnPlayerStartedSpeechSession;
+};
+
+// The help button of the phone's panels.
+struct HelpToggleView {
+    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("HelpToggleButtonController");
+
+    virtual ~HelpToggleView() = default;
+    // Makes the button wiggle so that the user notices it.
+    virtual void GetAttention() { AnsweredAsAbsent(this, __func__); }
 };
 
 // The experience's message banner.

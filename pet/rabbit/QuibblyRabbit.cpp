@@ -23,6 +23,7 @@
 #include "pet/rabbit/animal/BlendShape.h"
 #include "pet/rabbit/animal/LookAt.h"
 #include "pet/rabbit/animal/MaterialChanger.h"
+#include "pet/speech/PlaytimeSpeechInterpreter.h"
 #include "pet/ui/AnimalReticleFollower.h"
 #include "pet/ui/FollowMeReticle.h"
 #include "pet/ui/IdeaIndicator.h"
@@ -342,6 +343,8 @@ void QuibblyRabbit::RegisterHandlers() {
     quorvelRequestListener = OnQuorvelIfMyRabbit->Add([this] { HandleQuorvelIfMyRabbit(); }, this);
     speechSessionListener = SpeechListenerView::OnPlayerStartedSpeechSession->Add(
         [this] { HandleUserStartedSpeechSession(); }, this);
+    spokeWordListener =
+        PlaytimeSpeechInterpreter::OnPlayerSpokeWord->Add([this] { HandleUserSpokeWord(); }, this);
     beckonListener = OnBeckonRabbit->Add([this](glm::vec3 point) { HandleBeckonRabbit(point); }, this);
     flyingListener = ThrowableObject::OnObjectFlyingThroughAir->Add(
         [this](ThrowableObject* thrown, glm::vec3 point) { HandleObjectFlyingThroughAir(thrown, point); },
@@ -361,6 +364,7 @@ void QuibblyRabbit::UnregisterHandlers() {
     PlayerFacade::OnPlayModeChanged->Remove(playModeListener);
     OnQuorvelIfMyRabbit->Remove(quorvelRequestListener);
     SpeechListenerView::OnPlayerStartedSpeechSession->Remove(speechSessionListener);
+    PlaytimeSpeechInterpreter::OnPlayerSpokeWord->Remove(spokeWordListener);
     OnBeckonRabbit->Remove(beckonListener);
     ThrowableObject::OnObjectFlyingThroughAir->Remove(flyingListener);
     ThrowableObject::OnNewObjectAvailable->Remove(landedListener);

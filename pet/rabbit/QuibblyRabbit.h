@@ -401,6 +401,7 @@ private:
     platform::EventToken playModeListener = 0;
     platform::EventToken quorvelRequestListener = 0;
     platform::EventToken speechSessionListener = 0;
+    platform::EventToken spokeWordListener = 0;
     platform::EventToken beckonListener = 0;
     platform::EventToken flyingListener = 0;
     platform::EventToken landedListener = 0;

@@ -10,12 +10,13 @@
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/rabbit/RabbitAppearance.h"
 #include "pet/rabbit/animal/Animal.h"
+#include "pet/speech/PlayerSpeechProcessor.h"
+#include "pet/speech/PlaytimeSpeechInterpreter.h"
 #include "pet/speech/SimpleHelveticaWord.h"
 #include "platform/core/Device.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
 #include "platform/log/Log.h"
-#include "platform/math/Rotation.h"
 #include "platform/relay/NetworkView.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -44,12 +45,10 @@ constexpr ThrowableName kThrowables[] = {
 // farther, where its letters are read.
 constexpr float kThrowStartAhead = 0.25f;
 constexpr float kWordStartAhead = 0.6f;
-// A word flies off up to half a radian above the view, and fades after five seconds.
-constexpr float kWordLiftRadians = 0.5f;
-constexpr float kWordThrowForce = 200.0f;
-constexpr float kWordFadeSeconds = 5.0f;
 // `pet word` takes a few words.
 constexpr int kMaxPetArguments = 9;
+// `type` takes a sentence.
+constexpr int kMaxTypedWords = 40;
 
 // The middle of a rabbit of scale 1 is this far above its feet.
 constexpr float kLookHeightPerScale = 0.15f;
@@ -138,10 +137,7 @@ std::optional<std::string> ShowWord(const std::string& text) {
     }
     word->ApplyColorsAtCreation = true;
     word->SetText(text);
-    const glm::vec3 direction =
-        platform::math::RotateTowards(eye->Forward(), eye->Up(), kWordLiftRadians, 0.0f);
-    word->AddForce(direction * kWordThrowForce);
-    word->FadeOut(kWordFadeSeconds);
+    PlaytimeSpeechInterpreter::ThrowWord(*word, *eye);
     platform::Log::Info("[Pet] the word " + text + (word->IsColor() ? " (a colour)" : "") + " in " +
                         std::to_string(made->ChildCount()) + " letters");
     return std::nullopt;
@@ -267,10 +263,23 @@ std::optional<std::string> Check(const ScriptLine& line) {
     return fits ? std::nullopt : std::optional<std::string>(std::string("usage: ") + kUsage);
 }
 
+// Types the text as the developers' word tool does: word by word to this device's speech processor.
+std::optional<std::string> TypeText(const ScriptLine& line) {
+    PlayerSpeechProcessor* processor = PlayerSpeechProcessor::OfThisDevice();
+    if (!processor) {
+        platform::Log::Info("[Pet] no pet is running here to hear the words");
+        return std::nullopt;
+    }
+    processor->ProcessEditorInput(line.rest);
+    platform::Log::Info("[Pet] typed \"" + line.rest + "\"");
+    return std::nullopt;
+}
+
 }  // namespace
 
 void RegisterPetCommands(ScriptRunner& runner) {
     runner.Register("pet", {1, kMaxPetArguments, kUsage, ScriptRunner::UnderDevice(Run), Check});
+    runner.Register("type", {1, kMaxTypedWords, "type TEXT", ScriptRunner::UnderDevice(TypeText), nullptr});
     runner.Register("rabbits", {0, 0, "rabbits", ScriptRunner::UnderDevice(ListRabbits), nullptr});
 }
 

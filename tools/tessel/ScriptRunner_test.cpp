@@ -1,4 +1,6 @@
 #include "tools/tessel/ScriptRunner.h"
+#include "platform/speech/SpeechInputScript.h"
+#include "tools/tessel/SpeechCommands.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -153,6 +155,65 @@ TEST(ScriptRunner, BadLinesFailBeforeAnythingRunsAndNameTheLine) {
         EXPECT_EQ(device.GetClock().frameCount, 0);
     }
     EXPECT_EQ(ScriptRunner::ParseSeconds("2e7"), 2e7) << "the longest wait that still fits";
+}
+
+TEST(ScriptRunner, BadSpeechLinesFailBeforeAnythingRunsAndNameTheLine) {
+    const std::string usage =
+        "usage: speech level N | speech answer TEXT | speech partial TEXT | speech final TEXT | speech error "
+        "TEXT | "
+        "speech auth Authorized|Denied|NotDetermined|Restricted | speech available on|off | speech device "
+        "on|off";
+    struct Case {
+        const char* script;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"wait 1\nspeech level 101\n", "s.txt:2: " + usage},
+        {"speech level loud\n", "s.txt:1: " + usage},
+        {"speech auth Maybe\n", "s.txt:1: " + usage},
+        {"speech available perhaps\n", "s.txt:1: " + usage},
+        {"speech shout hop\n", "s.txt:1: " + usage},
+        {"speech answer\n",
+         "s.txt:1: usage: speech level N | speech answer TEXT | speech partial TEXT | speech "
+         "final TEXT | speech error TEXT | speech auth Authorized|Denied|NotDetermined|Restricted "
+         "| speech available on|off | speech device on|off"},
+        {"say\n", "s.txt:1: usage: say TEXT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        platform::Device device;
+        std::ostringstream out;
+        ScriptRunner runner(device, out);
+        RegisterSpeechCommands(runner);
+        auto error = runner.Load(c.script, "s.txt");
+        ASSERT_TRUE(error);
+        EXPECT_EQ(*error, c.error);
+        EXPECT_EQ(device.GetClock().frameCount, 0);
+    }
+}
+
+TEST(ScriptRunner, SayQueuesTheAnswerTheRunningResultsAndASecondOfVoice) {
+    platform::Device device;
+    std::ostringstream out;
+    ScriptRunner runner(device, out);
+    RegisterSpeechCommands(runner);
+    ASSERT_FALSE(runner.Load("say hop and grow\nwait 0.5\n", "s.txt"));
+    EXPECT_FALSE(runner.Run());
+    device.Run([&] {
+        platform::SpeechInputScript& script = platform::SpeechInputScript::Current();
+        EXPECT_EQ(script.Level(), 60);
+        EXPECT_EQ(script.TakeCloudAnswer(), "hop and grow");
+        std::vector<std::string> results;
+        while (std::optional<platform::OnDeviceSpeechItem> item = script.TakeOnDevice()) {
+            results.push_back(
+                (item->kind == platform::OnDeviceSpeechItem::Kind::Final ? "final " : "partial ") +
+                item->text);
+        }
+        EXPECT_EQ(results, (std::vector<std::string>{"partial hop", "partial hop and", "partial hop and grow",
+                                                     "final hop and grow"}));
+    });
+    device.Advance(0.6);
+    device.Run([] { EXPECT_EQ(platform::SpeechInputScript::Current().Level(), 0); });
 }
 
 TEST(ScriptRunner, RoomLogsAPeersInvalidUtf8KeyAndValueAndGoesOn) {
@@ -1214,6 +1275,40 @@ TEST(TesselRunner, ThePetCommandsSampleHopsGrowsRunsAroundAndPosesWithTheBasket)
     EXPECT_LE(MetresFromTheCamera(mine[5]), 2.0) << "back with the user for the pose";
     EXPECT_THAT(run.output, HasSubstr("in stop doing everything"));
     EXPECT_TRUE(dir.Exists("pet-basket.png"));
+}
+
+// Typed words reach the rabbit as spoken ones: "hop" makes it hop, "grow" a quarter bigger, "follow"
+// turns the follow marker on and the rabbit walks after it when the user turns, "stop" hides the
+// marker again.
+TEST(TesselRunner, ThePetSpeechTypedSampleHopsGrowsFollowsAndStops) {
+    platform::testing::TempDir dir("runner-pet-speech-typed");
+    Exit run = RunSampleWithFriend("pet-speech-typed.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"[Pet] typed \"hop\"", "pet-speech-typed.png", "[Pet] typed \"grow\"",
+                               "[Pet] typed \"follow\"", "    FollowMe (FollowMeReticle)",
+                               "[Pet] typed \"stop\"", "    FollowMe [inactive] (FollowMeReticle)"});
+    const std::vector<std::string> mine = OwnRabbitLines(run.output, "tessel");
+    ASSERT_EQ(mine.size(), 5u) << run.output;
+    EXPECT_THAT(mine[1], HasSubstr(" action 4 ")) << "hopping";
+    EXPECT_THAT(mine[2], HasSubstr(" scale 1.25"));
+    const auto placeOf = [](const std::string& line) { return line.substr(line.find(" at ("), 22); };
+    EXPECT_NE(placeOf(mine[3]), placeOf(mine[2])) << "walking after the marker";
+    EXPECT_TRUE(dir.Exists("pet-speech-typed.png"));
+}
+
+// The record button in the headset: the press starts a recording, the user's "hop" ends it two
+// seconds after the voice stops, the panel shows what it does and heard, and the rabbit hops.
+TEST(TesselRunner, ThePetSpeechSampleRecordsHopAndTheRabbitHops) {
+    platform::testing::TempDir dir("runner-pet-speech");
+    Exit run = RunSampleWithFriend("pet-speech.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output,
+                  {"Pointer click RecordButton", "[Speech] said \"hop\"", "pet-speech-listening.png",
+                   "Stopped talking detected", "reads \"Listening...Thinking...\"", "reads \"hop\""});
+    const std::vector<std::string> mine = OwnRabbitLines(run.output, "tessel");
+    ASSERT_EQ(mine.size(), 2u) << run.output;
+    EXPECT_THAT(mine[1], HasSubstr(" action 4 ")) << "hopping";
+    EXPECT_TRUE(dir.Exists("pet-speech-listening.png"));
 }
 
 // A carrot thrown without a swipe goes through its states on the user's device, the word "red"

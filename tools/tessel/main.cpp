@@ -34,6 +34,7 @@
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PermissionCommands.h"
 #include "tools/tessel/PetCommands.h"
+#include "tools/tessel/SpeechCommands.h"
 #include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
@@ -123,8 +124,17 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the de
   (turns the user's head to their rabbit) | pet throw carrot|toy|food (throws one from the camera
   with its greatest force, as when there is no swipe; the log follows its states) | pet word TEXT
   (the words in 3D letters thrown ahead of the camera; a colour word shows and paints in its colour)
+  | type TEXT (the text word by word, half a second apart, to this device's speech processor, as
+  if spoken: "type hop" flies the word to the rabbit the user faces, "type follow" has it follow)
   | rabbits (logs each rabbit's owner, place, animation, action, look, hat, scale and distance from
   the camera).
+  and the speech recognisers' (what this device's microphone will hear; no other device hears it):
+  speech level N (the microphone level, 0 to 100) | speech answer TEXT (the cloud recogniser's
+  transcript of the next recording) | speech partial TEXT | speech final TEXT | speech error TEXT
+  (the on-device recogniser's running and final results and errors) | speech auth
+  Authorized|Denied|NotDetermined|Restricted | speech available on|off | speech device on|off |
+  say TEXT (TEXT as the cloud answer and word by word as running results and a final one, with the
+  level at 60 for a second, then silence).
   and the casual games': casual progress (logs the stored progress record) | casual seed N (the
   games' random draws, where bricks go and which figures come, repeat from here).
 )";
@@ -371,6 +381,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterNetworkCommands(runner, reachabilityProbe);
     tessel::runner::RegisterExperienceCommands(runner);
     tessel::runner::RegisterPetCommands(runner);
+    tessel::runner::RegisterSpeechCommands(runner);
     tessel::runner::RegisterPermissionCommands(runner);
     tessel::runner::RegisterCasualCommands(runner);
     tessel::runner::RegisterTweakerCommands(runner);
