@@ -5,6 +5,7 @@
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/relay/NetworkView.h"
@@ -40,7 +41,9 @@ void FetchableObject::OnPickedUp(QuibblyRabbit* rabbit) {
     SetState(ObjectState::Landed);
     if (platform::relay::NetworkView* own = View()) {
         own->Call("DisablePhysics", platform::relay::CallTarget::All);
-        own->Call("EnterPickedUpState", platform::relay::CallTarget::All);
+        // Kept for late joiners: someone who joins while the rabbit carries it must not see it still
+        // lying where it was taken.
+        own->Call("EnterPickedUpState", platform::relay::CallTarget::AllBuffered);
     } else {
         DisablePhysics();
         EnterPickedUpState();
@@ -66,6 +69,22 @@ void FetchableObject::EnterPickedUpState() {
     if (platform::Rigidbody* own = body.Get()) {
         own->SetDetectCollisions(false);
         own->SetUseGravity(false);
+    }
+    ShowInItsOwnersRabbits();
+}
+
+// Only the owner's device hears which object its rabbit took; every other device learns it here, so
+// that a carried carrot shows as the carrot there too.
+void FetchableObject::ShowInItsOwnersRabbits() {
+    const platform::relay::NetworkView* own = View();
+    if (!own) {
+        return;
+    }
+    for (QuibblyRabbit* rabbit : platform::FindAll<QuibblyRabbit>()) {
+        const platform::relay::NetworkView* rabbitView = rabbit->View();
+        if (rabbitView && rabbitView->OwnerActor() == own->OwnerActor()) {
+            rabbit->ChooseCarriedObject(ObjectType);
+        }
     }
 }
 

@@ -42,6 +42,7 @@ protected:
 private:
     void HandOverTo(platform::Collider* other);
     void EnterPickedUpStateCall(const platform::relay::CallInfo& info);
+    void ShowInItsOwnersRabbits();
     platform::Routine RemoveAfterDelivery();
 };
 

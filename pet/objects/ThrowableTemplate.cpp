@@ -44,6 +44,9 @@ platform::Entity* ThrowableTemplate::Build(const std::string& name, const Settin
     sync->m_SynchronizeScale = true;
     auto* body = root->AddComponent<platform::Rigidbody>();
     body->SetMass(settings.mass);
+    // A hard throw falls several centimetres per physics step: swept, it cannot pass through a floor
+    // thinner than that.
+    body->SetCollisionDetectionMode(platform::CollisionDetectionMode::Continuous);
 
     platform::Entity* solid = platform::Entity::Create("Solid", root);
     auto* box = solid->AddComponent<platform::BoxCollider>(settings.size);

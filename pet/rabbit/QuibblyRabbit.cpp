@@ -548,6 +548,20 @@ void QuibblyRabbit::PickupFetchObject() {
     }
 }
 
+void QuibblyRabbit::ChooseCarriedObject(tessel::ObjectType kind) {
+    platform::Entity* chosen =
+        kind == ObjectType::Carrot ? PreaffixedCarrot.Get() : PreaffixedFetchObject.Get();
+    if (!chosen) {
+        return;
+    }
+    const platform::Entity* shown = inMouthObject.Get();
+    const bool showing = shown && shown->ActiveSelf();
+    inMouthObject = chosen;
+    if (showing) {
+        PickupFetchObject();
+    }
+}
+
 void QuibblyRabbit::DropFetchObject() {
     if (platform::Entity* carried = inMouthObject.Get()) {
         carried->SetActive(false);
@@ -608,6 +622,11 @@ void QuibblyRabbit::HandleDressupStarted(const KFEventData& payload) {
     hatBeforeDressup = hatBeingWorn;
     randomSeedBeforeDressup = randomSeed;
     MoveOntoStand(stand->RabbitSpot());
+    // The walk back with a fetched object stops here, so what it was bringing is delivered now.
+    if (FerroweAnimations::AnimalAIControl* control = MyAIControl(); control && returnUnderWay) {
+        control->OnTargetPositionArrived.Clear();
+    }
+    DeliverReturnUnderWay(false);
 }
 
 void QuibblyRabbit::MoveOntoStand(const glm::vec3& spot) {

@@ -171,6 +171,9 @@ public:
     void ChangeHats(const std::string& hatId);
     void PickupFetchObjectSPorMP();
     void DropFetchObjectSPorMP();
+    // On every device: the carried object shows as the carrot for a carrot, else as the toy (also at
+    // once, when one is shown).
+    void ChooseCarriedObject(tessel::ObjectType kind);
 
     // --- fetching (owner only) ---
     static constexpr const char* kFetchingText = "Rabbit Fetching";
@@ -379,6 +382,9 @@ private:
     void EndInitiatedFetch();
     void DeliverFetchable(FetchableObject* fetchableObject, const std::function<void()>& deliveredAction,
                           bool afterWalk);
+    // The delivery the walk back to the user ends with, once: a dress-up that stops the walk brings
+    // it forward.
+    void DeliverReturnUnderWay(bool afterWalk);
     // The floor spot in front of the user where a fetched object is brought, if there is one.
     std::optional<glm::vec3> FetchDropSpot();
     void ChangeAppearanceCall(int32_t seed, const platform::relay::CallInfo& info);
@@ -398,6 +404,12 @@ private:
     platform::Ref<NetworkScaleController> scaleController;
     platform::Ref<IdeaIndicator> ideaIndicator;
     bool handlersRegistered = false;
+    // The object and the action of the walk back under way, if there is one.
+    struct ReturnUnderWay {
+        platform::Ref<FetchableObject> fetched;
+        std::function<void()> deliveredAction;
+    };
+    std::optional<ReturnUnderWay> returnUnderWay;
     platform::EventToken playModeListener = 0;
     platform::EventToken quorvelRequestListener = 0;
     platform::EventToken speechSessionListener = 0;

@@ -127,25 +127,35 @@ void QuibblyRabbit::TryReturningFetchable(int32_t retries, FetchableObject* fetc
         });
         return;
     }
+    returnUnderWay = ReturnUnderWay{fetched, std::move(deliveredAction)};
     control->OnTargetPositionArrived.Add(
-        [this, fetched, deliveredAction](glm::vec3) {
+        [this](glm::vec3) {
             if (FerroweAnimations::AnimalAIControl* arrived = MyAIControl()) {
                 arrived->OnTargetPositionArrived.Clear();
             }
-            After(kDeliveryPauseSeconds, [fetched, deliveredAction](QuibblyRabbit& rabbit) {
+            After(kDeliveryPauseSeconds, [](QuibblyRabbit& rabbit) {
                 if (rabbit.IsDressingUp) {
-                    rabbit.DeliverFetchable(fetched.Get(), deliveredAction, false);
+                    rabbit.DeliverReturnUnderWay(false);
                     return;
                 }
                 platform::Ref<QuibblyRabbit> self(&rabbit);
-                rabbit.MoveToProperDistanceFromPlayer([self, fetched, deliveredAction] {
+                rabbit.MoveToProperDistanceFromPlayer([self] {
                     if (QuibblyRabbit* live = self.Get()) {
-                        live->DeliverFetchable(fetched.Get(), deliveredAction, true);
+                        live->DeliverReturnUnderWay(true);
                     }
                 });
             });
         },
         this);
+}
+
+void QuibblyRabbit::DeliverReturnUnderWay(bool afterWalk) {
+    if (!returnUnderWay) {
+        return;
+    }
+    const ReturnUnderWay under = std::move(*returnUnderWay);
+    returnUnderWay.reset();
+    DeliverFetchable(under.fetched.Get(), under.deliveredAction, afterWalk);
 }
 
 void QuibblyRabbit::DeliverFetchable(FetchableObject* fetchableObject,

@@ -26,6 +26,8 @@ constexpr int kStaticGroup = 1 << 6;
 constexpr int kMovingGroup = 1 << 7;
 // Contact points closer than this count as touching.
 constexpr float kTouchDistance = 0.005f;
+// How far a continuous body may go into a surface within one step before its sweep takes it back.
+constexpr float kSweptAllowedPenetration = 0.02f;
 
 size_t WorldSlot() {
     static const size_t slot = DeviceStatics::AllocateSlot();
@@ -100,6 +102,8 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> stepBodies;
     std::vector<Rigidbody::Part> stepParts;
     std::vector<Collider*> stepPartColliders;
+    // Continuous bodies and their poses before the step.
+    std::vector<std::pair<Rigidbody*, btTransform>> sweptStarts;
 };
 
 const std::vector<PhysicsWorld::Impl::QueryEntry>& PhysicsWorld::Impl::QueryEntries() {
@@ -249,7 +253,9 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
 void PhysicsWorld::Step(float seconds) {
     DeviceScope scope(m_Device);
     Reconcile(seconds);
+    RememberSweptStarts();
     m_Impl->world.stepSimulation(seconds, 0, seconds);
+    StopSweptBodiesAtFirstContact();
     ++m_StepCount;
     WriteBackBodies();
     CollectAndDeliverContacts();
@@ -441,6 +447,83 @@ void PhysicsWorld::ReconcileBody(Rigidbody* body, float seconds) {
     rigid.setGravity(gravity ? ToBt(m_Gravity) : btVector3(0, 0, 0));
     body->ApplyPendingMotion();
     body->m_VelocityBeforeStep = ToGlm(rigid.getLinearVelocity());
+}
+
+namespace {
+
+// The nearest thing a moving shape would run into, other than its own body and than triggers.
+struct SweptContact : btCollisionWorld::ClosestConvexResultCallback {
+    SweptContact(const btCollisionObject* self, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), m_Self(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return other != m_Self && other->hasContactResponse() &&
+               ClosestConvexResultCallback::needsCollision(proxy);
+    }
+    const btCollisionObject* m_Self;
+};
+
+}  // namespace
+
+void PhysicsWorld::RememberSweptStarts() {
+    m_Impl->sweptStarts.clear();
+    for (Rigidbody* body : m_Impl->bodies) {
+        if (body->m_InWorld && !body->IsKinematic() && body->DetectCollisions() &&
+            body->GetCollisionDetectionMode() == CollisionDetectionMode::Continuous) {
+            m_Impl->sweptStarts.emplace_back(body, body->m_Body->getWorldTransform());
+        }
+    }
+}
+
+// The engine's own sweep passes over bodies made of several shapes, which ours all are: each convex
+// part is swept from where the step began to where it ended, and a body that would have passed
+// through something is put back out of it along the surface's normal. The next step's contact holds it.
+void PhysicsWorld::StopSweptBodiesAtFirstContact() {
+    for (const auto& [body, start] : m_Impl->sweptStarts) {
+        btRigidBody& rigid = *body->m_Body;
+        const btTransform end = rigid.getWorldTransform();
+        const btVector3 motion = end.getOrigin() - start.getOrigin();
+        const btScalar threshold = rigid.getCcdMotionThreshold();
+        if (motion.length2() <= threshold * threshold) {
+            continue;
+        }
+        const btCompoundShape& shape = *body->m_Compound;
+        btScalar first = 1;
+        btVector3 normal(0, 1, 0);
+        for (int i = 0; i < shape.getNumChildShapes(); ++i) {
+            const btCollisionShape* part = shape.getChildShape(i);
+            if (!part->isConvex()) {
+                continue;
+            }
+            const btTransform from = start * shape.getChildTransform(i);
+            const btTransform to = end * shape.getChildTransform(i);
+            SweptContact contact(&rigid, from.getOrigin(), to.getOrigin());
+            contact.m_collisionFilterGroup = rigid.getBroadphaseHandle()->m_collisionFilterGroup;
+            contact.m_collisionFilterMask = rigid.getBroadphaseHandle()->m_collisionFilterMask;
+            m_Impl->world.convexSweepTest(static_cast<const btConvexShape*>(part), from, to, contact);
+            if (contact.hasHit() && contact.m_closestHitFraction < first) {
+                first = contact.m_closestHitFraction;
+                normal = contact.m_hitNormalWorld;
+            }
+        }
+        // Only the part of the motion that went into the surface beyond the contact is taken back, and
+        // only when it is deeper than a step's own contacts take care of: a body resting or sliding on a
+        // floor is left to them, with its friction.
+        const btScalar depth = (1 - first) * -motion.dot(normal);
+        if (first < 1 && depth > kSweptAllowedPenetration) {
+            btTransform stopped = end;
+            stopped.setOrigin(end.getOrigin() + normal * depth);
+            rigid.setWorldTransform(stopped);
+            rigid.setInterpolationWorldTransform(stopped);
+            // It lands without bouncing: what carried it into the surface is gone, the rest stays, and
+            // the next steps' contacts take over from there.
+            const btVector3 velocity = rigid.getLinearVelocity();
+            const btScalar into = velocity.dot(normal);
+            if (into < 0) {
+                rigid.setLinearVelocity(velocity - normal * into);
+            }
+        }
+    }
 }
 
 void PhysicsWorld::WriteBackBodies() {

@@ -113,6 +113,8 @@ private:
     void ReconcileBody(Rigidbody* body, float seconds);
     void RemoveBody(Rigidbody* body);
     void WriteBackBodies();
+    void RememberSweptStarts();
+    void StopSweptBodiesAtFirstContact();
     void CollectAndDeliverContacts();
     void Deliver(const PairState& pair, Collider& self, Collider& other, int phase, bool flipped);
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);

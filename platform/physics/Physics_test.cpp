@@ -349,6 +349,36 @@ TEST_F(PhysicsTest, DroppedSphere_ComesToRestOnTheFloor_WithOneCollisionEnter) {
     EXPECT_LT(landing.relativeVelocity.y, -1.0f);
 }
 
+// A small box shot down at 12 m/s covers 24 cm a step, more than a 5 cm floor and itself: stepped
+// discretely it is past the floor before a step sees them overlap; swept, it stops on top and
+// reports the landing.
+TEST_F(PhysicsTest, AFastSmallBodyPassesAThinFloorUnlessItsDetectionIsContinuous) {
+    for (CollisionDetectionMode mode :
+         {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
+        const bool swept = mode == CollisionDetectionMode::Continuous;
+        SCOPED_TRACE(swept ? "continuous" : "discrete");
+        std::vector<std::string> journal;
+        Entity* floor = MakeBox("Floor", {0, -0.025f, 0}, {4, 0.05f, 4});
+        Entity* toy = Entity::Create("Toy");
+        toy->SetPosition({0, 0.6f, 0});
+        toy->AddComponent<BoxCollider>(glm::vec3(0.3f, 0.04f, 0.04f));
+        auto* body = toy->AddComponent<Rigidbody>();
+        body->SetCollisionDetectionMode(mode);
+        body->SetVelocity({0, -12.0f, 0});
+        toy->AddComponent<ContactLog>(&journal);
+
+        device.Advance(1.0);
+        if (swept) {
+            EXPECT_NEAR(toy->Position().y, 0.02f, 0.03f) << "resting on the floor";
+            EXPECT_EQ(Count(journal, "Toy:CollisionEnter(Floor)"), 1) << ::testing::PrintToString(journal);
+        } else {
+            EXPECT_LT(toy->Position().y, -1.0f) << "fell through";
+        }
+        DestroyImmediate(toy);
+        DestroyImmediate(floor);
+    }
+}
+
 // A floor whose collision object the world has long had in line changes between two steps; a ball
 // dropped just after falls through or lands as the floor now is, and a ray down sees the same.
 TEST(PhysicsSteps, SeeAStaticColliderChangedSinceTheLastStep) {
