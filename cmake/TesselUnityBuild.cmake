@@ -12,6 +12,8 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 # picks a name of its own or joins this list. Also coroutines whose frames hold types of an unnamed
 # namespace: g++ accepts those only in the file it was asked to compile (-Wsubobject-linkage).
 set(TESSEL_UNITY_SOLO_SOURCES
+    scenes/BrainGamesAccount.cpp
+    scenes/BrainGamesLauncher.cpp
     app/input/PointerRules.cpp
     scenes/BlinkingLightsPlay.cpp
     scenes/CrystalObjectsPlay.cpp

@@ -33,6 +33,8 @@
 #include "platform/ui/Shape.h"
 #include "platform/ui/Text.h"
 #include "scenes/BrainGameTemplates.h"
+#include "scenes/BrainGamesAccount.h"
+#include "scenes/BrainGamesLauncher.h"
 #include "scenes/CameraRigBuilder.h"
 
 namespace tessel::scenes {
@@ -218,6 +220,8 @@ void BuildBrainGamesScene() {
     Entity* rig = BuildTableSeat();
     BuildAccountHolder();
     BuildSounds();
+    AddAccountPanel();
+    AddCategoryBalls();
 
     Entity* hubObject = Entity::Create("VarnesseHandler");
     auto* hub = hubObject->AddComponent<VarnesseHandler>();

@@ -1,5 +1,6 @@
 #include "scenes/BrainGamePlays.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -36,29 +37,47 @@ std::string ShapeName(int face) {
     return "TapTargetsShape" + std::to_string(face);
 }
 
-// Shows the tile's back while a turn has it face down.
-class ShowBackWhileDown : public platform::AnimatorStateHook {
+// A turn of the tile over half a revolution: about its vertical axis for the plain turns, about its
+// z axis for the "z" turns. Past a quarter the face is turned away and the tile shows its back.
+class TileTurn : public platform::AnimatorStateHook {
 public:
-    explicit ShowBackWhileDown(bool down) : m_Down(down) {}
+    TileTurn(glm::vec3 axis, float fromDegrees, float toDegrees)
+        : m_Axis(axis), m_From(fromDegrees), m_To(toDegrees) {}
     void OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo&) override {
-        if (Entity* back = animator.entity()->FindChild("Back")) {
-            back->SetActive(m_Down);
-        }
+        TurnTo(animator, 0.0f);
+    }
+    void OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& state) override {
+        TurnTo(animator, std::min(state.normalizedTime, 1.0f));
     }
 
 private:
-    bool m_Down;
+    void TurnTo(platform::Animator& animator, float progress) const {
+        const float degrees = m_From + (m_To - m_From) * progress;
+        animator.entity()->SetLocalRotation(glm::angleAxis(glm::radians(degrees), m_Axis));
+        if (Entity* back = animator.entity()->FindChild("Back")) {
+            back->SetActive(degrees > 90.0f);
+        }
+    }
+
+    glm::vec3 m_Axis;
+    float m_From;
+    float m_To;
 };
 
+constexpr float kTurnSeconds = 0.25f;
+
 std::shared_ptr<platform::AnimatorController> TileTurns() {
+    const glm::vec3 vertical{0, 1, 0};
+    const glm::vec3 z{0, 0, 1};
     auto controller = std::make_shared<platform::AnimatorController>();
-    controller->AddState("Down").hooks.push_back(std::make_shared<ShowBackWhileDown>(true));
-    for (const char* up : {"180-o", "z180-0"}) {
-        controller->AddState(up, 0.25f).hooks.push_back(std::make_shared<ShowBackWhileDown>(false));
-    }
-    for (const char* down : {"o-180", "z0-180"}) {
-        controller->AddState(down, 0.25f).hooks.push_back(std::make_shared<ShowBackWhileDown>(true));
-    }
+    // Dealt face down: the state holds the end of a turn down.
+    controller->AddState("Down").hooks.push_back(std::make_shared<TileTurn>(vertical, 180.0f, 180.0f));
+    controller->AddState("180-o", kTurnSeconds)
+        .hooks.push_back(std::make_shared<TileTurn>(vertical, 180.0f, 0.0f));
+    controller->AddState("z180-0", kTurnSeconds).hooks.push_back(std::make_shared<TileTurn>(z, 180.0f, 0.0f));
+    controller->AddState("o-180", kTurnSeconds)
+        .hooks.push_back(std::make_shared<TileTurn>(vertical, 0.0f, 180.0f));
+    controller->AddState("z0-180", kTurnSeconds).hooks.push_back(std::make_shared<TileTurn>(z, 0.0f, 180.0f));
     return controller;
 }
 

@@ -31,6 +31,7 @@
 #include "training/platform/screens/DailyWorkoutTab.h"
 #include "training/platform/screens/Dialog.h"
 #include "training/platform/screens/GameButton.h"
+#include "training/platform/screens/GameButtonConfig.h"
 #include "training/platform/screens/GameButtonWorkout.h"
 #include "training/platform/screens/GameDetailScreen.h"
 #include "training/platform/screens/GameLibraryTab.h"
@@ -286,6 +287,7 @@ Entity* GameCard() {
     Entity* root = Element("GameCard", nullptr, {0, 0}, kCardSize);
     root->SetActive(false);
     auto* card = root->AddComponent<Card>();
+    root->AddComponent<GameButtonConfig>();
     Entity* group = Element("QuickActions", root, {0, 0}, {170, 120});
     card->quickActionsGroup = platform::Ref<Entity>(group);
     card->_buttonStart = platform::Ref<Mindloft::UI::GenericButton>(

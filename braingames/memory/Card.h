@@ -56,6 +56,8 @@ public:
     platform::Routine Destroyer();
     void CheckResults();
     void DestroyAllObjects();
+    // What two cards of a pair share: the object's name without its last character.
+    static std::string PairName(const Card& card);
 
 protected:
     void Start() override;
@@ -63,7 +65,6 @@ protected:
 private:
     void Show(bool shown);
     void Turn(float angle);
-    static std::string PairName(const Card& card);
 };
 
 }  // namespace tessel

@@ -226,17 +226,59 @@ TEST_F(MahjongTest, EveryBoardWithLateTilesCanBeCleared) {
     }
 }
 
-TEST_F(MahjongTest, AtTimeUpTheMeanBoardTimeIsKeptAndNoBoardIsDealt) {
+// Frames of 1/64 s add up exactly, so a board's clock reads the very time it was cleared in.
+TEST_F(MahjongTest, BoardsClearedInTwelveAndAHalfAndSeventeenAndAHalfSecondsGiveFifteenAtTimeUp) {
+    constexpr double kFrame = 1.0 / 64;
+    auto click = [](Entity* tile) {
+        platform::events::PointerEventData data;
+        tile->GetComponent<Card>()->OnPointerClick(data);
+    };
+    auto frames = [&](int count) { device.StepFrames(count, kFrame); };
+    Play(1);
+    for (const float clearedIn : {12.5f, 17.5f}) {
+        SCOPED_TRACE(clearedIn);
+        while (!manager->calculateTime) {
+            frames(1);
+        }
+        // Every tile but the last is turned; the last flip takes 19 frames and ends the board.
+        std::map<std::string, std::vector<Entity*>> pairs;
+        for (Entity* tile : Tiles()) {
+            pairs[tile->Name()].push_back(tile);
+        }
+        std::vector<Entity*> order;
+        for (auto& [name, tiles] : pairs) {
+            order.insert(order.end(), tiles.begin(), tiles.end());
+        }
+        for (size_t i = 0; i + 1 < order.size(); ++i) {
+            click(order[i]);
+            frames(19);
+        }
+        const int waitFrames = static_cast<int>((clearedIn - manager->timeTaken) * 64.0f) - 19;
+        ASSERT_GT(waitFrames, 0);
+        frames(waitFrames);
+        const size_t cleared = manager->reactions.size();
+        click(order.back());
+        frames(19);
+        ASSERT_EQ(manager->reactions.size(), cleared + 1) << "the last pair cleared the board";
+        EXPECT_EQ(manager->reactions.back(), clearedIn);
+        frames(20);  // the board goes, the next is dealt
+    }
+
+    timer->timeUp = true;
+    frames(1);
+    EXPECT_EQ(manager->totalNumberClicked, 15.0f);
+    frames(120);
+    EXPECT_EQ(manager->totalNumberClicked, 15.0f) << "the same mean every frame after time-up";
+}
+
+TEST_F(MahjongTest, AtTimeUpWithoutAClearedBoardTheMeanIsZeroAndNoBoardIsDealt) {
     Play(1);
     timer->timeUp = true;
     device.StepFrames(1, kTileFrame);
     EXPECT_EQ(manager->totalNumberClicked, 0.0f) << "no board cleared";
-    manager->reactions = {12.5f, 17.5f};
-    device.StepFrames(1, kTileFrame);
-    EXPECT_FLOAT_EQ(manager->totalNumberClicked, 15.0f);
     Redeal(0);
     device.StepFrames(5, kTileFrame);
-    EXPECT_FLOAT_EQ(manager->totalNumberClicked, 15.0f);
+    EXPECT_EQ(manager->totalNumberClicked, 0.0f);
     EXPECT_TRUE(Tiles().empty());
 }
 

@@ -285,5 +285,106 @@ TEST_F(TapTargetsTest, ATurnIsASecondUpAQuarterGoingDownAndNineTenthsHiddenAndNe
     platform::DestroyImmediate(manager->entity());
 }
 
+// Turns watched at a fine frame: the moments a turn's cell button goes and comes back, and what its
+// text reads meanwhile.
+class TapTargetsTurnTest : public TapTargetsTest {
+protected:
+    static constexpr double kFine = 1.0 / 200;
+
+    // Steps until the next turn has just started; false when none started within 5 s.
+    bool NextTurn(WAM_GamePlayManager& manager) {
+        manager.secondTurn = 0;
+        for (int frame = 0; frame < 1000; ++frame) {
+            device.Step(kFine);
+            if (manager.secondTurn == 2) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool ButtonShown(const WAM_GamePlayManager& manager, int cell) const {
+        return manager.spawn[static_cast<size_t>(cell)]->ActiveSelf();
+    }
+    std::string CellText(const WAM_GamePlayManager& manager, int cell) const {
+        return manager.spawn[static_cast<size_t>(cell)]
+            ->GetComponentInChildren<platform::ui::Text>(true)
+            ->GetText();
+    }
+};
+
+TEST_F(TapTargetsTurnTest, ATurnsCellIsHiddenForNineTenthsOfASecondBeforeItComesBackUp) {
+    WAM_GamePlayManager* manager = Build(2);
+    bool measured = false;
+    for (int turn = 0; turn < 20 && !measured; ++turn) {
+        ASSERT_TRUE(NextTurn(*manager));
+        const int cell = manager->y;
+        if (manager->v != 0) {
+            continue;  // this turn leaves its cell down
+        }
+        int frame = 0;
+        int hiddenAt = -1;
+        int upAt = -1;
+        int facedAt = -1;
+        const int32_t face = manager->z;
+        const std::string before = CellText(*manager, cell);
+        for (; frame < 600 && upAt < 0; ++frame) {
+            device.Step(kFine);
+            if (hiddenAt < 0 && !ButtonShown(*manager, cell)) {
+                hiddenAt = frame;
+            }
+            if (hiddenAt >= 0 && facedAt < 0 && CellText(*manager, cell) != before) {
+                facedAt = frame;
+            }
+            if (hiddenAt >= 0 && ButtonShown(*manager, cell)) {
+                upAt = frame;
+            }
+        }
+        ASSERT_GE(upAt, 0);
+        EXPECT_NEAR((hiddenAt + 1) * kFine, 1.25, kFine) << "a second up and a quarter going down";
+        // Each of the two waits ends on the first frame at or after its time.
+        EXPECT_GE((upAt - hiddenAt) * kFine, 0.9 - 1e-9) << "never shorter than 0.9 s";
+        EXPECT_NEAR((upAt - hiddenAt) * kFine, 0.9, 2 * kFine) << "hidden for 0.9 s";
+        EXPECT_EQ(CellText(*manager, cell), std::to_string(face));
+        if (std::to_string(face) != before) {
+            EXPECT_NEAR((facedAt - hiddenAt) * kFine, 0.4, kFine)
+                << "the new face 0.4 s into the hidden time";
+        }
+        measured = true;
+    }
+    EXPECT_TRUE(measured) << "no turn came back up";
+}
+
+TEST_F(TapTargetsTurnTest, ATappedCellReads22UntilItsTurnGivesItTheNewFace) {
+    WAM_GamePlayManager* manager = Build(2);
+    int cell = -1;
+    for (int turn = 0; turn < 30 && cell < 0; ++turn) {
+        ASSERT_TRUE(NextTurn(*manager));
+        const int32_t shown = CellNumber(*manager, manager->y);
+        for (int i = 0; i < manager->randomNum1; ++i) {
+            if (manager->value[static_cast<size_t>(i)] == shown && ButtonShown(*manager, manager->y)) {
+                cell = manager->y;
+            }
+        }
+    }
+    ASSERT_GE(cell, 0) << "no turn brought up a sample's face";
+    const int32_t face = manager->z;
+    const int32_t taps = manager->totalNumberClicked;
+    manager->Check(cell);
+    ASSERT_EQ(manager->correct, 1);
+    ASSERT_TRUE(manager->play) << "the board goes on";
+
+    int read22 = 0;
+    int frame = 0;
+    for (; frame < 600 && CellText(*manager, cell) == WAM_GamePlayManager::kTappedText; ++frame) {
+        ++read22;
+        device.Step(kFine);
+    }
+    EXPECT_NEAR(read22 * kFine, 1.65, 2 * kFine)
+        << "through the rest of its turn: 1 s up, 0.25 s down, 0.4 s";
+    EXPECT_EQ(CellText(*manager, cell), std::to_string(face)) << "then the face the turn drew";
+    EXPECT_EQ(manager->totalNumberClicked, taps + 1);
+    EXPECT_EQ(manager->correct, 1) << "the tapped cell counted once";
+}
+
 }  // namespace
 }  // namespace tessel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "content/bandwidth/InternetSpeedNotification.h"
 #include "platform/core/Clock.h"
@@ -67,6 +68,19 @@ void BandwidthTestController::StartBandwidthTest() {
     downloads.Cancel(downloads.StartOrContinue(m_TestFileUrl));
     _StartTime = platform::Time::UnscaledTime();
     _BandwidthTestOperation = downloads.StartOrContinue(m_TestFileUrl);
+}
+
+void BandwidthTestController::SetCompletionHandler(const void* owner, std::function<void(double)> handler) {
+    m_OnSpeedTestCompleted = std::move(handler);
+    m_OnSpeedTestCompletedOwner = owner;
+}
+
+void BandwidthTestController::ClearCompletionHandler(const void* owner) {
+    if (m_OnSpeedTestCompletedOwner != owner) {
+        return;
+    }
+    m_OnSpeedTestCompleted = nullptr;
+    m_OnSpeedTestCompletedOwner = nullptr;
 }
 
 void BandwidthTestController::Update() {

@@ -35,6 +35,8 @@ public:
     std::string m_TestFileUrl;
     // The one completion handler, with the result in Mbit/s.
     std::function<void(double)> m_OnSpeedTestCompleted;
+    // Whose handler m_OnSpeedTestCompleted is, so that only its owner takes it away.
+    const void* m_OnSpeedTestCompletedOwner = nullptr;
     // The test download's progress, 0 to 1, each frame while it runs.
     platform::Event<float> m_OnProgress;
     bool m_RunOnStart = false;
@@ -51,6 +53,10 @@ public:
     static double MegabitsPerSecond(int64_t bytes, double seconds);
 
     void StartBandwidthTest();
+    // Makes `handler` the one completion handler, replacing any earlier one.
+    void SetCompletionHandler(const void* owner, std::function<void(double)> handler);
+    // Removes the completion handler only while it is still the one `owner` set.
+    void ClearCompletionHandler(const void* owner);
     // The streaming variant: the test file over the HTTP client, written to "fileName" in the
     // persistent data folder. Nothing in the app calls it.
     void DownloadFileStandard(const std::string& url, std::function<void()> onFinished,

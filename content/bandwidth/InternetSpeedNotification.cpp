@@ -18,11 +18,11 @@ void InternetSpeedNotification::Awake() {
     }
     controller->m_OnProgress.Add(this, &InternetSpeedNotification::OnProgress);
     platform::Ref<InternetSpeedNotification> self(this);
-    controller->m_OnSpeedTestCompleted = [self](double result) {
+    controller->SetCompletionHandler(this, [self](double result) {
         if (self) {
             self->SetupWithResults(result);
         }
-    };
+    });
 }
 
 void InternetSpeedNotification::OnDestroy() {
@@ -31,7 +31,8 @@ void InternetSpeedNotification::OnDestroy() {
         return;
     }
     controller->m_OnProgress.Remove(this, &InternetSpeedNotification::OnProgress);
-    controller->m_OnSpeedTestCompleted = nullptr;
+    // A newer panel may have taken the handler over since; its handler stays.
+    controller->ClearCompletionHandler(this);
 }
 
 void InternetSpeedNotification::Show(const char* header, const std::string& text) {

@@ -12,6 +12,7 @@
 #include "home/globe/HologramBaseBehaviour.h"
 #include "home/globe/Popup.h"
 #include "home/globe/TravelGlobeSection.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -21,6 +22,7 @@
 #include "platform/pointerkit/KitRaycasters.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 namespace tessel {
@@ -282,6 +284,82 @@ TEST_F(GlobeDragTest, AReleaseThatEndsADragNeitherClosesTheStandNorOpensAContine
     Aim(MarkerAt("Marker_Europe"));
     Click();
     EXPECT_TRUE(carousel->IsActive()) << "a click on a marker opens its continent";
+}
+
+TEST_F(GlobeDragTest, PointingAtTheGlobeRaisesItsGlowAndTheGlowFallsQuicklyWhenThePointerLeaves) {
+    Aim(Centre());
+    Click();
+    device.Advance(0.7);
+    ASSERT_TRUE(stand->isActive);
+    platform::Material* material = globe->GlobeRenderer->GetMaterial().get();
+    Aim(rig.rig->Position() + glm::vec3(0, 9, 1));
+    device.Advance(0.3);
+    ASSERT_NEAR(material->GetFloat("_Glow"), 0.0f, 1e-4f);
+
+    Aim(Centre() + glm::vec3(-0.3f, 0.0f, 0.0f));
+    device.Advance(0.25);
+    const float rising = material->GetFloat("_Glow");
+    EXPECT_GT(rising, 0.05f);
+    EXPECT_LT(rising, 0.5f);
+    device.Advance(0.3);
+    EXPECT_NEAR(material->GetFloat("_Glow"), 0.5f, 1e-4f);
+
+    Aim(rig.rig->Position() + glm::vec3(0, 9, 1));
+    device.Advance(0.1);
+    EXPECT_LT(material->GetFloat("_Glow"), 0.5f);
+    EXPECT_GT(material->GetFloat("_Glow"), 0.0f);
+    device.Advance(0.15);
+    EXPECT_NEAR(material->GetFloat("_Glow"), 0.0f, 1e-4f) << "gone within 0.2 s";
+}
+
+// The label's relocation from one marker to another: it closes first and moves once the closing
+// animation has played, or after a second when the animator never plays it.
+TEST_F(GlobeDragTest, TheLabelMovesToAnotherMarkerOnlyOnceItsClosingHasPlayed) {
+    Aim(Centre());
+    Click();
+    device.Advance(0.7);
+    ASSERT_TRUE(stand->isActive) << "the markers stand out on the open globe";
+    Aim(rig.rig->Position() + glm::vec3(0, 9, 1));
+    device.Advance(0.6);
+    Popup* popup = platform::FindFirst<Popup>();
+    ASSERT_NE(popup, nullptr);
+    auto marker = [](const char* name) {
+        return platform::FindEntity(name)->GetComponent<ContinentMarker>();
+    };
+    ContinentMarker* europe = marker("Marker_Europe");
+    ContinentMarker* asia = marker("Marker_Asia");
+    ContinentMarker* africa = marker("Marker_Africa");
+    using MarkerState = ContinentMarker::CITYMARKERSTATE;
+
+    popup->RelocatePopup(europe);
+    Frames(1);
+    EXPECT_TRUE(popup->CanMove());
+    EXPECT_EQ(popup->PopupState(), Popup::POPUPSTATE::OPEN) << "a closed label opens at once";
+    EXPECT_TRUE(popup->Canvas->Enabled());
+    EXPECT_EQ(popup->PopupLabel->GetText(), "Europe");
+    EXPECT_EQ(europe->CityMarkerState(), MarkerState::ACTIVE);
+    device.Advance(0.4);
+
+    popup->RelocatePopup(asia);
+    Frames(1);
+    EXPECT_FALSE(popup->CanMove());
+    EXPECT_EQ(popup->PopupState(), Popup::POPUPSTATE::CLOSED);
+    EXPECT_EQ(europe->CityMarkerState(), MarkerState::INACTIVE) << "the old marker is let go first";
+    EXPECT_EQ(popup->PopupLabel->GetText(), "Europe") << "not before the closing has played";
+    device.Advance(0.4);
+    EXPECT_TRUE(popup->CanMove());
+    EXPECT_EQ(popup->PopupState(), Popup::POPUPSTATE::OPEN);
+    EXPECT_EQ(popup->PopupLabel->GetText(), "Asia");
+    EXPECT_EQ(asia->CityMarkerState(), MarkerState::ACTIVE);
+
+    popup->Animations->SetEnabled(false);
+    popup->RelocatePopup(africa);
+    device.Advance(0.9);
+    EXPECT_FALSE(popup->CanMove()) << "a closing that never plays is waited for up to a second";
+    device.Advance(0.2);
+    EXPECT_TRUE(popup->CanMove());
+    EXPECT_EQ(popup->PopupLabel->GetText(), "Africa");
+    EXPECT_EQ(asia->CityMarkerState(), MarkerState::INACTIVE);
 }
 
 }  // namespace

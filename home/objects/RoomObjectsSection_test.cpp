@@ -21,6 +21,10 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/events/PointerEventData.h"
+#include "platform/headset/HeadsetRuntime.h"
+#include "platform/pointerkit/KitRaycasters.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 
 namespace tessel {
@@ -45,6 +49,8 @@ struct RoomObjectsWithSampleCatalogueTest : ::testing::Test {
     RoomObjectsWithSampleCatalogueTest() {
         TesselPositionController::CurrentUserPosition = UserPosition::Entertainment;
         rig.Build(device);
+        rig.rig->FindChild("TrackingSpace/CenterEyeAnchor")
+            ->AddComponent<platform::pointerkit::KitPhysicsRaycaster>();
         device.SuspendWake();
         AddContentSection();
         carousel = AddContentBrowserSection();
@@ -108,6 +114,47 @@ TEST_F(RoomObjectsWithSampleCatalogueTest, TheAboutUsBoxShowsTheFirmsVideoUnderI
     ASSERT_NE(panels[0]->m_MediaTitleText.Get(), nullptr);
     EXPECT_EQ(panels[0]->m_MediaTitleText->GetText(), "Welcome to Tessel");
     EXPECT_EQ(carousel->Title(), "About us");
+}
+
+// What the user's eyes and laser make of a box on the shelf: the gaze lights its look glow, the
+// laser its point glow, and both fade back once they leave it.
+TEST_F(RoomObjectsWithSampleCatalogueTest, ABoxGlowsWhileLookedAtAndMoreWhilePointedAt) {
+    using platform::ControllerButton;
+    using platform::ControllerKind;
+    platform::HeadsetRuntime& runtime = platform::HeadsetRuntime::Current();
+    Entity* box = platform::FindEntity("RoomObject_Travel");
+    ASSERT_NE(box, nullptr);
+    Entity* lookGlow = box->FindChild("LookGlow");
+    Entity* pointGlow = box->FindChild("PointGlow");
+    auto alpha = [](Entity* glow) {
+        return glow->GetComponent<platform::MeshRenderer>()->GetMaterial()->GetColor("_Color").a;
+    };
+    const glm::vec3 away = rig.rig->Position() + glm::vec3(0.0f, 9.0f, 1.0f);
+    runtime.Aim(ControllerKind::RightTouch, away);
+    runtime.Press(ControllerKind::RightTouch, ControllerButton::IndexTrigger, 2);  // takes up the laser
+    device.Advance(0.2);
+    EXPECT_FALSE(lookGlow->ActiveSelf());
+
+    runtime.Look(box->Position());
+    device.Advance(0.6);
+    EXPECT_TRUE(lookGlow->ActiveSelf());
+    EXPECT_NEAR(alpha(lookGlow), 0.3f, 1e-3f);
+    EXPECT_FALSE(pointGlow->ActiveSelf()) << "looking alone leaves the point glow out";
+
+    runtime.Aim(ControllerKind::RightTouch, box->Position());
+    device.Advance(0.6);
+    EXPECT_TRUE(pointGlow->ActiveSelf());
+    EXPECT_NEAR(alpha(pointGlow), 0.4f, 1e-3f);
+
+    runtime.Aim(ControllerKind::RightTouch, away);
+    device.Advance(0.6);
+    EXPECT_NEAR(alpha(pointGlow), 0.0f, 1e-3f);
+    EXPECT_NEAR(alpha(lookGlow), 0.3f, 1e-3f) << "still looked at";
+
+    runtime.Look(away);
+    device.Advance(0.6);
+    EXPECT_NEAR(alpha(lookGlow), 0.0f, 1e-3f);
+    EXPECT_FALSE(lookGlow->ActiveSelf()) << "the look glow hides once rewound";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "app/AppConfig.h"
 #include "app/ApplicationLoader.h"
 #include "app/deeplinks/OculusDeepLinkController.h"
 #include "app/rig/CameraController.h"
@@ -20,6 +21,7 @@
 #include "content/tv/EntertainmentCenterController.h"
 #include "content/tv/TvSection.h"
 #include "home/TesselPositionController.h"
+#include "home/globe/GlobeInteractions.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Simulation.h"
@@ -1455,6 +1457,46 @@ TEST(SharedRoomTest, AnAppLaunchedInASharedRoomCarriesTheRoomsName) {
     people.Run(1, [&] { sender = AppIdFromConfig(); });
     EXPECT_EQ(launch.deeplinkMessage, R"({"SenderAppId":")" + sender + R"(","MultiplayerRoomId":")" + room +
                                           R"(","ExtraData":"level=2"})");
+}
+
+}  // namespace
+}  // namespace tessel
+
+namespace tessel {
+namespace {
+
+struct StandingAtTravel : PositionControllerView {
+    UserPosition CurrentPosition() const override { return UserPosition::Travel; }
+};
+
+// The travel globe's launch of a guest in a two-person room: the travel app is told the shared room
+// that the room controller reports.
+TEST(SharedRoomTest, TheTravelAppLaunchedFromTheGlobeCarriesTheRoomsName) {
+    AppConfig::SetProcessOverrides(
+        {{"travelApp.goStoreId", "5150"}, {"travelApp.packageName", "com.wander.app"}});
+    RoomsFixture people(2, WithRoomController(false));
+    people.MakeEveryoneFriends();
+    const std::string room = FirstPersonAlone(people);
+    people.Run(1, [&] { ApplicationLoader::InviteRoomIdAtLaunch = PlatformRoomOf(people, 0); });
+    people.LoadHomeScene(1);
+    ASSERT_TRUE(people.StepUntil([&] { return InRelayRoom(people, 1, room); }, 3.0));
+    people.Run(1, [] {
+        platform::HeadsetRuntime::Current().MutableIdentity().headsetType = 7;
+        Seam<PositionControllerView>::Set(std::make_shared<StandingAtTravel>());
+        platform::Entity::Create("OculusDeepLinkController")->AddComponent<OculusDeepLinkController>();
+        platform::events::PointerEventData click;
+        click.button = platform::events::InputButton::Left;
+        platform::Entity::Create("TravelAppTarget")->AddComponent<GlobeInteractions>()->OnPointerClick(click);
+    });
+    ASSERT_TRUE(people.StepUntil([] { return !PlatformService::Shared().AppLaunches().empty(); }, 3.0));
+    const auto& launch = PlatformService::Shared().AppLaunches().back();
+    EXPECT_EQ(launch.appId, 5150u);
+    EXPECT_EQ(launch.byUser, people[1].userId);
+    std::string sender;
+    people.Run(1, [&] { sender = AppIdFromConfig(); });
+    EXPECT_EQ(launch.deeplinkMessage,
+              R"({"SenderAppId":")" + sender + R"(","MultiplayerRoomId":")" + room + R"("})");
+    AppConfig::SetProcessOverrides({});
 }
 
 }  // namespace

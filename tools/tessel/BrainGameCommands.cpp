@@ -7,6 +7,8 @@
 #include "braingames/memory/BL_GamePlayManager.h"
 #include "braingames/memory/BL_Objects.h"
 #include "braingames/memory/CRY_GamePlayManager.h"
+#include "braingames/memory/Card.h"
+#include "braingames/memory/MJ_GamePlayManager.h"
 #include "braingames/memory/SecretSymbols_GM.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -27,6 +29,41 @@ struct Running {
     int32_t score = 0;
     std::vector<platform::Entity*> clickable;
 };
+
+// The MahjongMatch tiles a player who remembers the faces would touch next: the partner of a tile
+// left face up, else both tiles of the first pair still face down. None while a tile turns.
+std::vector<platform::Entity*> MahjongPair() {
+    if (!*Card::runAllowed) {
+        return {};
+    }
+    std::vector<Card*> free;
+    Card* waiting = nullptr;
+    for (Card* card : platform::FindAll<Card>()) {
+        if (card->locked || !card->entity()->ActiveInHierarchy() || card->entity()->IsDestroyPending()) {
+            continue;
+        }
+        if (card->faceUp) {
+            waiting = card;
+        } else {
+            free.push_back(card);
+        }
+    }
+    for (size_t i = 0; i < free.size(); ++i) {
+        const std::string name = Card::PairName(*free[i]);
+        if (waiting) {
+            if (name == Card::PairName(*waiting)) {
+                return {free[i]->entity()};
+            }
+            continue;
+        }
+        for (size_t j = i + 1; j < free.size(); ++j) {
+            if (Card::PairName(*free[j]) == name) {
+                return {free[i]->entity(), free[j]->entity()};
+            }
+        }
+    }
+    return {};
+}
 
 // The running brain game that takes clicks on objects placed by chance, if there is one.
 std::optional<Running> FindRunning() {
@@ -55,6 +92,13 @@ std::optional<Running> FindRunning() {
             }
         }
         return running;
+    }
+    for (auto* mahjong : platform::FindAll<MJ_GamePlayManager>()) {
+        if (!mahjong->IsActiveAndEnabled() || !mahjong->game || !mahjong->game->ActiveInHierarchy()) {
+            continue;
+        }
+        return Running{"MahjongMatch", static_cast<int32_t>(mahjong->reactions.size()) + 1, mahjong->score,
+                       MahjongPair()};
     }
     for (auto* symbols : platform::FindAll<SecretSymbols_GM>()) {
         if (!symbols->IsActiveAndEnabled()) {

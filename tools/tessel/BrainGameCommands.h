@@ -9,8 +9,9 @@ class ScriptRunner;
 //   braingame pick    aims the right controller at the first of those and presses the trigger (it
 //                     only logs that there is nothing to pick while nothing takes a click)
 // It knows CrystalObjects (the shown spawn positions), BlinkingLights (the lights while answers are
-// taken) and SecretSymbols (the board's symbols; for SecretSymbols the round is the number of the
-// next click); with no such game running it fails with the reason.
+// taken), SecretSymbols (the board's symbols; for SecretSymbols the round is the number of the
+// next click) and MahjongMatch (a matching pair of free tiles, or the partner of a tile left face up;
+// the round is the board's number); with no such game running it fails with the reason.
 void RegisterBrainGameCommands(ScriptRunner& runner);
 
 }  // namespace tessel::runner

@@ -670,11 +670,32 @@ TEST(TesselRunner, TheMatchingPairsAndMahjongSamplesPlayFromTheMemoryTilesToThei
     Exit mahjong = RunTessel("--script " + scripts + "mahjong.txt --data-dir " + (dir.Path() / "b").string(),
                              dir.Path());
     EXPECT_EQ(mahjong.code, 0) << mahjong.output;
+    ExpectInOrder(mahjong.output, {"braingame: MahjongMatch round 1, score 0, takes a click on ",
+                                   "braingame: MahjongMatch round 1, score 20, takes a click on ",
+                                   "braingame: MahjongMatch round 2, score 170, takes a click on "});
     EXPECT_THAT(mahjong.output, HasSubstr("Sending score for game with id 30"));
     EXPECT_THAT(mahjong.output, ::testing::ContainsRegex("Score \\([^\n]*reads \"[0-9]+\""));
     EXPECT_THAT(mahjong.output, ::testing::ContainsRegex("Correct \\([^\n]*reads \"[0-9]+/[0-9]+\""));
     EXPECT_TRUE(dir.Exists("mahjong.png"));
+    EXPECT_TRUE(dir.Exists("mahjong-next.png"));
     EXPECT_TRUE(dir.Exists("mahjong-results.png"));
+}
+
+TEST(TesselRunner, TheAccountSampleSignsOutTypesOnTheKeyboardAndShowsTheServersRefusal) {
+    platform::testing::TempDir dir("runner-account");
+    const std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/account.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Greeting \\([^\n]*reads \"WELCOME\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Text \\([^\n]*reads \"ada@home.de\""));
+    EXPECT_THAT(run.output,
+                ::testing::ContainsRegex("MessageText \\([^\n]*reads \"Server error! Please try again latter.\""));
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("reads \"secret1\""))) << "the password shows masked";
+    EXPECT_TRUE(dir.Exists("account-message.png"));
+    EXPECT_THAT(run.output, HasSubstr("Pointer click MemoryBall"));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("FocusBall \\[inactive\\]")) << "the other balls shrank away";
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("MahjongMatchLogo [^\n]*\n[^\n]*reads \"MahjongMatch\""));
+    EXPECT_TRUE(dir.Exists("account-balls.png"));
 }
 
 TEST(TesselRunner, TheCrystalObjectsSamplePicksItsWayThroughTenRoundsToTheResults) {

@@ -10,6 +10,8 @@ class Entity;
 
 namespace tessel {
 
+class Web;
+
 // Which pages of the account panel are shown. The account client shows its messages here.
 class WebPanelManager : public platform::Behaviour {
 public:
@@ -28,14 +30,28 @@ public:
     // The scene's panel manager once it has started, or none.
     static WebPanelManager* Instance() { return s_Instance->Get(); }
 
-    // Refreshes the pages after a change of the login state.
-    void OnWebPrefabClicked() {}
+    // Shows the pages of the login state: the progress page when logged in, the guest page for a
+    // guest, else the login page.
+    void OnWebPrefabClicked();
+    void GuestPanelLoginBtn();
+    void Keyboardn();
+    void keyboardhide();
+    void SummaryBtn();
+    void CompareBtn();
+    void ResetBtn();
 
 protected:
-    void Start() override { s_Instance = platform::Ref<WebPanelManager>(this); }
+    void Start() override;
 
 private:
     static inline platform::PerDevice<platform::Ref<WebPanelManager>> s_Instance;
 };
+
+// Shows or hides a page that the scene may leave out.
+void ShowPage(const platform::Ref<platform::Entity>& page, bool shown);
+// The scene's account client, or none.
+Web* AccountWeb();
+// A form refused before anything was sent: the message panel shows why, without a greeting.
+void ShowRefusal(const char* message);
 
 }  // namespace tessel

@@ -72,6 +72,9 @@ protected:
         sender = holder->AddComponent<ScoreSender>();
         holder->AddComponent<Main>();
         Step();
+        // The panel's start showed the logged-in pages; these tests watch what the client shows.
+        panels->messagePannel->SetActive(false);
+        texts->userName->SetText("");
     }
 
     // Runs a routine of the client to its end (its request goes to the loopback server).
@@ -125,7 +128,7 @@ TEST_F(WebTest, EveryKindOfLoginAnswerShowsItsTextAndOnlyARealUserSignsIn) {
         bool signedIn;
     };
     const Case cases[] = {
-        {"id 7", 200, LoginAnswer(7), "Successfully Logged In!", false, true},
+        {"id 7", 200, LoginAnswer(7), "Successfully Logged In!", true, true},
         {"id 0", 200, LoginAnswer(0), "before", false, false},
         {"no success", 200, R"({"user":{"id":7}})", "email/Password is Incorrect. Please Log In Again..",
          true, false},

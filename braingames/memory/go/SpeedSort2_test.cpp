@@ -228,6 +228,33 @@ TEST_F(SpeedSort2Test, RowLengthsFollowTheLevelTableOfEachMode) {
     }
 }
 
+// The table again, reached by sorting: every row sorted right raises the level by one.
+TEST_F(SpeedSort2Test, SortedRowsBringSevenObjectsAtBeginnerLevelFiveAndThirteenFromAdvancedLevelThirteen) {
+    struct Case {
+        int32_t mode;
+        int32_t level;
+        size_t objects;
+    };
+    for (const Case& c : {Case{1, 5, 7}, Case{3, 13, 13}, Case{3, 14, 13}}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " level " << c.level);
+        SS_GamePlayManager* manager = Build(c.mode);
+        while (manager->level < c.level) {
+            const int32_t level = manager->level;
+            SortRow(*manager);
+            ASSERT_EQ(manager->level, level + 1) << "the row was sorted";
+        }
+        EXPECT_EQ(manager->x.size(), c.objects);
+        std::set<std::string> kinds = {manager->aa->Tag(), manager->bb->Tag()};
+        for (const auto& object : manager->x) {
+            ASSERT_TRUE(object);
+            EXPECT_TRUE(kinds.count(object->Tag()) || (manager->cc && object->Tag() == manager->cc->Tag()) ||
+                        (manager->dd && object->Tag() == manager->dd->Tag()))
+                << "each object of the row is of a sample's kind";
+        }
+        platform::DestroyImmediate(manager->entity());
+    }
+}
+
 TEST_F(SpeedSort2Test, ObjectsTakeTheirPlaceScaledByTheBoardTwiceForTheAdvancedRow) {
     SS_GamePlayManager* manager = Build(3, 0.5f);
     Steps(1);

@@ -81,10 +81,12 @@ void GameButton::SetSize(glm::vec2 size) {
 }
 
 void GameButton::ShowQuickActions(bool show) {
-    _quickActionsAnchor = show ? quickActionsShownAnchor : quickActionsHiddenAnchor;
+    // Shown again, the quick actions wake reporting that they are not hovered, which sends the group
+    // in: that report comes first, the choice after it.
     if (show && quickActionsGroup) {
         quickActionsGroup->SetActive(true);
     }
+    _quickActionsAnchor = show ? quickActionsShownAnchor : quickActionsHiddenAnchor;
     _hovered = show;
 }
 
