@@ -32,6 +32,7 @@
 #include "tools/tessel/MiniGameCommands.h"
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PermissionCommands.h"
+#include "tools/tessel/TweakerCommands.h"
 #include "tools/tessel/PetCommands.h"
 #include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
@@ -44,7 +45,6 @@
 #include "tools/tessel/TrainingSignInCommands.h"
 #include "tools/tessel/TrainingUICommands.h"
 #include "tools/tessel/TvCommands.h"
-#include "tools/tessel/TweakerCommands.h"
 #include "tools/trainingbackend/TrainingBackend.h"
 
 namespace {
