@@ -193,8 +193,8 @@ void SwapPuzzle_GamePlayManager::CreatePuzzleTiles() {
             Position = {((fi + 0.5f) * Scale.x - w * 0.5f * Scale.x) * spacing, 0.0f,
                         ((fj + 0.5f) * Scale.z - h * 0.5f * Scale.z) * spacing};
             DisplayPositions.push_back(Position);
-            platform::Entity* copy = platform::Instantiate(Tile, SpawnPoint->Position(),
-                                                           SwapAboutAxis(180.0f, {0, 1, 0}), SpawnPoint.Get());
+            platform::Entity* copy = platform::Instantiate(
+                Tile, SpawnPoint->Position(), SwapAboutAxis(180.0f, {0, 1, 0}), SpawnPoint.Get());
             if (!copy) {
                 continue;
             }
