@@ -2,6 +2,7 @@
 
 #include "app/ui/Builder.h"
 #include "navmesh/ar/ARCloudFacade.h"
+#include "navmesh/ui/NavMeshWireframeVisualizer.h"
 #include "pet/entry/MurmelhopTags.h"
 #include "pet/entry/MurmelhopTesselController.h"
 #include "pet/entry/PlayerFacade.h"
