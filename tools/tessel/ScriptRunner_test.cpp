@@ -719,6 +719,23 @@ TEST(TesselRunner, TheTrainingDaySampleSignsInAsksTheMoodOpensTheWorkoutAndSigns
     EXPECT_TRUE(dir.Exists("training-day-home.png"));
 }
 
+TEST(TesselRunner, TheTrainingOfflineSampleOpensTheLibraryAtOnce) {
+    platform::testing::TempDir dir("runner-training-offline");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-offline.txt";
+    Exit run = RunTessel(
+        "--set training.offline=true --script " + script + " --data-dir " + (dir.Path() / "data").string(),
+        dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "active scene is now 'Onboarding'",
+        "training: home shown on the games",
+        "home: tab bar [GAMES] SETTINGS; open tab games; library cards REACT",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_THAT(run.output, Not(HasSubstr("training: landing shown")));
+    EXPECT_TRUE(dir.Exists("training-offline.png"));
+}
+
 TEST(TesselRunner, TheTrainingHomeSampleShowsTheProfileChangesTheLanguageAndSignsOut) {
     platform::testing::TempDir dir("runner-training-home");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-home.txt";
