@@ -247,6 +247,42 @@ TEST_F(QuendaFlowTest, OfflineTheGamesOpenAtOnceWithoutSignInAndSignOutChangesNo
     EXPECT_FALSE(Shown(screens.landing));
 }
 
+TEST_F(QuendaFlowTest, AGameThatCannotStartOffersRetryAndCancelAndCancelReturnsHome) {
+    SignInFirst("Ann", "Example");
+    Start();
+    Do([&] {
+        screens.welcome->Enable(false);
+        home.home->Enable(TabBar::TabType::Games);
+    });
+    auto select = [&] {
+        robot->moves.clear();
+        Do([&] { home.games->GameSelected(home.games, 1, true, nullptr); });
+        EXPECT_FALSE(Shown(home.home));
+        EXPECT_EQ(flow->GameId(), 1);
+        EXPECT_THAT(robot->moves, ::testing::Contains("loading"));
+        Do([&] { robot->Arrive({0, 0, 1}); });  // then the game's details, tutorial and session
+        return StepUntil([&] { return screens.dialog->IsEnabled(); });
+    };
+    backend.FailNext("/api/games/1/sessions", 2, 500);
+    ASSERT_TRUE(select());
+    EXPECT_EQ(screens.dialog->_labelMessage->GetText(), Localized(Keys::ERROR_DEFAULT));
+    EXPECT_TRUE(screens.dialog->_buttonPositive->entity()->ActiveSelf());
+    EXPECT_TRUE(screens.dialog->_buttonNegative->entity()->ActiveSelf());
+
+    robot->moves.clear();
+    Do([&] { screens.dialog->UI_ButtonNegative_Pressed(); });
+    EXPECT_THAT(robot->moves, ::testing::Contains("idle"));
+    EXPECT_TRUE(HomeOn(TabBar::TabType::Games));
+    EXPECT_EQ(flow->GameId(), -1);
+
+    ASSERT_TRUE(select());
+    robot->moves.clear();
+    Do([&] { screens.dialog->UI_ButtonPositive_Pressed(); });  // the same game again
+    EXPECT_THAT(robot->moves, ::testing::Contains("loading"));
+    EXPECT_EQ(flow->GameId(), 1);
+    EXPECT_EQ(backend.RequestsTo("/api/games/1/sessions").size(), 2u);
+}
+
 TEST_F(QuendaFlowTest, TheMenuButtonWithoutAGameLeavesNothingPaused) {
     Start();
     Do([&] { flow->Pause(true); });
