@@ -283,6 +283,26 @@ TEST_F(QuendaFlowTest, AGameThatCannotStartOffersRetryAndCancelAndCancelReturnsH
     EXPECT_EQ(backend.RequestsTo("/api/games/1/sessions").size(), 2u);
 }
 
+TEST_F(QuendaFlowTest, CancelInTheHeadphonesDialogBringsTheHomeBackWithoutASession) {
+    SignInFirst("Ann", "Example");
+    Start();
+    Do([&] {
+        screens.welcome->Enable(false);
+        home.home->Enable(TabBar::TabType::Games);
+        home.games->GameSelected(home.games, 2, false, nullptr);  // Hide and Seek needs headphones
+        robot->Arrive({0, 0, 1});
+    });
+    ASSERT_TRUE(StepUntil([&] { return screens.dialog->IsEnabled(); }));
+    EXPECT_EQ(screens.dialog->_labelMessage->GetText(), Localized(Keys::DIALOG_MESSAGE_HEADPHONES));
+    EXPECT_FALSE(screens.dialog->_backdrop->entity()->ActiveSelf());
+    robot->moves.clear();
+    Do([&] { screens.dialog->UI_ButtonNegative_Pressed(); });
+    EXPECT_THAT(robot->moves, ::testing::Contains("idle"));
+    EXPECT_TRUE(HomeOn(TabBar::TabType::Games));
+    device.StepFrames(5);
+    EXPECT_TRUE(backend.RequestsTo("/api/games/2/sessions").empty());
+}
+
 TEST_F(QuendaFlowTest, TheMenuButtonWithoutAGameLeavesNothingPaused) {
     Start();
     Do([&] { flow->Pause(true); });
