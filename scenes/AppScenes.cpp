@@ -13,6 +13,7 @@
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/NavMeshAreaScene.h"
+#include "scenes/OnboardingScene.h"
 #include "scenes/PermissionsScene.h"
 #include "scenes/PetTemplates.h"
 #include "scenes/ToolkitTestScene.h"
@@ -41,6 +42,8 @@ void RegisterAppScenes() {
     CheckersTableTemplate::Register();
     platform::SceneRegistry::Register(scenes::kTrainingChartsSceneName, scenes::kTrainingChartsSceneIndex,
                                       scenes::BuildTrainingChartsScene);
+    platform::SceneRegistry::Register(scenes::kOnboardingSceneName, scenes::kOnboardingSceneIndex,
+                                      scenes::BuildOnboardingScene);
     platform::SceneRegistry::Register(scenes::kChessTableSceneName, scenes::kChessTableSceneIndex,
                                       scenes::BuildChessTableScene);
     platform::SceneRegistry::Register(scenes::kChessRoomSceneName, scenes::kChessRoomSceneIndex,

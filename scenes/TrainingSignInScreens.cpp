@@ -234,6 +234,12 @@ std::vector<platform::Ref<SelectableItem>> ChoiceRow(const std::string& name, En
         item->_toggle = platform::Ref<ui::Toggle>(toggle);
         item->_label = platform::Ref<ui::Text>(Label("Label", choice, {0, 0}, {110, 60}, "", SmallWords()));
         item->SetLabel(label(i));
+        // The chosen answer is underlined.
+        auto* mark = Element(Onboarding::UIManager::kCheckmarkName, choice, {0, -22}, {80, 8})
+                         ->AddComponent<ui::Image>();
+        mark->SetColor(kit::Style::PanelBackground);
+        mark->SetRaycastTarget(false);
+        toggle->SetCheckGraphic(mark);
         items.emplace_back(item);
     }
     // One answer per row.

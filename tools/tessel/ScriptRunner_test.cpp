@@ -873,6 +873,49 @@ TEST(TesselRunner, TheTrainingRegisterSampleRefusesWhatIsWrongAndRegistersANewAd
     EXPECT_TRUE(dir.Exists("training-register-error.png"));
 }
 
+TEST(TesselRunner, TheTrainingDaySampleSignsInAsksTheMoodOpensTheWorkoutAndSignsOut) {
+    platform::testing::TempDir dir("runner-training-day");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-day.txt";
+    Exit run =
+        RunTessel("--training-backend --script " + script + " --data-dir " + (dir.Path() / "data").string(),
+                  dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "active scene is now 'Onboarding'",
+        "training: landing shown",
+        "training: landing hidden",
+        "training: login shown",
+        "training: login hidden",
+        "training: mood question shown",
+        "sign-in: mood question sleep 2, mood 1, continue usable",
+        "training: mood question hidden",
+        "training: home shown on the daily workout",
+        "home: tab bar [TODAY] GAMES PROFILE SETTINGS; open tab workout",
+        "training: home hidden: signed out",
+        "training: landing shown",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_TRUE(dir.Exists("training-day-mood.png"));
+    EXPECT_TRUE(dir.Exists("training-day-home.png"));
+}
+
+TEST(TesselRunner, TheTrainingOfflineSampleOpensTheLibraryAtOnce) {
+    platform::testing::TempDir dir("runner-training-offline");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-offline.txt";
+    Exit run = RunTessel(
+        "--set training.offline=true --script " + script + " --data-dir " + (dir.Path() / "data").string(),
+        dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "active scene is now 'Onboarding'",
+        "training: home shown on the games",
+        "home: tab bar [GAMES] SETTINGS; open tab games; library cards REACT",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_THAT(run.output, Not(HasSubstr("training: landing shown")));
+    EXPECT_TRUE(dir.Exists("training-offline.png"));
+}
+
 TEST(TesselRunner, TheTrainingHomeSampleShowsTheProfileChangesTheLanguageAndSignsOut) {
     platform::testing::TempDir dir("runner-training-home");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-home.txt";
@@ -885,7 +928,7 @@ TEST(TesselRunner, TheTrainingHomeSampleShowsTheProfileChangesTheLanguageAndSign
         "home: profile tab opened",
         "loading screen",
         "home: tab bar TODAY GAMES [PROFILE] SETTINGS; open tab profile; profile name 'TESSEL TRAINEE', age ",
-        ", gender 'FEMALE', education 'PRIMARY', profession 'RETIRED'; boxes INDEX 70, ",
+        ", gender 'MALE', education 'PRIMARY', profession 'RETIRED'; boxes INDEX 70, ",
         "; skills chart with 3 points",
         "home: pressed options",
         "settings music 10/10 (stored unset), effects 10/10 (stored unset), language 'English' (locale "

@@ -12,6 +12,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/NumberParse.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "scenes/TrainingSignInScreens.h"
 #include "tools/tessel/ScriptRunner.h"
 #include "training/platform/keyboard/InteractiveTextField.h"
@@ -178,12 +179,14 @@ void Press(const SignInScreens& screens, const std::string& name) {
         button = generic->Component();
     } else {
         const std::pair<const char*, platform::Component*> owners[] = {
-            {"login", screens.login},    {"back", screens.login},  {"continue", screens.welcome},
-            {"logout", screens.welcome}, {"submit", screens.mood},
+            {"login", screens.login},           {"back", screens.login},  {"continue", screens.welcome},
+            {"logout", screens.welcome},        {"submit", screens.mood}, {"open-login", screens.landing},
+            {"open-register", screens.landing},
         };
         const std::pair<const char*, const char*> objects[] = {
-            {"login", "LoginButton"}, {"back", "Back"},     {"continue", "Continue"},
-            {"logout", "Logout"},     {"submit", "Submit"},
+            {"login", "LoginButton"},      {"back", "Back"},     {"continue", "Continue"},
+            {"logout", "Logout"},          {"submit", "Submit"}, {"open-login", "Login"},
+            {"open-register", "Register"},
         };
         for (size_t i = 0; i < std::size(owners); ++i) {
             if (name == owners[i].first) {
@@ -278,6 +281,27 @@ void RegisterTrainingSignInCommands(ScriptRunner& runner, std::optional<Training
         return error;
     };
     runner.Register("training-sign-in", std::move(command));
+
+    // As a hardware keyboard would: the text arrives in the field the in-scene keyboard has open.
+    ScriptRunner::Command type;
+    type.minArgs = 1;
+    type.maxArgs = 1;
+    type.usage = "type TEXT";
+    type.run = [](platform::Device& device, const ScriptLine& line) -> std::optional<std::string> {
+        std::optional<std::string> error;
+        device.Run([&] {
+            auto* keyboard = platform::FindFirst<Mindloft::UI::KeyboardManager>();
+            Mindloft::UI::InteractiveTextField* field = keyboard ? keyboard->ActiveInput() : nullptr;
+            if (!field || !field->InputField()) {
+                error = "type: no field has the keyboard";
+                return;
+            }
+            field->InputField()->SetText(line.args[0]);
+            Say("typed into " + field->entity()->Name());
+        });
+        return error;
+    };
+    runner.Register("type", std::move(type));
 }
 
 }  // namespace tessel::runner

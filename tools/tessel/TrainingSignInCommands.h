@@ -17,7 +17,8 @@ class ScriptRunner;
 //   training-sign-in enter                     the keyboard's enter key
 //   training-sign-in choose sleep|mood N       a mood-screen answer (its position, from 0)
 //   training-sign-in press NAME                a button: login, back, continue, logout, submit,
-//                                              positive, negative
+//                                              positive, negative, and the landing screen's
+//                                              open-login and open-register
 //   training-sign-in dialog                    the dialog with the default error and a retry button
 //   training-sign-in status                    what is shown
 void RegisterTrainingSignInCommands(ScriptRunner& runner, std::optional<TrainingSampleUser> sampleUser);

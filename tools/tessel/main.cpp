@@ -72,7 +72,7 @@ constexpr const char* kUsage = R"(usage: tessel [options]
   --help                show this text
 Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the device's random numbers
   from N, so a script meets the same draws every run), scene NAME (loads a registered scene in
-  place of the open ones: Loader, Home, ToolkitTest, TrainingCharts, ChessTable, CheckersTable,
+  place of the open ones: Loader, Home, ToolkitTest, TrainingCharts, Onboarding, ChessTable, CheckersTable,
   ChessRoom), pause, resume, focus, unfocus, quit, chess ... (the shared chess table: seat N,
   start together|computer, pick SQUARE, drop SQUARE, concede, state),
   screenshot FILE.png (the view at the end of the next frame; relative to the working folder),
