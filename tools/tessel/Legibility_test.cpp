@@ -29,8 +29,8 @@
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
 #include "tools/tessel/ExperienceCommands.h"
-#include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/MiniGameCommands.h"
+#include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PetCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
@@ -239,8 +239,9 @@ TEST_F(LegibilityTest, TheCheckersRoomsStartPanel) {
 }
 
 TEST_F(LegibilityTest, TheTuningPanelsPages) {
-    Play("scene TweakerTest\nwait 1\naim right 0 5 1\npress trigger right\nwait 0.3\naim right ShowValues\n"
-         "press trigger right\nwait 0.5\n");
+    Play(
+        "scene TweakerTest\nwait 1\naim right 0 5 1\npress trigger right\nwait 0.3\naim right ShowValues\n"
+        "press trigger right\nwait 0.5\n");
     ExpectWordsStandOut("the tuning panel's first page", 10, "TweakerCanvas");
     ExpectLargeEnough({"TweakerCanvas"});
     Play("aim right EnumVal/Choices\npress trigger right\nwait 0.5\n");
@@ -308,8 +309,9 @@ TEST_F(TrainingSignInLegibilityTest, TheGameCardsTheDetailsTheResultsAndThePause
 }
 
 TEST_F(LegibilityTest, TheArenasStandPanelsDuringAMiniGame) {
-    Play("training-rig spawn\nwait 3\nminigame play 2\nwait 0.5\nminigame tutorial-done\nwait 6\n"
-         "minigame score 1200\nminigame time 125\nwait 0.1\n");
+    Play(
+        "training-rig spawn\nwait 3\nminigame play 2\nwait 0.5\nminigame tutorial-done\nwait 6\n"
+        "minigame score 1200\nminigame time 125\nwait 0.1\n");
     ExpectWordsStandOut("the stand's score and time panels", 2, "PlayerStand");
     ExpectLargeEnough({"PlayerStand"});
 }
