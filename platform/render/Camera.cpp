@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -162,6 +163,26 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     glm::vec2 viewport = ScreenToViewportPoint({screen.x, screen.y});
     return ViewportToWorldPoint({viewport.x, viewport.y, screen.z});
+}
+
+bool Camera::Sees(const Bounds& worldBounds) const {
+    const glm::vec3 min = worldBounds.Min();
+    const glm::vec3 max = worldBounds.Max();
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    bool inFront = false;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 point((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y,
+                              (corner & 4) ? max.z : min.z);
+        const glm::vec3 viewport = WorldToViewportPoint(point);
+        if (viewport.z < nearClipPlane || viewport.z > farClipPlane) {
+            continue;
+        }
+        inFront = true;
+        low = glm::min(low, glm::vec2(viewport));
+        high = glm::max(high, glm::vec2(viewport));
+    }
+    return inFront && high.x >= 0.0f && low.x <= 1.0f && high.y >= 0.0f && low.y <= 1.0f;
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Rect.h"
@@ -65,6 +66,9 @@ public:
     // x, y on the screen (or viewport) and z the distance in front of the camera.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    // Whether a box in the world lies at least partly inside the view, in front of the camera and
+    // within its clip planes.
+    bool Sees(const Bounds& worldBounds) const;
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
     glm::vec2 ScreenToViewportPoint(const glm::vec2& screen) const;

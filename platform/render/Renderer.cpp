@@ -1,12 +1,27 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/core/Entity.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 
 namespace platform {
 
 bool Renderer::IsShown() const {
     return m_Enabled && entity() && entity()->ActiveInHierarchy();
+}
+
+bool Renderer::IsBeingRenderedBy(const Camera& camera) const {
+    return IsShown() && camera.IsShown() && (camera.cullingMask & (1 << entity()->Layer())) != 0 &&
+           camera.Sees(GetBounds());
+}
+
+bool Renderer::IsBeingRendered() const {
+    for (const Camera* camera : Camera::AllCameras()) {
+        if (IsBeingRenderedBy(*camera)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {

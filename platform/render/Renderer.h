@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Camera;
+
 class Material;
 
 // Something drawn with materials. The shared materials may be used by many renderers; asking for
@@ -19,6 +21,9 @@ public:
     void SetEnabled(bool enabled) { m_Enabled = enabled; }
     // Enabled and on an active entity.
     bool IsShown() const;
+    // Shown, and seen by that camera (shown itself) or by any shown camera.
+    bool IsBeingRenderedBy(const Camera& camera) const;
+    bool IsBeingRendered() const;
 
     std::shared_ptr<Material> SharedMaterial() const {
         return m_Materials.empty() ? nullptr : m_Materials.front();

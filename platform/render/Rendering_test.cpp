@@ -137,6 +137,37 @@ TEST_F(RenderingTest, CameraRays_AndPoints_RoundTrip) {
     EXPECT_EQ(Camera::Main(), nullptr);
 }
 
+TEST_F(RenderingTest, ARendererIsBeingRenderedWhileShownAndInsideACamerasViewInFrontOfIt) {
+    Camera* camera = MakeCamera();  // at (0, 1.5, -4) looking along +z
+    struct Case {
+        const char* name;
+        glm::vec3 position;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"straight ahead", {0, 1.5f, 2}, true},
+        {"behind the camera", {0, 1.5f, -8}, false},
+        {"far off to the side", {30, 1.5f, 0}, false},
+        {"partly inside the view at its edge", {4.3f, 1.5f, 0}, true},
+        {"beyond the far plane", {0, 1.5f, 2000}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entity* box =
+            MakeShape("Box", Mesh::CreateCube(), c.position, glm::vec3(1.0f), Colored(Color::White()));
+        auto* renderer = box->GetComponent<MeshRenderer>();
+        EXPECT_EQ(renderer->IsBeingRenderedBy(*camera), c.seen);
+        EXPECT_EQ(renderer->IsBeingRendered(), c.seen);
+        renderer->SetEnabled(false);
+        EXPECT_FALSE(renderer->IsBeingRendered()) << "a hidden renderer is not rendered";
+        DestroyImmediate(box);
+    }
+    Entity* ahead =
+        MakeShape("Ahead", Mesh::CreateCube(), {0, 1.5f, 2}, glm::vec3(1.0f), Colored(Color::White()));
+    camera->SetEnabled(false);
+    EXPECT_FALSE(ahead->GetComponent<MeshRenderer>()->IsBeingRendered()) << "no camera shows it";
+}
+
 TEST_F(RenderingTest, OrthographicCamera_MapsTheScreenOntoABoxOfItsSize) {
     Camera* camera = MakeCamera();
     camera->entity()->SetPosition({10, 20, -5});

@@ -29,8 +29,8 @@
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
 #include "tools/tessel/ExperienceCommands.h"
-#include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/MiniGameCommands.h"
+#include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PetCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
@@ -356,8 +356,9 @@ TEST_F(TrainingSignInLegibilityTest, TheGameCardsTheDetailsTheResultsAndThePause
 }
 
 TEST_F(LegibilityTest, TheArenasStandPanelsDuringAMiniGame) {
-    Play("training-rig spawn\nwait 3\nminigame play 2\nwait 0.5\nminigame tutorial-done\nwait 6\n"
-         "minigame score 1200\nminigame time 125\nwait 0.1\n");
+    Play(
+        "training-rig spawn\nwait 3\nminigame play 2\nwait 0.5\nminigame tutorial-done\nwait 6\n"
+        "minigame score 1200\nminigame time 125\nwait 0.1\n");
     ExpectWordsStandOut("the stand's score and time panels", 2, "PlayerStand");
     ExpectLargeEnough({"PlayerStand"});
 }

@@ -762,25 +762,26 @@ TEST(TesselRunner, TheMiniGameSamplePlaysAGameUnderASessionInTheArenaAndLeavesAS
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-minigame.txt";
     Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
     EXPECT_EQ(run.code, 0) << run.output;
-    const char* const lines[] = {"minigame: session of 'Hide and Seek' opened at level 0",
-                                 "minigame: tutorial starts",
-                                 "minigame: game will start at 3.50 s",
-                                 "minigame: robot at its loading point (-1.3, 1.7, 402.4)",
-                                 "minigame: robot at its idle point (1.3, 1.5, 402.4)",
-                                 "minigame: game starts at level 0 at 8.50 s",
-                                 "minigame: stand panels open: FrontLeft FrontRight",
-                                 "minigame: game stopped",
-                                 "minigame: game starts at level 0 at 14.50 s",
-                                 "minigame: stand panels open: FrontLeft FrontRight",
-                                 "minigame: stand FrontRight: Score / 1200",
-                                 "minigame: stand FrontLeft: Time / 2:05",
-                                 "minigame: stand FrontLeft: Round / 2",
-                                 "minigame: session ending: completed, score 1200, tutorial finished 1 time(s)",
-                                 "minigame: session of 'Hide and Seek' ended with score 1200",
-                                 "minigame: robot at its loading point",
-                                 "minigame: session of 'Hide and Seek' opened at level 3",
-                                 "minigame: robot at its idle point",
-                                 "minigame: session ending: left, score 0, tutorial finished 0 time(s)"};
+    const char* const lines[] = {
+        "minigame: session of 'Hide and Seek' opened at level 0",
+        "minigame: tutorial starts",
+        "minigame: game will start at 3.50 s",
+        "minigame: robot at its loading point (-1.3, 1.7, 402.4)",
+        "minigame: robot at its idle point (1.3, 1.5, 402.4)",
+        "minigame: game starts at level 0 at 8.50 s",
+        "minigame: stand panels open: FrontLeft FrontRight",
+        "minigame: game stopped",
+        "minigame: game starts at level 0 at 14.50 s",
+        "minigame: stand panels open: FrontLeft FrontRight",
+        "minigame: stand FrontRight: Score / 1200",
+        "minigame: stand FrontLeft: Time / 2:05",
+        "minigame: stand FrontLeft: Round / 2",
+        "minigame: session ending: completed, score 1200, tutorial finished 1 time(s)",
+        "minigame: session of 'Hide and Seek' ended with score 1200",
+        "minigame: robot at its loading point",
+        "minigame: session of 'Hide and Seek' opened at level 3",
+        "minigame: robot at its idle point",
+        "minigame: session ending: left, score 0, tutorial finished 0 time(s)"};
     ExpectInOrder(run.output, lines);
     EXPECT_TRUE(dir.Exists("training-arena.png"));
 }

@@ -11,10 +11,13 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/OutlineHighlight.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "training/minigames/robot/FloatingDialog.h"
 #include "training/minigames/robot/GameRobot.h"
 #include "training/minigames/robot/GameRobotAnimator.h"
 #include "training/minigames/robot/Robot.h"
@@ -320,6 +323,37 @@ TEST_F(RobotTest, AGameBorrowsTheRobotAndGivesItBack) {
     EXPECT_TRUE(robot->hoverAnimator->Enabled());
     EXPECT_EQ(gameRobot->GameAnimator(), nullptr);
     EXPECT_EQ(robot->entity()->GetComponent<MiniGames::GameRobotAnimator>(), nullptr);
+}
+
+TEST_F(RobotTest, AFloatingDialogKeepsItsReadableSideToThePlayerAndPointsAtItsTarget) {
+    FloatingDialog* dialog = nullptr;
+    platform::Entity* base = nullptr;
+    platform::Entity* target = nullptr;
+    Do([&] {
+        platform::Entity* object = platform::Entity::Create("Dialog");
+        object->SetActive(false);
+        object->SetPosition({2, 1.5f, 3});
+        dialog = object->AddComponent<FloatingDialog>();
+        dialog->dialogText = "Look here";
+        dialog->dialogTextMesh =
+            platform::Ref<platform::TextMesh>(object->AddComponent<platform::TextMesh>());
+        object->AddComponent<platform::LineRenderer>();
+        base = platform::Entity::Create("Base", object);
+        base->SetLocalPosition({0, -0.3f, 0});
+        target = platform::Entity::Create("Target");
+        target->SetPosition({1, 0.5f, 2});
+        dialog->dialogLineBase = platform::Ref<platform::Entity>(base);
+        dialog->pointingTarget = platform::Ref<platform::Entity>(target);
+        object->SetActive(true);
+    });
+    device.StepFrames(2);
+    EXPECT_EQ(dialog->dialogTextMesh->Text(), "Look here");
+    const glm::vec3 toEye = player->MainCamera()->Position() - dialog->entity()->Position();
+    EXPECT_LT(glm::dot(dialog->entity()->Forward(), glm::normalize(toEye)), -0.99f)
+        << "its forward axis points away from the player, so the text reads from the player's side";
+    auto* line = dialog->entity()->GetComponent<platform::LineRenderer>();
+    EXPECT_NEAR(glm::distance(line->GetPosition(0), base->Position()), 0.0f, 1e-4f);
+    EXPECT_EQ(line->GetPosition(1), target->Position());
 }
 
 }  // namespace
