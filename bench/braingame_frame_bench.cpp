@@ -8,6 +8,8 @@
 // searching every object for the board's tiles each frame.
 // MathBubbles: the eight bubbles' holders and the hint bubble floating in the brain-games scene, one
 // bubble lying in the first slot so the hint is up, the manager watching the slots every frame.
+// Progress page: the account panel's per-frame refresh in the brain-games scene, the search for the
+// page included (goal: a median of 0.05 ms or less).
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -22,6 +24,8 @@
 #include "braingames/frame/hub/SoundManager.h"
 #include "braingames/frame/numbers/MB_GamePlayManager.h"
 #include "braingames/frame/numbers/NumberBubble.h"
+#include "braingames/frame/scores/ThriveloScoresController.h"
+#include "braingames/frame/scores/TrackingUserScore.h"
 #include "braingames/memory/CRY_GamePlayManager.h"
 #include "braingames/memory/MJ_GamePlayManager.h"
 #include "braingames/memory/SC_Bucket.h"
@@ -221,5 +225,36 @@ void BM_MathBubblesFrame(benchmark::State& state) {
 BENCHMARK(BM_MathBubblesFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void BM_ProgressPageRefresh(benchmark::State& state) {
+    platform::Log::SetMinimumStderrLevel(platform::LogLevel::Warning);
+    platform::Device device;
+    device.Run([&] {
+        tessel::RegisterAppScenes();
+        platform::SceneManager::Current().LoadScene("BrainGames");
+    });
+    device.Advance(1.0, 72.0);
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kFrames);
+    int32_t points = 0;
+    for (auto _ : state) {
+        device.Run([&] {
+            // Points that change every frame, as scores arriving would.
+            for (auto& [category, track] : *tessel::ThriveloScoresController::TrackDictionary) {
+                track.userTotalPoints = ++points % 1000;
+                track.userRank = 3;
+                track.totalUserCount = 7;
+            }
+            milliseconds.push_back(tessel::bench::MillisecondsOf([] {
+                if (auto* page = platform::FindFirst<tessel::TrackingUserScore>()) {
+                    page->TrackBtnPressed();
+                }
+            }));
+        });
+    }
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+}
+BENCHMARK(BM_ProgressPageRefresh)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

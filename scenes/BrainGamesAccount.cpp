@@ -7,6 +7,8 @@
 #include "braingames/frame/account/KeyboardInput.h"
 #include "braingames/frame/account/KeyboardScript.h"
 #include "braingames/frame/account/Login.h"
+#include "braingames/frame/account/RegisterUser.h"
+#include "braingames/frame/account/Reset.h"
 #include "braingames/frame/account/Web.h"
 #include "braingames/frame/account/WebManager.h"
 #include "braingames/frame/account/WebPanelManager.h"
@@ -66,33 +68,33 @@ void Button(const char* name, const char* words, Entity* parent, glm::vec2 at, C
         ->onClick.Add(handler, member);
 }
 
-void AddLoginPage(Entity* canvas, WebPanelManager& panels, WebManager& texts, KeyboardScript& keyboard) {
-    Entity* group = Page("LoginRegPanel", canvas);
+// A field the keyboard types into once `choose` picked it (pressing the field picks it).
+ui::InputField* KeyboardField(const std::string& name, Entity* page, glm::vec2 at, const char* prompt,
+                              platform::Ref<ui::InputField>& field, platform::Ref<ui::Text>& placeholder,
+                              KeyboardScript& keyboard, void (KeyboardScript::*choose)()) {
+    ui::Text* shownPrompt = nullptr;
+    ui::InputField* input = Field(name, page, at, prompt, shownPrompt);
+    field = platform::Ref<ui::InputField>(input);
+    placeholder = platform::Ref<ui::Text>(shownPrompt);
+    auto* press = input->entity()->AddComponent<ui::Button>();
+    press->SetTargetGraphic(input->entity()->GetComponent<ui::Image>());
+    press->onClick.Add(&keyboard, choose);
+    return input;
+}
+
+Login* AddLoginPage(Entity* group, WebPanelManager& panels, WebManager& texts, KeyboardScript& keyboard) {
     Entity* page = Page("LoginPanel", group);
-    panels.loginRegPanel = platform::Ref<Entity>(group);
     panels.loginpanel = platform::Ref<Entity>(page);
     kAccountKit.Label("Title", page, "Sign in", {600, 80}, {0, 250}, kit::TextRole::Title,
                       kit::Tone::Backdrop);
-    ui::Text* emailPrompt = nullptr;
-    ui::Text* passwordPrompt = nullptr;
-    ui::InputField* email = Field("EmailField", page, {0, 150}, WebManager::kEmailPrompt, emailPrompt);
-    ui::InputField* password =
-        Field("PasswordField", page, {0, 60}, WebManager::kLoginPasswordPrompt, passwordPrompt);
-    texts.loginemailIF = platform::Ref<ui::InputField>(email);
-    texts.loginpassIF = platform::Ref<ui::InputField>(password);
-    texts.loginemailPlc = platform::Ref<ui::Text>(emailPrompt);
-    texts.loginpassPlc = platform::Ref<ui::Text>(passwordPrompt);
+    KeyboardField("EmailField", page, {0, 150}, WebManager::kEmailPrompt, texts.loginemailIF,
+                  texts.loginemailPlc, keyboard, &KeyboardScript::EmailBtn);
+    KeyboardField("PasswordField", page, {0, 60}, WebManager::kLoginPasswordPrompt, texts.loginpassIF,
+                  texts.loginpassPlc, keyboard, &KeyboardScript::PassBtn);
     keyboard.emailTextField = texts.loginemailIF;
     keyboard.passTextField1 = texts.loginpassIF;
     keyboard.emailPlc = texts.loginemailPlc;
     keyboard.passBtnPlc = texts.loginpassPlc;
-    // The fields choose the keyboard's target when pressed.
-    for (auto [field, choose] :
-         {std::pair{email, &KeyboardScript::EmailBtn}, std::pair{password, &KeyboardScript::PassBtn}}) {
-        auto* press = field->entity()->AddComponent<ui::Button>();
-        press->SetTargetGraphic(field->entity()->GetComponent<ui::Image>());
-        press->onClick.Add(&keyboard, choose);
-    }
     auto* login = page->AddComponent<Login>();
     login->EmailInput = texts.loginemailIF;
     login->PasswordInput = texts.loginpassIF;
@@ -100,6 +102,94 @@ void AddLoginPage(Entity* canvas, WebPanelManager& panels, WebManager& texts, Ke
     login->Key = panels.keyboard;
     Button("SignIn", "Sign in", page, {-140, -40}, login, &Login::login);
     Button("ClearFields", "Clear", page, {140, -40}, &texts, &WebManager::Back);
+    Button("NewAccount", "New account", page, {-140, -115}, login, &Login::createUser);
+    Button("ForgotPassword", "New password", page, {140, -115}, &panels, &WebPanelManager::ResetBtn);
+    platform::Ref<WebPanelManager> pages(&panels);
+    platform::Ref<WebManager> words(&texts);
+    kAccountKit.TextButton("AsGuest", page, "Play as a guest", {320, 56}, {0, -182}, kit::TextRole::Label)
+        ->onClick.Add([pages, words] {
+            if (pages && words) {
+                words->GuestMode();
+                pages->OnWebPrefabClicked();
+            }
+        });
+    return login;
+}
+
+void AddRegisterPage(Entity* group, WebPanelManager& panels, WebManager& texts, KeyboardScript& keyboard,
+                     Login& login) {
+    Entity* page = Page("RegisterPanel", group);
+    panels.registerpanel = platform::Ref<Entity>(page);
+    login.RegisterPanel = panels.registerpanel;
+    kAccountKit.Label("Title", page, "New account", {600, 80}, {0, 250}, kit::TextRole::Title,
+                      kit::Tone::Backdrop);
+    KeyboardField("UserNameField", page, {0, 170}, WebManager::kUserNamePrompt, texts.usernameIF,
+                  texts.usernameBtnPlcReg, keyboard, &KeyboardScript::usernamebtnReg);
+    KeyboardField("NewEmailField", page, {0, 95}, WebManager::kEmailPrompt, texts.emailIF,
+                  texts.emailBtnPlcReg, keyboard, &KeyboardScript::emailbtnReg);
+    KeyboardField("NewPasswordField", page, {0, 20}, WebManager::kPasswordPrompt, texts.passIF,
+                  texts.passBtnPlcReg, keyboard, &KeyboardScript::passbtnReg);
+    KeyboardField("ConfirmationField", page, {0, -55}, WebManager::kConfirmationPrompt, texts.confirmTF,
+                  texts.confirmPassPlcReg, keyboard, &KeyboardScript::confirmpassbtnReg);
+    keyboard.usernameTextFieldReg = texts.usernameIF;
+    keyboard.emailTextFieldReg = texts.emailIF;
+    keyboard.passTextFieldReg = texts.passIF;
+    keyboard.confirmPassTextFieldReg = texts.confirmTF;
+    keyboard.usernameBtnPlcReg = texts.usernameBtnPlcReg;
+    keyboard.emailBtnPlcReg = texts.emailBtnPlcReg;
+    keyboard.passBtnPlcReg = texts.passBtnPlcReg;
+    keyboard.confirmPassPlcReg = texts.confirmPassPlcReg;
+    auto* form = page->AddComponent<RegisterUser>();
+    form->UsernameInput = texts.usernameIF;
+    form->emailInput = texts.emailIF;
+    form->PasswordInput = texts.passIF;
+    form->CPasswordInput = texts.confirmTF;
+    Button("Register", "Register", page, {-140, -140}, form, &RegisterUser::RegisterUserClick);
+    Button("RegisterBack", "Back", page, {140, -140}, &login, &Login::Back);
+    page->SetActive(false);
+}
+
+void AddResetPage(Entity* group, WebPanelManager& panels, WebManager& texts, KeyboardScript& keyboard,
+                  Login& login) {
+    Entity* page = Page("ResetPanel", group);
+    panels.resetPanel = platform::Ref<Entity>(page);
+    login.resetPanel = panels.resetPanel;
+    kAccountKit.Label("Title", page, "New password", {600, 80}, {0, 250}, kit::TextRole::Title,
+                      kit::Tone::Backdrop);
+    kAccountKit.Label("Explanation", page, "We e-mail you a link to choose a new password.", {640, 90},
+                      {0, 165}, kit::TextRole::Body, kit::Tone::Backdrop);
+    KeyboardField("ResetEmailField", page, {0, 70}, WebManager::kEmailPrompt, texts.resetIF, texts.resetPlc,
+                  keyboard, &KeyboardScript::EmailBtnReset);
+    keyboard.emailTextFieldReset = texts.resetIF;
+    keyboard.emailBtnPlcReset = texts.resetPlc;
+    auto* form = page->AddComponent<Reset>();
+    form->emailInput = texts.resetIF;
+    Button("SendLink", "Send", page, {-140, -30}, form, &Reset::ResetPswrdBtnClick);
+    Button("ResetBack", "Back", page, {140, -30}, &login, &Login::ResetBack);
+    page->SetActive(false);
+}
+
+void AddGuestPage(Entity* canvas, WebPanelManager& panels) {
+    Entity* page = Page("GuestPanel", canvas);
+    panels.guestPanel = platform::Ref<Entity>(page);
+    kAccountKit.Label("Title", page, "Playing as a guest", {600, 80}, {0, 200}, kit::TextRole::Title,
+                      kit::Tone::Backdrop);
+    kAccountKit.Label("Explanation", page, "Your scores are not kept. Sign in to keep them.", {640, 90},
+                      {0, 100}, kit::TextRole::Body, kit::Tone::Backdrop);
+    auto* signIn =
+        kAccountKit.TextButton("GuestSignIn", page, "Sign in", {240, 70}, {0, -20}, kit::TextRole::Label);
+    signIn->onClick.Add(&panels, &WebPanelManager::GuestPanelLoginBtn);
+    panels.guestLoginBtn = platform::Ref<Entity>(signIn->entity());
+    page->SetActive(false);
+}
+
+void AddSignInPages(Entity* canvas, WebPanelManager& panels, WebManager& texts, KeyboardScript& keyboard) {
+    Entity* group = Page("LoginRegPanel", canvas);
+    panels.loginRegPanel = platform::Ref<Entity>(group);
+    Login* login = AddLoginPage(group, panels, texts, keyboard);
+    AddRegisterPage(group, panels, texts, keyboard, *login);
+    AddResetPage(group, panels, texts, keyboard, *login);
+    AddGuestPage(canvas, panels);
 }
 
 void AddMessagePage(Entity* canvas, WebPanelManager& panels, WebManager& texts) {
@@ -197,12 +287,13 @@ void AddAccountPanel() {
     auto* texts = canvas->AddComponent<WebManager>();
     KeyboardScript* keyboard = nullptr;
     AddKeyboard(*panels, keyboard);
-    AddLoginPage(canvas, *panels, *texts, *keyboard);
+    AddSignInPages(canvas, *panels, *texts, *keyboard);
     AddProgressPage(canvas, *panels, *texts);
     AddMessagePage(canvas, *panels, *texts);
     auto* watcher = canvas->AddComponent<KeyboardInput>();
     watcher->key = panels->keyboard;
-    watcher->inputFields = {texts->loginemailIF, texts->loginpassIF};
+    watcher->inputFields = {texts->loginemailIF, texts->loginpassIF, texts->usernameIF, texts->emailIF,
+                            texts->passIF,       texts->confirmTF,   texts->resetIF};
 }
 
 }  // namespace tessel::scenes
