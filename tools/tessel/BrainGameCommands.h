@@ -9,8 +9,10 @@ class ScriptRunner;
 //   braingame pick    aims the right controller at the first of those and presses the trigger (it
 //                     only logs that there is nothing to pick while nothing takes a click)
 // It knows CrystalObjects (the shown spawn positions), BlinkingLights (the lights while answers are
-// taken) and SecretSymbols (the board's symbols; for SecretSymbols the round is the number of the
-// next click); with no such game running it fails with the reason.
+// taken), SecretSymbols (the board's symbols; for SecretSymbols the round is the number of the
+// next click) and CircleCount (the numbered circles that take a click, smallest number first, so a
+// pick is always right; the round is the number of the next right click); with no such game running
+// it fails with the reason.
 void RegisterBrainGameCommands(ScriptRunner& runner);
 
 }  // namespace tessel::runner
