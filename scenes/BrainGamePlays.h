@@ -12,6 +12,7 @@ class CirC_GamePlayManager;
 class CS_GamePlayManager;
 class HB_GamePlayManager;
 class MB_GamePlayManager;
+class WW_GamePlayManager;
 class CRY_GamePlayManager;
 class MJ_GamePlayManager;
 class MP_GamePlayManager;
@@ -43,6 +44,7 @@ void BuildPlay(CirC_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(CS_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(MB_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(HB_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(WW_GamePlayManager& manager, const PlayArea& play);
 
 // The object templates the games above create while they run.
 void RegisterSecretSymbolsTemplates();
@@ -54,6 +56,7 @@ void RegisterBlinkingLightsTemplates();
 void RegisterCrystalObjectsTemplates();
 void RegisterCircleCountTemplates();
 void RegisterCoinSolvingTemplates();
+void RegisterWorldlyWordsTemplates();
 inline void RegisterBrainGamePlayTemplates() {
     RegisterSecretSymbolsTemplates();
     RegisterSpeedSortTemplates();
@@ -64,6 +67,7 @@ inline void RegisterBrainGamePlayTemplates() {
     RegisterCrystalObjectsTemplates();
     RegisterCircleCountTemplates();
     RegisterCoinSolvingTemplates();
+    RegisterWorldlyWordsTemplates();
 }
 
 }  // namespace tessel::scenes

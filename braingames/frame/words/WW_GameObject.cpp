@@ -21,6 +21,11 @@ platform::SpriteRenderer* FlagOf(const platform::Entity& cube) {
     return cube.ChildCount() > 1 ? cube.GetChild(1)->GetComponent<platform::SpriteRenderer>() : nullptr;
 }
 
+// A cube may name its language in words beside (or instead of) a flag picture.
+platform::TextMesh* LanguageNameOf(const platform::Entity& cube) {
+    return cube.ChildCount() > 1 ? cube.GetChild(1)->GetComponent<platform::TextMesh>() : nullptr;
+}
+
 }  // namespace
 
 bool& WW_GameObject::hide() {
@@ -38,6 +43,8 @@ void WW_GameObject::OnEnable() {
     }
     if (auto* flag = FlagOf(*entity())) {
         iColor = flag->GetColor();
+    } else if (auto* name = LanguageNameOf(*entity())) {
+        iColor = name->TextColor();
     }
 }
 
@@ -77,6 +84,8 @@ void WW_GameObject::Fade() {
     }
     if (auto* flag = FlagOf(*entity())) {
         flag->SetColor(iColor);
+    } else if (auto* name = LanguageNameOf(*entity())) {
+        name->SetColor(iColor);
     }
     if (mColor.a <= 0.0f) {
         hide() = false;

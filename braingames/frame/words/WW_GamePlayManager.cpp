@@ -1,5 +1,6 @@
 #include "braingames/frame/words/WW_GamePlayManager.h"
 
+#include <array>
 #include <charconv>
 
 #include "braingames/frame/UIManager.h"
@@ -19,6 +20,10 @@ namespace tessel {
 namespace {
 
 using C = Country;
+
+// What a cube says of its language when it names it in place of a flag.
+constexpr std::array<const char*, WW_GamePlayManager::kLanguages> kLanguageNames = {
+    "French", "German", "Italian", "Spanish", "Portuguese"};
 
 std::optional<int32_t> WholeNumber(const std::string& text) {
     int32_t number = 0;
@@ -232,6 +237,8 @@ void WW_GamePlayManager::ObjectGenerator(bool right, int32_t wrongNumber) {
     if (cube->ChildCount() > 1) {
         if (auto* flag = cube->GetChild(1)->GetComponent<platform::SpriteRenderer>()) {
             flag->SetSprite(flags[language]);
+        } else if (auto* name = cube->GetChild(1)->GetComponent<platform::TextMesh>()) {
+            name->SetText(kLanguageNames[language]);
         }
     }
     if (cube->ChildCount() > 0) {
