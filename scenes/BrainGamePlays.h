@@ -12,6 +12,7 @@ class CirC_GamePlayManager;
 class CS_GamePlayManager;
 class HB_GamePlayManager;
 class MB_GamePlayManager;
+class WW_GamePlayManager;
 class CRY_GamePlayManager;
 class GG_GamePlayManager;
 class GB_GamePlayManager;
@@ -117,6 +118,7 @@ void BuildPlay(CirC_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(CS_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(MB_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(HB_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(WW_GamePlayManager& manager, const PlayArea& play);
 
 // The object templates the games above create while they run.
 void RegisterSecretSymbolsTemplates();
@@ -132,6 +134,7 @@ void RegisterGravityBlocksTemplates();
 void RegisterSwapPuzzlesTemplates();
 void RegisterCircleCountTemplates();
 void RegisterCoinSolvingTemplates();
+void RegisterWorldlyWordsTemplates();
 inline void RegisterBrainGamePlayTemplates() {
     RegisterGearsAndGroovesTemplates();
     RegisterMemMachineTemplates();
@@ -153,6 +156,7 @@ inline void RegisterBrainGamePlayTemplates() {
     RegisterSwapPuzzlesTemplates();
     RegisterCircleCountTemplates();
     RegisterCoinSolvingTemplates();
+    RegisterWorldlyWordsTemplates();
 }
 
 }  // namespace tessel::scenes

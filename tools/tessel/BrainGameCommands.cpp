@@ -1,15 +1,19 @@
 #include "tools/tessel/BrainGameCommands.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "braingames/frame/numbers/CirC_GamePlayManager.h"
+#include "braingames/frame/numbers/CirC_TextHolder.h"
 #include "braingames/memory/BL_GamePlayManager.h"
 #include "braingames/memory/BL_Objects.h"
 #include "braingames/memory/CRY_GamePlayManager.h"
 #include "braingames/memory/Card.h"
 #include "braingames/memory/MJ_GamePlayManager.h"
 #include "braingames/memory/SecretSymbols_GM.h"
+#include "home/widgets/VrInteractable.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -112,6 +116,27 @@ std::optional<Running> FindRunning() {
         }
         return running;
     }
+    for (auto* circles : platform::FindAll<CirC_GamePlayManager>()) {
+        if (!circles->IsActiveAndEnabled()) {
+            continue;
+        }
+        // The numbered circles that take a click, smallest number first: the first is the one to touch.
+        Running running{"CircleCount", circles->correct + 1, circles->score, {}};
+        std::vector<std::pair<int32_t, platform::Entity*>> numbered;
+        for (const auto& circle : circles->instantiatedObjs) {
+            const auto* holder = circle ? circle->GetComponent<CirC_TextHolder>() : nullptr;
+            const auto* interactable = circle ? circle->GetComponent<TesselVrInteractable>() : nullptr;
+            if (holder && holder->num < circles->cortNum && interactable &&
+                interactable->IsActiveAndEnabled()) {
+                numbered.emplace_back(circles->value[static_cast<size_t>(holder->num)], circle.Get());
+            }
+        }
+        std::sort(numbered.begin(), numbered.end());
+        for (const auto& [number, circle] : numbered) {
+            running.clickable.push_back(circle);
+        }
+        return running;
+    }
     return std::nullopt;
 }
 
@@ -143,7 +168,9 @@ void RegisterBrainGameCommands(ScriptRunner& runner) {
         device.Run([&] {
             const auto running = FindRunning();
             if (!running) {
-                problem = "braingame: no CrystalObjects or BlinkingLights game is running";
+                problem =
+                    "braingame: no CrystalObjects, BlinkingLights, SecretSymbols or CircleCount game is "
+                    "running";
                 return;
             }
             platform::Log::Info("braingame: " + running->game + " round " + std::to_string(running->round) +

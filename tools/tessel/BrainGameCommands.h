@@ -10,8 +10,10 @@ class ScriptRunner;
 //                     only logs that there is nothing to pick while nothing takes a click)
 // It knows CrystalObjects (the shown spawn positions), BlinkingLights (the lights while answers are
 // taken), SecretSymbols (the board's symbols; for SecretSymbols the round is the number of the
-// next click) and MahjongMatch (a matching pair of free tiles, or the partner of a tile left face up;
-// the round is the board's number); with no such game running it fails with the reason.
+// next click), MahjongMatch (a matching pair of free tiles, or the partner of a tile left face up;
+// the round is the board's number) and CircleCount (the numbered circles that take a click, smallest
+// number first, so a pick is always right; the round is the number of the next right click); with no
+// such game running it fails with the reason.
 void RegisterBrainGameCommands(ScriptRunner& runner);
 
 }  // namespace tessel::runner

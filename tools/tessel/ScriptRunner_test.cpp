@@ -732,6 +732,21 @@ TEST(TesselRunner, TheCoinSolvingSampleAnswersPairsOfBoxesToTheResults) {
     }
 }
 
+TEST(TesselRunner, TheCircleCountSamplePicksTheNumbersSmallestFirstAndGetsTheNextBoard) {
+    platform::testing::TempDir dir("runner-circle-count");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/circle-count.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"Pointer click CircleCountTile", "Pointer click Beginner",
+                               "braingame: CircleCount round 1, score 0, takes a click on Circle",
+                               "braingame: pick Circle", "Pointer click Circle",
+                               "braingame: CircleCount round 2, score 30,", "braingame: pick Circle",
+                               "braingame: CircleCount round 3, score 65, takes a click on none"});
+    for (const char* picture : {"circle-count.png", "circle-count-turned.png", "circle-count-next.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheTrainingRigSampleSpawnsTheRigAndHandsToolsBetweenControllers) {
     platform::testing::TempDir data("runner-training-rig");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-rig.txt";
