@@ -1,4 +1,4 @@
-#include "scenes/TapTargetsObjects.h"
+#include "scenes/BrainGamePlays.h"
 
 #include <gtest/gtest.h>
 
