@@ -13,6 +13,7 @@
 #include "scenes/LoaderScene.h"
 #include "scenes/NavMeshAreaScene.h"
 #include "scenes/PermissionsScene.h"
+#include "scenes/PetPhoneScene.h"
 #include "scenes/PetTemplates.h"
 #include "scenes/ToolkitTestScene.h"
 #include "scenes/TrainingChartsScene.h"
@@ -47,6 +48,8 @@ void RegisterAppScenes() {
                                       scenes::BuildBrainGamesScene);
     platform::SceneRegistry::Register(scenes::kPermissionsSceneName, scenes::kPermissionsSceneIndex,
                                       scenes::BuildPermissionsScene);
+    platform::SceneRegistry::Register(scenes::kPetPhoneSceneName, scenes::kPetPhoneSceneIndex,
+                                      scenes::BuildPetPhoneScene);
     scenes::RegisterBrainGameTemplates();
     scenes::RegisterCasualGamesScenes();
     scenes::RegisterTrainingPlayerTemplates();
