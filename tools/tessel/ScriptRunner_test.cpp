@@ -1174,14 +1174,18 @@ TEST(TesselRunner, ThePetSpeechSampleRecordsHopAndTheRabbitHops) {
     EXPECT_TRUE(dir.Exists("pet-speech-listening.png"));
 }
 
-// The phone's main scene: the recogniser allowed, the talk button held while "hop" is heard.
-TEST(TesselRunner, ThePetSpeechPhoneSampleHoldsTheTalkButtonWhileHopIsHeard) {
+// The phone's main scene: the recogniser allowed, the talk button held while "hop" is heard, and the
+// rabbit hops.
+TEST(TesselRunner, ThePetSpeechPhoneSampleHoldsTheTalkButtonWhileHopIsHeardAndTheRabbitHops) {
     platform::testing::TempDir dir("runner-pet-speech-phone");
     Exit run = RunSampleWithFriend("pet-speech-phone.txt", dir);
     EXPECT_EQ(run.code, 0) << run.output;
     ExpectInOrder(run.output, {"[Speech] device on", "[Speech] auth Authorized", "[Rabbits] MurmelhopRabbit",
                                "Pointer enter PushToTalkButton", "[Speech] partial hop", "[Speech] final hop",
                                "pet-speech-phone.png", "Pointer click PushToTalkButton"});
+    const std::vector<std::string> mine = OwnRabbitLines(run.output, "tessel");
+    ASSERT_EQ(mine.size(), 2u) << run.output;
+    EXPECT_THAT(mine[1], HasSubstr(" action 4 ")) << "hopping";
     EXPECT_TRUE(dir.Exists("pet-speech-phone.png"));
 }
 
