@@ -73,6 +73,7 @@ PushToTalk* BuildPushToTalk(platform::Entity* canvas, platform::Entity* controls
     }
     auto* talk = controls->AddComponent<PushToTalk>();
     talk->RecordingButton = button;
+    talk->SubstitutionStrings = SpeechToTextListener::ShippedSubstitutions();
     for (platform::ui::Image* ring : button->entity()->GetComponentsInChildren<platform::ui::Image>(true)) {
         if (ring->entity()->Name().rfind("Ring", 0) == 0) {
             talk->AnimatedRings.emplace_back(ring);
@@ -99,6 +100,7 @@ ToggleToTalk* BuildToggleToTalk(platform::Entity* canvas, platform::Entity* cont
         kPhoneKit.TextButton("ToggleToTalkButton", canvas, "Talk", {220, 100}, {0, -120});
     auto* toggle = controls->AddComponent<ToggleToTalk>();
     toggle->RecordingButton = button;
+    toggle->SubstitutionStrings = SpeechToTextListener::ShippedSubstitutions();
     platform::Ref<ToggleToTalk> owner(toggle);
     button->onClick.Add([owner] {
         if (ToggleToTalk* live = owner.Get()) {
