@@ -15,6 +15,7 @@
 #include "scenes/NavMeshAreaScene.h"
 #include "scenes/OnboardingScene.h"
 #include "scenes/PermissionsScene.h"
+#include "scenes/PetPhoneScene.h"
 #include "scenes/PetTemplates.h"
 #include "scenes/ToolkitTestScene.h"
 #include "scenes/TrainingArenaTemplates.h"
@@ -54,6 +55,8 @@ void RegisterAppScenes() {
                                       scenes::BuildBrainGamesScene);
     platform::SceneRegistry::Register(scenes::kPermissionsSceneName, scenes::kPermissionsSceneIndex,
                                       scenes::BuildPermissionsScene);
+    platform::SceneRegistry::Register(scenes::kPetPhoneSceneName, scenes::kPetPhoneSceneIndex,
+                                      scenes::BuildPetPhoneScene);
     scenes::RegisterBrainGameTemplates();
     scenes::RegisterCasualGamesScenes();
     scenes::RegisterTrainingPlayerTemplates();

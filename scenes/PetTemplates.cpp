@@ -203,9 +203,8 @@ FollowMeReticle* BuildFollowReticle(platform::Entity* parent) {
     return reticle;
 }
 
-// What the user's words mean: the processor with its playtime and naming interpreters, the voice
-// commands read from the shipped list.
-void BuildSpeech(platform::Entity* parent) {
+// The voice commands are read from the shipped list.
+platform::Entity* BuildSpeechProcessor(platform::Entity* parent) {
     platform::Entity* speech = platform::Entity::Create("PlayerSpeechProcessor", parent);
     speech->AddComponent<PlayerSpeechProcessor>();
     auto* playtime = platform::Entity::Create("Playtime", speech)->AddComponent<PlaytimeSpeechInterpreter>();
@@ -217,6 +216,7 @@ void BuildSpeech(platform::Entity* parent) {
     playtime->RabbitCommands = std::move(list.commands);
     platform::Entity::Create("Naming", speech)->AddComponent<NamerSpeechProcessor>()->associatedState =
         SpeechProcessorState::Naming;
+    return speech;
 }
 
 constexpr const char* kPetSimplePlayerTemplate = "MurmelhopSimpleAudioPlayer";
@@ -258,7 +258,7 @@ platform::Entity* BuildPetExperience() {
     experience->AddComponent<MurmelhopTesselController>()->spawnLocation = kRabbitSpawn;
     BuildMainPanel(experience, facade);
     BuildPetSounds(experience);
-    BuildSpeech(experience);
+    BuildPetSpeech(experience);
     return experience;
 }
 
@@ -296,6 +296,10 @@ void RegisterPetTemplates() {
     platform::TemplateRegistry::Register(kPetNetworkManagerTemplate, BuildNetworkManager);
     Kettleforge::Audio::RegisterAudioPlayerTemplates(kPetSimplePlayerTemplate, kPetCrossFadePlayerTemplate);
     RegisterPetRabbitTemplates();
+}
+
+platform::Entity* BuildPetSpeech(platform::Entity* parent) {
+    return BuildSpeechProcessor(parent);
 }
 
 platform::Entity* BuildOfferedPet() {

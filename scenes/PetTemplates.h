@@ -16,6 +16,10 @@ inline constexpr const char* kPetRabbitTemplate = "MurmelhopRabbit";
 inline constexpr const char* kPetEasterBasketTemplate = "MurmelhopEasterBasket";
 inline constexpr const char* kPetAwardTemplate = "MurmelhopAward";
 
+// What the user's words mean: the speech processor with its playtime and naming interpreters, under
+// `parent`.
+platform::Entity* BuildPetSpeech(platform::Entity* parent);
+
 // Registers the templates and names the pet's physics layers.
 void RegisterPetTemplates();
 

@@ -1,6 +1,7 @@
 #include "pet/speech/SpeechToTextListener.h"
 
 #include <cmath>
+#include <optional>
 
 #include "pet/entry/ExperienceStats.h"
 #include "pet/rabbit/QuibblyRabbit.h"
@@ -8,6 +9,8 @@
 #include "pet/speech/SpokenText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
+#include "platform/json/Json.h"
+#include "platform/resources/Resources.h"
 #include "platform/speech/OnDeviceSpeechRecognizer.h"
 #include "platform/text/CaseMapping.h"
 #include "platform/ui/Button.h"
@@ -39,6 +42,28 @@ Kettleforge::ShuffleBag<std::string>& SpeechToTextListener::randomFrustrationMes
         return made;
     }();
     return bag;
+}
+
+std::vector<SubstitutionString> SpeechToTextListener::SubstitutionsFromJson(std::string_view text) {
+    std::vector<SubstitutionString> substitutions;
+    std::optional<platform::json::Json> parsed = platform::json::Parse(text);
+    if (!parsed || !parsed->is_object() || !parsed->contains("substitutions") ||
+        !(*parsed)["substitutions"].is_array()) {
+        return substitutions;
+    }
+    for (const platform::json::Json& entry : (*parsed)["substitutions"]) {
+        if (entry.is_object() && entry.contains("matchTo") && entry["matchTo"].is_string() &&
+            entry.contains("convertTo") && entry["convertTo"].is_string()) {
+            substitutions.push_back(
+                {entry["matchTo"].get<std::string>(), entry["convertTo"].get<std::string>()});
+        }
+    }
+    return substitutions;
+}
+
+std::vector<SubstitutionString> SpeechToTextListener::ShippedSubstitutions() {
+    std::optional<std::string> text = platform::Resources::LoadText(kSubstitutionsPath);
+    return text ? SubstitutionsFromJson(*text) : std::vector<SubstitutionString>{};
 }
 
 // --- lifecycle ---

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pet/entry/PetSeams.h"
@@ -84,6 +85,13 @@ public:
     void StopRecording();
     // The correction of the word, or the word itself; with `report`, a correction is a usage event.
     std::string SubstituteWord(const std::string& word, bool report) const;
+    static constexpr const char* kSubstitutionsPath = "Pet/SpeechSubstitutions.json";
+    // The corrections of a JSON object whose "substitutions" list holds {"matchTo", "convertTo"}
+    // pairs; entries without both are left out. None for text that is not such JSON.
+    static std::vector<SubstitutionString> SubstitutionsFromJson(std::string_view text);
+    // The shipped corrections.
+    static std::vector<SubstitutionString> ShippedSubstitutions();
+
     // The later hints, shared by every listener.
     static Kettleforge::ShuffleBag<std::string>& randomFrustrationMessageBag();
 

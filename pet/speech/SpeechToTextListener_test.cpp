@@ -176,6 +176,17 @@ TEST_F(PhoneSpeechTest, SubstitutionsCorrectWords_TheLastWordOfASubstituteIsTheC
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"Substituted Word"}));
 }
 
+TEST_F(PhoneSpeechTest, TheShippedCorrectionsReadAndBadEntriesAreLeftOut) {
+    const std::vector<SubstitutionString> shipped = SpeechToTextListener::ShippedSubstitutions();
+    ASSERT_FALSE(shipped.empty());
+    EXPECT_EQ(shipped.front().matchTo, "hope");
+    EXPECT_EQ(shipped.front().convertTo, "hop");
+    const std::vector<SubstitutionString> read = SpeechToTextListener::SubstitutionsFromJson(
+        R"({"substitutions":[{"matchTo":"hope","convertTo":"hop"},{"matchTo":"x"},{"matchTo":3,"convertTo":"y"}]})");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_TRUE(SpeechToTextListener::SubstitutionsFromJson("not json").empty());
+}
+
 TEST_F(PhoneSpeechTest, HintsComeAfterRepeatedFailures) {
     SpeechToTextListener* listener = Make<SpeechToTextListener>();
     FailedSession(*listener, "mumble mumble mumble mumble", 20.0);
@@ -405,7 +416,8 @@ TEST_F(PhoneSpeechTest, TheModeSwitchReleasesPushToTalkWithItsEventAndShowsOneBu
     EXPECT_TRUE(toggle->entity()->ActiveSelf());
     EXPECT_TRUE(toggle->Enabled());
     device.Advance(2.1);
-    EXPECT_FALSE(platform::OnDeviceSpeechRecognizer::Current().IsRecording()) << "the tap's two seconds are over";
+    EXPECT_FALSE(platform::OnDeviceSpeechRecognizer::Current().IsRecording())
+        << "the tap's two seconds are over";
 
     toggle->RecordButtonPressed();
     EXPECT_TRUE(platform::OnDeviceSpeechRecognizer::Current().IsRecording());

@@ -1391,6 +1391,21 @@ TEST(TesselRunner, ThePetSpeechSampleRecordsHopAndTheRabbitHops) {
     EXPECT_TRUE(dir.Exists("pet-speech-listening.png"));
 }
 
+// The phone's main scene: the recogniser allowed, the talk button held while "hop" is heard, and the
+// rabbit hops.
+TEST(TesselRunner, ThePetSpeechPhoneSampleHoldsTheTalkButtonWhileHopIsHeardAndTheRabbitHops) {
+    platform::testing::TempDir dir("runner-pet-speech-phone");
+    Exit run = RunSampleWithFriend("pet-speech-phone.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"[Speech] device on", "[Speech] auth Authorized", "[Rabbits] MurmelhopRabbit",
+                               "Pointer enter PushToTalkButton", "[Speech] partial hop", "[Speech] final hop",
+                               "pet-speech-phone.png", "Pointer click PushToTalkButton"});
+    const std::vector<std::string> mine = OwnRabbitLines(run.output, "tessel");
+    ASSERT_EQ(mine.size(), 2u) << run.output;
+    EXPECT_THAT(mine[1], HasSubstr(" action 4 ")) << "hopping";
+    EXPECT_TRUE(dir.Exists("pet-speech-phone.png"));
+}
+
 // A carrot thrown without a swipe goes through its states on the user's device, the word "red"
 // shows in red letters, and the carrot is removed after its lifetime; then the panel's carrot button
 // fills the launch pad and the launch object throws the carrot, which the rabbit runs after.
