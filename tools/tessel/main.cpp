@@ -32,7 +32,6 @@
 #include "tools/tessel/MiniGameCommands.h"
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PermissionCommands.h"
-#include "tools/tessel/TweakerCommands.h"
 #include "tools/tessel/PetCommands.h"
 #include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
@@ -45,6 +44,7 @@
 #include "tools/tessel/TrainingSignInCommands.h"
 #include "tools/tessel/TrainingUICommands.h"
 #include "tools/tessel/TvCommands.h"
+#include "tools/tessel/TweakerCommands.h"
 #include "tools/trainingbackend/TrainingBackend.h"
 
 namespace {
@@ -342,6 +342,8 @@ int main(int argc, char** argv) {
     deviceOptions.name = "tessel";
     deviceOptions.dataDir = options.dataDir;
     deviceOptions.sharedStorageDir = options.sharedStorage;
+    // The clips the app carries with it (the guided tour's).
+    deviceOptions.streamingAssetsDir = std::filesystem::path(TESSEL_SOURCE_DIR) / "assets/StreamingAssets";
 #ifndef NDEBUG
     deviceOptions.application.isDebugBuild = true;
 #endif
