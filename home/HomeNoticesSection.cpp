@@ -100,9 +100,9 @@ ui::GraphicRaycaster* BuildNoInternetNotice(platform::Entity* parent, ui::Graphi
 
 }  // namespace
 
-HomeNotices AddHomeNoticesSection(platform::Entity* parent) {
+HomeNotices AddHomeNoticesSection(platform::Entity* parent, platform::Entity* dialogParent) {
     HomeNotices notices;
-    notices.notificationRaycaster = BuildNotificationPanel(parent);
+    notices.notificationRaycaster = BuildNotificationPanel(dialogParent ? dialogParent : parent);
     notices.internetNoticeRaycaster = BuildNoInternetNotice(parent, notices.notificationRaycaster);
     return notices;
 }

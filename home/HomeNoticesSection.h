@@ -16,7 +16,10 @@ struct HomeNotices {
 };
 
 // The home room's two-button dialog (hidden until something asks) and the notice shown while the
-// internet connection is lost, each a world-space panel the pointer can click.
-HomeNotices AddHomeNoticesSection(platform::Entity* parent = nullptr);
+// internet connection is lost, each a world-space panel the pointer can click. The dialog hangs on
+// `dialogParent` when one is given (the interface that travels with the user, so that a question
+// asked inside a VR video is asked there), else on `parent`.
+HomeNotices AddHomeNoticesSection(platform::Entity* parent = nullptr,
+                                  platform::Entity* dialogParent = nullptr);
 
 }  // namespace tessel

@@ -106,6 +106,18 @@ protected:
                 platform::HeadsetRuntime::Current().Aim(platform::ControllerKind::RightTouch, {0, 8, 4});
             });
             Press(*device, platform::ControllerButton::IndexTrigger);
+            PutGreetingsAway(*device);
+        }
+    }
+
+    // What's new and the help canvas greet every first start: their close buttons put them away.
+    void PutGreetingsAway(platform::Device& device) {
+        for (const char* close : {"WhatsNewPanel/CloseButton", "HelpCanvas/CloseButton"}) {
+            if (platform::Entity* button = Find(device, close)) {
+                HitAfterAiming(device, button);
+                Press(device, platform::ControllerButton::IndexTrigger);
+                sim.Advance(0.6);
+            }
         }
     }
 

@@ -33,6 +33,7 @@
 #include "home/tutorials/TutorialSingleton.h"
 #include "home/ui/InterfaceSection.h"
 #include "home/ui/QuickMenuBehaviour.h"
+#include "home/widgets/FollowGaze.h"
 #include "home/widgets/ShowCanvasOnHover.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
@@ -65,6 +66,7 @@
 #include "rooms/room/VrVideoSyncController.h"
 #include "scenes/CameraRigBuilder.h"
 #include "scenes/CasualGamesScenes.h"
+#include "scenes/HomeTour.h"
 #include "scenes/NavMeshDebugTemplates.h"
 #include "scenes/NavMeshSourceAnnouncer.h"
 #include "scenes/PetTemplates.h"
@@ -130,7 +132,7 @@ HomeNotices BuildHomeRoom(platform::Entity* rig, ContentBrowserController* carou
     platform::Entity* homeRoom = platform::Entity::Create("HomeRoom");
     AddHomeRoomSection(rig, homeRoom);
     TutorialSingleton* tutorials = AddTutorialSection(homeRoom);
-    HomeNotices notices = AddHomeNoticesSection(homeRoom);
+    HomeNotices notices = AddHomeNoticesSection(homeRoom, PlayerInterfaceAnchor(rig));
     AddInterfaceSection(rig, homeRoom);
     AddIntroSection(rig, homeRoom, tutorials->m_Sequencer.Get());
     AddRoomObjectsSection(homeRoom);
@@ -184,8 +186,8 @@ void BuildExperiences() {
 }
 
 // The panel the invite flow shows when the shared room has no place left: hidden until then. It
-// opens on the interface that travels with the user, a metre ahead of the eyes and before the quick
-// menu it was opened from, and its OK button puts it away.
+// opens on the interface that travels with the user, following the gaze a little under a metre ahead
+// of the eyes and before the quick menu it was opened from, and its OK button puts it away.
 FadingUiPanel* BuildRoomFullPanel(platform::Entity* headMountedUi) {
     const kit::Builder kit({0.001f, 1.0f});
     constexpr glm::vec2 kSize{760, 300};
@@ -202,6 +204,8 @@ FadingUiPanel* BuildRoomFullPanel(platform::Entity* headMountedUi) {
     auto* panel = panelObject->AddComponent<FadingUiPanel>();
     panel->m_DisableOnStart = true;
     panel->m_DisableOnHide = true;
+    // It keeps before the user's eyes, a little below them, as the head turns and tilts.
+    panelObject->AddComponent<FollowGaze>();
     kit.TextButton("OkButton", panelObject, "OK", kButtonSize, {0, buttonY})
         ->onClick.Add(panel, &FadingUiPanel::HidePanel);
     return panel;
@@ -297,8 +301,8 @@ void FadeTvControlsOnHover(EntertainmentCenterController& tv) {
 
 // Content: the backend session (which loads the catalogue), the usage analytics writer, the
 // content carousel (closed until something opens it), the family photo wall, which the room
-// controller listens to when it wakes, and the TVs. Returns the carousel.
-ContentBrowserController* BuildContent() {
+// controller listens to when it wakes, and the TVs. Returns the carousel; `tvOut` gets the TV.
+ContentBrowserController* BuildContent(EntertainmentCenterController** tvOut) {
     platform::Entity* content = platform::Entity::Create("Content");
     AddContentSection(content);
     ContentBrowserController* carousel = AddContentBrowserSection(content);
@@ -307,6 +311,7 @@ ContentBrowserController* BuildContent() {
     AddPhotoWallSection(carousel, content);
     if (EntertainmentCenterController* tv = AddTvSection(kTvCategories, content)) {
         FadeTvControlsOnHover(*tv);
+        *tvOut = tv;
     }
     return carousel;
 }
@@ -401,10 +406,12 @@ void RegisterHomeTemplates() {
 void BuildHomeScene() {
     platform::NavigationSystem::Current().SetSettings(RabbitAgentSettings());
     platform::Entity* rig = BuildFoundation();
-    ContentBrowserController* carousel = BuildContent();
+    EntertainmentCenterController* tv = nullptr;
+    ContentBrowserController* carousel = BuildContent(&tv);
     HomeNotices notices = BuildHomeRoom(rig, carousel);
     BuildDownloads(carousel);
     BuildRooms(notices, rig);
+    BuildGuidedTour(tv);
     BuildNavigation();
 }
 

@@ -603,7 +603,7 @@ struct VrVideoSyncView {
 
 // The guided tour: the clip its bus ride plays in the VR player.
 struct GuidedTourView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("TourManager");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("TourManager");
 
     virtual ~GuidedTourView() = default;
     // Relative to the streaming-assets folder; empty while there is no tour.

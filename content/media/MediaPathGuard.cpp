@@ -60,6 +60,10 @@ std::optional<std::string> MediaPathGuard::ResolveForOpening(const std::string& 
         if (StartsWith(path, FolderPrefix(platform::FileRoots::Current().PersistentDataPath()))) {
             return path;
         }
+        // The clips the app carries with it.
+        if (StartsWith(path, FolderPrefix(platform::FileRoots::Current().StreamingAssetsPath()))) {
+            return path;
+        }
         std::string editorFolder = ContentPaths::EditorContentFolder();
         if (platform::Device::Current()->Application().isEditor && !editorFolder.empty() &&
             StartsWith(path, FolderPrefix(editorFolder))) {

@@ -14,6 +14,7 @@
 #include "home/globe/GlowEffect.h"
 #include "home/ui/QuickMenuButton.h"
 #include "home/widgets/ShowCanvasOnHover.h"
+#include "platform/core/Component.h"
 #include "platform/core/Entity.h"
 #include "platform/events/PointerEventData.h"
 #include "platform/log/Log.h"
@@ -231,7 +232,7 @@ platform::Routine TourManager::BusTourInteractive() {
     // The position controller's media player is the TV's.
     MuteTv(true);
     co_await WaitForSeconds(7);
-    TesselPositionController* controller = TesselPositionController::Instance();
+    Position::TesselPositionController* controller = Position::TesselPositionController::Instance();
     platform::Entity* player = controller ? controller->m_VrVideoPlayerObj.Get() : nullptr;
     if (VrPlayerUiController* ui =
             player ? player->GetComponentInChildren<VrPlayerUiController>(true) : nullptr) {
@@ -286,8 +287,11 @@ platform::Routine TourManager::SpawnCheckers() {
     }
     co_await WaitForSeconds(3.5);
     if (platform::Entity* board = _CheckersInstance.Get()) {
-        if (auto* game = board->GetComponentInChildren<BoardGameStart>(true)) {
-            game->StartNewGame(false);
+        for (platform::Component* part : board->GetComponentsInChildren<platform::Component>(true)) {
+            if (auto* game = dynamic_cast<BoardGameStart*>(part)) {
+                game->StartNewGame(false);
+                break;
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "home/tutorials/TutorialSection.h"
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -8,11 +9,13 @@
 #include "app/ui/ReadingDistance.h"
 #include "app/ui/Style.h"
 #include "content/SectionElements.h"
+#include "home/tour/TourManager.h"
 #include "home/tutorials/TutorialSingleton.h"
 #include "home/tutorials/TutorialTourPanel.h"
 #include "home/tutorials/TutorialTourProgressHandler.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
+#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/tutorial/TutorialSequencer.h"
@@ -38,6 +41,60 @@ platform::TutorialSequencer::Tutorial ControlsTutorial() {
         controls.stages.push_back({"Step " + std::to_string(stage + 1), true});
     }
     return controls;
+}
+
+// The tour's stages in order, with the words its canvas shows: a welcome, eight stages that each start
+// one of the tour manager's routines, and a goodbye.
+struct TourStage {
+    const char* text;
+    void (TourManager::*start)();
+};
+const TourStage kTourStages[] = {
+    {"Welcome! Let us show you around your new home. Press Next to begin.", nullptr},
+    {"This is your TV. Watch how its controls come up and play a video.", &TourManager::StartFlatVideoTour},
+    {"Beside the TV are lists of videos, sorted into categories.", &TourManager::StartScrollFlatVideoTour},
+    {"The view outside can change: watch the room around you.", &TourManager::StartChangeEnvironment},
+    {"These glowing objects take you travelling around the world.",
+     &TourManager::StartHighlightTravelInteractables},
+    {"These objects help you stay healthy and calm.",
+     &TourManager::StartHighlightHealthAndWellnessInteractables},
+    {"Take a short bus ride through a city.", &TourManager::StartBusTour},
+    {"Videos from your family play on the TV.", &TourManager::StartFamilyPortalTour},
+    {"Play checkers at the table with your family.", &TourManager::InstantiateCheckers},
+    {"That is the tour! Press Next to finish.", nullptr},
+};
+
+platform::TutorialSequencer::Tutorial GuidedTour() {
+    platform::TutorialSequencer::Tutorial tour{"GuidedTour", {}};
+    for (const TourStage& stage : kTourStages) {
+        tour.stages.push_back({stage.text, true});
+    }
+    return tour;
+}
+
+// Each stage of the tour starts its routine; ending the tour, by its last stage or its quit button,
+// cleans up after it.
+void BindTourStages(platform::TutorialSequencer& sequencer, const platform::Object* owner) {
+    sequencer.m_OnStageBegan.Add(
+        [](int32_t tutorial, int32_t stage) {
+            TourManager* tour = TourManager::Instance();
+            const auto count = static_cast<int32_t>(std::size(kTourStages));
+            if (tutorial != TutorialSingleton::kGuidedTour || !tour || stage < 0 || stage >= count) {
+                return;
+            }
+            if (void(TourManager::*start)() = kTourStages[stage].start) {
+                (tour->*start)();
+            }
+        },
+        owner);
+    sequencer.m_OnTutorialEnded.Add(
+        [](int32_t tutorial) {
+            if (TourManager* tour = TourManager::Instance();
+                tour && tutorial == TutorialSingleton::kGuidedTour) {
+                tour->CleanupTour();
+            }
+        },
+        owner);
 }
 
 using section::Element;
@@ -88,14 +145,20 @@ void AddNextButton(TutorialTourPanel& panel, Entity* panelObject) {
     panel.nextButton = platform::Ref<ui::Button>(next);
 }
 
-// A canvas in front of the user's start with a panel: its message strip and next button.
+// A canvas in front of the user's first seat, with a panel: the stage's words, its quit and next buttons and
+// its message strip.
 Entity* TutorialCanvas(const char* name, Entity* parent) {
     Entity* canvas = Element(name, parent, {800, 400});
-    canvas->SetPosition({0.0f, 1.4f, 1.6f});
+    canvas->SetPosition({-1.2f, 1.6f, 1.6f});
     canvas->SetLocalScale(glm::vec3(0.001f));
     canvas->AddComponent<ui::Canvas>()->SetRenderMode(ui::Canvas::RenderMode::WorldSpace);
+    // The laser presses its buttons.
+    canvas->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
     kit::MarkReadingDistance(*canvas, 1.6f);
     Entity* panelObject = Element("TutorialTourPanel", canvas, {800, 400});
+    kKit.Panel("Backdrop", panelObject, {800, 400});
+    kKit.Label("StageText", panelObject, "", {740, 200}, {0, 80})->SetWrapLines(true);
+    kKit.TextButton("QuitButton", panelObject, "Quit", {260, 80}, {-260, -60});
     auto* panel = panelObject->AddComponent<TutorialTourPanel>();
     Entity* strip = Element("Notification", panelObject, {760, 70}, {0, -150});
     auto* group = strip->AddComponent<ui::CanvasGroup>();
@@ -123,10 +186,17 @@ void BindCanvasesToSequencer(platform::TutorialSequencer& sequencer, TutorialSin
                : tutorial == TutorialSingleton::kGuidedTour     ? access->tourCanvas.Get()
                                                                 : nullptr;
     };
+    platform::Ref<platform::TutorialSequencer> steps(&sequencer);
     sequencer.m_OnStageBegan.Add(
-        [canvasOf](int32_t tutorial, int32_t) {
-            if (Entity* canvas = canvasOf(tutorial)) {
-                canvas->SetActive(true);
+        [canvasOf, steps](int32_t tutorial, int32_t stage) {
+            Entity* canvas = canvasOf(tutorial);
+            platform::TutorialSequencer* sequencer = steps.Get();
+            if (!canvas || !sequencer) {
+                return;
+            }
+            canvas->SetActive(true);
+            if (Entity* words = canvas->FindChild("TutorialTourPanel/StageText")) {
+                words->GetComponent<ui::Text>()->SetText(sequencer->tutorials[tutorial].stages[stage].name);
             }
         },
         &tutorials);
@@ -137,9 +207,17 @@ void BindCanvasesToSequencer(platform::TutorialSequencer& sequencer, TutorialSin
             }
         },
         &tutorials);
-    platform::Ref<platform::TutorialSequencer> steps(&sequencer);
     for (Entity* canvas : {tutorials.tutorialCanvas.Get(), tutorials.tourCanvas.Get()}) {
         auto* panel = canvas ? canvas->GetComponentInChildren<TutorialTourPanel>(true) : nullptr;
+        if (Entity* quit = canvas ? canvas->FindChild("TutorialTourPanel/QuitButton") : nullptr) {
+            quit->GetComponent<ui::Button>()->onClick.Add(
+                [steps] {
+                    if (platform::TutorialSequencer* sequencer = steps.Get()) {
+                        sequencer->StopTutorial();
+                    }
+                },
+                quit);
+        }
         if (panel && panel->nextButton) {
             panel->nextButton->onClick.Add(
                 [steps] {
@@ -157,7 +235,7 @@ void BindCanvasesToSequencer(platform::TutorialSequencer& sequencer, TutorialSin
 TutorialSingleton* AddTutorialSection(Entity* parent) {
     Entity* object = Entity::Create("Tutorials", parent);
     auto* sequencer = object->AddComponent<platform::TutorialSequencer>();
-    sequencer->tutorials = {ControlsTutorial(), {"GuidedTour", {}}};
+    sequencer->tutorials = {ControlsTutorial(), GuidedTour()};
     auto* tutorials = object->AddComponent<TutorialSingleton>();
     tutorials->m_Sequencer = platform::Ref<platform::TutorialSequencer>(sequencer);
     tutorials->audioSource =
@@ -166,6 +244,7 @@ TutorialSingleton* AddTutorialSection(Entity* parent) {
     tutorials->tourCanvas = platform::Ref<Entity>(TutorialCanvas("TourCanvas", object));
     object->AddComponent<TutorialTourProgressHandler>();
     BindCanvasesToSequencer(*sequencer, *tutorials);
+    BindTourStages(*sequencer, tutorials);
     return tutorials;
 }
 

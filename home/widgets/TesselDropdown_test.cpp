@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/seams/AppSeams.h"
+#include "app/testing/TestRig.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
@@ -15,6 +17,7 @@
 #include "platform/testing/LogCapture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -95,6 +98,41 @@ TEST_F(TesselDropdownTest, TheListOpensOverItsBlockerForTheLaserAndLingersAMomen
     device.Advance(0.1);
     EXPECT_FALSE(closed) << "gone after 0.15 s of real time, the game paused";
     platform::Time::SetTimeScale(1.0);
+}
+
+// As a user reaches it: the right hand's laser opens the list, and pulling the trigger anywhere else
+// on the canvas, on the blocker, closes it.
+TEST_F(TesselDropdownTest, TheLaserOpensTheListAndAPressOnTheBlockerClosesIt) {
+    ItemsWithToggles(true);
+    testing::TestRig rig;
+    rig.Build(device);
+    Entity* canvas = dropdown->entity()->Parent();
+    canvas->SetPosition({0.0f, 1.5f, 1.5f});
+    canvas->SetLocalScale(glm::vec3(0.001f));
+    canvas->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
+    Element("Backdrop", {400, 400}, canvas)->AddComponent<platform::ui::Image>();
+    dropdown->entity()->SetAsLastSibling();
+    dropdown->SetTargetGraphic(dropdown->entity()->AddComponent<platform::ui::Image>());
+    device.StepFrames(2);
+
+    auto& runtime = platform::HeadsetRuntime::Of(device);
+    auto pressAt = [&](glm::vec3 point) {
+        runtime.Aim(platform::ControllerKind::RightTouch, point);
+        device.StepFrames(2);
+        runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 1);
+        device.StepFrames(3);
+    };
+    pressAt(dropdown->entity()->Position());
+    ASSERT_TRUE(dropdown->IsExpanded()) << "the laser opened the list";
+    platform::Ref<Entity> list(dropdown->ListEntity());
+    pressAt(canvas->Position() + glm::vec3(0.17f, 0.17f, 0.0f));
+    EXPECT_FALSE(dropdown->IsExpanded()) << "the press on the blocker closed it";
+    // Every press of the laser holds the TV's panels a tenth of a second; the closing holds them 0.2 s.
+    ASSERT_FALSE(tv->blocks.empty());
+    EXPECT_FLOAT_EQ(tv->blocks.back(), 0.2f);
+    EXPECT_EQ(std::count(tv->blocks.begin(), tv->blocks.end(), 0.2f), 1);
+    device.Advance(0.2);
+    EXPECT_FALSE(list);
 }
 
 TEST_F(TesselDropdownTest, ATemplateWhoseItemsHaveNoToggleSaysSoAndOpensNothing) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/fades/UiEffect.h"
+#include "app/testing/TestRig.h"
 #include "home/widgets/OpenUrlButton.h"
 #include "home/widgets/Pause.h"
 #include "home/widgets/QuitButton.h"
@@ -16,6 +17,7 @@
 #include "platform/events/PointerEventData.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/services/DeviceServices.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/ui/Button.h"
@@ -50,6 +52,32 @@ TEST_F(RelayWidgetsTest, AnInteractableWithoutAColliderSaysSoAndOneWithARelaysTh
     interactable->OnPointerEnter(pointer);
     interactable->OnPointerClick(pointer);
     interactable->OnPointerExit(pointer);
+    EXPECT_EQ(events, (std::vector<std::string>{"enter", "click", "exit"}));
+}
+
+// The pointer reaches a 3D object's relays as a user reaches them: the right hand's laser pointed at
+// it and its trigger pulled.
+TEST_F(RelayWidgetsTest, TheLaserEntersClicksAndLeavesAnInteractable) {
+    testing::TestRig rig;
+    rig.Build(device);
+    rig.rig->FindChild("TrackingSpace/CenterEyeAnchor")
+        ->AddComponent<platform::pointerkit::KitPhysicsRaycaster>();
+    Entity* lamp = Entity::Create("Lamp");
+    lamp->SetPosition({0.0f, 1.2f, 2.0f});
+    lamp->AddComponent<platform::BoxCollider>(glm::vec3(0.3f));
+    auto* interactable = lamp->AddComponent<TesselVrInteractable>();
+    std::vector<std::string> events;
+    interactable->PointerEnter.Add([&] { events.push_back("enter"); });
+    interactable->PointerClick.Add([&] { events.push_back("click"); });
+    interactable->PointerExit.Add([&] { events.push_back("exit"); });
+    device.StepFrames(2);
+
+    auto& runtime = platform::HeadsetRuntime::Of(device);
+    runtime.Aim(platform::ControllerKind::RightTouch, lamp->Position());
+    runtime.Press(platform::ControllerKind::RightTouch, platform::ControllerButton::IndexTrigger, 1);
+    device.StepFrames(3);
+    runtime.Aim(platform::ControllerKind::RightTouch, {0.0f, 8.0f, 4.0f});
+    device.StepFrames(3);
     EXPECT_EQ(events, (std::vector<std::string>{"enter", "click", "exit"}));
 }
 

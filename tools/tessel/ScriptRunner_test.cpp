@@ -1684,11 +1684,7 @@ TEST(TesselRunner, TheBackdropsSamplePicksTheOceanBehindAFadeKeepsItAndStartsGui
     EXPECT_TRUE(dir.Exists("backdrop-ocean.png"));
     EXPECT_TRUE(dir.Exists("breathing.png"));
 
-    // Started again on the same data: a look at the room is all the second run does.
-    const std::filesystem::path again = dir.Path() / "again.txt";
-    std::ofstream(again) << "wait 3.5\ntree\nquit\n";
-    Exit second =
-        RunTessel("--script " + again.string() + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    Exit second = RunTessel(args, dir.Path());
     EXPECT_EQ(second.code, 0) << second.output;
     EXPECT_THAT(second.output, HasSubstr("Backdrop at start: Ocean"));
     EXPECT_THAT(second.output, Not(HasSubstr("Loading Backdrop: Ocean"))) << "the ocean is already there";
@@ -1901,13 +1897,73 @@ TEST(TesselRunner,
          {"help-canvas.png", "whats-new-second.png", "introductions-closed.png", "help-again.png"}) {
         EXPECT_TRUE(dir.Exists(picture)) << picture;
     }
-    Exit second = RunTessel(args, dir.Path());
+    // Started again on the same data: a look at the room is all the second run does.
+    const std::filesystem::path again = dir.Path() / "again.txt";
+    std::ofstream(again) << "wait 3.5\ntree\nquit\n";
+    Exit second =
+        RunTessel("--script " + again.string() + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
     ASSERT_EQ(second.code, 0) << second.output;
     const size_t tree = second.output.find("      HelpCanvas (");
     EXPECT_NE(tree, std::string::npos) << "the help canvas greets every start";
     EXPECT_NE(second.output.find("      WhatsNewPanel [inactive] ("), std::string::npos)
         << "what's new was closed on this version";
     EXPECT_EQ(second.output.find("      WhatsNewPanel ("), std::string::npos) << second.output;
+}
+
+TEST(TesselRunner, TheGuidedTourSampleWalksThroughEveryStageAndItsQuitButtonLeavesTheRoomAsItWas) {
+    platform::testing::TempDir dir("runner-guided-tour");
+    const std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/guided-tour.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    ASSERT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "Pointer click TourButton",
+        "Guided tour: the TV demonstration starts",
+        "Guided tour: the play/pause button is clicked",
+        "Guided tour: the play/pause button is clicked",
+        "Guided tour: the TV demonstration ends",
+        "Guided tour: the list CategoriesPanel moves to 45",
+        "Guided tour: the category Music opens",
+        "Guided tour: the backdrop changes to Ocean",
+        "Guided tour: RoomObject_Travel glows",
+        "Guided tour: the health and wellness objects glow",
+        "Guided tour: the bus ride starts",
+        "Guided tour: the VR player's panel shows",
+        "Guided tour: the bus ride pauses",
+        "Guided tour: the bus ride ends",
+        "Guided tour: the family portal clip plays on the TV",
+        "Guided tour: the TV's own video is back",
+        "Guided tour: a checkers board stands on the table",
+        "Pointer click QuitButton",
+        "Guided tour: the tour is cleaned up",
+        "paused at 0.0 s",
+    };
+    const size_t end = ExpectInOrder(run.output, lines);
+    EXPECT_EQ(run.output.find("Refused to open media path"), std::string::npos) << "the bus clip opens";
+    EXPECT_EQ(run.output.find("TourCheckersBoard", end), std::string::npos) << "the board is gone";
+    for (const char* picture : {"tour-welcome.png", "tour-glow.png", "tour-checkers.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
+TEST(TesselRunner, TheControlsTutorialSampleStartsFromTheHelpCanvasAndItsNextButtonStepsItOn) {
+    platform::testing::TempDir dir("runner-controls-tutorial");
+    const std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/controls-tutorial.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    ASSERT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "Pointer click TutorialButton",
+        "    TutorialCanvas (",
+        "StageText (platform.ui.RectTransform, platform.ui.Text) at",
+        "reads \"Step 1\"",
+        "Pointer click NextButton",
+        "reads \"Step 2\"",
+        "Pointer click QuitButton",
+        "    TutorialCanvas [inactive] (",
+    };
+    ExpectInOrder(run.output, lines);
+    for (const char* picture : {"tutorial-step.png", "tutorial-next.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
 }
 
 TEST(TesselRunner, TheRoomFullSampleShowsTheRoomFullPanelFromTheInviteButtonAndItsOkButtonPutsItAway) {

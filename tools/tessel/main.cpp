@@ -357,6 +357,8 @@ int main(int argc, char** argv) {
     deviceOptions.name = "tessel";
     deviceOptions.dataDir = options.dataDir;
     deviceOptions.sharedStorageDir = options.sharedStorage;
+    // The clips the app carries with it (the guided tour's).
+    deviceOptions.streamingAssetsDir = std::filesystem::path(TESSEL_SOURCE_DIR) / "assets/StreamingAssets";
 #ifndef NDEBUG
     deviceOptions.application.isDebugBuild = true;
 #endif

@@ -1,0 +1,101 @@
+#include "scenes/HomeTour.h"
+
+#include <string>
+
+#include "content/media/MediaPlayerControls.h"
+#include "content/tv/CategoryListItem.h"
+#include "content/tv/EntertainmentCenterController.h"
+#include "content/tv/TvPanelController.h"
+#include "games/checkers/GameController.h"
+#include "games/checkers/board/CheckersTableTemplate.h"
+#include "games/checkers/board/LocalTableRelay.h"
+#include "games/checkers/room/UiViewController.h"
+#include "home/tour/TourManager.h"
+#include "home/widgets/ShowCanvasOnHover.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/ui/RectTransform.h"
+
+namespace tessel::scenes {
+namespace {
+
+using platform::Entity;
+
+// The tour's board: the checkers table on a local relay, and the view controller that starts its
+// games (which holds the board on its opening screen while a tutorial plays).
+Entity* BuildTourCheckers() {
+    Entity* table = CheckersTableTemplate::Build();
+    table->SetName(kTourCheckersTemplate);
+    table->AddComponent<Checkers::LocalTableRelay>();
+    auto* ui = table->AddComponent<Checkers::UiViewController>();
+    ui->m_GameController =
+        platform::Ref<Checkers::GameController>(table->GetComponent<Checkers::GameController>());
+    return table;
+}
+
+platform::Ref<Entity> Named(const char* name) {
+    return platform::Ref<Entity>(platform::FindEntity(name));
+}
+
+platform::Ref<platform::ui::RectTransform> RectOf(Entity* object) {
+    return platform::Ref<platform::ui::RectTransform>(
+        object ? object->GetComponent<platform::ui::RectTransform>() : nullptr);
+}
+
+// The TV's controls, its lists and the first category entry the browsing stage opens.
+void BindTheTv(TourManager& tour, EntertainmentCenterController& tv) {
+    tour.m_EntertainmentCenter = platform::Ref<EntertainmentCenterController>(&tv);
+    tour.m_MediaPlayer = tv.m_MediaPlayer;
+    Entity* panels = tv.entity()->FindChild("TvPanels");
+    if (!panels) {
+        return;
+    }
+    tour.m_TvPanelController = platform::Ref<TvPanelController>(panels->GetComponent<TvPanelController>());
+    tour.m_MediaPlayerShowCanvasOnHover =
+        platform::Ref<ShowCanvasOnHover>(panels->GetComponent<ShowCanvasOnHover>());
+    if (Entity* controlsObject = panels->FindChild("MediaPlayerControls")) {
+        if (auto* controls = controlsObject->GetComponent<MediaPlayerControls>()) {
+            tour.m_MediaPlayerControls = platform::Ref<MediaPlayerControls>(controls);
+            tour.m_MediaPlayPauseButton = controls->mPlayPauseBtn;
+        }
+    }
+    tour.CategoryRectTransform = RectOf(tv.m_CategoriesPanel.Get());
+    tour.VideoRectTransform = RectOf(tv.m_ContentTransform.Get());
+    if (Entity* categories = tv.m_CategoriesPanel.Get()) {
+        if (auto* item = categories->GetComponentInChildren<CategoryListItem>(true)) {
+            tour.categorySpecificButton = platform::Ref<Entity>(item->entity());
+        }
+    }
+}
+
+}  // namespace
+
+void BuildGuidedTour(EntertainmentCenterController* tv) {
+    if (!platform::TemplateRegistry::Has(CheckersTableTemplate::kName)) {
+        CheckersTableTemplate::Register();
+    }
+    platform::TemplateRegistry::Register(kTourCheckersTemplate, BuildTourCheckers, 1);
+    auto* tour = Entity::Create("TourManager")->AddComponent<TourManager>();
+    if (tv) {
+        BindTheTv(*tour, *tv);
+    }
+    // The room's objects stand in for the tour's: the boxes on the shelf, the cairn and the globe.
+    tour->m_HotAirBalloon = Named("RoomObject_Travel");
+    tour->m_TourBus = Named("TravelGlobe");
+    tour->m_Convertible = Named("RoomObject_Games");
+    tour->m_DivingMask = Named("RoomObject_Music");
+    for (int frame = 0; frame < 3; ++frame) {
+        tour->m_TravelWallPhotos.push_back(Named(("WallPhoto" + std::to_string(frame)).c_str()));
+    }
+    tour->m_ZenMat = Named("RoomObject_Wellness");
+    tour->m_YourHealthMattersBook = Named("RoomObject_MIRT");
+    tour->m_GuidedBreathing = Named("Cairn");
+    tour->m_MemoryCube = Named("RoomObject_Games");
+    tour->m_TrimmedParisBusTourPath = "Tour/CityBusTour.mp4";
+    tour->m_FamilyPortalVideoPath = "Tour/FamilyPortal.mp4";
+    tour->m_Checkers = kTourCheckersTemplate;
+    tour->m_TableTransform = Named("ExperienceTableAnchor");
+}
+
+}  // namespace tessel::scenes
