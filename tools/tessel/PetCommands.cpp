@@ -198,6 +198,19 @@ std::string TagName(int32_t tag) {
 }
 
 // One line per rabbit this device knows: whose it is, where, what it plays, its look and hat.
+// What the rabbit shows in its mouth, as every device sees it.
+std::string CarriedText(const QuibblyRabbit& rabbit) {
+    const platform::Entity* carrot = rabbit.PreaffixedCarrot.Get();
+    const platform::Entity* toy = rabbit.PreaffixedFetchObject.Get();
+    if (carrot && carrot->ActiveSelf()) {
+        return " carrying the carrot";
+    }
+    if (toy && toy->ActiveSelf()) {
+        return " carrying the toy";
+    }
+    return "";
+}
+
 std::optional<std::string> ListRabbits(const ScriptLine&) {
     std::vector<QuibblyRabbit*> rabbits = platform::FindAll<QuibblyRabbit>();
     if (rabbits.empty()) {
@@ -227,6 +240,7 @@ std::optional<std::string> ListRabbits(const ScriptLine&) {
         if (renderer && !renderer->Enabled()) {
             line += " hidden";
         }
+        line += CarriedText(*rabbit);
         platform::Log::Info(line);
     }
     return std::nullopt;
