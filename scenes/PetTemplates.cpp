@@ -9,6 +9,7 @@
 #include "pet/entry/TesselSPQuibblyPlayer.h"
 #include "pet/objects/LaunchObject.h"
 #include "pet/rabbit/QuibblyRabbit.h"
+#include "pet/speech/EphemeralMessageDisplay.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/AppearanceChangeTimer.h"
 #include "pet/ui/FollowMeReticle.h"
@@ -26,6 +27,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -114,6 +116,28 @@ void BuildLaunchObject(platform::Entity* panel) {
     launch->highlightColor = kit::Style::ButtonHighlighted;
 }
 
+// The banner the experience's hints and reminders show in: it comes down onto the top edge of the
+// main panel and goes back up out of sight. A headset's view is always wider than high, so the
+// portrait places are the landscape ones.
+void BuildMessageBanner(const kit::Builder& kit, platform::Entity* container) {
+    constexpr glm::vec2 kBannerSize{620, 110};
+    platform::Entity* onScreen = kit.Element("BannerOnScreen", container, kBannerSize, {0, 225});
+    platform::Entity* offScreen = kit.Element("BannerOffScreen", container, kBannerSize, {0, 345});
+    auto* panel = kit.Panel("EphemeralDisplay", offScreen, kBannerSize, {0, 0}, kit::Tone::Backdrop);
+    panel->entity()->AddComponent<platform::ui::CanvasGroup>();
+    auto* text =
+        kit.Label("Text", panel->entity(), "", {590, 100}, {0, 0}, kit::TextRole::Body, kit::Tone::Backdrop);
+    auto* banner = container->AddComponent<EphemeralMessageDisplay>();
+    banner->Display = text;
+    banner->NormalFontSize = kit.Size(kit::TextRole::Body);
+    banner->LargeFontSize = kit.Size(kit::TextRole::Title);
+    banner->EphemeralDisplayContainer = panel->entity()->GetComponent<platform::ui::RectTransform>();
+    auto* onRect = onScreen->GetComponent<platform::ui::RectTransform>();
+    auto* offRect = offScreen->GetComponent<platform::ui::RectTransform>();
+    banner->OnScreenLandscapePosition = banner->OnScreenPortraitPosition = onRect;
+    banner->OffScreenLandscapePosition = banner->OffScreenPortraitPosition = offRect;
+}
+
 void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
     platform::Entity* panel = platform::Entity::Create("MurmelhopMainUi", parent);
     auto* controller = panel->AddComponent<MainUiController>();
@@ -133,6 +157,7 @@ void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
         BuildThrowButton(kit, container, facade, kThrowButtons[i],
                          {-205.0f + 205.0f * static_cast<float>(i), -110});
     }
+    BuildMessageBanner(kit, container);
     BuildLaunchObject(panel);
     // The launch pad: where the waiting object shows and a throw starts, below the panel's left end.
     platform::Entity* spawn = platform::Entity::Create("ThrowableSpawnPoint", panel);

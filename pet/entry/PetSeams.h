@@ -26,7 +26,7 @@ struct SpeechListenerView {
 
 // The experience's message banner.
 struct MessageBannerView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("EphemeralMessageDisplay");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("EphemeralMessageDisplay");
 
     struct Message {
         std::string text;
