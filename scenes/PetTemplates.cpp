@@ -125,6 +125,8 @@ void BuildMessageBanner(const kit::Builder& kit, platform::Entity* container) {
     platform::Entity* offScreen = kit.Element("BannerOffScreen", container, kBannerSize, {0, 345});
     auto* panel = kit.Panel("EphemeralDisplay", offScreen, kBannerSize, {0, 0}, kit::Tone::Backdrop);
     panel->entity()->AddComponent<platform::ui::CanvasGroup>();
+    // It is laid from its parent's left edge over the parent's width and slid to its target there.
+    panel->entity()->GetComponent<platform::ui::RectTransform>()->SetPivot({0.0f, 0.5f});
     auto* text =
         kit.Label("Text", panel->entity(), "", {590, 100}, {0, 0}, kit::TextRole::Body, kit::Tone::Backdrop);
     auto* banner = container->AddComponent<EphemeralMessageDisplay>();

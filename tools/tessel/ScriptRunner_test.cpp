@@ -1111,6 +1111,21 @@ TEST(TesselRunner, ThePetThrowSampleFollowsTheCarrotsStatesShowsTheRedWordAndThr
     ExpectTheRabbitFetchedTheCarrotAndTheToy(run.output, dir);
 }
 
+// The banner comes onto the pet's panel with the message's words and has gone by itself ten seconds
+// later (eight words are read in 1 + 9 s).
+TEST(TesselRunner, ThePetBannerSampleShowsTheMessageOnThePanelAndItGoesByItself) {
+    platform::testing::TempDir dir("runner-pet-banner");
+    Exit run = RunSampleWithFriend("pet-banner.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    const std::string shown = "reads \"Say a word and your rabbit hears it\"";
+    const size_t gone = run.output.find("the banner has gone");
+    ASSERT_NE(gone, std::string::npos);
+    EXPECT_THAT(run.output.substr(0, gone), HasSubstr(shown));
+    EXPECT_THAT(run.output.substr(gone), Not(HasSubstr(shown)));
+    EXPECT_TRUE(dir.Exists("pet-banner.png"));
+    EXPECT_TRUE(dir.Exists("pet-banner-gone.png"));
+}
+
 // The rabbit fetches in the home room: it takes the carrot from the launch pad's throw and hands it
 // over in front of the user, then runs after the toy, carries it back and delivers it; 2 s later the
 // toy is gone from the room.
