@@ -13,6 +13,7 @@
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/AppearanceChangeTimer.h"
 #include "pet/ui/FollowMeReticle.h"
+#include "pet/ui/HideUI.h"
 #include "pet/ui/MainUiController.h"
 #include "pet/ui/ThrowableObjectButton.h"
 #include "platform/audio/AudioClip.h"
@@ -160,6 +161,9 @@ void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
                          {-205.0f + 205.0f * static_cast<float>(i), -110});
     }
     BuildMessageBanner(kit, container);
+    // The whole interface, which the screenshots leave out of their picture.
+    auto* hider = panel->AddComponent<HideUI>();
+    hider->UICanvasGroup = container->AddComponent<platform::ui::CanvasGroup>();
     BuildLaunchObject(panel);
     // The launch pad: where the waiting object shows and a throw starts, below the panel's left end.
     platform::Entity* spawn = platform::Entity::Create("ThrowableSpawnPoint", panel);
