@@ -43,6 +43,7 @@
 #include "platform/navigation/NavigationSurface.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/pointerkit/KitRaycasters.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -332,6 +333,7 @@ void BuildDownloads(ContentBrowserController* carousel) {
 }
 
 constexpr const char* kChunkTemplate = "NavMeshChunk";
+constexpr const char* kWalkableSurfaceLayer = "AR Mesh";
 
 // One chunk of the navigation mesh: its builder and the surface that builds it from the render
 // meshes of the default layer inside its volume, for the rabbit (agent type 0).
@@ -344,6 +346,16 @@ platform::Entity* BuildNavMeshChunk() {
     surface->m_LayerMask = 1 << 0;
     chunk->AddComponent<Brightwarp::Navigation::NavMeshChunkBuilder>();
     return chunk;
+}
+
+// The pet finds the surfaces it walks on by their layer, as it finds a scanned room's: thrown toys
+// keep themselves above them and the rabbit's run-around comes back over them. The floor itself
+// stays on the default layer, which the navigation mesh is built from and where the rabbit looks
+// for the spot it brings a toy back to; the surface's box is the floor's own.
+void AddWalkableSurface(platform::Entity* floor) {
+    platform::Entity* surface = platform::Entity::Create("WalkableSurface", floor);
+    surface->SetLayer(platform::LayerMask::NamedLayer(kWalkableSurfaceLayer));
+    surface->AddComponent<platform::BoxCollider>(glm::vec3(1.0f));
 }
 
 // The walkable ground the rabbit's mesh is built over: 6 x 6 m floors at y = 0 stand in for the
@@ -359,6 +371,7 @@ void BuildWalkableFloor(const char* name, const glm::vec3& centre) {
     floor->AddComponent<platform::MeshRenderer>();
     floor->AddComponent<platform::BoxCollider>(glm::vec3(1.0f));
     floor->AddComponent<Brightwarp::Navigation::NavMeshSourceProvider>();
+    AddWalkableSurface(floor);
 }
 
 // The run-time navigation mesh: the chunk grid's coordinator, the walkable geometry, and the

@@ -81,6 +81,8 @@ platform::Entity* Cube(const std::string& name, platform::Entity* parent, glm::v
     return cube;
 }
 
+platform::Entity* Coloured(platform::Entity* shape, const char* name, const platform::Color& color);
+
 std::shared_ptr<platform::AnimatorController> RabbitAnimatorController() {
     using Type = platform::AnimatorParameterType;
     auto controller = std::make_shared<platform::AnimatorController>();
@@ -233,9 +235,14 @@ platform::Entity* BuildRabbit() {
     // Beside the rabbit's front paws, where a basket or a cup stands on the floor.
     quibbly->PoseObjectParent->SetLocalPosition({0.22f, 0.0f, 0.12f});
     quibbly->QuorvelSoundSourceTransform = head;
-    quibbly->PreaffixedCarrot = Cube("PreaffixedCarrot", head, {0.0f, -0.3f, 0.6f}, {0.2f, 0.2f, 0.8f});
+    // What the rabbit carries in its mouth looks like what was thrown, at the same size (the head is
+    // 12 cm across): a carrot pointing ahead, the toy held across.
+    quibbly->PreaffixedCarrot =
+        Coloured(Cube("PreaffixedCarrot", head, {0.0f, -0.3f, 0.9f}, {0.42f, 0.42f, 1.67f}), "CarriedCarrot",
+                 {0.95f, 0.5f, 0.1f, 1.0f});
     quibbly->PreaffixedFetchObject =
-        Cube("PreaffixedFetchObject", head, {0.0f, -0.3f, 0.6f}, {1.2f, 0.1f, 0.1f});
+        Coloured(Cube("PreaffixedFetchObject", head, {0.0f, -0.3f, 0.6f}, {2.5f, 0.33f, 0.33f}), "CarriedToy",
+                 {0.2f, 0.4f, 0.9f, 1.0f});
     quibbly->PreaffixedCarrot->SetActive(false);
     quibbly->PreaffixedFetchObject->SetActive(false);
     quibbly->inMouthObject = quibbly->PreaffixedFetchObject;

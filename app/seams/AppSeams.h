@@ -1261,7 +1261,7 @@ struct TesselUiView {
 // The switch that hides the whole interface for a screenshot. It waits for the canvas hider HideUI,
 // which will install it; until then there is nothing to hide.
 struct HideUiView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("HideUI");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("HideUI");
 
     virtual ~HideUiView() = default;
     virtual void ToggleUIHidden(bool shouldBeHidden) {

@@ -35,7 +35,7 @@ struct HelpToggleView {
 
 // The experience's message banner.
 struct MessageBannerView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("EphemeralMessageDisplay");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("EphemeralMessageDisplay");
 
     struct Message {
         std::string text;

@@ -180,6 +180,8 @@ public:
     // The action during which the rabbit pursues nothing.
     static constexpr int32_t kNoPursuitActionId = 2;
     static constexpr float kPursuitSampleFactor = 6.0f;
+    // A pursuit this near the walk under way goes on with that walk.
+    static constexpr float kSamePursuitDistance = 0.25f;
     static constexpr float kDropSpotSphereRadius = 0.5f;
     static constexpr float kDropSpotSearchDepth = 3.0f;
     static constexpr float kDropSpotSampleDistance = 1.0f;
@@ -387,6 +389,7 @@ private:
     void DeliverReturnUnderWay(bool afterWalk);
     // The floor spot in front of the user where a fetched object is brought, if there is one.
     std::optional<glm::vec3> FetchDropSpot();
+    bool AlreadyOnTheWayTo(const glm::vec3& point);
     void ChangeAppearanceCall(int32_t seed, const platform::relay::CallInfo& info);
     void ChangeTempAppearanceCall(int32_t seed, bool showEffect, const platform::relay::CallInfo& info);
     void PutHatOnCall(std::string hatId, const platform::relay::CallInfo& info);

@@ -59,9 +59,19 @@ void QuibblyRabbit::PursueThrowable(ThrowableObject* thrown, const glm::vec3& de
     platform::NavMeshHit hit;
     if (platform::NavigationSystem::Of(*GetDevice())
             .SamplePosition(destination, hit, kPursuitSampleFactor * StoppingDistance(),
-                            platform::kNavAllAreas)) {
+                            platform::kNavAllAreas) &&
+        !AlreadyOnTheWayTo(hit.position)) {
         StopDoingEverything(false, hit.position, false);
     }
+}
+
+// A thrown object reports the spot under it ten times a second, also while it lies still: starting
+// the same walk again each time would stop the rabbit and let it set off anew, so slowly that it
+// would barely move.
+bool QuibblyRabbit::AlreadyOnTheWayTo(const glm::vec3& point) {
+    const FerroweAnimations::AnimalAIControl* control = MyAIControl();
+    return control && control->HasTargetPosition() &&
+           glm::distance(control->TargetPosition(), point) < kSamePursuitDistance;
 }
 
 void QuibblyRabbit::HandleInteraction(FetchableObject* fetchableObject) {

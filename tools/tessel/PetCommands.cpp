@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "pet/entry/PetSeams.h"
 #include "pet/entry/PlayerData.h"
 #include "pet/entry/PlayerFacade.h"
 #include "pet/rabbit/QuibblyCommand.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr const char* kUsage =
     "pet player | pet hat ID | pet seed N | pet reset | pet do COMMAND | pet look | pet throw "
     "carrot|toy|food | "
-    "pet word TEXT";
+    "pet word TEXT | pet banner TEXT";
 
 // What `pet throw` names, and the kinds they make.
 struct ThrowableName {
@@ -171,6 +172,11 @@ std::optional<std::string> Run(const ScriptLine& line) {
     if (what == "word") {
         return ShowWord(JoinedFrom(line.args, 1));
     }
+    if (what == "banner") {
+        // As the experience's hints come: interruptible and dismissable.
+        Seam<MessageBannerView>::Get().ShowMessage({JoinedFrom(line.args, 1)});
+        return std::nullopt;
+    }
     if (what == "hat") {
         facade->SaveHatChoice(line.args[1]);
     } else if (what == "seed") {
@@ -194,6 +200,19 @@ std::string TagName(int32_t tag) {
 }
 
 // One line per rabbit this device knows: whose it is, where, what it plays, its look and hat.
+// What the rabbit shows in its mouth, as every device sees it.
+std::string CarriedText(const QuibblyRabbit& rabbit) {
+    const platform::Entity* carrot = rabbit.PreaffixedCarrot.Get();
+    const platform::Entity* toy = rabbit.PreaffixedFetchObject.Get();
+    if (carrot && carrot->ActiveSelf()) {
+        return " carrying the carrot";
+    }
+    if (toy && toy->ActiveSelf()) {
+        return " carrying the toy";
+    }
+    return "";
+}
+
 std::optional<std::string> ListRabbits(const ScriptLine&) {
     std::vector<QuibblyRabbit*> rabbits = platform::FindAll<QuibblyRabbit>();
     if (rabbits.empty()) {
@@ -223,6 +242,7 @@ std::optional<std::string> ListRabbits(const ScriptLine&) {
         if (renderer && !renderer->Enabled()) {
             line += " hidden";
         }
+        line += CarriedText(*rabbit);
         platform::Log::Info(line);
     }
     return std::nullopt;
@@ -257,7 +277,7 @@ std::optional<std::string> Check(const ScriptLine& line) {
     }
     bool fits = (what == "hat" && line.args.size() == 2) ||
                 (what == "throw" && line.args.size() == 2 && ThrowableKind(line.args[1])) ||
-                (what == "word" && line.args.size() >= 2) ||
+                ((what == "word" || what == "banner") && line.args.size() >= 2) ||
                 (what == "seed" && line.args.size() == 2 && IsSeed(line.args[1])) ||
                 ((what == "player" || what == "reset" || what == "look") && line.args.size() == 1);
     return fits ? std::nullopt : std::optional<std::string>(std::string("usage: ") + kUsage);

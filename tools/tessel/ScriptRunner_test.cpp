@@ -1286,6 +1286,8 @@ TEST(TesselRunner, TheChessTableSamplePlaysByPointerAndTheEngineAnswersEachMove)
     EXPECT_TRUE(dir.Exists("chess-table.png"));
 }
 
+void ExpectTheRabbitFetchedTheCarrotAndTheToy(const std::string& output, platform::testing::TempDir& dir);
+
 // Runs a sample script that brings in the friend's (or the neighbour's) device: the script names their
 // storage from the repository root, and the pictures land in the run's folder.
 Exit RunSampleWithFriend(const std::string& script, platform::testing::TempDir& dir) {
@@ -1433,6 +1435,47 @@ TEST(TesselRunner, ThePetThrowSampleFollowsTheCarrotsStatesShowsTheRedWordAndThr
         << "the launch object throws with a swipe";
     EXPECT_TRUE(dir.Exists("pet-word.png"));
     EXPECT_TRUE(dir.Exists("pet-launchpad.png"));
+    ExpectTheRabbitFetchedTheCarrotAndTheToy(run.output, dir);
+}
+
+// The banner comes onto the pet's panel with the message's words and has gone by itself ten seconds
+// later (eight words are read in 1 + 9 s).
+TEST(TesselRunner, ThePetBannerSampleShowsTheMessageOnThePanelAndItGoesByItself) {
+    platform::testing::TempDir dir("runner-pet-banner");
+    Exit run = RunSampleWithFriend("pet-banner.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    const std::string shown = "reads \"Say a word and your rabbit hears it\"";
+    const size_t gone = run.output.find("the banner has gone");
+    ASSERT_NE(gone, std::string::npos);
+    EXPECT_THAT(run.output.substr(0, gone), HasSubstr(shown));
+    EXPECT_THAT(run.output.substr(gone), Not(HasSubstr(shown)));
+    EXPECT_TRUE(dir.Exists("pet-banner.png"));
+    EXPECT_TRUE(dir.Exists("pet-banner-gone.png"));
+}
+
+// The rabbit fetches in the home room: it takes the carrot from the launch pad's throw and hands it
+// over in front of the user, then runs after the toy, carries it back and delivers it; 2 s later the
+// toy is gone from the room.
+void ExpectTheRabbitFetchedTheCarrotAndTheToy(const std::string& output, platform::testing::TempDir& dir) {
+    const size_t thrown = output.find("Pointer click LaunchObject");
+    ASSERT_NE(thrown, std::string::npos);
+    const std::string fetch = output.substr(thrown);
+    ExpectInOrder(fetch,
+                  {"[Pet] Carrot is Available", "[Pet] Carrot is Landed", "carrying the carrot",
+                   "[Pet] Carrot is Destroying", "the carrot is back", "Pointer click ToyButton",
+                   "Pointer click LaunchObject", "[Pet] FetchToy is Thrown", "[Pet] FetchToy is Available",
+                   "[Pet] FetchToy is Landed", "carrying the toy", "pet-fetch-carry.png",
+                   "[Pet] FetchToy is Destroying", "the toy is back", "pet-fetch-back.png"});
+    const size_t back = fetch.find("the toy is back");
+    ASSERT_NE(back, std::string::npos);
+    const std::vector<std::string> after = OwnRabbitLines(fetch.substr(back), "tessel");
+    ASSERT_FALSE(after.empty());
+    EXPECT_LE(MetresFromTheCamera(after.front()), 2.0) << after.front();
+    const size_t tree = fetch.find("Scene 'Home'", back);
+    ASSERT_NE(tree, std::string::npos);
+    EXPECT_THAT(fetch.substr(tree), Not(HasSubstr("FetchToy (Clone)"))) << "removed after the delivery";
+    EXPECT_TRUE(dir.Exists("pet-fetch-carry.png"));
+    EXPECT_TRUE(dir.Exists("pet-fetch-back.png"));
 }
 
 // The friend stands on the other floor: the friend's rabbit jumps the gap on its way and ends within

@@ -1,0 +1,135 @@
+#include "pet/speech/EphemeralMessageDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include "pet/entry/PlayerFacade.h"
+#include "platform/core/Device.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace tessel {
+namespace {
+
+using State = EphemeralMessageDisplay::DisplayState;
+
+// A banner on a canvas with its on- and off-screen places, as the experience's panel has it.
+class BannerTest : public ::testing::Test {
+protected:
+    BannerTest() {
+        platform::Entity* canvas = platform::Entity::Create("Canvas");
+        canvas->AddComponent<platform::ui::Canvas>();
+        canvas->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({600, 400});
+        platform::ui::RectTransform* on = Rect("OnScreen", canvas, {0, 100});
+        platform::ui::RectTransform* off = Rect("OffScreen", canvas, {0, 300});
+        platform::ui::RectTransform* panel = Rect("Panel", off->entity(), {0, 0});
+        panel->entity()->AddComponent<platform::ui::CanvasGroup>();
+        platform::Entity* words = platform::Entity::Create("Text", panel->entity());
+        words->AddComponent<platform::ui::RectTransform>();
+        text = words->AddComponent<platform::ui::Text>();
+        platform::Entity* object = platform::Entity::Create("Banner", canvas);
+        object->SetActive(false);
+        object->AddComponent<platform::ui::RectTransform>();
+        banner = object->AddComponent<EphemeralMessageDisplay>();
+        banner->Display = text;
+        banner->EphemeralDisplayContainer = panel;
+        banner->OnScreenLandscapePosition = banner->OnScreenPortraitPosition = on;
+        banner->OffScreenLandscapePosition = banner->OffScreenPortraitPosition = off;
+        object->SetActive(true);
+        device.StepFrames(2);
+    }
+
+    static platform::ui::RectTransform* Rect(const char* name, platform::Entity* parent, glm::vec2 at) {
+        auto* rect = platform::Entity::Create(name, parent)->AddComponent<platform::ui::RectTransform>();
+        rect->SetSizeDelta({600, 100});
+        rect->SetAnchoredPosition(at);
+        return rect;
+    }
+    platform::Entity* PanelParent() const { return banner->EphemeralDisplayContainer->entity()->Parent(); }
+    float PanelAlpha() const {
+        return banner->EphemeralDisplayContainer->GetComponent<platform::ui::CanvasGroup>()->Alpha();
+    }
+
+    platform::Device device;
+    platform::DeviceScope scope{&device};
+    platform::ui::Text* text = nullptr;
+    EphemeralMessageDisplay* banner = nullptr;
+};
+
+TEST_F(BannerTest, TheBannerIsThisDevicesAndTheViewTheExperienceShowsMessagesThrough) {
+    EXPECT_EQ(EphemeralMessageDisplay::Instance(), banner);
+    EXPECT_EQ(&Seam<MessageBannerView>::Get(), static_cast<MessageBannerView*>(banner));
+    EXPECT_EQ(banner->State(), State::OffScreen);
+    EXPECT_EQ(PanelAlpha(), 0.0f) << "not drawn while off screen";
+    Seam<MessageBannerView>::Get().ShowMessage({"Hello there", true, true, false});
+    EXPECT_EQ(banner->State(), State::Showing);
+    EXPECT_EQ(text->GetText(), "Hello there");
+    EXPECT_EQ(PanelAlpha(), 1.0f);
+    EXPECT_EQ(PanelParent()->Name(), "OnScreen");
+    device.Advance(0.6);
+    EXPECT_EQ(banner->State(), State::OnScreen);
+    EXPECT_TRUE(banner->nextMessage.empty());
+}
+
+// Nine words read at a second a word stay on for at least 1 + 10 s, then the banner slides away.
+TEST_F(BannerTest, NineWordsAtASecondAWordStayElevenSecondsThenSlideOff) {
+    banner->SecondsPerWord = 1.0f;
+    banner->SetDisplayText("one two three four five six seven eight nine", false, true, true, false, false);
+    device.Advance(10.8);
+    EXPECT_EQ(banner->State(), State::OnScreen);
+    device.Advance(0.4);
+    EXPECT_EQ(banner->State(), State::Hiding);
+    device.Advance(0.4);
+    EXPECT_EQ(banner->State(), State::OffScreen);
+    EXPECT_EQ(text->GetText(), "");
+    EXPECT_EQ(PanelParent()->Name(), "OffScreen");
+}
+
+// A message that may not be dismissed stays past its reading time; an interruptible one does not
+// replace a message that may not be interrupted; a change of play mode takes either away.
+TEST_F(BannerTest, AFixedMessageStaysUntilThePlayModeChanges_AndIsNotInterrupted) {
+    banner->SetDisplayText("Searching for the host", false, false, false, false, false);
+    device.Advance(30.0);
+    EXPECT_EQ(banner->State(), State::OnScreen);
+    banner->OnUserTapped();
+    banner->SetDisplayText("A hint", false, true, true, false, false);
+    device.Advance(0.5);
+    EXPECT_EQ(banner->State(), State::OnScreen);
+    EXPECT_EQ(text->GetText(), "Searching for the host");
+    PlayerFacade::OnPlayModeChanged.Get().Invoke(PlayerFacade::PlayMode::SINGLE_PLAYER);
+    EXPECT_EQ(banner->State(), State::Hiding);
+    EXPECT_TRUE(banner->IsInteruptable() && banner->IsDismissable());
+    device.Advance(0.4);
+    EXPECT_EQ(banner->State(), State::OffScreen);
+}
+
+// A new message while one is on screen slides that one off and then the new one on; one that comes
+// while the banner slides off cancels the slide and comes on at once. A tap dismisses.
+TEST_F(BannerTest, ANewMessageSlidesTheOldOffFirst_DuringTheSlideOffItComesOnAtOnce) {
+    banner->SetDisplayText("First", false, true, true, false, false);
+    device.Advance(0.6);
+    banner->SetDisplayText("Second", false, true, true, false, false);
+    EXPECT_EQ(banner->State(), State::Hiding);
+    EXPECT_EQ(text->GetText(), "First");
+    device.Advance(0.3);
+    EXPECT_EQ(banner->State(), State::Showing);
+    EXPECT_EQ(text->GetText(), "Second");
+    device.Advance(0.6);
+    EXPECT_EQ(banner->State(), State::OnScreen);
+
+    banner->OnUserTapped();
+    EXPECT_EQ(banner->State(), State::Hiding);
+    device.Advance(0.1);
+    banner->SetDisplayText("Third", false, true, true, false, false);
+    EXPECT_EQ(banner->State(), State::Showing);
+    EXPECT_EQ(text->GetText(), "Third");
+    device.Advance(0.6);
+    EXPECT_EQ(banner->State(), State::OnScreen);
+    EXPECT_EQ(PanelAlpha(), 1.0f);
+}
+
+}  // namespace
+}  // namespace tessel
