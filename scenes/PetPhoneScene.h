@@ -3,7 +3,7 @@
 namespace tessel::scenes {
 
 inline constexpr const char* kPetPhoneSceneName = "MainScene";
-inline constexpr int kPetPhoneSceneIndex = 71;
+inline constexpr int kPetPhoneSceneIndex = 72;
 
 // The phone edition's main scene in its first form: the pet on a floor in single-player mode with the
 // phone's own host, and the talk controls: the hold-to-talk button with its rings, the tap-to-talk

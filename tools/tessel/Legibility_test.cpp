@@ -332,9 +332,9 @@ TEST_F(TrainingSignInLegibilityTest, TheRegistrationFormItsErrorTheGendersAndThe
 }
 
 TEST_F(TrainingSignInLegibilityTest, TheHomeScreensProfileWithItsChartAndTheSettings) {
-    Play(
-        "training-rig spawn\nwait 0.2\ntraining auth\nwait 1\ntraining login\nwait 1\n"
-        "training-home screens\ntraining-home tab profile\nwait 1\n");
+    Play(std::string("wait 3.5\n") + kPutGreetingsAway +
+         "training-rig spawn\nwait 0.2\ntraining auth\nwait 1\ntraining login\nwait 1\n"
+         "training-home screens\ntraining-home tab profile\nwait 1\n");
     ExpectWordsStandOut("the profile", 10, "TrainingHome");
     Play("training-home press options\nwait 1\n");
     ExpectWordsStandOut("the settings", 6, "TrainingHome");

@@ -156,7 +156,7 @@ public:
 // registration screen's date handlers while the input is enabled.
 class IDateInput {
 public:
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("InputDate");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("DateInputStandIn");
 
     virtual ~IDateInput() = default;
     // Sets the fields up for the current locale (true) or takes their handlers away (false).
