@@ -25,6 +25,8 @@ namespace {
 
 using platform::Entity;
 
+constexpr float kTourBoardScale = 1.75f;
+
 // A board with no game yet would keep its squares and pieces in one heap at its centre. The tour's
 // board shows the opening position instead: its squares laid out and its pieces dealt onto their
 // rows. The position is only shown; no game runs on it, so the board takes no moves.
@@ -52,6 +54,8 @@ private:
 Entity* BuildTourCheckers() {
     Entity* table = CheckersTableTemplate::Build();
     table->SetName(kTourCheckersTemplate);
+    // Larger than a game table's board: the tour shows it from the seat, not from over the board.
+    table->SetLocalScale(glm::vec3(kTourBoardScale));
     table->AddComponent<Checkers::LocalTableRelay>();
     platform::Ref<Checkers::GameController> game(table->GetComponent<Checkers::GameController>());
     auto* ui = table->AddComponent<Checkers::UiViewController>();
