@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "app/AppConfig.h"
 #include "app/deeplinks/NativeDeepLinkController.h"
 #include "app/deeplinks/OculusDeepLinkController.h"
@@ -11,10 +14,12 @@
 #include "content/testing/CarouselFakes.h"
 #include "content/vrplayer/VideoPlayerController.h"
 #include "content/vrplayer/VrPlayerSection.h"
+#include "home/tour/TourManager.h"
 #include "platform/core/Device.h"
 #include "platform/core/Simulation.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/media/VideoPlayer.h"
 #include "platform/math/Rotation.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
@@ -22,9 +27,11 @@
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 #include "platform/services/DeviceServices.h"
+#include "platform/storage/FileRoots.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/RelayPeers.h"
 #include "platform/testing/TempDir.h"
+#include "platform/testing/TestVideo.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Shape.h"
@@ -760,6 +767,65 @@ TEST_F(DoorsTest, Photo_EntersTheSphereAndExitLandsWhereAsked_FreeingOnlyItsOwnP
     EXPECT_FALSE(own->IsDestroyed());
     EXPECT_EQ(fakes.room->calls.back(), "ClearVrPhotoForSelf");
     EXPECT_FALSE(platform::Shader::IsKeywordEnabled(VideoPlayerController::kTopBottomKeyword));
+}
+
+// The guided tour's bus ride through this player: the tour's own clip, muted, with no record to
+// publish, paused from its panel, and back at the seat the user left.
+TEST_F(DoorsTest, TheToursBusRideEntersWithoutARecordPlaysTheToursClipMutedPausesItAndComesBack) {
+    const std::filesystem::path clip =
+        platform::FileRoots::Current().StreamingAssetsPath() / "Tour/CityBus.mp4";
+    std::filesystem::create_directories(clip.parent_path());
+    platform::testing::TestVideoOptions options;
+    options.frames = 600;
+    ASSERT_TRUE(platform::testing::WriteTestVideo(clip.string(), options));
+    fakes.tutorial->playing = true;
+    fakes.tutorial->index = 1;
+    auto* tv = Entity::Create("TvPlayer")->AddComponent<platform::media::VideoPlayer>();
+    auto* tour = Entity::Create("TourManager")->AddComponent<TourManager>();
+    tour->m_MediaPlayer = platform::Ref<platform::media::VideoPlayer>(tv);
+    tour->m_TrimmedParisBusTourPath = "Tour/CityBus.mp4";
+    device.StepFrames(1);
+    fakes.sync->calls.clear();
+    fakes.analytics->calls.clear();
+    auto seconds = [this](double s) { device.StepFrames(static_cast<int>(s * 72.0)); };
+
+    tour->StartBusTour();
+    seconds(4.4);
+    EXPECT_TRUE(tv->Playback().IsMuted());
+    EXPECT_EQ(Players(), 0u) << "the ride starts 4.5 s in";
+    seconds(0.9);
+    ASSERT_EQ(Players(), 1u);
+    EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::MediaPlayer);
+    platform::media::VideoPlayer* ride = platform::FindFirst<VideoPlayerController>()->m_MediaPlayer.Get();
+    ASSERT_NE(ride, nullptr);
+    EXPECT_EQ(ride->Playback().Source(), clip.string());
+    EXPECT_TRUE(ride->Playback().IsMuted());
+    EXPECT_THAT(fakes.sync->calls, ElementsAre("StopSync", "SetPlayer")) << "no video is published";
+    EXPECT_TRUE(fakes.room->calls.empty()) << "no indicator for the others";
+    auto called = [this](const std::string& name) {
+        return std::ranges::any_of(fakes.analytics->calls,
+                                   [&name](const std::string& call) { return call.starts_with(name); });
+    };
+    EXPECT_FALSE(called("PlayVrVideo"));
+
+    seconds(6.0);  // 11.3 s
+    EXPECT_FALSE(called("ShowVrVideoPlayerUi"));
+    EXPECT_TRUE(ride->Playback().IsPlaying());
+    seconds(0.4);
+    EXPECT_TRUE(called("ShowVrVideoPlayerUi")) << "the panel shows 11.5 s in";
+    seconds(1.1);  // 12.8 s
+    EXPECT_FALSE(ride->Playback().IsPlaying()) << "paused from the panel 12.5 s in";
+    seconds(2.6);  // 15.4 s
+    EXPECT_EQ(Players(), 1u);
+    EXPECT_TRUE(tv->Playback().IsMuted());
+    seconds(0.2);
+    EXPECT_FALSE(tv->Playback().IsMuted());
+    Fade();
+    EXPECT_EQ(Players(), 0u);
+    EXPECT_EQ(*TesselPositionController::CurrentUserPosition, UserPosition::Family) << "where the user was";
+    seconds(5.0);
+    EXPECT_FALSE(tour->currentRoutine.IsRunning());
+    EXPECT_FALSE(tv->Playback().IsMuted());
 }
 
 }  // namespace

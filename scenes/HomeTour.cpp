@@ -1,17 +1,20 @@
 #include "scenes/HomeTour.h"
 
+#include <memory>
 #include <string>
 
 #include "content/media/MediaPlayerControls.h"
 #include "content/tv/CategoryListItem.h"
 #include "content/tv/EntertainmentCenterController.h"
 #include "content/tv/TvPanelController.h"
+#include "games/checkers/Core.h"
 #include "games/checkers/GameController.h"
 #include "games/checkers/board/CheckersTableTemplate.h"
 #include "games/checkers/board/LocalTableRelay.h"
 #include "games/checkers/room/UiViewController.h"
 #include "home/tour/TourManager.h"
 #include "home/widgets/ShowCanvasOnHover.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/scenes/SceneRegistry.h"
@@ -22,15 +25,42 @@ namespace {
 
 using platform::Entity;
 
+constexpr float kTourBoardScale = 1.75f;
+
+// A board with no game yet would keep its squares and pieces in one heap at its centre. The tour's
+// board shows the opening position instead: its squares laid out and its pieces dealt onto their
+// rows. The position is only shown; no game runs on it, so the board takes no moves.
+class TourBoardOpeningLayout : public platform::Behaviour {
+public:
+    platform::Ref<Checkers::GameController> m_Game;
+
+protected:
+    void Start() override {
+        Checkers::GameController* game = m_Game.Get();
+        if (!game || game->CoreInstance) {
+            return;
+        }
+        // The laid-out squares point at the pieces this position owns: it lives as long as the board.
+        m_Opening = std::make_unique<Checkers::Core>(game);
+        m_Opening->PrepareBoard(UserColor::White);
+    }
+
+private:
+    std::unique_ptr<Checkers::Core> m_Opening;
+};
+
 // The tour's board: the checkers table on a local relay, and the view controller that starts its
 // games (which holds the board on its opening screen while a tutorial plays).
 Entity* BuildTourCheckers() {
     Entity* table = CheckersTableTemplate::Build();
     table->SetName(kTourCheckersTemplate);
+    // Larger than a game table's board: the tour shows it from the seat, not from over the board.
+    table->SetLocalScale(glm::vec3(kTourBoardScale));
     table->AddComponent<Checkers::LocalTableRelay>();
+    platform::Ref<Checkers::GameController> game(table->GetComponent<Checkers::GameController>());
     auto* ui = table->AddComponent<Checkers::UiViewController>();
-    ui->m_GameController =
-        platform::Ref<Checkers::GameController>(table->GetComponent<Checkers::GameController>());
+    ui->m_GameController = game;
+    table->AddComponent<TourBoardOpeningLayout>()->m_Game = game;
     return table;
 }
 

@@ -89,17 +89,18 @@ platform::MeshRenderer* GlowShell(const char* name, platform::Entity* box, float
     shell->SetLocalScale(glm::vec3(scale));
     shell->AddComponent<platform::MeshFilter>(platform::Mesh::CreateCube());
     auto material = std::make_shared<platform::Material>();
-    material->SetColor(kit::Style::Accent);
+    // Warm against the boxes' cool colours and the room's blue, so that even a faint fade shows.
+    material->SetColor(kit::Style::Button);
     auto* renderer = shell->AddComponent<platform::MeshRenderer>();
     renderer->SetSharedMaterial(material);
     return renderer;
 }
 
-// The look glow hugs the box; the point glow reaches a little further out.
+// The look glow hugs the box; the point glow stands well out around it, a halo seen from the seats.
 void AddGlow(platform::Entity& box) {
     auto* glow = box.AddComponent<GlowEffect>();
     glow->m_LookGlowRenderer = platform::Ref<platform::Renderer>(GlowShell("LookGlow", &box, 1.12f));
-    glow->m_PointGlowRenderer = platform::Ref<platform::Renderer>(GlowShell("PointGlow", &box, 1.25f));
+    glow->m_PointGlowRenderer = platform::Ref<platform::Renderer>(GlowShell("PointGlow", &box, 1.45f));
 }
 
 void AddRoomObject(const RoomObjectLayout& layout, platform::Entity* parent) {

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/seams/BoardGameStart.h"
+#include "content/catalogue/ApiVideo.h"
+#include "content/tv/CategoryListItem.h"
+#include "content/tv/EntertainmentCenterController.h"
 #include "content/tv/TvPanelController.h"
 #include "content/tv/TvUiFade.h"
 #include "home/EnvironmentController.h"
@@ -23,6 +27,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "platform/storage/FileRoots.h"
+#include "platform/testing/TestVideo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -149,6 +155,35 @@ protected:
             }
         }
         m_State = now;
+        for (const auto& [name, list] : m_Lists) {
+            heights[name].emplace_back(platform::Time::UnscaledTime() - start, list->LocalPosition().y);
+        }
+    }
+    // A list whose local height is noted every frame.
+    Entity* List(const std::string& name) {
+        Entity* list = Entity::Create(name);
+        list->AddComponent<ui::RectTransform>();
+        m_Lists.emplace_back(name, list);
+        return list;
+    }
+    // The list's height at the first frame at or after `seconds`.
+    float HeightAt(const std::string& name, double seconds) const {
+        for (const auto& [time, y] : heights.at(name)) {
+            if (time >= seconds - 1e-6) {
+                return y;
+            }
+        }
+        return NAN;
+    }
+    // A bare TV on the tour's player.
+    EntertainmentCenterController* AddTv() {
+        auto* tv = Entity::Create("Tv")->AddComponent<EntertainmentCenterController>();
+        tv->m_MediaPlayer = platform::Ref<platform::media::VideoPlayer>(player);
+        tour->m_EntertainmentCenter = platform::Ref<EntertainmentCenterController>(tv);
+        tv->m_OnVideoStarted.Add([this](std::shared_ptr<ApiVideo> video, bool autoPlay) {
+            Note("TV plays " + video->Name() + (autoPlay ? "" : " paused"));
+        });
+        return tv;
     }
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += kTourFrame) {
@@ -182,8 +217,10 @@ protected:
     TourManager* tour = nullptr;
     double start = 0;
     std::vector<std::pair<double, std::string>> events;
+    std::map<std::string, std::vector<std::pair<double, float>>> heights;
 
 private:
+    std::vector<std::pair<std::string, Entity*>> m_Lists;
     std::vector<GlowEffect*> m_Glows;
     std::map<std::string, bool> m_State;
 };
@@ -202,6 +239,72 @@ TEST_F(TourTest, TheTvStageMutesWorksTheControlsAndClicksPlayTwiceThenLetsTheTvG
     ExpectAt("muted off", 8);
     ExpectAt("forced off", 18);
     EXPECT_EQ(At("click", 3), -1);
+    EXPECT_FALSE(tour->currentRoutine.IsRunning());
+}
+
+TEST_F(TourTest, TheListStageOpensTheCategoriesSlidesEachListOutAndBackAndOpensOneCategory) {
+    EntertainmentCenterController* tv = AddTv();
+    auto* foldout = Entity::Create("Foldout")->AddComponent<ui::Button>();
+    foldout->onClick.Add([this] { Note("foldout"); });
+    Entity* categories = List("Categories");
+    auto* music = Entity::Create("Music", categories)->AddComponent<CategoryListItem>();
+    music->m_AssociatedCategory = "Music";
+    music->m_EntertainmentCenterController = platform::Ref<EntertainmentCenterController>(tv);
+    tour->categoryFoldoutButton = platform::Ref<ui::Button>(foldout);
+    tour->CategoryRectTransform =
+        platform::Ref<ui::RectTransform>(categories->GetComponent<ui::RectTransform>());
+    tour->categorySpecificButton = platform::Ref<Entity>(music->entity());
+    tour->VideoRectTransform =
+        platform::Ref<ui::RectTransform>(List("Videos")->GetComponent<ui::RectTransform>());
+    Sample();
+    tour->StartScrollFlatVideoTour();
+    Run(3.9);
+    ExpectAt("foldout", 0);
+    EXPECT_NE(tv->m_CurrentCategoryString, "Music");
+    Run(0.2);
+    EXPECT_EQ(tv->m_CurrentCategoryString, "Music") << "the category opens at 4 s";
+    Run(6);
+    // Each move eases in and out: half way in time is half way in height.
+    const struct {
+        const char* list;
+        double at;
+        float height;
+    } kHeights[] = {
+        {"Categories", 1.0, 0}, {"Categories", 1.25, 22.5}, {"Categories", 1.5, 45}, {"Categories", 2.0, 45},
+        {"Categories", 2.5, 0}, {"Videos", 6.0, 0},         {"Videos", 6.5, 250},    {"Videos", 7.0, 500},
+        {"Videos", 9.0, 500},   {"Videos", 10.0, 0},
+    };
+    for (const auto& expected : kHeights) {
+        // Within two frames of a move at its fastest.
+        const float slack = std::string(expected.list) == "Videos" ? 25.0f : 4.0f;
+        EXPECT_NEAR(HeightAt(expected.list, expected.at + kTourFrame), expected.height, slack)
+            << expected.list << " at " << expected.at << " s";
+    }
+    EXPECT_EQ(HeightAt("Categories", 3.9), 0.0f) << "nothing moves it between the moves";
+    EXPECT_FALSE(tour->currentRoutine.IsRunning()) << "ends 9 s and a frame in";
+}
+
+TEST_F(TourTest, TheFamilyStagePlaysItsClipOnTheTvAndAfterTwentyOneSecondsPutsTheTvsOwnVideoBackPaused) {
+    EntertainmentCenterController* tv = AddTv();
+    const std::filesystem::path clip =
+        platform::FileRoots::Current().StreamingAssetsPath() / "Tour/Family.mp4";
+    std::filesystem::create_directories(clip.parent_path());
+    ASSERT_TRUE(platform::testing::WriteTestVideo(clip.string()));
+    auto own = std::make_shared<ApiVideo>();
+    own->SetName("Garden");
+    own->SetContentType(ApiVideo::VideoType::video);
+    tv->m_CurrentTvVideo = own;
+    tv->m_CurrentVideo = own;
+    tour->m_FamilyPortalVideoPath = "Tour/Family.mp4";
+    tour->StartFamilyPortalTour();
+    device.StepFrames(1);
+    EXPECT_EQ(player->Playback().Source(), clip.string());
+    EXPECT_TRUE(player->Playback().IsPlaying()) << "the clip plays at once";
+    Run(20.9);
+    EXPECT_EQ(At("TV plays Garden paused"), -1);
+    Run(0.2);
+    ExpectAt("TV plays Garden paused", 21);
+    EXPECT_EQ(tv->m_CurrentVideo, own);
     EXPECT_FALSE(tour->currentRoutine.IsRunning());
 }
 
