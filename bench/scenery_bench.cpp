@@ -43,7 +43,7 @@ void BM_FlockFrame(benchmark::State& state) {
         static_cast<double>(allocations > 0 ? allocations : 0) / static_cast<double>(milliseconds.size());
     state.SetLabel(std::to_string(state.range(0)) + " members");
 }
-BENCHMARK(BM_FlockFrame)->Arg(10)->Arg(100)->Arg(500)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlockFrame)->Arg(0)->Arg(10)->Arg(100)->Arg(500)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -34,6 +34,10 @@ void BoidBehaviour::Start() {
     if (!m_Noise) {
         m_Noise = [](float x, float y) { return platform::Perlin::Noise01(x, y); };
     }
+    // Room for the whole flock, so that a flock drawing together never grows the list mid-flight.
+    if (const BoidController* k = controller.Get()) {
+        m_Neighbours.reserve(static_cast<size_t>(std::max(k->spawnCount, 0)) + 1);
+    }
 }
 
 float BoidBehaviour::SpeedFor(float noise) const {
