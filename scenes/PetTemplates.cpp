@@ -9,6 +9,7 @@
 #include "pet/entry/PlayerFacade.h"
 #include "pet/entry/RabbitInstantiator.h"
 #include "pet/entry/TesselSPQuibblyPlayer.h"
+#include "pet/objects/LaunchDressupButton.h"
 #include "pet/objects/LaunchObject.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/speech/EphemeralMessageDisplay.h"
@@ -44,6 +45,7 @@
 #include "platform/ui/Text.h"
 #include "rooms/experiences/TesselThirdPartyExperience.h"
 #include "scenes/NavMeshDebugTemplates.h"
+#include "scenes/PetDressupTemplates.h"
 #include "scenes/PetRabbitTemplates.h"
 #include "scenes/RecordIcons.h"
 #include "toolkit/audio/AudioClipCategory.h"
@@ -107,6 +109,18 @@ void BuildThrowButton(const kit::Builder& kit, platform::Entity* container, Play
     button->onClick.Add([owner, queue] {
         if (PlayerFacade* live = owner.Get()) {
             (live->*queue)();
+        }
+    });
+}
+
+// Puts up the stand on which the user dresses the rabbit up.
+void BuildDressupButton(const kit::Builder& kit, platform::Entity* container) {
+    platform::ui::Button* button =
+        kit.TextButton("DressupButton", container, "Dress up", {190, 70}, {205, 25});
+    platform::Ref<LaunchDressupButton> launcher(button->entity()->AddComponent<LaunchDressupButton>());
+    button->onClick.Add([launcher] {
+        if (LaunchDressupButton* live = launcher.Get()) {
+            live->LaunchDressup();
         }
     });
 }
@@ -198,8 +212,9 @@ void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
     platform::Entity* container = kit.WorldCanvas("MainUiContainer", panel, kSize, glm::vec3(0), true);
     container->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
     kit.Label("Title", container, "Murmelhop", {460, 80}, {-30, 115}, kit::TextRole::Title);
-    kit.Label("Hint", container, "Talk to your rabbit", {560, 100}, {0, 20}, kit::TextRole::Body,
+    kit.Label("Hint", container, "Talk to your rabbit", {360, 100}, {-110, 25}, kit::TextRole::Body,
               kit::Tone::Caption);
+    BuildDressupButton(kit, container);
     // The ring that empties while the rabbit wears a temporary look.
     auto* ringImage = kit.Panel("TempLookRing", container, {60, 60}, {250, 115}, kit::Tone::Button);
     ringImage->SetType(platform::ui::Image::Type::Filled);
@@ -297,11 +312,10 @@ platform::Entity* BuildPetExperience() {
 platform::Entity* BuildSinglePlayer() {
     platform::Entity* object = platform::Entity::Create(kPetSinglePlayerTemplate);
     auto* host = object->AddComponent<TesselSPQuibblyPlayer>();
-    host->SpawnableObjects = {{ObjectType::Rabbit, kPetRabbitTemplate},
-                              {ObjectType::Hole, kPetHoleTemplate},
-                              {ObjectType::Carrot, kPetCarrotTemplate},
-                              {ObjectType::FetchToy, kPetFetchToyTemplate},
-                              {ObjectType::MagicFood, kPetMagicFoodTemplate}};
+    host->SpawnableObjects = {
+        {ObjectType::Rabbit, kPetRabbitTemplate},       {ObjectType::Hole, kPetHoleTemplate},
+        {ObjectType::Carrot, kPetCarrotTemplate},       {ObjectType::FetchToy, kPetFetchToyTemplate},
+        {ObjectType::MagicFood, kPetMagicFoodTemplate}, {ObjectType::DressupStand, kPetDressupStandTemplate}};
     host->LaunchableObjects = {{ObjectType::Carrot, kPetCarrotPreviewTemplate},
                                {ObjectType::FetchToy, kPetFetchToyPreviewTemplate},
                                {ObjectType::MagicFood, kPetMagicFoodPreviewTemplate}};
@@ -327,6 +341,7 @@ void RegisterPetTemplates() {
     platform::TemplateRegistry::Register(kPetNetworkManagerTemplate, BuildNetworkManager);
     Kettleforge::Audio::RegisterAudioPlayerTemplates(kPetSimplePlayerTemplate, kPetCrossFadePlayerTemplate);
     RegisterPetRabbitTemplates();
+    RegisterPetDressupTemplates();
 }
 
 platform::Entity* BuildPetSpeech(platform::Entity* parent) {
