@@ -21,9 +21,12 @@
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/AppearanceChangeTimer.h"
 #include "pet/ui/FollowMeReticle.h"
+#include "pet/ui/HelpToggleButtonController.h"
+#include "pet/ui/HideOnClickAnywhere.h"
 #include "pet/ui/HideUI.h"
 #include "pet/ui/MainUiController.h"
 #include "pet/ui/ThrowableObjectButton.h"
+#include "pet/ui/VolumeController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
 #include "platform/log/Log.h"
@@ -42,7 +45,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SnapScrollList.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "rooms/experiences/TesselThirdPartyExperience.h"
 #include "scenes/NavMeshDebugTemplates.h"
 #include "scenes/PetDressupTemplates.h"
@@ -180,6 +185,54 @@ void BuildRecordControls(const kit::Builder& kit, platform::Entity* panel) {
     controller->computingIcon = ThinkingIcon();
 }
 
+// The sound switch and the help switch on a card below the talking card. The help dialog shows the
+// panel's two hint pages above the main panel while its switch is on.
+void BuildSettingsCard(const kit::Builder& kit, platform::Entity* panel) {
+    platform::Entity* canvas =
+        kit.WorldCanvas("SettingsCard", panel, {620, 90}, glm::vec3(0.0f, -0.39f, 0.0f), true);
+    canvas->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
+    kit.Label("MuteLabel", canvas, "Sound off", {170, 70}, {-205, 0}, kit::TextRole::Label);
+    platform::ui::Toggle* mute = kit.Switch("MuteSwitch", canvas, {70, 70}, {-75, 0});
+    auto* volume = mute->entity()->AddComponent<VolumeController>();
+    volume->MuteToggle = mute;
+    platform::Ref<VolumeController> volumeRef(volume);
+    mute->onValueChanged.Add([volumeRef](bool on) {
+        if (VolumeController* live = volumeRef.Get()) {
+            live->MuteSound(on);
+        }
+    });
+    kit.Label("HelpLabel", canvas, "Help", {170, 70}, {95, 0}, kit::TextRole::Label);
+    platform::ui::Toggle* helpSwitch =
+        kit.Switch(HideOnClickAnywhere::kKeepsOpenName, canvas, {70, 70}, {225, 0});
+    auto* help = helpSwitch->entity()->AddComponent<HelpToggleButtonController>();
+    help->IconContainerTransform =
+        helpSwitch->entity()->FindChild("Box")->GetComponent<platform::ui::RectTransform>();
+    platform::Entity* dialog =
+        kit.WorldCanvas("HelpDialog", panel, {620, 150}, glm::vec3(0.0f, 0.43f, 0.0f), true);
+    dialog->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
+    platform::Entity* viewport = kit.Element("HelpPages", dialog, {600, 130});
+    platform::Entity* content = kit.Element("Content", viewport, {600, 130});
+    const char* const pages[] = {"Talk to your rabbit: say its name, then \"hop\" or \"come\".",
+                                 "Press \"Dress up\" to choose a new look and hat."};
+    for (size_t page = 0; page < std::size(pages); ++page) {
+        kit.Label("Page", content, pages[page], {580, 120}, {600.0f * static_cast<float>(page), 0},
+                  kit::TextRole::Body);
+    }
+    auto* pager = viewport->AddComponent<platform::ui::PageScrollView>();
+    pager->SetContent(content->GetComponent<platform::ui::RectTransform>());
+    pager->SetViewport(viewport->GetComponent<platform::ui::RectTransform>());
+    dialog->SetActive(false);
+    help->HelpDialog = dialog;
+    help->HelpPager = pager;
+    platform::Ref<HelpToggleButtonController> helpRef(help);
+    platform::Ref<platform::ui::Toggle> switchRef(helpSwitch);
+    helpSwitch->onValueChanged.Add([helpRef, switchRef](bool) {
+        if (HelpToggleButtonController* live = helpRef.Get()) {
+            live->ToggleValueChanged(switchRef.Get());
+        }
+    });
+}
+
 // The banner the experience's hints and reminders show in: it comes down onto the top edge of the
 // main panel and goes back up out of sight. A headset's view is always wider than high, so the
 // portrait places are the landscape ones.
@@ -235,6 +288,7 @@ void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
     spawn->SetLocalPosition({-0.39f, -0.11f, 0.0f});
     controller->mainUiContainer = container;
     BuildRecordControls(kit, panel);
+    BuildSettingsCard(kit, panel);
 }
 
 // The marker the rabbit walks after when told to follow: a flat disc on the floor ahead of the user.
