@@ -24,7 +24,7 @@ namespace {
 // The rabbit stands on a low round platform; the panel floats above it, turned to the user.
 constexpr float kStandHeight = 0.08f;
 constexpr float kStandDiameter = 0.6f;
-constexpr float kPanelHeight = 0.95f;
+constexpr float kPanelHeight = 1.05f;
 constexpr float kPanelReadingDistance = 1.6f;
 
 void BuildPlatform(platform::Entity* stand) {
@@ -69,22 +69,24 @@ void BuildPanel(platform::Entity* stand) {
     holder->SetLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)));
     auto* panel = holder->AddComponent<DressupUIController>();
     panel->standView = stand->GetComponent<platform::relay::NetworkView>();
-    const kit::Builder kit({0.001f, kPanelReadingDistance});
+    const kit::Builder kit({0.0013f, kPanelReadingDistance});
     platform::Entity* canvas = kit.WorldCanvas("DressupCanvas", holder, {620, 400}, glm::vec3(0.0f), true);
     canvas->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
-    kit.Label("Title", canvas, "Dress up your rabbit", {580, 70}, {0, 155}, kit::TextRole::Title);
+    kit.Label("Title", canvas, "Dress up", {580, 70}, {0, 155}, kit::TextRole::Title);
     BuildArrowRow(kit, canvas, "Skin", "Look", 65, panel,
                   &DressupUIController::HandleAppearanceChangeRequest);
     panel->HatNameText =
         BuildArrowRow(kit, canvas, "Hat", "No hat", -35, panel, &DressupUIController::HandleHatChangeRequest);
     platform::Ref<DressupUIController> owner(panel);
-    platform::ui::Button* save = kit.TextButton("SaveButton", canvas, "Save", {250, 80}, {-140, -140});
+    platform::ui::Button* save =
+        kit.TextButton("SaveButton", canvas, "Save", {250, 80}, {-140, -140}, kit::TextRole::Body);
     save->onClick.Add([owner] {
         if (DressupUIController* live = owner.Get()) {
             live->HandleSaveRequestButtonPressed();
         }
     });
-    platform::ui::Button* cancel = kit.TextButton("CancelButton", canvas, "Cancel", {250, 80}, {140, -140});
+    platform::ui::Button* cancel =
+        kit.TextButton("CancelButton", canvas, "Cancel", {250, 80}, {140, -140}, kit::TextRole::Body);
     cancel->onClick.Add([owner] {
         if (DressupUIController* live = owner.Get()) {
             live->HandleCancelButtonPressed();
