@@ -1466,7 +1466,9 @@ TEST(TesselRunner, ThePetDressupSampleSavesTheNewLookAndTheNextVisitStartsWithIt
     EXPECT_THAT(own.front(), HasSubstr("seed " + is[1].str() + " hat " + is[3].str()));
     EXPECT_THAT(after, Not(HasSubstr("MurmelhopDressupStand (Clone)"))) << "the stand goes on saving";
 
-    Exit again = RunSampleWithFriend("pet-dressup.txt", dir);
+    const std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/pet-dressup.txt";
+    Exit again =
+        RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
     EXPECT_EQ(again.code, 0) << again.output;
     std::smatch next;
     ASSERT_TRUE(std::regex_search(again.output, next, saved)) << again.output;
