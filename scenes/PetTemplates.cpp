@@ -9,6 +9,7 @@
 #include "pet/entry/PlayerFacade.h"
 #include "pet/entry/RabbitInstantiator.h"
 #include "pet/entry/TesselSPQuibblyPlayer.h"
+#include "pet/objects/LaunchDressupButton.h"
 #include "pet/objects/LaunchObject.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/speech/EphemeralMessageDisplay.h"
@@ -20,9 +21,12 @@
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/AppearanceChangeTimer.h"
 #include "pet/ui/FollowMeReticle.h"
+#include "pet/ui/HelpToggleButtonController.h"
+#include "pet/ui/HideOnClickAnywhere.h"
 #include "pet/ui/HideUI.h"
 #include "pet/ui/MainUiController.h"
 #include "pet/ui/ThrowableObjectButton.h"
+#include "pet/ui/VolumeController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Entity.h"
 #include "platform/log/Log.h"
@@ -41,9 +45,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SnapScrollList.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "rooms/experiences/TesselThirdPartyExperience.h"
 #include "scenes/NavMeshDebugTemplates.h"
+#include "scenes/PetDressupTemplates.h"
 #include "scenes/PetRabbitTemplates.h"
 #include "scenes/RecordIcons.h"
 #include "toolkit/audio/AudioClipCategory.h"
@@ -111,6 +118,18 @@ void BuildThrowButton(const kit::Builder& kit, platform::Entity* container, Play
     });
 }
 
+// Puts up the stand on which the user dresses the rabbit up.
+void BuildDressupButton(const kit::Builder& kit, platform::Entity* container) {
+    platform::ui::Button* button =
+        kit.TextButton("DressupButton", container, "Dress up", {190, 70}, {205, 25});
+    platform::Ref<LaunchDressupButton> launcher(button->entity()->AddComponent<LaunchDressupButton>());
+    button->onClick.Add([launcher] {
+        if (LaunchDressupButton* live = launcher.Get()) {
+            live->LaunchDressup();
+        }
+    });
+}
+
 // What the user clicks to throw: a ball beside the panel that lights up while pointed at.
 void BuildLaunchObject(platform::Entity* panel) {
     platform::Entity* ball = platform::Entity::Create("LaunchObject", panel);
@@ -166,6 +185,54 @@ void BuildRecordControls(const kit::Builder& kit, platform::Entity* panel) {
     controller->computingIcon = ThinkingIcon();
 }
 
+// The sound switch and the help switch on a card below the talking card. The help dialog shows the
+// panel's two hint pages above the main panel while its switch is on.
+void BuildSettingsCard(const kit::Builder& kit, platform::Entity* panel) {
+    platform::Entity* canvas =
+        kit.WorldCanvas("SettingsCard", panel, {620, 90}, glm::vec3(0.0f, -0.39f, 0.0f), true);
+    canvas->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
+    kit.Label("MuteLabel", canvas, "Sound off", {170, 70}, {-205, 0}, kit::TextRole::Label);
+    platform::ui::Toggle* mute = kit.Switch("MuteSwitch", canvas, {70, 70}, {-75, 0});
+    auto* volume = mute->entity()->AddComponent<VolumeController>();
+    volume->MuteToggle = mute;
+    platform::Ref<VolumeController> volumeRef(volume);
+    mute->onValueChanged.Add([volumeRef](bool on) {
+        if (VolumeController* live = volumeRef.Get()) {
+            live->MuteSound(on);
+        }
+    });
+    kit.Label("HelpLabel", canvas, "Help", {170, 70}, {95, 0}, kit::TextRole::Label);
+    platform::ui::Toggle* helpSwitch =
+        kit.Switch(HideOnClickAnywhere::kKeepsOpenName, canvas, {70, 70}, {225, 0});
+    auto* help = helpSwitch->entity()->AddComponent<HelpToggleButtonController>();
+    help->IconContainerTransform =
+        helpSwitch->entity()->FindChild("Box")->GetComponent<platform::ui::RectTransform>();
+    platform::Entity* dialog =
+        kit.WorldCanvas("HelpDialog", panel, {620, 150}, glm::vec3(0.0f, 0.43f, 0.0f), true);
+    dialog->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
+    platform::Entity* viewport = kit.Element("HelpPages", dialog, {600, 130});
+    platform::Entity* content = kit.Element("Content", viewport, {600, 130});
+    const char* const pages[] = {"Talk to your rabbit: say its name, then \"hop\" or \"come\".",
+                                 "Press \"Dress up\" to choose a new look and hat."};
+    for (size_t page = 0; page < std::size(pages); ++page) {
+        kit.Label("Page", content, pages[page], {580, 120}, {600.0f * static_cast<float>(page), 0},
+                  kit::TextRole::Body);
+    }
+    auto* pager = viewport->AddComponent<platform::ui::PageScrollView>();
+    pager->SetContent(content->GetComponent<platform::ui::RectTransform>());
+    pager->SetViewport(viewport->GetComponent<platform::ui::RectTransform>());
+    dialog->SetActive(false);
+    help->HelpDialog = dialog;
+    help->HelpPager = pager;
+    platform::Ref<HelpToggleButtonController> helpRef(help);
+    platform::Ref<platform::ui::Toggle> switchRef(helpSwitch);
+    helpSwitch->onValueChanged.Add([helpRef, switchRef](bool) {
+        if (HelpToggleButtonController* live = helpRef.Get()) {
+            live->ToggleValueChanged(switchRef.Get());
+        }
+    });
+}
+
 // The banner the experience's hints and reminders show in: it comes down onto the top edge of the
 // main panel and goes back up out of sight. A headset's view is always wider than high, so the
 // portrait places are the landscape ones.
@@ -198,8 +265,9 @@ void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
     platform::Entity* container = kit.WorldCanvas("MainUiContainer", panel, kSize, glm::vec3(0), true);
     container->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
     kit.Label("Title", container, "Murmelhop", {460, 80}, {-30, 115}, kit::TextRole::Title);
-    kit.Label("Hint", container, "Talk to your rabbit", {560, 100}, {0, 20}, kit::TextRole::Body,
+    kit.Label("Hint", container, "Talk to your rabbit", {360, 100}, {-110, 25}, kit::TextRole::Body,
               kit::Tone::Caption);
+    BuildDressupButton(kit, container);
     // The ring that empties while the rabbit wears a temporary look.
     auto* ringImage = kit.Panel("TempLookRing", container, {60, 60}, {250, 115}, kit::Tone::Button);
     ringImage->SetType(platform::ui::Image::Type::Filled);
@@ -220,6 +288,7 @@ void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
     spawn->SetLocalPosition({-0.39f, -0.11f, 0.0f});
     controller->mainUiContainer = container;
     BuildRecordControls(kit, panel);
+    BuildSettingsCard(kit, panel);
 }
 
 // The marker the rabbit walks after when told to follow: a flat disc on the floor ahead of the user.
@@ -297,11 +366,10 @@ platform::Entity* BuildPetExperience() {
 platform::Entity* BuildSinglePlayer() {
     platform::Entity* object = platform::Entity::Create(kPetSinglePlayerTemplate);
     auto* host = object->AddComponent<TesselSPQuibblyPlayer>();
-    host->SpawnableObjects = {{ObjectType::Rabbit, kPetRabbitTemplate},
-                              {ObjectType::Hole, kPetHoleTemplate},
-                              {ObjectType::Carrot, kPetCarrotTemplate},
-                              {ObjectType::FetchToy, kPetFetchToyTemplate},
-                              {ObjectType::MagicFood, kPetMagicFoodTemplate}};
+    host->SpawnableObjects = {
+        {ObjectType::Rabbit, kPetRabbitTemplate},       {ObjectType::Hole, kPetHoleTemplate},
+        {ObjectType::Carrot, kPetCarrotTemplate},       {ObjectType::FetchToy, kPetFetchToyTemplate},
+        {ObjectType::MagicFood, kPetMagicFoodTemplate}, {ObjectType::DressupStand, kPetDressupStandTemplate}};
     host->LaunchableObjects = {{ObjectType::Carrot, kPetCarrotPreviewTemplate},
                                {ObjectType::FetchToy, kPetFetchToyPreviewTemplate},
                                {ObjectType::MagicFood, kPetMagicFoodPreviewTemplate}};
@@ -327,6 +395,7 @@ void RegisterPetTemplates() {
     platform::TemplateRegistry::Register(kPetNetworkManagerTemplate, BuildNetworkManager);
     Kettleforge::Audio::RegisterAudioPlayerTemplates(kPetSimplePlayerTemplate, kPetCrossFadePlayerTemplate);
     RegisterPetRabbitTemplates();
+    RegisterPetDressupTemplates();
 }
 
 platform::Entity* BuildPetSpeech(platform::Entity* parent) {

@@ -26,7 +26,7 @@ struct SpeechListenerView {
 
 // The help button of the phone's panels.
 struct HelpToggleView {
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("HelpToggleButtonController");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("HelpToggleButtonController");
 
     virtual ~HelpToggleView() = default;
     // Makes the button wiggle so that the user notices it.

@@ -22,6 +22,8 @@ protected:
     void Start() override;
     // Nothing else owns a local rabbit: it gets its movement parts here at once.
     void RabbitMade(platform::Entity& rabbit) override;
+    // Any stand blocks a second one; a new one goes on the floor in front of the camera.
+    void HandleDressupRequested() override;
 };
 
 }  // namespace tessel

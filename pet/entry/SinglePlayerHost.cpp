@@ -1,11 +1,13 @@
 #include "pet/entry/SinglePlayerHost.h"
 
 #include "app/rig/CameraController.h"
+#include "pet/entry/EventTypes.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/scenes/SceneManager.h"
 #include "toolkit/data/StatsReporter.h"
+#include "toolkit/events/KFEventManager.h"
 
 namespace tessel {
 
@@ -45,6 +47,25 @@ void SinglePlayerHost::ResetRabbit() {
 
 void SinglePlayerHost::ReportStart() {
     Kettleforge::StatsReporter::CustomEvent("Single Player Start");
+    if (!listeningForDressup) {
+        Kettleforge::Events::KFEventManager::StartListening(
+            EventTypes::EVT_DRESSUP_SESSION_REQUESTED,
+            Kettleforge::Events::KFEventListener(this, &SinglePlayerHost::HandleDressupRequestEvent));
+        listeningForDressup = true;
+    }
+}
+
+void SinglePlayerHost::OnDestroy() {
+    if (listeningForDressup) {
+        Kettleforge::Events::KFEventManager::StopListening(
+            EventTypes::EVT_DRESSUP_SESSION_REQUESTED,
+            Kettleforge::Events::KFEventListener(this, &SinglePlayerHost::HandleDressupRequestEvent));
+        listeningForDressup = false;
+    }
+}
+
+void SinglePlayerHost::HandleDressupRequestEvent(const KFEventData&) {
+    HandleDressupRequested();
 }
 
 platform::Entity* SinglePlayerHost::MakeRabbit(const glm::vec3& spawnPosition) {

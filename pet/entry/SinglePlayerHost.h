@@ -11,6 +11,8 @@
 
 namespace tessel {
 
+class KFEventData;
+
 // What the room's and the phone's single-player hosts share: the template lists, the saved player
 // (made on first use) and the launch pad's preview, a local object that moves with the user's head.
 class SinglePlayerHost : public platform::Behaviour, public IPlayerController {
@@ -28,12 +30,19 @@ public:
     void ResetRabbit() override;
 
 protected:
-    // "Single Player Start".
+    // "Single Player Start", and listening for dress-up requests until the host is destroyed.
     void ReportStart();
+    void OnDestroy() override;
+    // Places the dress-up stand, unless this host's rules say one is already up.
+    virtual void HandleDressupRequested() = 0;
     // Called with every rabbit MakeRabbit made, before it is reported.
     virtual void RabbitMade(platform::Entity& rabbit) { (void)rabbit; }
 
     std::unique_ptr<tessel::PlayerData> player;
+
+private:
+    void HandleDressupRequestEvent(const KFEventData& payload);
+    bool listeningForDressup = false;
 };
 
 }  // namespace tessel

@@ -1,5 +1,7 @@
 #include "pet/entry/TesselSPQuibblyPlayer.h"
 
+#include "pet/objects/DressupStand.h"
+#include "pet/rabbit/QuibblyRabbit.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
@@ -10,6 +12,22 @@ namespace tessel {
 
 void TesselSPQuibblyPlayer::Start() {
     ReportStart();
+}
+
+void TesselSPQuibblyPlayer::HandleDressupRequested() {
+    for (DressupStand* stand : platform::FindAll<DressupStand>()) {
+        if (OwnsView(*stand->entity())) {
+            platform::Log::Warning(DressupStand::kAlreadyStartedWarning);
+            return;
+        }
+    }
+    for (QuibblyRabbit* rabbit : platform::FindAll<QuibblyRabbit>()) {
+        if (OwnsView(*rabbit->entity())) {
+            MakeObject(ObjectType::DressupStand, rabbit->entity()->Position(), false);
+            return;
+        }
+    }
+    platform::Log::Warning("No rabbit of this device's to place the dressup stand at.");
 }
 
 platform::Entity* TesselSPQuibblyPlayer::MakeObject(ObjectType type, const glm::vec3& position, bool) {

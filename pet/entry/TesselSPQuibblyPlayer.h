@@ -16,6 +16,9 @@ public:
 
 protected:
     void Start() override;
+    // A stand this device owns blocks a second one; otherwise the stand goes up at the first rabbit
+    // this device controls (another user's rabbit would pull this user's over to that user's place).
+    void HandleDressupRequested() override;
 
 private:
     bool OwnsView(const platform::Entity& object) const;

@@ -24,6 +24,7 @@
 #include "pet/rabbit/animal/LookAt.h"
 #include "pet/rabbit/animal/MaterialChanger.h"
 #include "pet/speech/PlaytimeSpeechInterpreter.h"
+#include "pet/tools/OneOffEffect.h"
 #include "pet/ui/AnimalReticleFollower.h"
 #include "pet/ui/FollowMeReticle.h"
 #include "pet/ui/IdeaIndicator.h"
@@ -58,22 +59,6 @@ constexpr float kGoodbyeWaitSeconds = 2.0f;
 constexpr float kGoodbyeLookSeconds = 0.85f;
 constexpr float kExitToDeleteSeconds = 2.5f;
 constexpr float kReturnToNormalSeconds = 0.5f;
-
-constexpr double kEffectWithoutEndSeconds = 2.0;
-
-// How long a one-off effect shows: until its last particle system has played, or a while when
-// none of them ends by itself.
-double EffectLifetime(platform::Entity& effect) {
-    double longest = 0.0;
-    for (platform::ParticleSystem* particles :
-         effect.GetComponentsInChildren<platform::ParticleSystem>(true)) {
-        if (particles->loop) {
-            return kEffectWithoutEndSeconds;
-        }
-        longest = std::max(longest, static_cast<double>(particles->duration));
-    }
-    return longest > 0.0 ? longest : kEffectWithoutEndSeconds;
-}
 
 // The component of the rabbit's own object, looked up once and kept while it exists.
 template <typename T>
@@ -437,13 +422,7 @@ void QuibblyRabbit::CancelAppearanceTimeout() {
 
 void QuibblyRabbit::ShowTempSkinChangeEffect() {
     platform::Entity* self = entity();
-    if (!SkinChangeParticleEffectPrefab.empty()) {
-        if (platform::Entity* effect = platform::Instantiate(SkinChangeParticleEffectPrefab, self->Position(),
-                                                             glm::quat(1.0f, 0.0f, 0.0f, 0.0f))) {
-            effect->SetLocalScale(self->LocalScale());
-            platform::Destroy(effect, EffectLifetime(*effect));
-        }
-    }
+    OneOffEffect::Spawn(SkinChangeParticleEffectPrefab, self->Position(), self->LocalScale());
     if (Kettleforge::Audio::KFAudio* audio = MyKFAudio()) {
         audio->PlaySound(kSkinChangeSound, 0.0f, 1.0f, self);
     }

@@ -352,6 +352,8 @@ TEST_P(DressupCancel, OnlyAnOpenSessionsOwnCancelPutsTheLookBack) {
     DressupStand* stand = nullptr;
     OnOwner([&] {
         platform::Entity* standObject = platform::Entity::Create("Stand");
+        // A stand that wakes starts its session; without one it stays asleep.
+        standObject->SetActive(c.sessionOpen);
         standObject->AddComponent<NetworkView>();
         stand = standObject->AddComponent<DressupStand>();
         platform::Entity* spot = platform::Entity::Create("Spot", standObject);

@@ -14,7 +14,7 @@
 namespace tessel {
 namespace {
 
-using State = EphemeralMessageDisplay::DisplayState;
+using BannerState = EphemeralMessageDisplay::DisplayState;
 
 // A banner on a canvas with its on- and off-screen places, as the experience's panel has it.
 class BannerTest : public ::testing::Test {
@@ -62,15 +62,15 @@ protected:
 TEST_F(BannerTest, TheBannerIsThisDevicesAndTheViewTheExperienceShowsMessagesThrough) {
     EXPECT_EQ(EphemeralMessageDisplay::Instance(), banner);
     EXPECT_EQ(&Seam<MessageBannerView>::Get(), static_cast<MessageBannerView*>(banner));
-    EXPECT_EQ(banner->State(), State::OffScreen);
+    EXPECT_EQ(banner->State(), BannerState::OffScreen);
     EXPECT_EQ(PanelAlpha(), 0.0f) << "not drawn while off screen";
     Seam<MessageBannerView>::Get().ShowMessage({"Hello there", true, true, false});
-    EXPECT_EQ(banner->State(), State::Showing);
+    EXPECT_EQ(banner->State(), BannerState::Showing);
     EXPECT_EQ(text->GetText(), "Hello there");
     EXPECT_EQ(PanelAlpha(), 1.0f);
     EXPECT_EQ(PanelParent()->Name(), "OnScreen");
     device.Advance(0.6);
-    EXPECT_EQ(banner->State(), State::OnScreen);
+    EXPECT_EQ(banner->State(), BannerState::OnScreen);
     EXPECT_TRUE(banner->nextMessage.empty());
 }
 
@@ -79,11 +79,11 @@ TEST_F(BannerTest, NineWordsAtASecondAWordStayElevenSecondsThenSlideOff) {
     banner->SecondsPerWord = 1.0f;
     banner->SetDisplayText("one two three four five six seven eight nine", false, true, true, false, false);
     device.Advance(10.8);
-    EXPECT_EQ(banner->State(), State::OnScreen);
+    EXPECT_EQ(banner->State(), BannerState::OnScreen);
     device.Advance(0.4);
-    EXPECT_EQ(banner->State(), State::Hiding);
+    EXPECT_EQ(banner->State(), BannerState::Hiding);
     device.Advance(0.4);
-    EXPECT_EQ(banner->State(), State::OffScreen);
+    EXPECT_EQ(banner->State(), BannerState::OffScreen);
     EXPECT_EQ(text->GetText(), "");
     EXPECT_EQ(PanelParent()->Name(), "OffScreen");
 }
@@ -93,17 +93,17 @@ TEST_F(BannerTest, NineWordsAtASecondAWordStayElevenSecondsThenSlideOff) {
 TEST_F(BannerTest, AFixedMessageStaysUntilThePlayModeChanges_AndIsNotInterrupted) {
     banner->SetDisplayText("Searching for the host", false, false, false, false, false);
     device.Advance(30.0);
-    EXPECT_EQ(banner->State(), State::OnScreen);
+    EXPECT_EQ(banner->State(), BannerState::OnScreen);
     banner->OnUserTapped();
     banner->SetDisplayText("A hint", false, true, true, false, false);
     device.Advance(0.5);
-    EXPECT_EQ(banner->State(), State::OnScreen);
+    EXPECT_EQ(banner->State(), BannerState::OnScreen);
     EXPECT_EQ(text->GetText(), "Searching for the host");
     PlayerFacade::OnPlayModeChanged.Get().Invoke(PlayerFacade::PlayMode::SINGLE_PLAYER);
-    EXPECT_EQ(banner->State(), State::Hiding);
+    EXPECT_EQ(banner->State(), BannerState::Hiding);
     EXPECT_TRUE(banner->IsInteruptable() && banner->IsDismissable());
     device.Advance(0.4);
-    EXPECT_EQ(banner->State(), State::OffScreen);
+    EXPECT_EQ(banner->State(), BannerState::OffScreen);
 }
 
 // A new message while one is on screen slides that one off and then the new one on; one that comes
@@ -112,22 +112,22 @@ TEST_F(BannerTest, ANewMessageSlidesTheOldOffFirst_DuringTheSlideOffItComesOnAtO
     banner->SetDisplayText("First", false, true, true, false, false);
     device.Advance(0.6);
     banner->SetDisplayText("Second", false, true, true, false, false);
-    EXPECT_EQ(banner->State(), State::Hiding);
+    EXPECT_EQ(banner->State(), BannerState::Hiding);
     EXPECT_EQ(text->GetText(), "First");
     device.Advance(0.3);
-    EXPECT_EQ(banner->State(), State::Showing);
+    EXPECT_EQ(banner->State(), BannerState::Showing);
     EXPECT_EQ(text->GetText(), "Second");
     device.Advance(0.6);
-    EXPECT_EQ(banner->State(), State::OnScreen);
+    EXPECT_EQ(banner->State(), BannerState::OnScreen);
 
     banner->OnUserTapped();
-    EXPECT_EQ(banner->State(), State::Hiding);
+    EXPECT_EQ(banner->State(), BannerState::Hiding);
     device.Advance(0.1);
     banner->SetDisplayText("Third", false, true, true, false, false);
-    EXPECT_EQ(banner->State(), State::Showing);
+    EXPECT_EQ(banner->State(), BannerState::Showing);
     EXPECT_EQ(text->GetText(), "Third");
     device.Advance(0.6);
-    EXPECT_EQ(banner->State(), State::OnScreen);
+    EXPECT_EQ(banner->State(), BannerState::OnScreen);
     EXPECT_EQ(PanelAlpha(), 1.0f);
 }
 

@@ -21,11 +21,11 @@
 namespace tessel {
 namespace {
 
-std::string LowerCaseWord(std::string_view text) {
+std::string LoweredHeardWord(std::string_view text) {
     return platform::text::ToLowerInvariant(text);
 }
 
-float Now() {
+float ListenerNow() {
     return static_cast<float>(platform::Time::Now());
 }
 
@@ -178,7 +178,7 @@ void SpeechToTextListener::StartRecognizer() {
 
 void SpeechToTextListener::StartRecording() {
     StartRecognizer();
-    failedSpeechLog.push_back({Now(), 0.0f, 0});
+    failedSpeechLog.push_back({ListenerNow(), 0.0f, 0});
     OnPlayerStartedSpeechSession->Invoke();
     *playerIsSpeaking = true;
 }
@@ -191,9 +191,9 @@ void SpeechToTextListener::StopRecording() {
 // --- words ---
 
 std::string SpeechToTextListener::SubstituteWord(const std::string& word, bool report) const {
-    const std::string lowered = LowerCaseWord(word);
+    const std::string lowered = LoweredHeardWord(word);
     for (const SubstitutionString& substitution : SubstitutionStrings) {
-        if (LowerCaseWord(substitution.matchTo) == lowered) {
+        if (LoweredHeardWord(substitution.matchTo) == lowered) {
             if (report) {
                 ExperienceStats::Report("Substituted Word",
                                         {{"Word", word}, {"Word Substituted", substitution.convertTo}});
@@ -213,13 +213,13 @@ void SpeechToTextListener::ParseSpeechResult(const std::string& result, bool isP
     }
     std::map<std::string, int32_t> counts;
     for (const std::string& word : words) {
-        ++counts[LowerCaseWord(word)];
+        ++counts[LoweredHeardWord(word)];
     }
     const std::string& candidate = words.back();
-    const int32_t current = counts[LowerCaseWord(candidate)];
+    const int32_t current = counts[LoweredHeardWord(candidate)];
     bool isNew = true;
     for (const std::map<std::string, int32_t>& earlier : wordCountsForSession) {
-        auto found = earlier.find(LowerCaseWord(candidate));
+        auto found = earlier.find(LoweredHeardWord(candidate));
         if ((found == earlier.end() ? 0 : found->second) >= current) {
             isNew = false;
             break;
@@ -243,7 +243,7 @@ void SpeechToTextListener::ParseSpeechResult(const std::string& result, bool isP
     } else {
         if (!failedSpeechLog.empty()) {
             SpeechSessionLogEntry& entry = failedSpeechLog.back();
-            entry.EndTime = Now();
+            entry.EndTime = ListenerNow();
             for (const auto& [word, count] : lastResultWordCounts) {
                 entry.wordCount += count;
             }
@@ -263,7 +263,7 @@ void SpeechToTextListener::DealWithUserFrustration() {
         hasHadFirstVoiceSessionThisAppSession = true;
         return;
     }
-    const float now = Now();
+    const float now = ListenerNow();
     std::erase_if(failedSpeechLog, [now](const SpeechSessionLogEntry& entry) {
         return entry.wordCount == 0 || now - entry.EndTime > kForgetFailuresAfterSeconds;
     });

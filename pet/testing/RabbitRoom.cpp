@@ -4,6 +4,8 @@
 
 #include "pet/entry/PlayerFacade.h"
 #include "pet/entry/TesselSPQuibblyPlayer.h"
+#include "pet/objects/DressupStand.h"
+#include "pet/objects/DressupUIController.h"
 #include "pet/objects/NetworkScaleController.h"
 #include "pet/objects/RabbitHoleController.h"
 #include "pet/objects/ThrowableTemplate.h"
@@ -41,6 +43,7 @@
 #include "platform/testing/NavFixtures.h"
 #include "platform/testing/RelayPeers.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
 
 namespace tessel::pettesting {
 namespace {
@@ -149,6 +152,20 @@ platform::Entity* BuildThrowable(const char* name, ObjectType kind) {
     return throwable;
 }
 
+platform::Entity* BuildStand() {
+    platform::Entity* stand = platform::Entity::Create("DressupStand");
+    stand->AddComponent<platform::relay::NetworkView>();
+    platform::Entity* spot = platform::Entity::Create("RabbitSpot", stand);
+    spot->SetLocalPosition(RabbitRoom::kStandSpot);
+    auto* panel = platform::Entity::Create("DressupPanel", stand)->AddComponent<DressupUIController>();
+    panel->HatNameText =
+        platform::Entity::Create("HatName", panel->entity())->AddComponent<platform::ui::Text>();
+    auto* behaviour = stand->AddComponent<DressupStand>();
+    behaviour->rabbitSpot = spot;
+    behaviour->transitionEffect = RabbitRoom::kEffectTemplate;
+    return stand;
+}
+
 platform::Entity* BuildHost() {
     platform::Entity* object = platform::Entity::Create("RabbitHost");
     auto* host = object->AddComponent<TesselSPQuibblyPlayer>();
@@ -156,7 +173,8 @@ platform::Entity* BuildHost() {
                               {ObjectType::Hole, RabbitRoom::kHoleTemplate},
                               {ObjectType::Carrot, RabbitRoom::kCarrotTemplate},
                               {ObjectType::FetchToy, RabbitRoom::kFetchToyTemplate},
-                              {ObjectType::MagicFood, RabbitRoom::kMagicFoodTemplate}};
+                              {ObjectType::MagicFood, RabbitRoom::kMagicFoodTemplate},
+                              {ObjectType::DressupStand, RabbitRoom::kStandTemplate}};
     return object;
 }
 
@@ -166,6 +184,7 @@ void RegisterTemplates() {
         platform::TemplateRegistry::Register(RabbitRoom::kRabbitTemplate, BuildRabbit);
         platform::TemplateRegistry::Register(RabbitRoom::kHoleTemplate, BuildHole);
         platform::TemplateRegistry::Register(RabbitRoom::kHostTemplate, BuildHost);
+        platform::TemplateRegistry::Register(RabbitRoom::kStandTemplate, BuildStand);
         platform::TemplateRegistry::Register(RabbitRoom::kCarrotTemplate,
                                              [] { return BuildThrowable("Carrot", ObjectType::Carrot); });
         platform::TemplateRegistry::Register(RabbitRoom::kFetchToyTemplate,

@@ -33,6 +33,10 @@ public:
     static constexpr const char* kHostTemplate = "PetTest/RabbitHost";
     static constexpr const char* kCrownTemplate = "PetTest/Crown";
     static constexpr const char* kEffectTemplate = "PetTest/SkinEffect";
+    // The dress-up stand: its spot 0.3 m up, the transition effect, and the arrows panel with the
+    // hat's name label.
+    static constexpr const char* kStandTemplate = "PetTest/DressupStand";
+    static inline const glm::vec3 kStandSpot{0.0f, 0.3f, 0.0f};
     static constexpr const char* kBasketTemplate = "PetTest/Basket";
     static constexpr const char* kAwardTemplate = "PetTest/Award";
     // The throwables, made by the host like the rabbit: a cube that flies with the templates' parts.

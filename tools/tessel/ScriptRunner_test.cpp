@@ -688,13 +688,15 @@ TEST(TesselRunner, TheAccountSampleSignsOutTypesOnTheKeyboardAndShowsTheServersR
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_THAT(run.output, ::testing::ContainsRegex("Greeting \\([^\n]*reads \"WELCOME\""));
     EXPECT_THAT(run.output, ::testing::ContainsRegex("Text \\([^\n]*reads \"ada@home.de\""));
-    EXPECT_THAT(run.output,
-                ::testing::ContainsRegex("MessageText \\([^\n]*reads \"Server error! Please try again latter.\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex(
+                                "MessageText \\([^\n]*reads \"Server error! Please try again latter.\""));
     EXPECT_THAT(run.output, ::testing::Not(HasSubstr("reads \"secret1\""))) << "the password shows masked";
     EXPECT_TRUE(dir.Exists("account-message.png"));
     EXPECT_THAT(run.output, HasSubstr("Pointer click MemoryBall"));
-    EXPECT_THAT(run.output, ::testing::ContainsRegex("FocusBall \\[inactive\\]")) << "the other balls shrank away";
-    EXPECT_THAT(run.output, ::testing::ContainsRegex("MahjongMatchLogo [^\n]*\n[^\n]*reads \"MahjongMatch\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("FocusBall \\[inactive\\]"))
+        << "the other balls shrank away";
+    EXPECT_THAT(run.output,
+                ::testing::ContainsRegex("MahjongMatchLogo [^\n]*\n[^\n]*reads \"MahjongMatch\""));
     EXPECT_TRUE(dir.Exists("account-balls.png"));
 }
 
@@ -1436,6 +1438,42 @@ TEST(TesselRunner, ThePetThrowSampleFollowsTheCarrotsStatesShowsTheRedWordAndThr
     EXPECT_TRUE(dir.Exists("pet-word.png"));
     EXPECT_TRUE(dir.Exists("pet-launchpad.png"));
     ExpectTheRabbitFetchedTheCarrotAndTheToy(run.output, dir);
+}
+
+// Dressing the rabbit up from the panel: the stand goes up, two skins on and the first hat, saved to
+// "player.json"; a second run with the same data folder starts the rabbit with them.
+TEST(TesselRunner, ThePetDressupSampleSavesTheNewLookAndTheNextVisitStartsWithIt) {
+    platform::testing::TempDir dir("runner-pet-dressup");
+    Exit run = RunSampleWithFriend("pet-dressup.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"Pointer click DressupButton", "Pointer click SkinNext",
+                               "Pointer click SkinNext", "Pointer click HatNext", "pet-dressup.png",
+                               "Pointer click SaveButton", "the choice is saved"});
+    EXPECT_TRUE(dir.Exists("pet-dressup.png"));
+    const std::regex saved(R"(\[Pet\] [^\n]*, seed (-?[0-9]+) \(skin ([0-9]+)\), hat ([^ ,]+))");
+    const size_t done = run.output.find("the choice is saved");
+    ASSERT_NE(done, std::string::npos);
+    const std::string before = run.output.substr(0, done);
+    const std::string after = run.output.substr(done);
+    std::smatch was;
+    std::smatch is;
+    ASSERT_TRUE(std::regex_search(before, was, saved)) << before;
+    ASSERT_TRUE(std::regex_search(after, is, saved)) << after;
+    EXPECT_EQ(std::stoi(is[2].str()), (std::stoi(was[2].str()) + 2) % 12) << "two skins further";
+    EXPECT_EQ(is[3].str(), "1") << "the first hat of the wardrobe";
+    const std::vector<std::string> own = OwnRabbitLines(after, "tessel");
+    ASSERT_FALSE(own.empty());
+    EXPECT_THAT(own.front(), HasSubstr("seed " + is[1].str() + " hat " + is[3].str()));
+    EXPECT_THAT(after, Not(HasSubstr("MurmelhopDressupStand (Clone)"))) << "the stand goes on saving";
+
+    const std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/pet-dressup.txt";
+    Exit again =
+        RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(again.code, 0) << again.output;
+    std::smatch next;
+    ASSERT_TRUE(std::regex_search(again.output, next, saved)) << again.output;
+    EXPECT_EQ(next[1].str(), is[1].str()) << "the next visit starts with the saved seed";
+    EXPECT_EQ(next[3].str(), is[3].str());
 }
 
 // The banner comes onto the pet's panel with the message's words and has gone by itself ten seconds
