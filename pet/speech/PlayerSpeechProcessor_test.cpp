@@ -29,7 +29,7 @@ namespace {
 
 using Kettleforge::Events::KFEventListener;
 using Kettleforge::Events::KFEventManager;
-using State = SpeechProcessorState;
+using ProcessorState = SpeechProcessorState;
 
 // An interpreter that answers from a table and writes down what it heard and when.
 class ScriptedSpeechInterpreter : public platform::Behaviour, public ISpeechInterpreter {
@@ -40,7 +40,7 @@ public:
         double at;
     };
 
-    State state = State::Playing;
+    ProcessorState state = ProcessorState::Playing;
     std::map<std::string, SpeechProcessorResult> answers;
     std::vector<std::string> reserved;
     std::vector<Heard> heard;
@@ -55,7 +55,7 @@ public:
         return found == answers.end() ? SpeechProcessorResult{} : found->second;
     }
     void ProcessingStopped() override { ++stopped; }
-    State AssociatedState() const override { return state; }
+    ProcessorState AssociatedState() const override { return state; }
     bool IsReserverd(const std::string& lastWord, const std::string&) override {
         return std::find(reserved.begin(), reserved.end(), lastWord) != reserved.end();
     }
@@ -84,14 +84,14 @@ protected:
         options.writeLogFile = false;
         return options;
     }
-    ScriptedSpeechInterpreter* Interpreter(const std::string& name, State state) {
+    ScriptedSpeechInterpreter* Interpreter(const std::string& name, ProcessorState state) {
         auto* interpreter = platform::Entity::Create(name, root)->AddComponent<ScriptedSpeechInterpreter>();
         interpreter->state = state;
         return interpreter;
     }
     NamerSpeechProcessor* Namer() {
         auto* namer = platform::Entity::Create("Naming", root)->AddComponent<NamerSpeechProcessor>();
-        namer->associatedState = State::Naming;
+        namer->associatedState = ProcessorState::Naming;
         return namer;
     }
     void StartProcessor() {
@@ -131,33 +131,33 @@ protected:
 };
 
 TEST_F(SpeechProcessorTest, StartAnnouncesPlayingOnce_ASwitchToTheCurrentStateAnnouncesNothing) {
-    ScriptedSpeechInterpreter* playing = Interpreter("Playing", State::Playing);
+    ScriptedSpeechInterpreter* playing = Interpreter("Playing", ProcessorState::Playing);
     StartProcessor();
     EXPECT_EQ(announced, (std::vector<int32_t>{0}));
     EXPECT_EQ(announcedBy, (std::vector<void*>{processor}));
     EXPECT_EQ(playing->started, 1);
 
-    processor->SwitchState(State::Playing);
+    processor->SwitchState(ProcessorState::Playing);
     EXPECT_EQ(announced.size(), 1u);
     EXPECT_EQ(playing->started, 1);
 }
 
 TEST_F(SpeechProcessorTest, AnInterpretersAnswerDecidesTheResultAndAnySwitch) {
-    ScriptedSpeechInterpreter* playing = Interpreter("Playing", State::Playing);
-    ScriptedSpeechInterpreter* naming = Interpreter("Naming", State::Naming);
-    playing->answers = {{"refused", {State::Naming, false}},
-                        {"kept", {State::Unknown, true}},
-                        {"name", {State::Naming, true}}};
+    ScriptedSpeechInterpreter* playing = Interpreter("Playing", ProcessorState::Playing);
+    ScriptedSpeechInterpreter* naming = Interpreter("Naming", ProcessorState::Naming);
+    playing->answers = {{"refused", {ProcessorState::Naming, false}},
+                        {"kept", {ProcessorState::Unknown, true}},
+                        {"name", {ProcessorState::Naming, true}}};
     StartProcessor();
     struct Case {
         const char* word;
         bool understood;
-        State after;
+        ProcessorState after;
     };
-    const Case cases[] = {{"refused", false, State::Playing},
-                          {"nothing", false, State::Playing},
-                          {"kept", true, State::Playing},
-                          {"name", true, State::Naming}};
+    const Case cases[] = {{"refused", false, ProcessorState::Playing},
+                          {"nothing", false, ProcessorState::Playing},
+                          {"kept", true, ProcessorState::Playing},
+                          {"name", true, ProcessorState::Naming}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         EXPECT_EQ(processor->ProcessSpeech(c.word, c.word), c.understood);
@@ -169,9 +169,9 @@ TEST_F(SpeechProcessorTest, AnInterpretersAnswerDecidesTheResultAndAnySwitch) {
 }
 
 TEST_F(SpeechProcessorTest, AStateWithoutInterpreterIsAnnounced_WordsStayWithThePreviousOne) {
-    ScriptedSpeechInterpreter* playing = Interpreter("Playing", State::Playing);
+    ScriptedSpeechInterpreter* playing = Interpreter("Playing", ProcessorState::Playing);
     StartProcessor();
-    processor->SwitchState(State::Marking);
+    processor->SwitchState(ProcessorState::Marking);
     EXPECT_EQ(announced, (std::vector<int32_t>{0, 1}));
     EXPECT_EQ(playing->stopped, 1);
     processor->ProcessSpeech("hello", "hello");
@@ -186,8 +186,8 @@ TEST_F(SpeechProcessorTest, WithoutAnyInterpreterAWordIsDroppedWithTheErrorLine)
 }
 
 TEST_F(SpeechProcessorTest, ASecondInterpreterForAStateIsNamedAndLeftOut_TheFirstServes) {
-    ScriptedSpeechInterpreter* first = Interpreter("FirstPlaytime", State::Playing);
-    ScriptedSpeechInterpreter* second = Interpreter("SecondPlaytime", State::Playing);
+    ScriptedSpeechInterpreter* first = Interpreter("FirstPlaytime", ProcessorState::Playing);
+    ScriptedSpeechInterpreter* second = Interpreter("SecondPlaytime", ProcessorState::Playing);
     second->reserved = {"hop"};
     StartProcessor();
     EXPECT_TRUE(
@@ -200,8 +200,8 @@ TEST_F(SpeechProcessorTest, ASecondInterpreterForAStateIsNamedAndLeftOut_TheFirs
 }
 
 TEST_F(SpeechProcessorTest, IsReservedAsksEveryServingInterpreter) {
-    Interpreter("Playing", State::Playing)->reserved = {"hop"};
-    Interpreter("Naming", State::Naming)->reserved = {"clover"};
+    Interpreter("Playing", ProcessorState::Playing)->reserved = {"hop"};
+    Interpreter("Naming", ProcessorState::Naming)->reserved = {"clover"};
     StartProcessor();
     EXPECT_TRUE(processor->IsReserved("hop", "hop"));
     EXPECT_TRUE(processor->IsReserved("clover", "clover"));
@@ -209,7 +209,7 @@ TEST_F(SpeechProcessorTest, IsReservedAsksEveryServingInterpreter) {
 }
 
 TEST_F(SpeechProcessorTest, ATextIsSplitAtEverySpace_EachPieceHalfASecondAfterTheLast) {
-    ScriptedSpeechInterpreter* playing = Interpreter("Playing", State::Playing);
+    ScriptedSpeechInterpreter* playing = Interpreter("Playing", ProcessorState::Playing);
     StartProcessor();
     const double start = platform::Time::Now();
     processor->ProcessEditorInput("a  b");
@@ -228,7 +228,7 @@ TEST_F(SpeechProcessorTest, ATextIsSplitAtEverySpace_EachPieceHalfASecondAfterTh
 }
 
 TEST_F(SpeechProcessorTest, AnUnderstoodWordInATextKeepsTheRabbitQuiet) {
-    Interpreter("Playing", State::Playing)->answers = {{"hop", {State::Unknown, true}}};
+    Interpreter("Playing", ProcessorState::Playing)->answers = {{"hop", {ProcessorState::Unknown, true}}};
     StartProcessor();
     processor->ProcessEditorInput("well hop now");
     device.Advance(2.0);
@@ -236,9 +236,9 @@ TEST_F(SpeechProcessorTest, AnUnderstoodWordInATextKeepsTheRabbitQuiet) {
 }
 
 TEST_F(SpeechProcessorTest, ANamingCommandMidTextSendsTheNextPiecesToTheNamingInterpreter) {
-    ScriptedSpeechInterpreter* playing = Interpreter("Playing", State::Playing);
-    ScriptedSpeechInterpreter* naming = Interpreter("Naming", State::Naming);
-    playing->answers = {{"name", {State::Naming, true}}};
+    ScriptedSpeechInterpreter* playing = Interpreter("Playing", ProcessorState::Playing);
+    ScriptedSpeechInterpreter* naming = Interpreter("Naming", ProcessorState::Naming);
+    playing->answers = {{"name", {ProcessorState::Naming, true}}};
     StartProcessor();
     processor->ProcessEditorInput("hello name Clover Daisy");
     device.Advance(2.2);
@@ -250,9 +250,9 @@ TEST_F(SpeechProcessorTest, ANamingCommandMidTextSendsTheNextPiecesToTheNamingIn
 }
 
 TEST_F(SpeechProcessorTest, TheEndingEventsReturnToPlaying_FromWayfindingWithAReportFirst) {
-    Interpreter("Playing", State::Playing)->answers = {{"go", {State::Wayfinding, true}},
-                                                       {"name", {State::Naming, true}}};
-    Interpreter("Naming", State::Naming);
+    Interpreter("Playing", ProcessorState::Playing)->answers = {{"go", {ProcessorState::Wayfinding, true}},
+                                                                {"name", {ProcessorState::Naming, true}}};
+    Interpreter("Naming", ProcessorState::Naming);
     StartProcessor();
     const int32_t codes[] = {EventTypes::EVT_MARKER_NAME_SET,       EventTypes::EVT_MARKER_NAMING_CANCELLED,
                              EventTypes::EVT_RABBIT_NAME_CANCELLED, EventTypes::EVT_RABBIT_NAME_SET,
@@ -264,7 +264,7 @@ TEST_F(SpeechProcessorTest, TheEndingEventsReturnToPlaying_FromWayfindingWithARe
             announced.clear();
             processor->ProcessSpeech(into, into);
             KFEventManager::TriggerEvent(KFEventData(code, nullptr));
-            EXPECT_EQ(processor->CurrentState(), State::Playing);
+            EXPECT_EQ(processor->CurrentState(), ProcessorState::Playing);
             EXPECT_EQ(announced.back(), 0);
             const bool fromWayfinding = std::string(into) == "go";
             EXPECT_EQ(EventNames(), fromWayfinding
@@ -279,18 +279,18 @@ TEST_F(SpeechProcessorTest, TheEndingEventsReturnToPlaying_FromWayfindingWithARe
 }
 
 TEST_F(SpeechProcessorTest, AnyPlayModeChangeReturnsToPlaying) {
-    Interpreter("Playing", State::Playing)->answers = {{"name", {State::Naming, true}}};
-    Interpreter("Naming", State::Naming);
+    Interpreter("Playing", ProcessorState::Playing)->answers = {{"name", {ProcessorState::Naming, true}}};
+    Interpreter("Naming", ProcessorState::Naming);
     StartProcessor();
     processor->ProcessSpeech("name", "name");
     PlayerFacade::OnPlayModeChanged->Invoke(PlayerFacade::PlayMode::SINGLE_PLAYER);
-    EXPECT_EQ(processor->CurrentState(), State::Playing);
+    EXPECT_EQ(processor->CurrentState(), ProcessorState::Playing);
 }
 
 // --- naming ---
 
 TEST_F(SpeechProcessorTest, NamingAnnouncesEachNewWordOnce_CaseCounts_ReenteringForgets) {
-    Interpreter("Playing", State::Playing)->answers = {{"name", {State::Naming, true}}};
+    Interpreter("Playing", ProcessorState::Playing)->answers = {{"name", {ProcessorState::Naming, true}}};
     NamerSpeechProcessor* namer = Namer();
     ListenForProposals();
     StartProcessor();
@@ -306,7 +306,7 @@ TEST_F(SpeechProcessorTest, NamingAnnouncesEachNewWordOnce_CaseCounts_Reentering
     }
     EXPECT_EQ(Proposals(), (std::vector<std::string>{"clover", "Clover", "daisy"}));
     EXPECT_EQ(proposalSources, (std::vector<void*>(3, namer)));
-    EXPECT_EQ(processor->CurrentState(), State::Naming) << "the namer never asks for a switch";
+    EXPECT_EQ(processor->CurrentState(), ProcessorState::Naming) << "the namer never asks for a switch";
 
     // Leaving and coming back: the last name is announced again.
     KFEventManager::TriggerEvent(KFEventData(EventTypes::EVT_RABBIT_NAME_CANCELLED, nullptr));
@@ -328,7 +328,7 @@ TEST_F(SpeechProcessorTest, ACommandWordNeverBecomesAName) {
     Namer();
     ListenForProposals();
     StartProcessor();
-    processor->SwitchState(State::Naming);
+    processor->SwitchState(ProcessorState::Naming);
     EXPECT_FALSE(processor->ProcessSpeech("Hop", "Hop"));
     EXPECT_FALSE(processor->ProcessSpeech("wake", "Hop wake"));
     EXPECT_FALSE(processor->ProcessSpeech("Clover", "wake Clover")) << "the phrase may be under way";
@@ -337,14 +337,14 @@ TEST_F(SpeechProcessorTest, ACommandWordNeverBecomesAName) {
 }
 
 TEST_F(SpeechProcessorTest, ANameSpokenAndSavedIsWrittenToThePlayerFile) {
-    Interpreter("Playing", State::Playing)->answers = {{"name", {State::Naming, true}}};
+    Interpreter("Playing", ProcessorState::Playing)->answers = {{"name", {ProcessorState::Naming, true}}};
     Namer();
     PlayerData data;
     StartProcessor();
     processor->ProcessEditorInput("name Clover");
     device.Advance(1.5);
     KFEventManager::TriggerEvent(KFEventData(EventTypes::EVT_RABBIT_NAME_SET, nullptr));
-    EXPECT_EQ(processor->CurrentState(), State::Playing);
+    EXPECT_EQ(processor->CurrentState(), ProcessorState::Playing);
     const std::string text = platform::ReadFile(folder / "player.json").value_or("");
     EXPECT_NE(text.find("\"name\":\"Clover\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"hasCustomName\":true"), std::string::npos) << text;
