@@ -209,7 +209,16 @@ void GrowWordsGame::Scramble() {
         const int32_t j = platform::Random::Range(0, n);
         platform::Entity* a = ScramblesTexts[static_cast<size_t>(i)];
         platform::Entity* b = ScramblesTexts[static_cast<size_t>(j)];
-        if (a != b) {
+        if (a == b) {
+            continue;
+        }
+        // Beside each other under one parent, their local places are swapped: the same move, without
+        // the round trip through world space that would nudge them off the row's exact height.
+        if (a->Parent() == b->Parent()) {
+            const glm::vec3 at = a->LocalPosition();
+            a->SetLocalPosition(b->LocalPosition());
+            b->SetLocalPosition(at);
+        } else {
             const glm::vec3 at = a->Position();
             a->SetPosition(b->Position());
             b->SetPosition(at);
