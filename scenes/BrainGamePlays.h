@@ -13,6 +13,7 @@ class CS_GamePlayManager;
 class HB_GamePlayManager;
 class MB_GamePlayManager;
 class WW_GamePlayManager;
+class GW_GamePlayManager;
 class CRY_GamePlayManager;
 class GG_GamePlayManager;
 class GB_GamePlayManager;
@@ -119,6 +120,7 @@ void BuildPlay(CS_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(MB_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(HB_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(WW_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(GW_GamePlayManager& manager, const PlayArea& play);
 
 // The object templates the games above create while they run.
 void RegisterSecretSymbolsTemplates();
@@ -135,6 +137,7 @@ void RegisterSwapPuzzlesTemplates();
 void RegisterCircleCountTemplates();
 void RegisterCoinSolvingTemplates();
 void RegisterWorldlyWordsTemplates();
+void RegisterGrowWordsTemplates();
 inline void RegisterBrainGamePlayTemplates() {
     RegisterGearsAndGroovesTemplates();
     RegisterMemMachineTemplates();
@@ -157,6 +160,7 @@ inline void RegisterBrainGamePlayTemplates() {
     RegisterCircleCountTemplates();
     RegisterCoinSolvingTemplates();
     RegisterWorldlyWordsTemplates();
+    RegisterGrowWordsTemplates();
 }
 
 }  // namespace tessel::scenes

@@ -15,14 +15,14 @@ inline constexpr float kAnswerMarkSeconds = 0.5f;
 
 inline void ShowAnswerMark(platform::Behaviour& game, const platform::Ref<platform::Entity>& shown,
                            const platform::Ref<platform::Entity>& other, const std::string& afterName,
-                           std::function<void()> after) {
+                           std::function<void()> after, float seconds = kAnswerMarkSeconds) {
     if (other) {
         other->SetActive(false);
     }
     if (shown) {
         shown->SetActive(true);
     }
-    game.Invoke(afterName, kAnswerMarkSeconds, std::move(after));
+    game.Invoke(afterName, seconds, std::move(after));
 }
 
 inline void HideAnswerMark(const platform::Ref<platform::Entity>& mark) {
