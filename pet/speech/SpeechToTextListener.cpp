@@ -21,7 +21,7 @@
 namespace tessel {
 namespace {
 
-std::string LoweredWord(std::string_view text) {
+std::string LoweredHeardWord(std::string_view text) {
     return platform::text::ToLowerInvariant(text);
 }
 
@@ -191,9 +191,9 @@ void SpeechToTextListener::StopRecording() {
 // --- words ---
 
 std::string SpeechToTextListener::SubstituteWord(const std::string& word, bool report) const {
-    const std::string lowered = LoweredWord(word);
+    const std::string lowered = LoweredHeardWord(word);
     for (const SubstitutionString& substitution : SubstitutionStrings) {
-        if (LoweredWord(substitution.matchTo) == lowered) {
+        if (LoweredHeardWord(substitution.matchTo) == lowered) {
             if (report) {
                 ExperienceStats::Report("Substituted Word",
                                         {{"Word", word}, {"Word Substituted", substitution.convertTo}});
@@ -213,13 +213,13 @@ void SpeechToTextListener::ParseSpeechResult(const std::string& result, bool isP
     }
     std::map<std::string, int32_t> counts;
     for (const std::string& word : words) {
-        ++counts[LoweredWord(word)];
+        ++counts[LoweredHeardWord(word)];
     }
     const std::string& candidate = words.back();
-    const int32_t current = counts[LoweredWord(candidate)];
+    const int32_t current = counts[LoweredHeardWord(candidate)];
     bool isNew = true;
     for (const std::map<std::string, int32_t>& earlier : wordCountsForSession) {
-        auto found = earlier.find(LoweredWord(candidate));
+        auto found = earlier.find(LoweredHeardWord(candidate));
         if ((found == earlier.end() ? 0 : found->second) >= current) {
             isNew = false;
             break;
