@@ -96,7 +96,8 @@ const ThrowButton kThrowButtons[] = {
 // into the launch pad and light while it waits there or is still in the room.
 void BuildThrowButton(const kit::Builder& kit, platform::Entity* container, PlayerFacade* facade,
                       const ThrowButton& throwButton, glm::vec2 position) {
-    constexpr glm::vec2 kButtonSize{190, 70};
+    // Tall enough for two lines of words, so that a longer name wraps inside its button.
+    constexpr glm::vec2 kButtonSize{190, 100};
     platform::ui::Button* button =
         kit.TextButton(throwButton.name, container, throwButton.words, kButtonSize, position);
     auto* controller = button->entity()->AddComponent<ThrowableObjectButton>();
@@ -164,154 +165,155 @@ void BuildRecordControls(const kit::Builder& kit, platform::Entity* panel) {
     controller->micIcon = MicrophoneIcon();
     controller->stopIcon = StopRecordingIcon();
     controller->computingIcon = ThinkingIcon();
-    // The banner the experience's hints and reminders show in: it comes down onto the top edge of the
-    // main panel and goes back up out of sight. A headset's view is always wider than high, so the
-    // portrait places are the landscape ones.
-    void BuildMessageBanner(const kit::Builder& kit, platform::Entity* container) {
-        constexpr glm::vec2 kBannerSize{620, 110};
-        platform::Entity* onScreen = kit.Element("BannerOnScreen", container, kBannerSize, {0, 225});
-        platform::Entity* offScreen = kit.Element("BannerOffScreen", container, kBannerSize, {0, 345});
-        auto* panel = kit.Panel("EphemeralDisplay", offScreen, kBannerSize, {0, 0}, kit::Tone::Backdrop);
-        panel->entity()->AddComponent<platform::ui::CanvasGroup>();
-        // It is laid from its parent's left edge over the parent's width and slid to its target there.
-        panel->entity()->GetComponent<platform::ui::RectTransform>()->SetPivot({0.0f, 0.5f});
-        auto* text = kit.Label("Text", panel->entity(), "", {590, 100}, {0, 0}, kit::TextRole::Body,
-                               kit::Tone::Backdrop);
-        auto* banner = container->AddComponent<EphemeralMessageDisplay>();
-        banner->Display = text;
-        banner->NormalFontSize = kit.Size(kit::TextRole::Body);
-        banner->LargeFontSize = kit.Size(kit::TextRole::Title);
-        banner->EphemeralDisplayContainer = panel->entity()->GetComponent<platform::ui::RectTransform>();
-        auto* onRect = onScreen->GetComponent<platform::ui::RectTransform>();
-        auto* offRect = offScreen->GetComponent<platform::ui::RectTransform>();
-        banner->OnScreenLandscapePosition = banner->OnScreenPortraitPosition = onRect;
-        banner->OffScreenLandscapePosition = banner->OffScreenPortraitPosition = offRect;
-    }
+}
 
-    void BuildMainPanel(platform::Entity * parent, PlayerFacade * facade) {
-        platform::Entity* panel = platform::Entity::Create("MurmelhopMainUi", parent);
-        auto* controller = panel->AddComponent<MainUiController>();
-        const kit::Builder kit({0.001f, controller->dist});
-        constexpr glm::vec2 kSize{620, 330};
-        platform::Entity* container = kit.WorldCanvas("MainUiContainer", panel, kSize, glm::vec3(0), true);
-        container->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
-        kit.Label("Title", container, "Murmelhop", {460, 80}, {-30, 115}, kit::TextRole::Title);
-        kit.Label("Hint", container, "Talk to your rabbit", {560, 100}, {0, 20}, kit::TextRole::Body,
-                  kit::Tone::Caption);
-        // The ring that empties while the rabbit wears a temporary look.
-        auto* ringImage = kit.Panel("TempLookRing", container, {60, 60}, {250, 115}, kit::Tone::Button);
-        ringImage->SetType(platform::ui::Image::Type::Filled);
-        ringImage->SetFillMethod(platform::ui::Image::FillMethod::Radial360);
-        ringImage->entity()->AddComponent<AppearanceChangeTimer>()->myImage = ringImage;
-        for (size_t i = 0; i < std::size(kThrowButtons); ++i) {
-            BuildThrowButton(kit, container, facade, kThrowButtons[i],
-                             {-205.0f + 205.0f * static_cast<float>(i), -110});
-        }
-        BuildMessageBanner(kit, container);
-        // The whole interface, which the screenshots leave out of their picture.
-        auto* hider = panel->AddComponent<HideUI>();
-        hider->UICanvasGroup = container->AddComponent<platform::ui::CanvasGroup>();
-        BuildLaunchObject(panel);
-        // The launch pad: where the waiting object shows and a throw starts, below the panel's left end.
-        platform::Entity* spawn = platform::Entity::Create("ThrowableSpawnPoint", panel);
-        spawn->SetTag(MurmelhopTags::THROWABLE_SPAWN);
-        spawn->SetLocalPosition({-0.39f, -0.11f, 0.0f});
-        controller->mainUiContainer = container;
-        BuildRecordControls(kit, panel);
-    }
+// The banner the experience's hints and reminders show in: it comes down onto the top edge of the
+// main panel and goes back up out of sight. A headset's view is always wider than high, so the
+// portrait places are the landscape ones.
+void BuildMessageBanner(const kit::Builder& kit, platform::Entity* container) {
+    constexpr glm::vec2 kBannerSize{620, 110};
+    platform::Entity* onScreen = kit.Element("BannerOnScreen", container, kBannerSize, {0, 225});
+    platform::Entity* offScreen = kit.Element("BannerOffScreen", container, kBannerSize, {0, 345});
+    auto* panel = kit.Panel("EphemeralDisplay", offScreen, kBannerSize, {0, 0}, kit::Tone::Backdrop);
+    panel->entity()->AddComponent<platform::ui::CanvasGroup>();
+    // It is laid from its parent's left edge over the parent's width and slid to its target there.
+    panel->entity()->GetComponent<platform::ui::RectTransform>()->SetPivot({0.0f, 0.5f});
+    auto* text =
+        kit.Label("Text", panel->entity(), "", {590, 100}, {0, 0}, kit::TextRole::Body, kit::Tone::Backdrop);
+    auto* banner = container->AddComponent<EphemeralMessageDisplay>();
+    banner->Display = text;
+    banner->NormalFontSize = kit.Size(kit::TextRole::Body);
+    banner->LargeFontSize = kit.Size(kit::TextRole::Title);
+    banner->EphemeralDisplayContainer = panel->entity()->GetComponent<platform::ui::RectTransform>();
+    auto* onRect = onScreen->GetComponent<platform::ui::RectTransform>();
+    auto* offRect = offScreen->GetComponent<platform::ui::RectTransform>();
+    banner->OnScreenLandscapePosition = banner->OnScreenPortraitPosition = onRect;
+    banner->OffScreenLandscapePosition = banner->OffScreenPortraitPosition = offRect;
+}
 
-    // The marker the rabbit walks after when told to follow: a flat disc on the floor ahead of the user.
-    FollowMeReticle* BuildFollowReticle(platform::Entity * parent) {
-        auto* reticle = platform::Entity::Create("FollowMe", parent)->AddComponent<FollowMeReticle>();
-        platform::Entity* marker = platform::Entity::Create("FollowMeMarker", reticle->entity());
-        marker->SetLocalScale({0.2f, 0.005f, 0.2f});
-        marker->AddComponent<platform::MeshFilter>(platform::Mesh::CreateSphere());
-        marker->AddComponent<platform::MeshRenderer>();
-        marker->SetActive(false);
-        reticle->ReticleObject = marker;
-        return reticle;
+void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
+    platform::Entity* panel = platform::Entity::Create("MurmelhopMainUi", parent);
+    auto* controller = panel->AddComponent<MainUiController>();
+    const kit::Builder kit({0.001f, controller->dist});
+    constexpr glm::vec2 kSize{620, 330};
+    platform::Entity* container = kit.WorldCanvas("MainUiContainer", panel, kSize, glm::vec3(0), true);
+    container->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
+    kit.Label("Title", container, "Murmelhop", {460, 80}, {-30, 115}, kit::TextRole::Title);
+    kit.Label("Hint", container, "Talk to your rabbit", {560, 100}, {0, 20}, kit::TextRole::Body,
+              kit::Tone::Caption);
+    // The ring that empties while the rabbit wears a temporary look.
+    auto* ringImage = kit.Panel("TempLookRing", container, {60, 60}, {250, 115}, kit::Tone::Button);
+    ringImage->SetType(platform::ui::Image::Type::Filled);
+    ringImage->SetFillMethod(platform::ui::Image::FillMethod::Radial360);
+    ringImage->entity()->AddComponent<AppearanceChangeTimer>()->myImage = ringImage;
+    for (size_t i = 0; i < std::size(kThrowButtons); ++i) {
+        BuildThrowButton(kit, container, facade, kThrowButtons[i],
+                         {-205.0f + 205.0f * static_cast<float>(i), -110});
     }
+    BuildMessageBanner(kit, container);
+    // The whole interface, which the screenshots leave out of their picture.
+    auto* hider = panel->AddComponent<HideUI>();
+    hider->UICanvasGroup = container->AddComponent<platform::ui::CanvasGroup>();
+    BuildLaunchObject(panel);
+    // The launch pad: where the waiting object shows and a throw starts, below the panel's left end.
+    platform::Entity* spawn = platform::Entity::Create("ThrowableSpawnPoint", panel);
+    spawn->SetTag(MurmelhopTags::THROWABLE_SPAWN);
+    spawn->SetLocalPosition({-0.39f, -0.11f, 0.0f});
+    controller->mainUiContainer = container;
+    BuildRecordControls(kit, panel);
+}
 
-    // The voice commands are read from the shipped list.
-    platform::Entity* BuildSpeechProcessor(platform::Entity * parent) {
-        platform::Entity* speech = platform::Entity::Create("PlayerSpeechProcessor", parent);
-        speech->AddComponent<PlayerSpeechProcessor>();
-        auto* playtime =
-            platform::Entity::Create("Playtime", speech)->AddComponent<PlaytimeSpeechInterpreter>();
-        playtime->WordPrefab = kPetWordTemplate;
-        RabbitCommandList list = RabbitCommandList::Shipped();
-        for (const std::string& error : list.errors) {
-            platform::Log::Error("Voice commands: " + error);
-        }
-        playtime->RabbitCommands = std::move(list.commands);
-        platform::Entity::Create("Naming", speech)->AddComponent<NamerSpeechProcessor>()->associatedState =
-            SpeechProcessorState::Naming;
-        return speech;
+// The marker the rabbit walks after when told to follow: a flat disc on the floor ahead of the user.
+FollowMeReticle* BuildFollowReticle(platform::Entity* parent) {
+    auto* reticle = platform::Entity::Create("FollowMe", parent)->AddComponent<FollowMeReticle>();
+    platform::Entity* marker = platform::Entity::Create("FollowMeMarker", reticle->entity());
+    marker->SetLocalScale({0.2f, 0.005f, 0.2f});
+    marker->AddComponent<platform::MeshFilter>(platform::Mesh::CreateSphere());
+    marker->AddComponent<platform::MeshRenderer>();
+    marker->SetActive(false);
+    reticle->ReticleObject = marker;
+    return reticle;
+}
+
+// The voice commands are read from the shipped list.
+platform::Entity* BuildSpeechProcessor(platform::Entity* parent) {
+    platform::Entity* speech = platform::Entity::Create("PlayerSpeechProcessor", parent);
+    speech->AddComponent<PlayerSpeechProcessor>();
+    auto* playtime = platform::Entity::Create("Playtime", speech)->AddComponent<PlaytimeSpeechInterpreter>();
+    playtime->WordPrefab = kPetWordTemplate;
+    RabbitCommandList list = RabbitCommandList::Shipped();
+    for (const std::string& error : list.errors) {
+        platform::Log::Error("Voice commands: " + error);
     }
+    playtime->RabbitCommands = std::move(list.commands);
+    platform::Entity::Create("Naming", speech)->AddComponent<NamerSpeechProcessor>()->associatedState =
+        SpeechProcessorState::Naming;
+    return speech;
+}
 
-    constexpr const char* kPetSimplePlayerTemplate = "MurmelhopSimpleAudioPlayer";
-    constexpr const char* kPetCrossFadePlayerTemplate = "MurmelhopCrossFadeAudioPlayer";
+constexpr const char* kPetSimplePlayerTemplate = "MurmelhopSimpleAudioPlayer";
+constexpr const char* kPetCrossFadePlayerTemplate = "MurmelhopCrossFadeAudioPlayer";
 
-    // The pet's sounds: an audio manager whose rabbit category holds the chatter and the magic food's
-    // change (our own small synthesised clips), with the pool its players come from.
-    void BuildPetSounds(platform::Entity * parent) {
-        platform::Entity* pooler = platform::Entity::Create("PetAudioPool", parent);
-        pooler->SetTag(Kettleforge::Pooling::KFObjectPooler::Tag);
-        pooler->AddComponent<Kettleforge::Pooling::KFObjectPooler>();
-        platform::Entity* object = platform::Entity::Create("PetAudio", parent);
-        object->SetTag(Kettleforge::Audio::KFAudio::Tag);
-        auto* audio = object->AddComponent<Kettleforge::Audio::KFAudio>();
-        audio->SimpleAudioPlayerPoolTemplate = kPetSimplePlayerTemplate;
-        audio->CrossFadeAudioPlayerPoolTemplate = kPetCrossFadePlayerTemplate;
-        // The providers go in before the category wakes.
-        platform::Entity* rabbit = platform::Entity::Create("Rabbit", object);
-        rabbit->SetActive(false);
-        rabbit->AddComponent<Kettleforge::Audio::AudioClipCategory>()->CategoryKey = "Rabbit";
-        for (const char* key : {QuibblyRabbit::kQuorvelSounds, QuibblyRabbit::kSkinChangeSound}) {
-            auto* clip =
-                platform::Entity::Create(key, rabbit)->AddComponent<Kettleforge::Audio::SingleAudioClip>();
-            clip->Clip = platform::AudioClip::Load(std::string("Sounds/Pet/") + key);
-        }
-        rabbit->SetActive(true);
+// The pet's sounds: an audio manager whose rabbit category holds the chatter and the magic food's
+// change (our own small synthesised clips), with the pool its players come from.
+void BuildPetSounds(platform::Entity* parent) {
+    platform::Entity* pooler = platform::Entity::Create("PetAudioPool", parent);
+    pooler->SetTag(Kettleforge::Pooling::KFObjectPooler::Tag);
+    pooler->AddComponent<Kettleforge::Pooling::KFObjectPooler>();
+    platform::Entity* object = platform::Entity::Create("PetAudio", parent);
+    object->SetTag(Kettleforge::Audio::KFAudio::Tag);
+    auto* audio = object->AddComponent<Kettleforge::Audio::KFAudio>();
+    audio->SimpleAudioPlayerPoolTemplate = kPetSimplePlayerTemplate;
+    audio->CrossFadeAudioPlayerPoolTemplate = kPetCrossFadePlayerTemplate;
+    // The providers go in before the category wakes.
+    platform::Entity* rabbit = platform::Entity::Create("Rabbit", object);
+    rabbit->SetActive(false);
+    rabbit->AddComponent<Kettleforge::Audio::AudioClipCategory>()->CategoryKey = "Rabbit";
+    for (const char* key : {QuibblyRabbit::kQuorvelSounds, QuibblyRabbit::kSkinChangeSound}) {
+        auto* clip =
+            platform::Entity::Create(key, rabbit)->AddComponent<Kettleforge::Audio::SingleAudioClip>();
+        clip->Clip = platform::AudioClip::Load(std::string("Sounds/Pet/") + key);
     }
+    rabbit->SetActive(true);
+}
 
-    platform::Entity* BuildPetExperience() {
-        platform::Entity* experience = platform::Entity::Create(kPetExperienceTemplate);
-        experience->AddComponent<platform::relay::NetworkView>();
-        // The facade finds the AR-cloud facade on its own object.
-        experience->AddComponent<Brightwarp::ARCloudFacade>();
-        auto* facade = experience->AddComponent<PlayerFacade>();
-        facade->SinglePlayerPrefab = kPetSinglePlayerTemplate;
-        facade->NetworkManagerPrefab = kPetNetworkManagerTemplate;
-        facade->FollowMe = BuildFollowReticle(experience);
-        facade->NavMeshVisualizer = BuildNavMeshWireframe(experience);
-        experience->AddComponent<MurmelhopTesselController>()->spawnLocation = kRabbitSpawn;
-        BuildMainPanel(experience, facade);
-        BuildPetSounds(experience);
-        BuildPetSpeech(experience);
-        return experience;
-    }
+platform::Entity* BuildPetExperience() {
+    platform::Entity* experience = platform::Entity::Create(kPetExperienceTemplate);
+    experience->AddComponent<platform::relay::NetworkView>();
+    // The facade finds the AR-cloud facade on its own object.
+    experience->AddComponent<Brightwarp::ARCloudFacade>();
+    auto* facade = experience->AddComponent<PlayerFacade>();
+    facade->SinglePlayerPrefab = kPetSinglePlayerTemplate;
+    facade->NetworkManagerPrefab = kPetNetworkManagerTemplate;
+    facade->FollowMe = BuildFollowReticle(experience);
+    facade->NavMeshVisualizer = BuildNavMeshWireframe(experience);
+    experience->AddComponent<MurmelhopTesselController>()->spawnLocation = kRabbitSpawn;
+    BuildMainPanel(experience, facade);
+    BuildPetSounds(experience);
+    BuildPetSpeech(experience);
+    return experience;
+}
 
-    // The room's host makes every object over the relay service, so everyone sees the user's rabbit.
-    platform::Entity* BuildSinglePlayer() {
-        platform::Entity* object = platform::Entity::Create(kPetSinglePlayerTemplate);
-        auto* host = object->AddComponent<TesselSPQuibblyPlayer>();
-        host->SpawnableObjects = {{ObjectType::Rabbit, kPetRabbitTemplate},
-                                  {ObjectType::Hole, kPetHoleTemplate},
-                                  {ObjectType::Carrot, kPetCarrotTemplate},
-                                  {ObjectType::FetchToy, kPetFetchToyTemplate},
-                                  {ObjectType::MagicFood, kPetMagicFoodTemplate}};
-        host->LaunchableObjects = {{ObjectType::Carrot, kPetCarrotPreviewTemplate},
-                                   {ObjectType::FetchToy, kPetFetchToyPreviewTemplate},
-                                   {ObjectType::MagicFood, kPetMagicFoodPreviewTemplate}};
-        return object;
-    }
+// The room's host makes every object over the relay service, so everyone sees the user's rabbit.
+platform::Entity* BuildSinglePlayer() {
+    platform::Entity* object = platform::Entity::Create(kPetSinglePlayerTemplate);
+    auto* host = object->AddComponent<TesselSPQuibblyPlayer>();
+    host->SpawnableObjects = {{ObjectType::Rabbit, kPetRabbitTemplate},
+                              {ObjectType::Hole, kPetHoleTemplate},
+                              {ObjectType::Carrot, kPetCarrotTemplate},
+                              {ObjectType::FetchToy, kPetFetchToyTemplate},
+                              {ObjectType::MagicFood, kPetMagicFoodTemplate}};
+    host->LaunchableObjects = {{ObjectType::Carrot, kPetCarrotPreviewTemplate},
+                               {ObjectType::FetchToy, kPetFetchToyPreviewTemplate},
+                               {ObjectType::MagicFood, kPetMagicFoodPreviewTemplate}};
+    return object;
+}
 
-    platform::Entity* BuildNetworkManager() {
-        platform::Entity* manager = platform::Entity::Create(kPetNetworkManagerTemplate);
-        manager->AddComponent<LiteNetLibAutoNetworkManager>();
-        return manager;
-    }
+platform::Entity* BuildNetworkManager() {
+    platform::Entity* manager = platform::Entity::Create(kPetNetworkManagerTemplate);
+    manager->AddComponent<LiteNetLibAutoNetworkManager>();
+    return manager;
+}
 
 }  // namespace
 
