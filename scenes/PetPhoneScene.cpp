@@ -24,6 +24,7 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Shape.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/CameraRigBuilder.h"
 #include "scenes/PetRabbitTemplates.h"
@@ -40,6 +41,7 @@ const glm::vec3 kPhoneFloorCentre{0.0f, -0.05f, 2.0f};
 const glm::vec3 kPhoneFloorSize{6.0f, 0.1f, 6.0f};
 const kit::Builder kPhoneKit({0.001f, 1.0f});
 constexpr int kTalkRingCount = 4;
+constexpr float kTalkRingWidth = 12;
 
 platform::Entity* BuildPhoneHost() {
     platform::Entity* object = platform::Entity::Create(kPhoneHostTemplate);
@@ -67,14 +69,18 @@ PushToTalk* BuildPushToTalk(platform::Entity* canvas, platform::Entity* controls
         kPhoneKit.IconButton("PushToTalkButton", canvas, MicrophoneIcon(), {140, 140}, {0, -120});
     for (int i = 0; i < kTalkRingCount; ++i) {
         auto* ring = kPhoneKit.Element("Ring" + std::to_string(i), button->entity(), {140, 140})
-                         ->AddComponent<platform::ui::Image>();
+                         ->AddComponent<platform::ui::EllipseShape>();
+        ring->ring = true;
+        ring->ringWidth = kTalkRingWidth;
+        ring->RebuildMesh();
         ring->SetRaycastTarget(false);
         ring->SetColor(kit::Style::Accent.WithAlpha(0.4f));
     }
     auto* talk = controls->AddComponent<PushToTalk>();
     talk->RecordingButton = button;
     talk->SubstitutionStrings = SpeechToTextListener::ShippedSubstitutions();
-    for (platform::ui::Image* ring : button->entity()->GetComponentsInChildren<platform::ui::Image>(true)) {
+    for (platform::ui::EllipseShape* ring :
+         button->entity()->GetComponentsInChildren<platform::ui::EllipseShape>(true)) {
         if (ring->entity()->Name().rfind("Ring", 0) == 0) {
             talk->AnimatedRings.emplace_back(ring);
         }
@@ -124,7 +130,9 @@ void BuildTalkControls() {
     mode->ToggleToTalkMode = toggle;
     mode->PushToTalkButton = hold->RecordingButton->entity();
     mode->ToggleToTalkButton = toggle->RecordingButton->entity();
-    kPhoneKit.Label("ModeLabel", canvas, "Hold to talk", {300, 60}, {-80, 60}, kit::TextRole::Label);
+    // The words stand on a panel of their own, as the room behind them may be any colour.
+    kPhoneKit.Panel("ModePanel", canvas, {600, 100}, {0, 60});
+    kPhoneKit.Label("ModeLabel", canvas, "Hold to talk", {380, 80}, {-100, 60}, kit::TextRole::Title);
     platform::ui::Toggle* holdMode = kPhoneKit.Switch("TalkModeSwitch", canvas, {120, 60}, {160, 60});
     holdMode->SetIsOn(true);
     platform::Ref<ToggleSpeechToTextMode> switcher(mode);

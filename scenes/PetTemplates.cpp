@@ -103,7 +103,8 @@ const ThrowButton kThrowButtons[] = {
 // into the launch pad and light while it waits there or is still in the room.
 void BuildThrowButton(const kit::Builder& kit, platform::Entity* container, PlayerFacade* facade,
                       const ThrowButton& throwButton, glm::vec2 position) {
-    constexpr glm::vec2 kButtonSize{190, 70};
+    // Tall enough for two lines of words, so that a longer name wraps inside its button.
+    constexpr glm::vec2 kButtonSize{190, 100};
     platform::ui::Button* button =
         kit.TextButton(throwButton.name, container, throwButton.words, kButtonSize, position);
     auto* controller = button->entity()->AddComponent<ThrowableObjectButton>();

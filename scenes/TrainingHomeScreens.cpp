@@ -272,12 +272,41 @@ Mindloft::Charts::UI::ChartLines* SessionsChart(Entity* parent, glm::vec2 at) {
 }
 
 constexpr glm::vec2 kCardSize{180, 250};
+// The library sizes its cards to share the row, so a card's parts follow its width: they keep these
+// margins to the card's sides rather than a width of their own.
+constexpr float kCardPictureMargin = 10;
+constexpr float kCardWordsMargin = 4;
+
+// Keeps the element `margin` inside its parent's left and right sides, at its own height.
+Entity* FollowParentWidth(Entity* element, float margin) {
+    auto* rect = element->GetComponent<ui::RectTransform>();
+    const glm::vec2 at = rect->AnchoredPosition();
+    const float height = rect->SizeDelta().y;
+    rect->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    rect->SetSizeDelta({-2 * margin, height});
+    rect->SetAnchoredPosition({0.0f, at.y});
+    return element;
+}
+
+// Keeps the element at its place from its parent's top right corner.
+void PinToTopRight(Entity* element, glm::vec2 inset) {
+    auto* rect = element->GetComponent<ui::RectTransform>();
+    const glm::vec2 size = rect->SizeDelta();
+    rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(-inset);
+}
 
 // A button of a card's quick actions, with words.
 Mindloft::UI::GenericButton* QuickAction(const std::string& name, Entity* group, float y, const char* key,
                                          GameButton* card, void (GameButton::*action)()) {
-    return MakeButton(
+    Mindloft::UI::GenericButton* button = MakeButton(
         name, group, {0, y}, {170, 54}, key, [card, action] { (card->*action)(); }, card);
+    FollowParentWidth(button->entity(), 0);
+    for (ui::Text* words : button->entity()->GetComponentsInChildren<ui::Text>(true)) {
+        FollowParentWidth(words->entity(), kCardWordsMargin);
+    }
+    return button;
 }
 
 // A game card: its face with the picture and title, and the quick actions that slide out below it
@@ -288,7 +317,7 @@ Entity* GameCard() {
     root->SetActive(false);
     auto* card = root->AddComponent<Card>();
     root->AddComponent<GameButtonConfig>();
-    Entity* group = Element("QuickActions", root, {0, 0}, {170, 120});
+    Entity* group = FollowParentWidth(Element("QuickActions", root, {0, 0}, {170, 120}), 5);
     card->quickActionsGroup = platform::Ref<Entity>(group);
     card->_buttonStart = platform::Ref<Mindloft::UI::GenericButton>(
         QuickAction("Play", group, 30, Keys::BUTTON_PLAY, card, &GameButton::LaunchGame));
@@ -298,6 +327,7 @@ Entity* GameCard() {
     card->quickActionsHiddenAnchor = platform::Ref<Entity>(Element("HiddenAnchor", root, {0, 0}, {1, 1}));
 
     Entity* faceObject = Element("Face", root, {0, 0}, kCardSize);
+    faceObject->GetComponent<ui::RectTransform>()->Stretch();
     auto* face = faceObject->AddComponent<ui::Image>();
     face->SetColor(kit::Style::PanelBackground);
     auto* button = root->AddComponent<ui::Button>();
@@ -319,13 +349,19 @@ Entity* GameCard() {
         },
         card);
 
-    card->_thumbnail = platform::Ref<Mindloft::UI::TextureFitter>(Picture(faceObject, {0, 40}, {160, 140}));
+    Mindloft::UI::TextureFitter* picture = Picture(faceObject, {0, 40}, {160, 140});
+    FollowParentWidth(picture->entity(), kCardPictureMargin);
+    card->_thumbnail = platform::Ref<Mindloft::UI::TextureFitter>(picture);
     ui::Text* title = Label("Title", faceObject, {0, -75}, {170, 80}, "", SmallWords());
+    FollowParentWidth(title->entity(), kCardWordsMargin);
     title->SetColor(kit::Style::PanelText);
     title->SetRaycastTarget(false);
     card->_gameTitle = platform::Ref<ui::Text>(title);
     return root;
 }
+
+// A badge's centre, from the card's top right corner.
+constexpr glm::vec2 kBadgeInset{kCardSize.x / 2 - 62, kCardSize.y / 2 - 98};
 
 // A workout card adds a lock over a card not yet open and a badge on a card already played.
 Entity* WorkoutCard() {
@@ -337,10 +373,12 @@ Entity* WorkoutCard() {
     Entity* face = root->FindChild("Face");
     // A locked card is dimmed by its button; the grey badge says it waits for the games before it.
     auto* lock = Element("Locked", face, {62, 98}, {48, 48})->AddComponent<ui::Image>();
+    PinToTopRight(lock->entity(), kBadgeInset);
     lock->SetColor(kit::ColorsOf(kit::Tone::Disabled).background);
     lock->SetRaycastTarget(false);
     card->_iconLocked = platform::Ref<Entity>(lock->entity());
     auto* done = Element("Completed", face, {62, 98}, {48, 48})->AddComponent<ui::Image>();
+    PinToTopRight(done->entity(), kBadgeInset);
     done->SetColor(kit::Style::Fill);
     done->SetRaycastTarget(false);
     ui::Text* mark = Label("Label", done->entity(), {0, 0}, {48, 48}, "✓", Kit().Size(kit::TextRole::Title));

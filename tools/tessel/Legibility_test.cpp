@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -18,6 +19,8 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/testing/TempDir.h"
 #include "platform/testing/TextContrast.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rooms/people/InvitationListEntry.h"
 #include "rooms/people/ListRow.h"
@@ -53,12 +56,14 @@ bool IsUnder(const std::string& path, const std::string& name) {
 class LegibilityTest : public ::testing::Test {
 protected:
     virtual bool WithTrainingBackend() const { return false; }
+    virtual void AddSettings(std::map<std::string, std::string>&) const {}
 
     void SetUp() override {
         std::map<std::string, std::string> overrides;
         if (WithTrainingBackend()) {
             trainingBackend = StartTrainingBackend(overrides, trainee);
         }
+        AddSettings(overrides);
         probe.Configure(overrides);
         AppConfig::SetProcessOverrides(overrides);
         platform::Device::Options options;
@@ -131,6 +136,65 @@ protected:
                 }
             }
         });
+    }
+
+    // Every shown text under the named object keeps its words whole, its lines inside its own box
+    // and its box inside the canvas it is drawn on.
+    void ExpectWordsFitTheirBoxes(const std::string& under) {
+        device->Run([&] {
+            size_t checked = 0;
+            for (platform::ui::Text* text : platform::FindAll<platform::ui::Text>(false)) {
+                if (!IsUnder(text->entity()->Path(), under) || text->VisibleText().empty()) {
+                    continue;
+                }
+                ++checked;
+                ExpectTextFits(*text);
+            }
+            EXPECT_GT(checked, 0u) << "no shown texts under " << under;
+        });
+    }
+
+    static void ExpectTextFits(const platform::ui::Text& text) {
+        const std::string where = "'" + text.VisibleText() + "' at " + text.entity()->Path();
+        auto* rect = text.GetComponent<platform::ui::RectTransform>();
+        ASSERT_NE(rect, nullptr) << where;
+        EXPECT_LE(text.PreferredHeight(), rect->Size().y + 0.5f) << where << " runs past its box";
+        EXPECT_FALSE(SplitsAWord(text)) << where << " breaks a word across lines";
+        platform::ui::RectTransform* canvas = OutermostCanvasRect(text);
+        ASSERT_NE(canvas, nullptr) << where;
+        const platform::ui::UiRect area = canvas->Rect();
+        for (const glm::vec3& corner : rect->WorldCorners()) {
+            const glm::vec2 local = canvas->WorldToLocal(corner);
+            EXPECT_TRUE(local.x >= area.x - 1 && local.x <= area.x + area.width + 1 &&
+                        local.y >= area.y - 1 && local.y <= area.y + area.height + 1)
+                << where << " reaches past its canvas";
+        }
+    }
+
+    // A line that starts right after a letter: the layout ran out of width inside a word. Only plain
+    // texts are judged, as the layout counts code points.
+    static bool SplitsAWord(const platform::ui::Text& text) {
+        const std::string& words = text.GetText();
+        if (text.SupportRichText() || std::any_of(words.begin(), words.end(), [](char c) { return c < 0; })) {
+            return false;
+        }
+        for (const platform::ui::TextLine& line : text.GenerateLayout().lines) {
+            const size_t start = static_cast<size_t>(line.startCharIdx);
+            if (start > 0 && start < words.size() && words[start - 1] != ' ' && words[start - 1] != '\n') {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static platform::ui::RectTransform* OutermostCanvasRect(const platform::ui::Text& text) {
+        platform::ui::RectTransform* outermost = nullptr;
+        for (platform::Entity* at = text.entity(); at; at = at->Parent()) {
+            if (at->GetComponent<platform::ui::Canvas>()) {
+                outermost = at->GetComponent<platform::ui::RectTransform>();
+            }
+        }
+        return outermost;
     }
 
     std::optional<TrainingSampleUser> trainee;
@@ -366,6 +430,29 @@ TEST_F(LegibilityTest, TheArenasStandPanelsDuringAMiniGame) {
 TEST_F(LegibilityTest, ThePetsMainPanel) {
     Play("wait 3\nexperience start Murmelhop\nwait 1\n");
     ExpectWordsStandOut("the pet's main panel");
+    ExpectWordsFitTheirBoxes("MainUiContainer");
+}
+
+TEST_F(LegibilityTest, ThePhonesTalkControls) {
+    Play("wait 3\nscene MainScene\nwait 2\n");
+    ExpectWordsStandOut("the talk controls", 1, "TalkControls");
+    ExpectLargeEnough({"TalkControls"});
+    ExpectWordsFitTheirBoxes("TalkControls");
+}
+
+// The training programme on its own, without a backend: the library opens at once with every game.
+class OfflineTrainingLegibilityTest : public LegibilityTest {
+protected:
+    void AddSettings(std::map<std::string, std::string>& settings) const override {
+        settings["training.offline"] = "true";
+    }
+};
+
+TEST_F(OfflineTrainingLegibilityTest, TheLibrarysCardsShareTheRowAndKeepTheirTitlesWhole) {
+    Play("scene Onboarding\nwait 2\n");
+    ExpectWordsStandOut("the library", 5, "GamesTab");
+    ExpectLargeEnough({"GamesTab"});
+    ExpectWordsFitTheirBoxes("GamesTab");
 }
 
 TEST_F(LegibilityTest, TheCasualGamesMenuAndItsThemePanelOverALockedTheme) {
