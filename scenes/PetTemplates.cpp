@@ -266,7 +266,7 @@ void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
     platform::Entity* container = kit.WorldCanvas("MainUiContainer", panel, kSize, glm::vec3(0), true);
     container->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
     kit.Label("Title", container, "Murmelhop", {460, 80}, {-30, 115}, kit::TextRole::Title);
-    kit.Label("Hint", container, "Talk to your rabbit", {360, 100}, {-110, 25}, kit::TextRole::Body,
+    kit.Label("Hint", container, "Talk to your rabbit", {360, 110}, {-110, 20}, kit::TextRole::Body,
               kit::Tone::Caption);
     BuildDressupButton(kit, container);
     // The ring that empties while the rabbit wears a temporary look.

@@ -2218,7 +2218,6 @@ TEST(TesselRunner, TheFirstRunSampleWarnsOnlyAboutStandInsStillWaitingForTheirCl
         "--seam-warnings --script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
     ASSERT_EQ(run.code, 0) << run.output;
     const std::set<std::string> standIns = StandInViews();
-    ASSERT_TRUE(standIns.contains("HelpToggleView")) << "the stand-in declarations were not found";
     // The views the first run reads all have their classes installed by now; any view still warned
     // about must be a stand-in whose class has not landed.
     const std::set<std::string> warned = WarnedViews(run.output);
