@@ -1,12 +1,12 @@
 #include "content/downloads/BackgroundDownloadManager.h"
 
-#include <cctype>
 #include <sstream>
 
 #include "platform/core/World.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Text.h"
 
@@ -39,11 +39,7 @@ bool IsBlankOrNull(const std::string& text) {
         return true;
     }
     const size_t last = text.find_last_not_of(" \t\r\n");
-    std::string trimmed = text.substr(first, last - first + 1);
-    for (char& c : trimmed) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return trimmed == "null";
+    return platform::text::EqualsIgnoreCase(std::string_view(text).substr(first, last - first + 1), "null");
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "pet/speech/SimpleHelveticaWord.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "pet/objects/CollisionAction.h"
 #include "pet/speech/Magnetizable.h"
 #include "platform/core/Entity.h"
@@ -17,16 +14,11 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/text/CaseMapping.h"
 #include "platform/tween/Tweens.h"
 
 namespace tessel {
 namespace {
-
-std::string LoweredWord(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 void MakeTransparent(platform::Material& material) {
     material.SetInt("_SrcBlend", 5);
@@ -93,7 +85,7 @@ void SimpleHelveticaWord::SetText(const std::string& value) {
     platform::SolidText::AddBoxColliders(*letters);
     platform::SolidText::AddRigidBodies(*letters);
     const auto& colors = ColorDictionary();
-    const auto found = colors.find(LoweredWord(value));
+    const auto found = colors.find(platform::text::ToLowerInvariant(value));
     if (found == colors.end()) {
         ApplyColor(platform::Random::ColorHSV(0.0f, 1.0f, 1.0f, 1.0f, 0.5f, 1.0f));
         return;

@@ -21,10 +21,6 @@
 namespace tessel {
 namespace {
 
-std::string LoweredHeardWord(std::string_view text) {
-    return platform::text::ToLowerInvariant(text);
-}
-
 float ListenerNow() {
     return static_cast<float>(platform::Time::Now());
 }
@@ -191,9 +187,9 @@ void SpeechToTextListener::StopRecording() {
 // --- words ---
 
 std::string SpeechToTextListener::SubstituteWord(const std::string& word, bool report) const {
-    const std::string lowered = LoweredHeardWord(word);
+    const std::string lowered = platform::text::ToLowerInvariant(word);
     for (const SubstitutionString& substitution : SubstitutionStrings) {
-        if (LoweredHeardWord(substitution.matchTo) == lowered) {
+        if (platform::text::ToLowerInvariant(substitution.matchTo) == lowered) {
             if (report) {
                 ExperienceStats::Report("Substituted Word",
                                         {{"Word", word}, {"Word Substituted", substitution.convertTo}});
@@ -213,13 +209,13 @@ void SpeechToTextListener::ParseSpeechResult(const std::string& result, bool isP
     }
     std::map<std::string, int32_t> counts;
     for (const std::string& word : words) {
-        ++counts[LoweredHeardWord(word)];
+        ++counts[platform::text::ToLowerInvariant(word)];
     }
     const std::string& candidate = words.back();
-    const int32_t current = counts[LoweredHeardWord(candidate)];
+    const int32_t current = counts[platform::text::ToLowerInvariant(candidate)];
     bool isNew = true;
     for (const std::map<std::string, int32_t>& earlier : wordCountsForSession) {
-        auto found = earlier.find(LoweredHeardWord(candidate));
+        auto found = earlier.find(platform::text::ToLowerInvariant(candidate));
         if ((found == earlier.end() ? 0 : found->second) >= current) {
             isNew = false;
             break;
