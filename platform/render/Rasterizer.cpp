@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -91,6 +92,7 @@ void Rasterizer::Render(const Camera& camera, Texture& target) {
     rasterizer.CollectMeshes();
     rasterizer.DrawMeshes(rasterizer.m_WorldMeshes, DepthMode::TestAndWrite);
     rasterizer.DrawSprites();
+    rasterizer.DrawLines();
     rasterizer.RunDrawers(Stage::World);
     rasterizer.DrawTextMeshes();
     // The eye sits inside the faders: they cover whatever the world put in front of them.
@@ -206,8 +208,7 @@ void Rasterizer::DrawMeshes(const std::vector<MeshItem>& items, DepthMode depth)
     for (const MeshItem& item : items) {
         auto material = item.renderer->SharedMaterial();
         const MaterialPropertyBlock& block = item.renderer->GetPropertyBlock();
-        Color color = block.FindColor("_Color") ? *block.FindColor("_Color")
-                                                : (material ? material->MainColor() : Color::White());
+        Color color = MainColorOf(*item.renderer);
         std::shared_ptr<Texture> texture = block.FindTexture("_MainTex");
         if (!texture && material) {
             texture = material->MainTexture();
@@ -283,6 +284,72 @@ void Rasterizer::DrawSprites() {
         DrawTriangle({corners[0], corners[2], corners[3]}, renderer->GetColor(), texture,
                      {coords[0], coords[2], coords[3]}, false, true);
     }
+}
+
+// Lines are flat bands facing the eye, their width interpolated from start to end, tinted by the
+// line's colours times its material's. However thin, a line keeps about a pixel and a half, so a
+// wireframe shows in a picture as it does on the headset's screen.
+void Rasterizer::DrawLines() {
+    for (const LineRenderer* line : FindAll<LineRenderer>(false)) {
+        const auto& positions = line->Positions();
+        if (positions.size() < 2 || !line->IsShown() ||
+            !(m_Camera.cullingMask & (1 << line->entity()->Layer()))) {
+            continue;
+        }
+        const glm::mat4 toWorld =
+            line->useWorldSpace ? glm::mat4(1.0f) : line->entity()->LocalToWorldMatrix();
+        const Color tint = MainColorOf(*line);
+        const size_t segments = line->loop ? positions.size() : positions.size() - 1;
+        for (size_t i = 0; i < segments; ++i) {
+            float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
+            glm::vec3 from(toWorld * glm::vec4(positions[i], 1.0f));
+            glm::vec3 to(toWorld * glm::vec4(positions[(i + 1) % positions.size()], 1.0f));
+            float fromWidth = std::lerp(line->startWidth, line->endWidth, static_cast<float>(i) / segments);
+            float toWidth = std::lerp(line->startWidth, line->endWidth, static_cast<float>(i + 1) / segments);
+            DrawBand(from, to, fromWidth, toWidth, Lerp(line->startColor, line->endColor, t) * tint);
+        }
+    }
+}
+
+void Rasterizer::DrawBand(const glm::vec3& from, const glm::vec3& to, float fromWidth, float toWidth,
+                          const Color& color) {
+    constexpr float kLeastHalfWidth = 0.75f;
+    float near = std::max(m_Camera.nearClipPlane, 1e-4f);
+    glm::vec3 a(m_WorldToView * glm::vec4(from, 1.0f));
+    glm::vec3 b(m_WorldToView * glm::vec4(to, 1.0f));
+    if (a.z < near && b.z < near) {
+        return;
+    }
+    if (a.z < near) {
+        a = b + (a - b) * ((near - b.z) / (a.z - b.z));
+    } else if (b.z < near) {
+        b = a + (b - a) * ((near - a.z) / (b.z - a.z));
+    }
+    PixelVertex pa = Project({a, {}});
+    PixelVertex pb = Project({b, {}});
+    glm::vec2 along = pb.pixel - pa.pixel;
+    float length = glm::length(along);
+    glm::vec2 side = length > 0.0f ? glm::vec2(-along.y, along.x) / length : glm::vec2(1.0f, 0.0f);
+    glm::vec2 sideA = side * std::max(PixelsAcross(fromWidth, a.z) * 0.5f, kLeastHalfWidth);
+    glm::vec2 sideB = side * std::max(PixelsAcross(toWidth, b.z) * 0.5f, kLeastHalfWidth);
+    PixelVertex a0{pa.pixel - sideA, pa.inverseDepth, {}}, a1{pa.pixel + sideA, pa.inverseDepth, {}};
+    PixelVertex b0{pb.pixel - sideB, pb.inverseDepth, {}}, b1{pb.pixel + sideB, pb.inverseDepth, {}};
+    // Winding does not matter to the fill, so both halves are drawn whichever way the band faces.
+    FillTriangle(a0, a1, b1, color, nullptr, DepthMode::TestOnly);
+    FillTriangle(a0, b1, b0, color, nullptr, DepthMode::TestOnly);
+}
+
+float Rasterizer::PixelsAcross(float worldWidth, float viewDepth) const {
+    float halfHeight = m_Camera.orthographic ? m_Camera.orthographicSize : viewDepth * m_TanHalf;
+    return halfHeight > 0.0f ? worldWidth / (2.0f * halfHeight) * static_cast<float>(m_Height) : 0.0f;
+}
+
+Color Rasterizer::MainColorOf(const Renderer& renderer) {
+    if (const Color* overridden = renderer.GetPropertyBlock().FindColor("_Color")) {
+        return *overridden;
+    }
+    auto material = renderer.SharedMaterial();
+    return material ? material->MainColor() : Color::White();
 }
 
 // Flat texts come after the world canvases, so labels placed on a panel show over its backdrop.

@@ -18,11 +18,11 @@ class Texture;
 
 // A small software rasteriser for pictures of a camera's view: flat-shaded triangles with a depth
 // buffer, optional textures and alpha blending, clipped at the near plane. It draws every shown
-// mesh renderer in the camera's culling mask below the overlay render queue, then the sprites, then
-// what the world drawers add (world-space canvases, video surfaces), then the flat texts (text
-// meshes), then the meshes in the overlay queue without a depth test (the view faders around the
-// eye), then the camera's screen fade, then what the overlay drawers add (screen-space canvases).
-// Nothing runs unless a picture is asked for.
+// mesh renderer in the camera's culling mask below the overlay render queue, then the sprites and
+// the lines, then what the world drawers add (world-space canvases, video surfaces), then the flat texts
+// (text meshes), then the meshes in the overlay queue without a depth test (the view faders around the eye),
+// then the camera's screen fade, then what the overlay drawers add (screen-space canvases). Nothing runs
+// unless a picture is asked for.
 class Rasterizer {
 public:
     using Drawer = std::function<void(Rasterizer&)>;
@@ -87,6 +87,11 @@ private:
                    const std::array<glm::vec2, 3>& uv, bool lit, Faces faces, DepthMode depth);
     void DrawSprites();
     void DrawTextMeshes();
+    void DrawLines();
+    void DrawBand(const glm::vec3& from, const glm::vec3& to, float fromWidth, float toWidth,
+                  const Color& color);
+    float PixelsAcross(float worldWidth, float viewDepth) const;
+    static Color MainColorOf(const Renderer& renderer);
     void DrawClipped(const std::vector<ViewVertex>& polygon, const Color& color, const Texture* texture,
                      DepthMode depth);
     PixelVertex Project(const ViewVertex& vertex) const;

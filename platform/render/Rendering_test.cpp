@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SolidText.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -224,6 +225,52 @@ TEST_F(RenderingTest, SpriteRenderer_DrawsItsTintedSpriteWhereItsBoundsSay) {
     renderer->SetEnabled(false);
     ASSERT_TRUE(camera->Render());
     EXPECT_EQ(camera->TargetTexture()->GetPixel32(30, 20), Color32(0, 0, 0, 255));
+}
+
+TEST_F(RenderingTest, LineRenderer_DrawsABandTintedByItsColoursAndMaterial_HiddenBehindNearerMeshes) {
+    Camera* camera = MakeCamera();
+    auto pixelAt = [&](const Texture& shot, const glm::vec3& world) {
+        glm::vec3 screen = camera->WorldToScreenPoint(world);
+        return shot.GetPixel32(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    Entity* holder = Entity::Create("Line");
+    auto* line = holder->AddComponent<LineRenderer>();
+    line->SetPositions({{-1, 1.5f, 0}, {1, 1.5f, 0}});
+    // Thinner than a pixel at this distance: it must still show.
+    line->startWidth = line->endWidth = 0.001f;
+    line->SetSharedMaterial(Colored(Color(0, 1, 0, 1), "Unlit/Color"));
+
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(testing::DominantChannel(pixelAt(*shot, {0.5f, 1.5f, 0})), 'g')
+        << "white line times a green material";
+    EXPECT_EQ(pixelAt(*shot, {0.5f, 1.7f, 0}), Color32(0, 0, 0, 255)) << "nothing beside the line";
+
+    line->startColor = line->endColor = Color::Red();
+    shot = ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_EQ(pixelAt(*shot, {0.5f, 1.5f, 0}), Color32(0, 0, 0, 255)) << "red times green is black";
+
+    line->SetSharedMaterial(Colored(Color::White(), "Unlit/Color"));
+    line->useWorldSpace = false;
+    line->SetPositions({{-1, 0, 0}, {1, 0, 0}, {1, 0.5f, 0}});
+    line->loop = true;
+    holder->SetPosition({0, 1, 0});
+    shot = ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_EQ(testing::DominantChannel(pixelAt(*shot, {0.5f, 1.0f, 0})), 'r')
+        << "local points follow their entity";
+    EXPECT_EQ(testing::DominantChannel(pixelAt(*shot, {1.0f, 1.25f, 0})), 'r') << "the middle segment";
+    EXPECT_EQ(testing::DominantChannel(pixelAt(*shot, {0.0f, 1.25f, 0})), 'r')
+        << "the loop closes back to the start";
+
+    MakeShape("Wall", Mesh::CreateCube(), {0, 1.0f, -1}, {0.5f, 0.5f, 0.1f}, Colored(Color::Blue()));
+    shot = ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_EQ(testing::DominantChannel(pixelAt(*shot, {0.0f, 1.0f, 0})), 'b')
+        << "a nearer mesh hides the line";
+    EXPECT_EQ(testing::DominantChannel(pixelAt(*shot, {0.8f, 1.0f, 0})), 'r');
+
+    holder->SetActive(false);
+    shot = ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_EQ(pixelAt(*shot, {0.8f, 1.0f, 0}), Color32(0, 0, 0, 255)) << "a hidden line draws nothing";
 }
 
 TEST_F(RenderingTest, Materials_SharedUntilARendererAsksForItsOwn) {
