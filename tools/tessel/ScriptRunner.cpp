@@ -15,6 +15,7 @@
 #include "app/rig/RigScript.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
+#include "navmesh/RealTimeNavMesh.h"
 #include "navmesh/Utils.h"
 #include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
@@ -111,7 +112,7 @@ std::optional<std::string> CheckNavmesh(const ScriptLine& line) {
     if (line.args[0] == "debug" && line.args.size() == 2 && (line.args[1] == "on" || line.args[1] == "off")) {
         return std::nullopt;
     }
-    if (line.args[0] == "path" && line.args.size() == 7) {
+    if ((line.args[0] == "path" || line.args[0] == "link") && line.args.size() == 7) {
         for (size_t i = 1; i < 7; ++i) {
             if (!platform::text::TryParseFloat(line.args[i])) {
                 return "not a number: '" + line.args[i] + "'";
@@ -119,7 +120,8 @@ std::optional<std::string> CheckNavmesh(const ScriptLine& line) {
         }
         return std::nullopt;
     }
-    return std::string("usage: navmesh [build | chunks | path X Y Z X Y Z | debug on|off]");
+    return std::string(
+        "usage: navmesh [build | chunks | path X Y Z X Y Z | link X Y Z X Y Z | debug on|off]");
 }
 
 // One line per chunk of the scene's chunk grid: its id, finished rebuilds and links to neighbours.
@@ -187,6 +189,15 @@ void SetNavigationDebug(bool on) {
     platform::Log::Info(std::string("navmesh debug ") + (on ? "on" : "off"));
 }
 
+// The two points of `navmesh path` and `navmesh link`, checked before the script ran.
+std::pair<glm::vec3, glm::vec3> NavmeshPoints(const ScriptLine& line) {
+    float v[6];
+    for (size_t i = 0; i < 6; ++i) {
+        v[i] = *platform::text::TryParseFloat(line.args[i + 1]);
+    }
+    return {{v[0], v[1], v[2]}, {v[3], v[4], v[5]}};
+}
+
 std::optional<std::string> RunNavmesh(platform::Device& device, const ScriptLine& line) {
     platform::NavigationSystem& nav = platform::NavigationSystem::Of(device);
     if (!line.args.empty() && line.args[0] == "debug") {
@@ -200,13 +211,16 @@ std::optional<std::string> RunNavmesh(platform::Device& device, const ScriptLine
         LogNavmeshChunks();
         return std::nullopt;
     }
+    if (!line.args.empty() && line.args[0] == "link") {
+        auto [from, to] = NavmeshPoints(line);
+        // What the rabbit asks before it sets out: a gap between the two path ends gets a link.
+        Brightwarp::Navigation::RealTimeNavMesh::Instance()->CreatePathAndLinks(from, to);
+        return std::nullopt;
+    }
     if (!line.args.empty() && line.args[0] == "path") {
-        float v[6];
-        for (size_t i = 0; i < 6; ++i) {
-            v[i] = *platform::text::TryParseFloat(line.args[i + 1]);
-        }
+        auto [from, to] = NavmeshPoints(line);
         platform::NavMeshPath path;
-        nav.CalculatePath({v[0], v[1], v[2]}, {v[3], v[4], v[5]}, platform::kNavAllAreas, path);
+        nav.CalculatePath(from, to, platform::kNavAllAreas, path);
         static const char* const kStatus[] = {"complete", "partial", "invalid"};
         std::string text = std::string("navmesh path ") + kStatus[static_cast<int>(path.status)] +
                            " corners " + std::to_string(path.corners.size());
@@ -280,13 +294,14 @@ void ScriptRunner::RegisterBuiltins() {
                   });
                   return std::optional<std::string>();
               }});
-    Register("navmesh", {0, 7, "navmesh [build | chunks | path X Y Z X Y Z | debug on|off]",
-                         [](platform::Device& device, const ScriptLine& line) {
-                             std::optional<std::string> error;
-                             device.Run([&] { error = RunNavmesh(device, line); });
-                             return error;
-                         },
-                         CheckNavmesh});
+    Register("navmesh",
+             {0, 7, "navmesh [build | chunks | path X Y Z X Y Z | link X Y Z X Y Z | debug on|off]",
+              [](platform::Device& device, const ScriptLine& line) {
+                  std::optional<std::string> error;
+                  device.Run([&] { error = RunNavmesh(device, line); });
+                  return error;
+              },
+              CheckNavmesh});
     Register("seed", {1, 1, "seed N",
                       [](platform::Device& device, const ScriptLine& line) {
                           const auto seed = static_cast<uint32_t>(std::stoul(line.args[0]));

@@ -385,7 +385,13 @@ TEST(TesselRunner, TheNavmeshSampleShowsTheHomeRoomsChunksJoinedByLinks) {
                 HasSubstr("    ChunkView (Clone) (Brightwarp.Navigation.NavMeshChunkedBuilderVisualizer)"));
     EXPECT_THAT(run.output, ::testing::ContainsRegex("\\)->\\("));
     EXPECT_THAT(run.output, HasSubstr("NavMeshWireframe (Brightwarp.Navigation.NavMeshWireframeVisualizer)"));
+    // The gap between the two floors is closed by a jump link, shown under the link view.
+    ExpectInOrder(run.output,
+                  {">>> Created new link. Is a walk link? False", "Created a link to close the path - 2",
+                   "NavMeshLinks (Brightwarp.Navigation.NavmeshLinkVisualizaer)",
+                   "Jump Link (platform.LineRenderer)", "Start (", "End ("});
     EXPECT_TRUE(data.Exists("navmesh-wireframe.png"));
+    EXPECT_TRUE(data.Exists("navmesh-link.png"));
 }
 
 TEST(TesselRunner, TheNavmeshAreaSampleRebuildsItsClustersAndSendsTheAgentsOut) {
