@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectClip.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SnapScrollList.h"
 #include "platform/ui/Text.h"
@@ -68,6 +69,7 @@ IntroController* BuildIntroPages(const kit::Builder& kit, platform::Entity* scre
                   kIntroPageSize - glm::vec2(20, 20), {kIntroPageSize.x * static_cast<float>(page), 0},
                   kit::TextRole::Title);
     }
+    viewport->AddComponent<platform::ui::RectClip>();
     auto* pages = viewport->AddComponent<platform::ui::PageScrollView>();
     pages->SetViewport(viewport->GetComponent<platform::ui::RectTransform>());
     pages->SetContent(content->GetComponent<platform::ui::RectTransform>());
