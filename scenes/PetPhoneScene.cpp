@@ -198,7 +198,7 @@ PushToTalkMover* BuildTalkPlaces(const kit::Builder& kit, platform::Entity* cont
     return mover;
 }
 
-void BuildTalkControls(const kit::Builder& kit, platform::Entity* screen) {
+PushToTalkMover* BuildTalkControls(const kit::Builder& kit, platform::Entity* screen) {
     platform::Entity* controls = CoveringElement(kit, "TalkControls", screen);
     controls->SetActive(false);
     platform::Entity* buttons = kit.Element("TalkButtons", controls, {kTalkButtonSide, kTalkButtonSide});
@@ -210,9 +210,10 @@ void BuildTalkControls(const kit::Builder& kit, platform::Entity* screen) {
     mode->ToggleToTalkMode = toggle;
     mode->PushToTalkButton = hold->RecordingButton->entity();
     mode->ToggleToTalkButton = toggle->RecordingButton->entity();
-    BuildTalkPlaces(kit, controls, buttons);
+    PushToTalkMover* mover = BuildTalkPlaces(kit, controls, buttons);
     BuildModeSwitch(kit, controls, mode);
     controls->SetActive(true);
+    return mover;
 }
 
 // One of the banner's places: centred on the top edge, `drop` units below it (a negative drop is
@@ -428,9 +429,10 @@ void BuildIntroOverlay(const kit::Builder& kit, platform::Entity* screen) {
 // mode, the alert, and the welcome card and cover over everything.
 void BuildPhoneControls(PlayerFacade* facade) {
     const PhoneScreen screen = BuildPhoneScreen("PhoneScreen");
-    BuildTalkControls(screen.kit, screen.canvas);
+    PushToTalkMover* mover = BuildTalkControls(screen.kit, screen.canvas);
     BuildPhoneHelp(screen.kit, screen.canvas);
-    BuildRecordButton(screen.kit, screen.canvas);
+    // The record button steps aside while the rabbit is being named.
+    mover->RecordButtonContainer = BuildRecordButton(screen.kit, screen.canvas)->entity();
     BuildPlayModeScreens(screen.kit, screen.canvas, facade);
     BuildPhoneBanner(screen.kit, screen.canvas);
     facade->PromptsDialog = BuildPromptsDialog(screen.kit, screen.canvas);

@@ -1422,13 +1422,14 @@ TEST(TesselRunner, ThePetSpeechPhoneSampleHoldsTheTalkButtonWhileHopIsHeardAndTh
                   {"[Speech] device on", "[Speech] auth Authorized", "Pointer click StartButton",
                    "[Rabbits] MurmelhopRabbit", "Pointer enter PushToTalkButton", "[Speech] partial hop",
                    "[Speech] final hop", "pet-speech-phone-landscape.png", "Pointer click PushToTalkButton",
-                   "screen 720 x 1280", "pet-speech-phone.png", "[Speech] auth Denied",
+                   "screen 720 x 1280", "pet-speech-phone.png", "screen 1280 x 720", "[Pet] typed \"name\"",
+                   "pet-speech-phone-naming.png", "[Speech] auth Denied",
                    "[Speech] banner: Looks like we don", "pet-speech-phone-denied.png"});
     const std::vector<std::string> mine = OwnRabbitLines(run.output, "tessel");
     ASSERT_GE(mine.size(), 2u) << run.output;
     EXPECT_THAT(mine[1], HasSubstr(" action 4 ")) << "hopping";
-    for (const char* picture :
-         {"pet-speech-phone.png", "pet-speech-phone-landscape.png", "pet-speech-phone-denied.png"}) {
+    for (const char* picture : {"pet-speech-phone.png", "pet-speech-phone-landscape.png",
+                                "pet-speech-phone-naming.png", "pet-speech-phone-denied.png"}) {
         EXPECT_TRUE(dir.Exists(picture)) << picture;
     }
 }
