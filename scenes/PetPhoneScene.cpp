@@ -5,6 +5,7 @@
 
 #include "app/ui/Builder.h"
 #include "navmesh/ChunkedNavmeshBuilder.h"
+#include "navmesh/LocalNavMeshBuilder.h"
 #include "navmesh/NavMeshSourceTag.h"
 #include "navmesh/ar/ARCloudFacade.h"
 #include "pet/entry/MurmelhopTesselController.h"
@@ -22,6 +23,11 @@
 #include "pet/speech/TalkButtonPress.h"
 #include "pet/speech/ToggleSpeechToTextMode.h"
 #include "pet/speech/ToggleToTalk.h"
+#include "pet/tools/ARMeshMetricsUI.h"
+#include "pet/tools/BuildNavMeshAroundCamera.h"
+#include "pet/tools/MaterialNameDebug.h"
+#include "pet/tools/Measure.h"
+#include "pet/tools/TestAudio.h"
 #include "pet/ui/FollowMeReticle.h"
 #include "pet/ui/HideOnClickAnywhere.h"
 #include "platform/core/Entity.h"
@@ -425,6 +431,40 @@ void BuildIntroOverlay(const kit::Builder& kit, platform::Entity* screen) {
     object->AddComponent<MainSceneIntroOverlayController>();
 }
 
+// A small flat disc that marks a spot on a surface.
+platform::Entity* SolidMarker(const std::string& name, platform::Entity* parent) {
+    platform::Entity* marker = platform::Entity::Create(name, parent);
+    marker->SetLocalScale({0.03f, 0.002f, 0.03f});
+    marker->AddComponent<platform::MeshFilter>(platform::Mesh::CreateSphere());
+    marker->AddComponent<platform::MeshRenderer>();
+    return marker;
+}
+
+// The developers' tools, in the build but switched off: the material and mesh figures on a panel, the
+// chatter loop, the tape measure with its reticle, and a navigation mesh kept around the eye.
+void BuildDeveloperTools(const kit::Builder& kit, platform::Entity* screen) {
+    platform::ui::Image* panel = kit.Panel("DeveloperTools", screen, {540, 300});
+    panel->entity()->SetActive(false);
+    auto* material = panel->entity()->AddComponent<MaterialNameDebug>();
+    material->Display =
+        kit.Label("MaterialName", panel->entity(), "", {500, 60}, {0, 100}, kit::TextRole::Body);
+    auto* metrics = panel->entity()->AddComponent<ARMeshMetricsUI>();
+    metrics->Stats =
+        kit.Label("MeshMetrics", panel->entity(), "", {500, 160}, {0, -40}, kit::TextRole::Small);
+    panel->entity()->AddComponent<TestAudio>();
+    platform::Entity* measuring = platform::Entity::Create("DeveloperMeasure");
+    measuring->SetActive(false);
+    auto* measure = measuring->AddComponent<Measure>();
+    platform::Entity* reticle = SolidMarker("MeasureReticle", measuring);
+    measure->Reticle = reticle;
+    measure->DistanceLabel =
+        kit.Label("MeasureDistance", panel->entity(), "", {500, 60}, {0, -120}, kit::TextRole::Body);
+    platform::Entity* navigation = platform::Entity::Create("DeveloperNavMesh");
+    navigation->SetActive(false);
+    navigation->AddComponent<Brightwarp::Navigation::LocalNavMeshBuilder>();
+    navigation->AddComponent<BuildNavMeshAroundCamera>();
+}
+
 // The phone's screen: the talk controls, the help switch and the banner, the record button, the play
 // mode, the alert, and the welcome card and cover over everything.
 void BuildPhoneControls(PlayerFacade* facade) {
@@ -437,6 +477,7 @@ void BuildPhoneControls(PlayerFacade* facade) {
     BuildPhoneBanner(screen.kit, screen.canvas);
     facade->PromptsDialog = BuildPromptsDialog(screen.kit, screen.canvas);
     BuildTitleCard(screen.kit, screen.canvas);
+    BuildDeveloperTools(screen.kit, screen.canvas);
     BuildIntroOverlay(screen.kit, screen.canvas);
 }
 
