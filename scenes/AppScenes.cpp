@@ -17,6 +17,7 @@
 #include "scenes/PermissionsScene.h"
 #include "scenes/PetPhoneScene.h"
 #include "scenes/PetTemplates.h"
+#include "scenes/PhoneTitleScene.h"
 #include "scenes/ToolkitTestScene.h"
 #include "scenes/TrainingArenaTemplates.h"
 #include "scenes/TrainingChartsScene.h"
@@ -57,6 +58,8 @@ void RegisterAppScenes() {
                                       scenes::BuildPermissionsScene);
     platform::SceneRegistry::Register(scenes::kPetPhoneSceneName, scenes::kPetPhoneSceneIndex,
                                       scenes::BuildPetPhoneScene);
+    platform::SceneRegistry::Register(scenes::kPhoneTitleSceneName, scenes::kPhoneTitleSceneIndex,
+                                      scenes::BuildPhoneTitleScene);
     scenes::RegisterBrainGameTemplates();
     scenes::RegisterCasualGamesScenes();
     scenes::RegisterTrainingPlayerTemplates();

@@ -205,33 +205,10 @@ void BuildSettingsCard(const kit::Builder& kit, platform::Entity* panel) {
     kit.Label("HelpLabel", canvas, "Help", {170, 70}, {95, 0}, kit::TextRole::Label);
     platform::ui::Toggle* helpSwitch =
         kit.Switch(HideOnClickAnywhere::kKeepsOpenName, canvas, {70, 70}, {225, 0});
-    auto* help = helpSwitch->entity()->AddComponent<HelpToggleButtonController>();
-    help->IconContainerTransform =
-        helpSwitch->entity()->FindChild("Box")->GetComponent<platform::ui::RectTransform>();
     platform::Entity* dialog =
         kit.WorldCanvas("HelpDialog", panel, {620, 150}, glm::vec3(0.0f, 0.43f, 0.0f), true);
     dialog->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
-    platform::Entity* viewport = kit.Element("HelpPages", dialog, {600, 130});
-    platform::Entity* content = kit.Element("Content", viewport, {600, 130});
-    const char* const pages[] = {"Talk to your rabbit: say its name, then \"hop\" or \"come\".",
-                                 "Press \"Dress up\" to choose a new look and hat."};
-    for (size_t page = 0; page < std::size(pages); ++page) {
-        kit.Label("Page", content, pages[page], {580, 120}, {600.0f * static_cast<float>(page), 0},
-                  kit::TextRole::Body);
-    }
-    auto* pager = viewport->AddComponent<platform::ui::PageScrollView>();
-    pager->SetContent(content->GetComponent<platform::ui::RectTransform>());
-    pager->SetViewport(viewport->GetComponent<platform::ui::RectTransform>());
-    dialog->SetActive(false);
-    help->HelpDialog = dialog;
-    help->HelpPager = pager;
-    platform::Ref<HelpToggleButtonController> helpRef(help);
-    platform::Ref<platform::ui::Toggle> switchRef(helpSwitch);
-    helpSwitch->onValueChanged.Add([helpRef, switchRef](bool) {
-        if (HelpToggleButtonController* live = helpRef.Get()) {
-            live->ToggleValueChanged(switchRef.Get());
-        }
-    });
+    BuildHelpToggle(kit, helpSwitch, dialog, {600, 130});
 }
 
 // The banner the experience's hints and reminders show in: it comes down onto the top edge of the
@@ -384,6 +361,35 @@ platform::Entity* BuildNetworkManager() {
 }
 
 }  // namespace
+
+HelpToggleButtonController* BuildHelpToggle(const kit::Builder& kit, platform::ui::Toggle* helpSwitch,
+                                            platform::Entity* dialog, glm::vec2 pageSize) {
+    auto* help = helpSwitch->entity()->AddComponent<HelpToggleButtonController>();
+    help->IconContainerTransform =
+        helpSwitch->entity()->FindChild("Box")->GetComponent<platform::ui::RectTransform>();
+    platform::Entity* viewport = kit.Element("HelpPages", dialog, pageSize);
+    platform::Entity* content = kit.Element("Content", viewport, pageSize);
+    const char* const pages[] = {"Talk to your rabbit: say its name, then \"hop\" or \"come\".",
+                                 "Press \"Dress up\" to choose a new look and hat."};
+    for (size_t page = 0; page < std::size(pages); ++page) {
+        kit.Label("Page", content, pages[page], pageSize - glm::vec2(20, 10),
+                  {pageSize.x * static_cast<float>(page), 0}, kit::TextRole::Body);
+    }
+    auto* pager = viewport->AddComponent<platform::ui::PageScrollView>();
+    pager->SetContent(content->GetComponent<platform::ui::RectTransform>());
+    pager->SetViewport(viewport->GetComponent<platform::ui::RectTransform>());
+    dialog->SetActive(false);
+    help->HelpDialog = dialog;
+    help->HelpPager = pager;
+    platform::Ref<HelpToggleButtonController> helpRef(help);
+    platform::Ref<platform::ui::Toggle> switchRef(helpSwitch);
+    helpSwitch->onValueChanged.Add([helpRef, switchRef](bool) {
+        if (HelpToggleButtonController* live = helpRef.Get()) {
+            live->ToggleValueChanged(switchRef.Get());
+        }
+    });
+    return help;
+}
 
 void RegisterPetTemplates() {
     for (const char* layer : {"AR Mesh", "Poly", "Magnet", kPetWordLayer}) {

@@ -1,7 +1,20 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 namespace platform {
 class Entity;
+namespace ui {
+class Toggle;
+}
+}  // namespace platform
+
+namespace tessel::kit {
+class Builder;
+}
+
+namespace tessel {
+class HelpToggleButtonController;
 }
 
 namespace tessel::scenes {
@@ -19,6 +32,11 @@ inline constexpr const char* kPetAwardTemplate = "MurmelhopAward";
 // What the user's words mean: the speech processor with its playtime and naming interpreters, under
 // `parent`.
 platform::Entity* BuildPetSpeech(platform::Entity* parent);
+
+// The help switch's controller: `dialog` (hidden until the switch is on) pages through the pet's hints,
+// each page `pageSize` units large.
+HelpToggleButtonController* BuildHelpToggle(const kit::Builder& kit, platform::ui::Toggle* helpSwitch,
+                                            platform::Entity* dialog, glm::vec2 pageSize);
 
 // Registers the templates and names the pet's physics layers.
 void RegisterPetTemplates();

@@ -1,54 +1,24 @@
 #include "home/intro/FeatureIntroducerController.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
-#include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/ui/SnapScrollList.h"
 #include "platform/ui/Toggle.h"
-#include "toolkit/data/LocalData.h"
+#include "toolkit/data/FeatureIntroRecord.h"
+#include "toolkit/ui/PageToggles.h"
 
 namespace tessel {
 
-namespace {
-
-// 2000-01-01 00:00:00 UTC in Unix seconds.
-constexpr int64_t kUnixSecondsAt2000 = 946684800;
-
-// The local data store keeps 32-bit integers: times past 2068 are kept at the largest one.
-int32_t ClampedToStoredRange(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-int32_t StoredInt(const std::string& key) {
-    Kettleforge::LocalData* store = Kettleforge::LocalData::Instance();
-    return store ? store->GetInt(key, 0) : 0;
-}
-
-void StoreInt(const std::string& key, int32_t value) {
-    if (Kettleforge::LocalData* store = Kettleforge::LocalData::Instance()) {
-        store->SetInt(key, value);
-    }
-}
-
-}  // namespace
-
 int64_t FeatureIntroducerController::SecondsSince2000() {
-    const double unix = platform::DeviceCalendar::Current().UnixNow();
-    return static_cast<int64_t>(std::floor(unix)) - kUnixSecondsAt2000;
+    return Kettleforge::FeatureIntroRecord::SecondsSince2000();
 }
 
 void FeatureIntroducerController::Start() {
     if (Paginator) {
-        for (platform::Entity* child : Paginator->Children()) {
-            if (auto* toggle = child->GetComponent<platform::ui::Toggle>()) {
-                pageButtons.emplace_back(toggle);
-                toggle->onValueChanged.Add(this, &FeatureIntroducerController::HandleToggleChanged);
-            }
+        pageButtons = Kettleforge::PageTogglesOf(*Paginator);
+        for (const platform::Ref<platform::ui::Toggle>& toggle : pageButtons) {
+            toggle->onValueChanged.Add(this, &FeatureIntroducerController::HandleToggleChanged);
         }
     }
     if (PagesController) {
@@ -75,22 +45,13 @@ bool FeatureIntroducerController::CanShow() const {
     if (AlwaysShow) {
         return true;
     }
-    if (*ShownInThisSession) {
+    const Kettleforge::FeatureIntroRecord record(DataKey);
+    if (*ShownInThisSession || record.TimesShown() >= NumShowsLifetime) {
         return false;
-    }
-    if (StoredInt(kTimesShownKey + DataKey) >= NumShowsLifetime) {
-        return false;
-    }
-    const int64_t last = StoredInt(kLastTimeKey + DataKey);
-    if (last == 0) {
-        return true;
-    }
-    if (SecondsInDay <= 0) {
-        return true;
     }
     // A calendar set back before the last closing gives a negative count: no showing until it passes.
-    const int64_t days = (SecondsSince2000() - last) / SecondsInDay;
-    return days > NumberOfInactiveDaysToReintroduce;
+    return record.LastClosing() == 0 ||
+           record.WholeDaysSinceLastClosing(SecondsInDay) > NumberOfInactiveDaysToReintroduce;
 }
 
 bool FeatureIntroducerController::Show(bool force) {
@@ -111,18 +72,8 @@ void FeatureIntroducerController::ActivateIntroducer() {
 }
 
 void FeatureIntroducerController::HandleToggleChanged(bool value) {
-    platform::ui::PageScrollView* pages = PagesController.Get();
-    if (!value || !pages || pages->IsMoving()) {
-        return;
-    }
-    for (size_t index = 0; index < pageButtons.size(); ++index) {
-        const platform::ui::Toggle* toggle = pageButtons[index].Get();
-        if (toggle && toggle->IsOn()) {
-            if (static_cast<int>(index) != pages->CurrentPage()) {
-                pages->GoToPage(static_cast<int>(index));
-            }
-            return;
-        }
+    if (platform::ui::PageScrollView* pages = PagesController.Get()) {
+        Kettleforge::FollowPageToggle(*pages, pageButtons, value);
     }
 }
 
@@ -130,9 +81,7 @@ void FeatureIntroducerController::Hide() {
     if (!entity()->ActiveInHierarchy()) {
         return;
     }
-    const std::string countKey = kTimesShownKey + DataKey;
-    StoreInt(countKey, StoredInt(countKey) + 1);
-    StoreInt(kLastTimeKey + DataKey, ClampedToStoredRange(SecondsSince2000()));
+    Kettleforge::FeatureIntroRecord(DataKey).CountClosing();
     onHidden.Invoke(this);
     platform::Destroy(entity());
 }

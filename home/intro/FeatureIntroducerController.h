@@ -8,6 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
+#include "toolkit/data/FeatureIntroRecord.h"
 
 namespace platform {
 class Entity;
@@ -25,8 +26,8 @@ namespace tessel {
 // that does not show, or that is closed, removes itself.
 class FeatureIntroducerController : public platform::Behaviour {
 public:
-    static constexpr const char* kTimesShownKey = "FeatureIntroTimesShown-";
-    static constexpr const char* kLastTimeKey = "FeatureIntroLastTime-";
+    static constexpr const char* kTimesShownKey = Kettleforge::FeatureIntroRecord::kTimesShownKey;
+    static constexpr const char* kLastTimeKey = Kettleforge::FeatureIntroRecord::kLastTimeKey;
 
     platform::Event<FeatureIntroducerController*> onHidden;
     std::string DataKey;

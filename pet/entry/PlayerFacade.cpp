@@ -11,6 +11,7 @@
 #include "pet/entry/SPQuibblyPlayer.h"
 #include "pet/objects/RabbitHoleController.h"
 #include "pet/objects/ThrowableObject.h"
+#include "pet/phone/AlertDialog.h"
 #include "pet/rabbit/JumpManager.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
@@ -112,6 +113,11 @@ void PlayerFacade::SetUnknownMode() {
 }
 
 void PlayerFacade::SetMultiplayerMode() {
+    if (!IsEditor()) {
+        if (AlertDialog* alert = PromptsDialog.Get()) {
+            alert->ShowAlert(kInitializingHeader, kInitializingText);
+        }
+    }
     SetPlayMode(PlayMode::MULTI_PLAYER);
 }
 
@@ -160,9 +166,16 @@ void PlayerFacade::SetupPlayerMode(PlayMode mode) {
 
 void PlayerFacade::HandleLostConnectionToHost() {
     SwitchMode(PlayMode::UNKNOWN);
-    if (PlayModeSelectionDialog) {
-        PlayModeSelectionDialog->SetActive(true);
+    AlertDialog* alert = PromptsDialog.Get();
+    if (!alert) {
+        return;
     }
+    platform::Ref<platform::Entity> selection = PlayModeSelectionDialog;
+    alert->ShowAlert(kLostConnectionHeader, kLostConnectionText, "OK", [selection] {
+        if (platform::Entity* panel = selection.Get()) {
+            panel->SetActive(true);
+        }
+    });
 }
 
 SPQuibblyPlayer* PlayerFacade::EditorPlayer() {

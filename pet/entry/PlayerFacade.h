@@ -28,6 +28,7 @@ class Text;
 
 namespace tessel {
 
+class AlertDialog;
 class FollowMeReticle;
 class LiteNetLibAutoNetworkManager;
 class QuibblyRabbit;
@@ -84,6 +85,13 @@ public:
     std::string SinglePlayerPrefab;
     bool RandomizeRabbitAppearance = false;
     platform::Ref<platform::Entity> PlayModeSelectionDialog;
+    // The experience's alert, where the play modes' prompts show.
+    platform::Ref<AlertDialog> PromptsDialog;
+    static constexpr const char* kInitializingHeader = "Initializing Multiplayer";
+    static constexpr const char* kInitializingText = "Searching for other players on your Wi-Fi network...";
+    static constexpr const char* kLostConnectionHeader = "Lost Multiplayer Connection";
+    static constexpr const char* kLostConnectionText =
+        "We lost our connection to the Host. Click OK to start playing again.";
     bool AllowMultipleRabbits = false;
     float MaximumInitialLocalizationAttemptSeconds = 7.0f;
     float MinimumTimeForMeshing = 10.0f;
@@ -110,6 +118,8 @@ public:
     void SetSinglePlayerMode();
     void SetUnknownMode();
     void SetMultiplayerMode();
+    // Back to no mode, with an alert whose OK opens the play-mode selection panel.
+    void HandleLostConnectionToHost();
 
     // True when `who`'s object carries a relay view that this device controls.
     static bool HasControlOfObject(const platform::Component* who);
@@ -184,7 +194,6 @@ protected:
 private:
     void TeardownPlayerMode();
     void SetupPlayerMode(PlayMode mode);
-    void HandleLostConnectionToHost();
     void ReportPhaseChange();
     bool IsHostSide() const;
     bool IsEditor() const;

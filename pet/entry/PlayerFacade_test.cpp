@@ -1,4 +1,5 @@
 #include "pet/entry/PlayerFacade.h"
+#include "pet/phone/AlertDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,53 @@ TEST_F(PlayerFacadeTest, ModeChangesRemakeOrRemoveTheHostAndOnlySetPlayModeAnnou
     EXPECT_EQ(modeEvents, (std::vector<Mode>{Mode::MULTI_PLAYER, Mode::UNKNOWN}));
     Frame();
     EXPECT_EQ(LiveHosts(), 0);
+}
+
+// The alert the play modes' prompts show in, with a button of each kind.
+AlertDialog* MakePromptsDialog() {
+    platform::Entity* object = platform::Entity::Create("PromptsDialog");
+    object->SetActive(false);
+    auto* alert = object->AddComponent<AlertDialog>();
+    auto text = [object](const char* name) {
+        return platform::Entity::Create(name, object)->AddComponent<platform::ui::Text>();
+    };
+    alert->HeaderText = text("Header");
+    alert->AlertText = text("Message");
+    platform::Entity* buttons = platform::Entity::Create("Buttons", object);
+    alert->ButtonContainer = buttons;
+    alert->ButtonOneText = platform::Entity::Create("Text", platform::Entity::Create("One", buttons))
+                               ->AddComponent<platform::ui::Text>();
+    alert->ButtonTwoText = platform::Entity::Create("Text", platform::Entity::Create("Two", buttons))
+                               ->AddComponent<platform::ui::Text>();
+    return alert;
+}
+
+TEST_F(PlayerFacadeTest, MultiplayerIsAnnouncedAndALostHostsOkOpensTheSelectionPanel) {
+    AlertDialog* alert = MakePromptsDialog();
+    facade->PromptsDialog = alert;
+    platform::Entity* selection = platform::Entity::Create("PlayModeSelection");
+    selection->SetActive(false);
+    facade->PlayModeSelectionDialog = selection;
+
+    facade->SetMultiplayerMode();
+    EXPECT_TRUE(alert->entity()->ActiveSelf());
+    EXPECT_EQ(alert->HeaderText->GetText(), "Initializing Multiplayer");
+    EXPECT_EQ(alert->AlertText->GetText(), "Searching for other players on your Wi-Fi network...");
+    EXPECT_FALSE(alert->ButtonContainer->ActiveSelf()) << "no buttons";
+
+    facade->HandleLostConnectionToHost();
+    EXPECT_EQ(facade->CurrentPlayMode(), Mode::UNKNOWN);
+    EXPECT_EQ(alert->HeaderText->GetText(), "Lost Multiplayer Connection");
+    EXPECT_EQ(alert->ButtonOneText->GetText(), "OK");
+    EXPECT_FALSE(selection->ActiveSelf()) << "not before OK";
+    alert->ButtonPressed(0);
+    EXPECT_FALSE(alert->entity()->ActiveSelf());
+    EXPECT_TRUE(selection->ActiveSelf());
+
+    alert->Hide();
+    device.Application().isEditor = true;
+    facade->SetMultiplayerMode();
+    EXPECT_FALSE(alert->entity()->ActiveSelf()) << "the editor starts multiplayer without the alert";
 }
 
 TEST_F(PlayerFacadeTest, WithoutALocalPlayerTheSavedChoicesReadAsTheirDefaults) {

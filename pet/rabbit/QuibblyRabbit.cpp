@@ -30,6 +30,7 @@
 #include "pet/ui/IdeaIndicator.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Device.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/math/Vector.h"
@@ -128,9 +129,11 @@ bool QuibblyRabbit::ControllingLocalRabbit() const {
 
 // --- look-ups ---
 
+// The facade of the device this copy of the rabbit lives on, whichever device is running code.
 PlayerFacade* QuibblyRabbit::MyPlayerFacade() {
     if (!myPlayerFacade) {
-        myPlayerFacade = platform::FindFirst<PlayerFacade>();
+        platform::Device* device = GetDevice();
+        myPlayerFacade = device ? device->GetWorld().FindFirst<PlayerFacade>() : nullptr;
     }
     return myPlayerFacade.Get();
 }

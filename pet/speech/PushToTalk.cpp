@@ -1,6 +1,7 @@
 #include "pet/speech/PushToTalk.h"
 
 #include "pet/entry/ExperienceStats.h"
+#include "pet/ui/RingPulse.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
 #include "platform/speech/OnDeviceSpeechRecognizer.h"
@@ -68,18 +69,9 @@ void PushToTalk::AnimateRing() {
         return;
     }
     if (platform::ui::Graphic* ring = AnimatedRings[static_cast<size_t>(currentRingIndex)].Get()) {
-        platform::Entity* object = ring->entity();
-        object->SetLocalScale(glm::vec3(MAX_RING_SCALE));
-        if (!RingColors.empty()) {
-            ring->SetColor(RingColors[static_cast<size_t>(colorIndex)]);
-        }
-        object->SetActive(true);
-        platform::Ref<platform::Entity> shown(object);
-        platform::Tweens::Scale(object, 1.0f, RING_ANIMATION_DURATION).OnComplete([shown] {
-            if (platform::Entity* live = shown.Get()) {
-                live->SetActive(false);
-            }
-        });
+        const platform::Color color =
+            RingColors.empty() ? ring->GetColor() : RingColors[static_cast<size_t>(colorIndex)];
+        PulseRing(*ring, MAX_RING_SCALE, RING_ANIMATION_DURATION, color);
     }
     const float next = RING_ANIMATION_DURATION / static_cast<float>(AnimatedRings.size());
     Invoke(kNextRingCall, next, [this] {

@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
 #include "platform/json/Json.h"
+#include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/speech/OnDeviceSpeechRecognizer.h"
 #include "platform/text/CaseMapping.h"
@@ -290,6 +291,7 @@ void SpeechToTextListener::SetIndicator(const platform::Color& color) {
 }
 
 void SpeechToTextListener::ShowBanner(const std::string& text) {
+    platform::Log::Info("[Speech] banner: " + text);
     Seam<MessageBannerView>::Get().ShowMessage({text, true, true, false});
 }
 

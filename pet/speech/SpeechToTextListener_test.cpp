@@ -10,15 +10,18 @@
 
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/speech/EditorWordSpawn.h"
+#include "pet/speech/ExecuteVoiceCommandOnClick.h"
 #include "pet/speech/PlayerSpeechProcessor.h"
 #include "pet/speech/PushToTalk.h"
 #include "pet/speech/ToggleSpeechToTextMode.h"
 #include "pet/speech/ToggleToTalk.h"
 #include "pet/speech/UiButtonCommand.h"
+#include "pet/ui/HideDropdownButton.h"
 #include "platform/analytics/UsageAnalytics.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/events/PointerEventData.h"
 #include "platform/speech/OnDeviceSpeechRecognizer.h"
 #include "platform/testing/TempDir.h"
 #include "platform/ui/Button.h"
@@ -436,6 +439,25 @@ TEST_F(PhoneSpeechTest, PresetCommandsAndTheWordToolFeedTheTextPath) {
     device.Advance(1.2);
     EXPECT_EQ(words->heard, (Heard{{"hop", "hop"}, {"grow", "grow"}, {"now", "grow now"}}));
     EXPECT_EQ(added, (std::vector<std::string>{"grow now"}));
+}
+
+// A command of the see-all list says its own name and closes the list, bringing back its button.
+TEST_F(PhoneSpeechTest, ACommandInTheListSaysItsNameAndClosesTheList) {
+    platform::Entity* seeAll = platform::Entity::Create("SeeAllButton");
+    seeAll->SetActive(false);
+    platform::Entity* list = platform::Entity::Create("Dropdown");
+    auto* hide = list->AddComponent<HideDropdownButton>();
+    hide->seeAllButton = seeAll;
+    hide->dropdown = list;
+    auto* command = platform::Entity::Create("jump", list)->AddComponent<ExecuteVoiceCommandOnClick>();
+    command->hideButton = hide;
+    platform::events::PointerEventData click;
+    click.button = platform::events::InputButton::Left;
+    command->OnPointerClick(click);
+    device.Advance(0.6);
+    EXPECT_EQ(words->heard, (Heard{{"jump", "jump"}}));
+    EXPECT_FALSE(list->ActiveSelf());
+    EXPECT_TRUE(seeAll->ActiveSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Event.h"
 #include "platform/services/DeviceServices.h"
 
 namespace platform::ar {
@@ -12,6 +13,16 @@ namespace platform::ar {
 // app follow.
 class ArSession : public services::DeviceService<ArSession> {
 public:
+    // The scanned mesh's rebuild figures. There is no scanned mesh here: only tests raise them.
+    struct MeshMetrics {
+        float averageTime = 0;
+        int32_t blocks = 0;
+        float updatesPerSecond = 0;
+        float blockUpdates = 0;
+        float colliderUpdates = 0;
+    };
+    Event<MeshMetrics> OnMeshMetrics;
+
     static constexpr const char* kPlaceholderLocationId = "tessel-home-placeholder";
 
     bool IsDeviceSupported() const { return m_Supported; }

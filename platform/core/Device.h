@@ -29,6 +29,9 @@ class FileRoots;
 // The operating system the application runs on (the editor's, when it runs in the editor).
 enum class OperatingSystem : int32_t { Android = 0, Windows = 1, MacOS = 2, Linux = 3, IPhone = 4 };
 
+// The platform the application was built for; in the editor, the one it is being built for.
+enum class RuntimePlatform : int32_t { Android = 0, IPhone = 1 };
+
 // Application information and notifications of one device.
 struct ApplicationInfo {
     std::string version = "1.4.2";
@@ -36,6 +39,7 @@ struct ApplicationInfo {
     std::string packageId = "com.tessel.home";
     bool isEditor = false;
     OperatingSystem operatingSystem = OperatingSystem::Android;
+    RuntimePlatform platform = RuntimePlatform::Android;
     bool isDebugBuild = false;
     // The frame-rate policy the application asks for: frames per second (-1: the platform's own
     // rate) and how many display refreshes a frame waits for (0: none). The simulated frame clock

@@ -76,6 +76,12 @@ glm::vec3 Random::InsideUnitSphere() {
     return OnUnitSphere() * std::cbrt(Value());
 }
 
+glm::vec2 Random::InsideUnitCircle() {
+    // An angle and a radius whose square is uniform fill the disc evenly.
+    const float angle = Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    return glm::vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
+}
+
 glm::quat Random::RotationUniform() {
     // Shoemake's method: three uniform values give a uniform unit quaternion.
     const float u1 = Value();

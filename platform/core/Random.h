@@ -4,6 +4,7 @@
 #include <random>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/math/Color.h"
@@ -27,6 +28,8 @@ public:
                           float valueMin, float valueMax);
     // A point drawn uniformly inside the unit ball (length at most 1).
     static glm::vec3 InsideUnitSphere();
+    // A point drawn uniformly inside the unit circle (length at most 1).
+    static glm::vec2 InsideUnitCircle();
     // A rotation drawn uniformly over all orientations.
     static glm::quat RotationUniform();
     // Restarts the current device's sequence from a seed (for repeatable runs and tests).

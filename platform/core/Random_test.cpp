@@ -76,5 +76,20 @@ TEST(Random, InsideUnitSphereFillsTheBallEvenlyAndRotationsAreUnitAndUnbiased) {
     EXPECT_LT(glm::length(forwardSum / static_cast<float>(kDraws)), 0.05f) << "no heading is favoured";
 }
 
+TEST(Random, InsideUnitCircleFillsTheDiscEvenly) {
+    Random::InitState(12);
+    constexpr int kDraws = 8000;
+    int innerHalf = 0;
+    int right = 0;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const glm::vec2 point = Random::InsideUnitCircle();
+        ASSERT_LE(glm::length(point), 1.0f + 1e-5f);
+        innerHalf += glm::length(point) < 0.5f ? 1 : 0;
+        right += point.x > 0 ? 1 : 0;
+    }
+    EXPECT_NEAR(innerHalf, kDraws / 4, kDraws / 40) << "the inner half radius holds a quarter of the area";
+    EXPECT_NEAR(right, kDraws / 2, kDraws / 40);
+}
+
 }  // namespace
 }  // namespace platform

@@ -259,6 +259,7 @@ std::vector<FlowLayoutGroup::Placed> FlowLayoutGroup::Arrange() const {
     float x = 0;
     float y = 0;
     float rowHeight = 0;
+    size_t rowStart = 0;
     for (RectTransform* child : LayoutChildren()) {
         glm::vec2 size;
         for (int axis = 0; axis < 2; ++axis) {
@@ -266,6 +267,10 @@ std::vector<FlowLayoutGroup::Placed> FlowLayoutGroup::Arrange() const {
             size[axis] = preferred > 0 ? preferred : child->Size()[axis];
         }
         if (x > 0 && x + size.x > width) {
+            if (childForceExpandWidth) {
+                ExpandRow(placed, rowStart, width, spacing.x);
+            }
+            rowStart = placed.size();
             x = 0;
             y += rowHeight + spacing.y;
             rowHeight = 0;
@@ -274,7 +279,27 @@ std::vector<FlowLayoutGroup::Placed> FlowLayoutGroup::Arrange() const {
         x += size.x + spacing.x;
         rowHeight = std::max(rowHeight, size.y);
     }
+    if (childForceExpandWidth) {
+        ExpandRow(placed, rowStart, width, spacing.x);
+    }
     return placed;
+}
+
+void FlowLayoutGroup::ExpandRow(std::vector<Placed>& placed, size_t first, float width, float spacingX) {
+    if (first >= placed.size()) {
+        return;
+    }
+    float used = -spacingX;
+    for (size_t i = first; i < placed.size(); ++i) {
+        used += placed[i].size.x + spacingX;
+    }
+    const float extra = std::max(0.0f, width - used) / static_cast<float>(placed.size() - first);
+    float left = placed[first].position.x;
+    for (size_t i = first; i < placed.size(); ++i) {
+        placed[i].position.x = left;
+        placed[i].size.x += extra;
+        left += placed[i].size.x + spacingX;
+    }
 }
 
 void FlowLayoutGroup::CalculateLayout(int axis) {

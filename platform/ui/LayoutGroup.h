@@ -155,6 +155,8 @@ private:
 class FlowLayoutGroup : public LayoutGroup {
 public:
     glm::vec2 spacing{0};
+    // Each row's children share the width the row leaves over, equally.
+    bool childForceExpandWidth = false;
 
     void CalculateLayout(int axis) override;
     void SetLayout(int axis) override;
@@ -167,6 +169,7 @@ private:
         glm::vec2 size;
     };
     std::vector<Placed> Arrange() const;
+    static void ExpandRow(std::vector<Placed>& placed, size_t first, float width, float spacingX);
 };
 
 // Sizes its own rectangle to what its content asks for.

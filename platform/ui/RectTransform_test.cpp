@@ -235,6 +235,26 @@ TEST_F(RectTest, HorizontalGridAndFlowLayouts) {
                 1e-4);  // wrapped to the second row
 }
 
+TEST_F(RectTest, AForceExpandedFlowSharesEachRowsLeftoverWidth) {
+    RectTransform* flow = Child("Flow");
+    flow->SetSizeDelta({100, 100});
+    auto* layout = flow->entity()->AddComponent<FlowLayoutGroup>();
+    layout->spacing = {4, 0};
+    layout->childForceExpandWidth = true;
+    for (float w : {30.0f, 30.0f, 50.0f}) {
+        Child("Button", flow->entity())->SetSizeDelta({w, 10});
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(flow);
+    // The first row's 64 units leave 36: 18 more for each; the second row's single child takes it all.
+    const float widths[] = {48, 48, 100};
+    const float lefts[] = {0, 52, 0};
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* child = flow->entity()->GetChild(i)->GetComponent<RectTransform>();
+        EXPECT_NEAR(child->Size().x, widths[i], 1e-3) << i;
+        EXPECT_NEAR(child->entity()->LocalPosition().x, -50 + lefts[i] + widths[i] / 2, 1e-3) << i;
+    }
+}
+
 TEST_F(RectTest, CanvasLayouts_AreRebuiltEveryFrame) {
     root->AddComponent<Canvas>();
     auto* layout = root->AddComponent<VerticalLayoutGroup>();

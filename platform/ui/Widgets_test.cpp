@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/FillRing.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ProgressBar.h"
@@ -250,6 +251,23 @@ TEST_F(WidgetTest, ScrollRect_NormalizedPositionsMoveTheContent) {
     EXPECT_NEAR(contentRect->AnchoredPosition().y, 200, 1e-4);
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(contentRect->AnchoredPosition().y, 100, 1e-4);
+}
+
+TEST_F(WidgetTest, AFillRingShowsItsWholePercentOnceMarkedForRedrawing) {
+    auto* ring = Element("Countdown", {100, 100})->AddComponent<FillRing>();
+    ring->SetVerticesDirty();
+    const size_t full = ring->FillVertices().size();
+    ring->SetFillPercent(50);
+    EXPECT_EQ(ring->FillVertices().size(), full) << "not redrawn yet";
+    ring->SetVerticesDirty();
+    EXPECT_LT(ring->FillVertices().size(), full);
+    EXPECT_FLOAT_EQ(ring->fillAmount, 0.5f);
+    ring->SetFillPercent(140);
+    EXPECT_EQ(ring->FillPercent(), 100);
+    ring->SetFillPercent(-3);
+    ring->SetVerticesDirty();
+    EXPECT_EQ(ring->FillPercent(), 0);
+    EXPECT_TRUE(ring->FillVertices().empty());
 }
 
 TEST_F(WidgetTest, Shapes_ChangesShowAfterAnExplicitRebuild) {

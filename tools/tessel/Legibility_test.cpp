@@ -434,10 +434,35 @@ TEST_F(LegibilityTest, ThePetsMainPanel) {
 }
 
 TEST_F(LegibilityTest, ThePhonesTalkControls) {
-    Play("wait 3\nscene MainScene\nwait 2\n");
+    Play("wait 3\nscene MainScene\nwait 3\n");
+    ExpectWordsStandOut("the welcome card", 2, "TitleCard");
+    ExpectWordsFitTheirBoxes("TitleCard");
+    Play("aim right TitleCard/Content/StartButton\npress trigger right\nwait 1\n");
     ExpectWordsStandOut("the talk controls", 1, "TalkControls");
-    ExpectLargeEnough({"TalkControls"});
-    ExpectWordsFitTheirBoxes("TalkControls");
+    ExpectWordsStandOut("the phone's screen", 3, "PhoneScreen");
+    ExpectLargeEnough({"PhoneScreen"});
+    ExpectWordsFitTheirBoxes("PhoneScreen");
+    Play("aim right PlayModeIndicator\npress trigger right\nwait 0.5\n");
+    ExpectWordsStandOut("the play-mode panel", 3, "PlayModeSelection");
+    ExpectWordsFitTheirBoxes("PlayModeSelection");
+}
+
+TEST_F(LegibilityTest, ThePhonesTitleIntroductionAndPermissions) {
+    Play("wait 3\nscene PhoneTitle\nwait 1\n");
+    ExpectWordsStandOut("the title", 3, "PhoneTitleScreen");
+    ExpectLargeEnough({"PhoneTitleScreen"});
+    ExpectWordsFitTheirBoxes("PhoneTitleScreen");
+    Play("aim right StartButton\npress trigger right\nwait 0.5\n");
+    ExpectWordsStandOut("the introduction", 3, "Intro");
+    // The pages after the shown one wait beside it, past the screen's edge.
+    for (const char* shown : {"IntroTitle", "Page1", "NextButton"}) {
+        ExpectWordsFitTheirBoxes(shown);
+    }
+    Play(
+        "aim right NextButton\npress trigger right\nwait 0.5\npress trigger right\nwait 0.5\n"
+        "aim right IntroDoneButton\npress trigger right\nwait 0.5\n");
+    ExpectWordsStandOut("the permissions panel", 3, "PermissionsPanel");
+    ExpectWordsFitTheirBoxes("PermissionsPanel");
 }
 
 // The training programme on its own, without a backend: the library opens at once with every game.

@@ -1069,6 +1069,22 @@ TEST(TesselRunner, UnknownScriptCommandAndBadOptionsFailWithAMessage) {
     EXPECT_THAT(RunTessel("--help").output, HasSubstr("usage: tessel"));
 }
 
+// The screen's size takes whole pixels; anything else fails the script before it runs.
+TEST(TesselRunner, AScreenSizeThatIsNotTwoWholePixelCountsFailsWithAMessage) {
+    platform::testing::TempDir dir("runner-screen");
+    for (const char* bad :
+         {"screen 720", "screen 0 1280", "screen 72O 1280", "screen -720 1280", "screen 720 999999"}) {
+        auto script = dir.WriteFile("screen.txt", std::string("wait 0.1\n") + bad + "\n");
+        Exit run = RunTessel("--script " + script.string() + " --data-dir " + (dir.Path() / "data").string());
+        EXPECT_NE(run.code, 0) << bad;
+        EXPECT_THAT(run.output, HasSubstr("screen.txt:2:")) << bad;
+    }
+    auto good = dir.WriteFile("screen.txt", "screen 720 1280\nwait 0.1\n");
+    Exit run = RunTessel("--script " + good.string() + " --data-dir " + (dir.Path() / "data").string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("screen 720 x 1280"));
+}
+
 TEST(TesselRunner, SimulatedTimeWaitsForTheNetworkSoASlowCatalogueIsSeenEveryTime) {
     platform::testing::LoopbackServer server;
     const char* vrList = R"([{"name": "Travel", "contents": [{"name": "Alps", "public_token": "1"}]}])";
@@ -1401,19 +1417,49 @@ TEST(TesselRunner, ThePetSpeechSampleRecordsHopAndTheRabbitHops) {
     EXPECT_TRUE(dir.Exists("pet-speech-listening.png"));
 }
 
-// The phone's main scene: the recogniser allowed, the talk button held while "hop" is heard, and the
-// rabbit hops.
+// The phone's main scene: the welcome card pressed away, the talk button held while "hop" is heard,
+// and the rabbit hops; upright, the phone takes its portrait layout; run again with the recogniser
+// refused, the banner says so.
 TEST(TesselRunner, ThePetSpeechPhoneSampleHoldsTheTalkButtonWhileHopIsHeardAndTheRabbitHops) {
     platform::testing::TempDir dir("runner-pet-speech-phone");
     Exit run = RunSampleWithFriend("pet-speech-phone.txt", dir);
     EXPECT_EQ(run.code, 0) << run.output;
-    ExpectInOrder(run.output, {"[Speech] device on", "[Speech] auth Authorized", "[Rabbits] MurmelhopRabbit",
-                               "Pointer enter PushToTalkButton", "[Speech] partial hop", "[Speech] final hop",
-                               "pet-speech-phone.png", "Pointer click PushToTalkButton"});
+    ExpectInOrder(run.output,
+                  {"[Speech] device on", "[Speech] auth Authorized", "Pointer click StartButton",
+                   "[Rabbits] MurmelhopRabbit", "Pointer enter PushToTalkButton", "[Speech] partial hop",
+                   "[Speech] final hop", "pet-speech-phone-landscape.png", "Pointer click PushToTalkButton",
+                   "screen 720 x 1280", "pet-speech-phone.png", "screen 1280 x 720", "[Pet] typed \"name\"",
+                   "pet-speech-phone-naming.png", "[Speech] auth Denied",
+                   "[Speech] banner: Looks like we don", "pet-speech-phone-denied.png"});
+    const std::vector<std::string> mine = OwnRabbitLines(run.output, "tessel");
+    ASSERT_GE(mine.size(), 2u) << run.output;
+    EXPECT_THAT(mine[1], HasSubstr(" action 4 ")) << "hopping";
+    for (const char* picture : {"pet-speech-phone.png", "pet-speech-phone-landscape.png",
+                                "pet-speech-phone-naming.png", "pet-speech-phone-denied.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
+// The phone's first launch: the title, the introduction's pages, the permissions asked and granted,
+// the fade into the main scene, and the rabbit hopping at the held talk button's "hop".
+TEST(TesselRunner, ThePhoneTitleSampleWalksTheFirstLaunchIntoTheMainScene) {
+    platform::testing::TempDir dir("runner-phone-title");
+    Exit run = RunSampleWithFriend("phone-title.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output,
+                  {"active scene is now 'PhoneTitle'", "screen 720 x 1280", "phone-title.png",
+                   "Pointer click StartButton", "Checking can show with False", "Pointer click NextButton",
+                   "phone-intro.png", "Pointer click IntroDoneButton", "phone-permissions.png",
+                   "Pointer click PermissionsButton", "Auth flow done!", "Pointer click PermissionsButton",
+                   "active scene is now 'MainScene'", "[Rabbits] MurmelhopRabbit",
+                   "Pointer click PushToTalkButton", "phone-main.png"});
     const std::vector<std::string> mine = OwnRabbitLines(run.output, "tessel");
     ASSERT_EQ(mine.size(), 2u) << run.output;
     EXPECT_THAT(mine[1], HasSubstr(" action 4 ")) << "hopping";
-    EXPECT_TRUE(dir.Exists("pet-speech-phone.png"));
+    for (const char* picture :
+         {"phone-title.png", "phone-intro.png", "phone-permissions.png", "phone-main.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
 }
 
 // A carrot thrown without a swipe goes through its states on the user's device, the word "red"

@@ -12,10 +12,13 @@
 #include "app/seams/AppSeams.h"
 #include "platform/calendar/DeviceCalendar.h"
 #include "platform/core/Device.h"
+#include "platform/core/Frame.h"
+#include "platform/core/World.h"
 #include "platform/headsetplatform/PlatformClient.h"
 #include "platform/headsetplatform/PlatformService.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Font.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
@@ -24,9 +27,9 @@
 #include "tools/tessel/BrainScoreCommands.h"
 #include "tools/tessel/CasualCommands.h"
 #include "tools/tessel/CheckersCommands.h"
-#include "tools/tessel/DevToolsCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
+#include "tools/tessel/DevToolsCommands.h"
 #include "tools/tessel/ExperienceCommands.h"
 #include "tools/tessel/LaunchCommands.h"
 #include "tools/tessel/MediaServer.h"
@@ -34,11 +37,11 @@
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PermissionCommands.h"
 #include "tools/tessel/PetCommands.h"
-#include "tools/tessel/SpeechCommands.h"
 #include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
+#include "tools/tessel/SpeechCommands.h"
 #include "tools/tessel/TrainingAudioCommands.h"
 #include "tools/tessel/TrainingCommands.h"
 #include "tools/tessel/TrainingHomeCommands.h"
@@ -83,7 +86,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the de
   and the headset's:
   press/hold/release BUTTON [CONTROLLER] [FRAMES], trigger, stick, aim, look, mount, unmount,
   present on|off, focus on|off, tracking on|off, recenter, connect, active, key KEY [FRAMES],
-  editor on|off, mouse X Y (screen pixels), touch X Y (a tap on the screen, in pixels), aim
+  editor on|off, screen W H (the screen's size in pixels, e.g. 720 1280 for an upright phone),
+  mouse X Y (screen pixels), touch X Y (a tap on the screen, in pixels), aim
   CONTROLLER OBJECT (or OBJECT/CHILD), turn left|right.
   and the training programme's: training auth|login [EMAIL PASSWORD]|user|mood SLEEP MOOD|
   play GAME [LEVEL]|end SCORE LEVEL|abandon|retry|logout (answers are logged while the script waits),
@@ -258,6 +262,46 @@ void ApplyCalendarConfiguration() {
     platform::Log::Info("tessel: calendar " + calendar.Describe());
 }
 
+// `screen W H`: the size of the device's screen in pixels, kept for every camera of the device (the
+// cameras of scenes loaded later too) until the next `screen` line.
+void RegisterScreenCommand(tessel::runner::ScriptRunner& runner) {
+    struct Size {
+        int32_t width = 0;
+        int32_t height = 0;
+    };
+    auto size = std::make_shared<std::map<platform::Device*, Size>>();
+    runner.Register(
+        "screen", {2, 2, "screen WIDTH HEIGHT (pixels)",
+                   [size](platform::Device& device,
+                          const tessel::runner::ScriptLine& line) -> std::optional<std::string> {
+                       auto first = size->find(&device) == size->end();
+                       Size& kept = (*size)[&device];
+                       kept = {std::stoi(line.args[0]), std::stoi(line.args[1])};
+                       auto apply = [&device, size] {
+                           const Size wanted = size->at(&device);
+                           for (platform::Camera* camera : platform::FindAll<platform::Camera>(true)) {
+                               camera->SetScreenSize(wanted.width, wanted.height);
+                           }
+                       };
+                       if (first) {
+                           device.AddFrameHook(platform::FramePhase::HeadsetInput, apply);
+                       }
+                       device.Run(apply);
+                       platform::Log::Info("tessel: screen " + line.args[0] + " x " + line.args[1]);
+                       return std::nullopt;
+                   },
+                   [](const tessel::runner::ScriptLine& line) -> std::optional<std::string> {
+                       for (const std::string& arg : line.args) {
+                           if (arg.empty() || arg.size() > 5 ||
+                               arg.find_first_not_of("0123456789") != std::string::npos ||
+                               std::stoi(arg) < 1) {
+                               return "screen needs a width and a height in whole pixels, not '" + arg + "'";
+                           }
+                       }
+                       return std::nullopt;
+                   }});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -389,6 +433,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTweakerCommands(runner);
     tessel::runner::RegisterDevToolsCommands(runner);
     tessel::runner::RegisterLaunchCommands(runner);
+    RegisterScreenCommand(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {

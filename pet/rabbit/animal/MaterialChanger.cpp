@@ -1,6 +1,7 @@
 #include "pet/rabbit/animal/MaterialChanger.h"
 
 #include "platform/log/Log.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
 namespace FerroweAnimations {
@@ -18,6 +19,9 @@ bool MaterialItem::ChangeMaterial(int32_t id) {
     shown[static_cast<size_t>(slot)] = materials[static_cast<size_t>(id)];
     target->SetSharedMaterials(std::move(shown));
     current = id;
+    if (const std::shared_ptr<platform::Material>& applied = materials[static_cast<size_t>(id)]) {
+        MaterialChanger::OnMaterialNameChanged->Invoke(applied->name);
+    }
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+#include "platform/core/PerDevice.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -31,6 +33,9 @@ struct MaterialItem {
 // The animal's material variations: a list of items, each switching to a material by id.
 class MaterialChanger : public platform::Behaviour {
 public:
+    // The name of each material an item switches to, on its device.
+    static inline platform::PerDevice<platform::Event<std::string>> OnMaterialNameChanged;
+
     std::vector<MaterialItem> materialList;
 };
 
