@@ -469,6 +469,22 @@ TEST(TesselRunner, TheBrainResultsSampleEndsMahjongMatchOnItsResultsWithBothMode
     EXPECT_TRUE(dir.Exists("brain-results.png"));
 }
 
+TEST(TesselRunner, TheWordPieceSampleRebuildsAWordFromItsPiecesAndEndsOnTheResults) {
+    platform::testing::TempDir dir("runner-word-piece");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/word-piece.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"Pointer click WordPieceTile", "Pointer click Beginner", "itemdata = ",
+                               "CATEGORY: ", "WP_ScoreSystem"});
+    EXPECT_THAT(run.output, Not(HasSubstr("has nothing the pointer can hit")));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Category \\([^\n]*reads \"CATEGORY: [^\"]+\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Score \\([^\n]*reads \"[1-9][0-9]*\""))
+        << "the first word's pieces pressed in order score";
+    for (const char* picture : {"word-piece.png", "word-piece-right.png", "word-piece-results.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheRainRipplesSampleCountsTheFirstShowerRightAndMovesTheCounterOn) {
     platform::testing::TempDir dir("runner-rain-ripples");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/rain-ripples.txt";
