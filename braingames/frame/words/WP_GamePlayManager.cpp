@@ -62,7 +62,7 @@ void WriteLetter(platform::Entity* block, char letter, const platform::Color* co
     }
 }
 
-// A draw from [from, to] whose decimal text is not yet used; false when every one is.
+// Whether a position from `from` to `to` is left whose decimal text is not yet used.
 bool AnyUnused(int32_t from, int32_t to, const std::vector<std::string>& used) {
     for (int32_t position = from; position <= to; ++position) {
         if (std::find(used.begin(), used.end(), std::to_string(position)) == used.end()) {
@@ -70,6 +70,12 @@ bool AnyUnused(int32_t from, int32_t to, const std::vector<std::string>& used) {
         }
     }
     return false;
+}
+
+void DestroyTagged(const char* tag) {
+    for (platform::Entity* block : platform::FindAllWithTag(tag)) {
+        platform::Destroy(block);
+    }
 }
 
 bool Used(const std::vector<std::string>& used, const std::string& text) {
@@ -164,26 +170,22 @@ std::array<glm::vec3*, WP_GamePlayManager::kButtons> WP_GamePlayManager::Homes()
 
 // ---- Rounds ----
 
-// Every position of the mode used once: the game starts drawing from all of them again rather than
-// looking for an unused one for ever.
 void WP_GamePlayManager::firstrandomizer() {
-    if (!AnyUnused(1, 20, Randomlistcollector)) {
-        Randomlistcollector.clear();
-    }
-    do {
-        RandomInter = platform::Random::Range(1, 21);
-        Randomstring = std::to_string(RandomInter);
-    } while (Used(Randomlistcollector, Randomstring));
-    Randomlistcollector.push_back(Randomstring);
-    writeText();
+    DrawTwoPieceRound(20);
 }
 
 void WP_GamePlayManager::secondrandomizer() {
-    if (!AnyUnused(1, 7, Randomlistcollector)) {
+    DrawTwoPieceRound(7);
+}
+
+// Every position of the mode used once: the game starts drawing from all of them again rather than
+// looking for an unused one for ever.
+void WP_GamePlayManager::DrawTwoPieceRound(int32_t lastPosition) {
+    if (!AnyUnused(1, lastPosition, Randomlistcollector)) {
         Randomlistcollector.clear();
     }
     do {
-        RandomInter = platform::Random::Range(1, 8);
+        RandomInter = platform::Random::Range(1, lastPosition + 1);
         Randomstring = std::to_string(RandomInter);
     } while (Used(Randomlistcollector, Randomstring));
     Randomlistcollector.push_back(Randomstring);
@@ -494,29 +496,21 @@ void WP_GamePlayManager::resetonincorrect() {
 }
 
 void WP_GamePlayManager::DestroyFirstwordclones() {
-    for (platform::Entity* block : platform::FindAllWithTag(kFirstGroup)) {
-        platform::Destroy(block);
-    }
+    DestroyTagged(kFirstGroup);
 }
 
 void WP_GamePlayManager::DestroySecondwordclones() {
-    for (platform::Entity* block : platform::FindAllWithTag(kSecondGroup)) {
-        platform::Destroy(block);
-    }
+    DestroyTagged(kSecondGroup);
 }
 
 void WP_GamePlayManager::DestroyThirdwordclones() {
-    for (platform::Entity* block : platform::FindAllWithTag(kThirdGroup)) {
-        platform::Destroy(block);
-    }
+    DestroyTagged(kThirdGroup);
 }
 
 platform::Routine WP_GamePlayManager::Delay() {
     co_await platform::WaitForSeconds(kSelectSeconds);
     co_await platform::WaitForSeconds(kWordShownSeconds);
-    for (platform::Entity* block : platform::FindAllWithTag(kWordGroup)) {
-        platform::Destroy(block);
-    }
+    DestroyTagged(kWordGroup);
 }
 
 void WP_GamePlayManager::RightAnswer() {

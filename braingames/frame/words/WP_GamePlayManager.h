@@ -119,6 +119,7 @@ private:
     bool ReadItems();
     std::string Entry(int32_t position) const;
     void DrawRound();
+    void DrawTwoPieceRound(int32_t lastPosition);
     void Judge(size_t pieces);
     void RightWord(const std::string& group);
     void WrongWord();
