@@ -152,7 +152,7 @@ void WP_GamePlayManager::EndGame(const std::string& why) {
     platform::Log::Error("WordPiece: " + why);
     timerIsRunning = false;
     if (timer) {
-        timer->timeRemaining = 0.0f;
+        timer->RunOut();
     }
 }
 
