@@ -62,6 +62,28 @@ void WriteLetter(platform::Entity* block, char letter, const platform::Color* co
     }
 }
 
+// A row of letter blocks: copies of the template at the anchor's pose under the holder, `step` apart
+// from the anchor's world x along the holder, each tagged and showing its letter; the block and the
+// letter take the colours given, or keep the template's.
+void PlaceLetters(const std::string& letters, const std::string& blockTemplate, platform::Entity& anchor,
+                  platform::Entity& holder, float step, const char* tag, const platform::Color* blockColour,
+                  const platform::Color* letterColour) {
+    const float x = anchor.Position().x;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        platform::Entity* block =
+            platform::Instantiate(blockTemplate, anchor.Position(), anchor.Rotation(), &holder);
+        if (!block) {
+            continue;
+        }
+        block->SetLocalPosition({x + step * static_cast<float>(i), 0.0f, 0.0f});
+        block->SetTag(tag);
+        if (auto* image = block->GetComponent<platform::ui::Image>(); image && blockColour) {
+            image->SetColor(*blockColour);
+        }
+        WriteLetter(block, letters[i], letterColour);
+    }
+}
+
 // Whether a position from `from` to `to` is left whose decimal text is not yet used.
 bool AnyUnused(int32_t from, int32_t to, const std::vector<std::string>& used) {
     for (int32_t position = from; position <= to; ++position) {
@@ -295,21 +317,8 @@ void WP_GamePlayManager::LetterRow(const std::string& piece, int32_t button, con
         return;
     }
     const platform::Color colour = BlockColour(blockTemplate);
-    const float x = pieceButton->Position().x;
-    for (size_t i = 0; i < piece.size(); ++i) {
-        platform::Entity* block =
-            platform::Instantiate(blockTemplate, pieceButton->Position(), pieceButton->Rotation(), holder);
-        if (!block) {
-            continue;
-        }
-        block->SetLocalPosition({x + kLetterStep * static_cast<float>(i), 0.0f, 0.0f});
-        block->SetTag(groupTag);
-        if (auto* image = block->GetComponent<platform::ui::Image>()) {
-            image->SetColor(colour);
-        }
-        const platform::Color white = platform::Color::White();
-        WriteLetter(block, piece[i], &white);
-    }
+    const platform::Color white = platform::Color::White();
+    PlaceLetters(piece, blockTemplate, *pieceButton, *holder, kLetterStep, groupTag, &colour, &white);
 }
 
 void WP_GamePlayManager::NameButton(int32_t button, const std::string& piece) {
@@ -443,17 +452,8 @@ void WP_GamePlayManager::AssembleWord() {
     if (!holder || !correctblock) {
         return;
     }
-    const float x = correctblock->Position().x;
-    for (size_t i = 0; i < correctstring.size(); ++i) {
-        platform::Entity* block =
-            platform::Instantiate(emptyblocks3, correctblock->Position(), correctblock->Rotation(), holder);
-        if (!block) {
-            continue;
-        }
-        block->SetLocalPosition({x + kWordLetterStep * static_cast<float>(i), 0.0f, 0.0f});
-        block->SetTag(kWordGroup);
-        WriteLetter(block, correctstring[i], nullptr);
-    }
+    PlaceLetters(correctstring, emptyblocks3, *correctblock, *holder, kWordLetterStep, kWordGroup, nullptr,
+                 nullptr);
 }
 
 void WP_GamePlayManager::WrongWord() {
