@@ -91,12 +91,18 @@ Entity* CategoryCanvas(const BallCategory& category, Entity* home, UiBalls& ball
         const auto index = static_cast<int32_t>(loader.gamePrefabs.size());
         loader.gamePrefabs.push_back(game.templateName);
         platform::Ref<GameLoader> load(&loader);
+        platform::Ref<UiBalls> opener(&ball);
+        // The chosen game stands where the canvas would hide part of it: the canvas closes and the
+        // balls come back beside the game.
         kBallsKit
             .TextButton(game.title + "Logo", page, game.title, {520, 66},
                         {0, 80.0f - 80.0f * static_cast<float>(onPage)}, kit::TextRole::Body)
-            ->onClick.Add([load, index] {
+            ->onClick.Add([load, opener, index] {
                 if (load) {
                     load->ReloadGame(index);
+                }
+                if (opener) {
+                    opener->CanvasCloser();
                 }
             });
         ++onPage;

@@ -253,15 +253,10 @@ TEST_F(BrainGamesSceneTest, TheEndPanelsLeaveButtonFromThePauseEndsTheExperience
     EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), kTestHome);
 }
 
-// The category balls beside the hub: a ball's canvas shows its logos, a logo makes the game at the
-// category's spawn point, and the game's own mode buttons start it, also once a second logo has
-// replaced the first game.
+// The category balls beside the hub: a ball's canvas shows its logos, a logo makes the game where the
+// hub makes its games and closes the canvas, and the game's own mode buttons start it, also once a
+// second logo has replaced the first game.
 TEST_F(BrainGamesSceneTest, ALauncherMadeGameStartsFromItsModeClickAndTheNextLogoReplacesIt) {
-    ClickOn("MemoryBall");
-    EXPECT_EQ(*UiDisabler::index, 3);
-    StepSeconds(UiBalls::kOpenSeconds + 0.1);
-    EXPECT_EQ(*UiDisabler::GameState, UiDisabler::kOpened);
-
     struct Pick {
         const char* logo;
         const char* title;
@@ -269,9 +264,26 @@ TEST_F(BrainGamesSceneTest, ALauncherMadeGameStartsFromItsModeClickAndTheNextLog
     for (const Pick& pick :
          {Pick{"MatchingPairsLogo", "MatchingPairs"}, Pick{"MahjongMatchLogo", "MahjongMatch"}}) {
         SCOPED_TRACE(pick.title);
+        ClickOn("MemoryBall");
+        EXPECT_EQ(*UiDisabler::index, 3);
+        StepSeconds(UiBalls::kOpenSeconds + 0.1);
+        ASSERT_EQ(*UiDisabler::GameState, UiDisabler::kOpened);
+        Entity* canvas = platform::FindEntity("MemoryCanvas");
+        ASSERT_NE(canvas, nullptr);
+        Entity* firstPage = canvas->FindChild("Logos1");
+        Entity* pager = canvas->FindChild("Pager");
+        EXPECT_TRUE(firstPage->ActiveSelf()) << "opening shows the first page of logos";
+        EXPECT_TRUE(pager->ActiveSelf());
+
         ClickOn(pick.logo);
         EXPECT_EQ(Copies("MatchingPairs") + Copies("MahjongMatch"), 1u) << "one launcher game stands";
         ASSERT_EQ(Copies(pick.title), 1u);
+        EXPECT_FALSE(firstPage->ActiveSelf()) << "the pages go with the closing canvas";
+        EXPECT_FALSE(pager->ActiveSelf());
+        StepSeconds(UiBalls::kCloseSeconds + 0.1);
+        EXPECT_EQ(*UiDisabler::GameState, UiDisabler::kClosed);
+        EXPECT_FALSE(canvas->ActiveSelf());
+
         const std::string game = std::string(pick.title) + " (Clone)";
         ClickOn(game + "/Menu/MainMenuPanel/Play");
         ClickOn(game + "/Menu/GameModePanel/Beginner");
@@ -282,26 +294,6 @@ TEST_F(BrainGamesSceneTest, ALauncherMadeGameStartsFromItsModeClickAndTheNextLog
     EXPECT_TRUE(mahjong->Enabled()) << "the mode click started the second game";
     EXPECT_EQ(mahjong->gameMode, 1);
     EXPECT_EQ(platform::FindFirst<MP_GamePlayManager>(), nullptr);
-
-    // Closing puts the logo pages away with the canvas; opening again shows the first page and the
-    // pager.
-    Entity* canvas = platform::FindEntity("MemoryCanvas");
-    ASSERT_NE(canvas, nullptr);
-    Entity* firstPage = canvas->FindChild("Logos1");
-    Entity* pager = canvas->FindChild("Pager");
-    ClickOn("MemoryClose");
-    EXPECT_FALSE(firstPage->ActiveSelf());
-    EXPECT_FALSE(pager->ActiveSelf());
-    StepSeconds(UiBalls::kCloseSeconds + 0.1);
-    EXPECT_EQ(*UiDisabler::GameState, UiDisabler::kClosed);
-    EXPECT_FALSE(canvas->ActiveSelf());
-    StepSeconds(1.0);
-    ClickOn("MemoryBall");
-    EXPECT_TRUE(firstPage->ActiveSelf());
-    EXPECT_TRUE(pager->ActiveSelf());
-    StepSeconds(UiBalls::kOpenSeconds + 0.1);
-    EXPECT_TRUE(canvas->ActiveInHierarchy());
-    EXPECT_EQ(*UiDisabler::GameState, UiDisabler::kOpened);
 }
 
 // A rectangle of a picture, in pixels from its bottom left.
