@@ -533,13 +533,10 @@ void WP_GamePlayManager::AfterWrongAns() {
 
 // ---- Frames ----
 
+// Asked every frame: the first block found of any group answers, without listing them all.
 bool WP_GamePlayManager::RoundLeft() const {
-    std::vector<const char*> groups = {kFirstGroup, kSecondGroup};
-    if (gameMode == 2) {
-        groups.push_back(kThirdGroup);
-    }
-    return std::any_of(groups.begin(), groups.end(),
-                       [](const char* group) { return !platform::FindAllWithTag(group).empty(); });
+    return platform::FindWithTag(kFirstGroup) || platform::FindWithTag(kSecondGroup) ||
+           (gameMode == 2 && platform::FindWithTag(kThirdGroup));
 }
 
 void WP_GamePlayManager::Update() {
