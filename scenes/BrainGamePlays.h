@@ -14,6 +14,7 @@ class HB_GamePlayManager;
 class MB_GamePlayManager;
 class WW_GamePlayManager;
 class GW_GamePlayManager;
+class WP_GamePlayManager;
 class CRY_GamePlayManager;
 class GG_GamePlayManager;
 class GB_GamePlayManager;
@@ -121,6 +122,7 @@ void BuildPlay(MB_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(HB_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(WW_GamePlayManager& manager, const PlayArea& play);
 void BuildPlay(GW_GamePlayManager& manager, const PlayArea& play);
+void BuildPlay(WP_GamePlayManager& manager, const PlayArea& play);
 
 // The object templates the games above create while they run.
 void RegisterSecretSymbolsTemplates();
@@ -138,6 +140,7 @@ void RegisterCircleCountTemplates();
 void RegisterCoinSolvingTemplates();
 void RegisterWorldlyWordsTemplates();
 void RegisterGrowWordsTemplates();
+void RegisterWordPieceTemplates();
 inline void RegisterBrainGamePlayTemplates() {
     RegisterGearsAndGroovesTemplates();
     RegisterMemMachineTemplates();
@@ -161,6 +164,7 @@ inline void RegisterBrainGamePlayTemplates() {
     RegisterCoinSolvingTemplates();
     RegisterWorldlyWordsTemplates();
     RegisterGrowWordsTemplates();
+    RegisterWordPieceTemplates();
 }
 
 }  // namespace tessel::scenes

@@ -41,8 +41,7 @@ namespace {
 using platform::Color;
 using platform::Entity;
 
-// Where a game stands: 1.8 m ahead of the seat, at eye height; one canvas unit is 2.5 mm.
-constexpr glm::vec3 kGamePosition{0.0f, 1.45f, 1.8f};
+// One canvas unit is 2.5 mm.
 constexpr kit::Reading kReading{0.0025f, 1.8f};
 const kit::Builder kKit(kReading);
 constexpr glm::vec2 kButtonSize{200, 70};
@@ -263,7 +262,7 @@ Manager* AddManager(Entity* root, UIManager* menu, int32_t gameId) {
 template <typename Manager, typename Scores>
 Entity* BuildGame(const BrainGameEntry& game, const std::string& howToPlay, bool timed) {
     Entity* root = Entity::Create(game.title);
-    root->SetPosition(kGamePosition);
+    root->SetPosition(kBrainGamePosition);
     Entity* canvas = kKit.WorldCanvas("Menu", root, {800, 500}, glm::vec3(0));
     kKit.Panel("Backdrop", canvas, {800, 500}, {0, 0}, kit::Tone::Backdrop);
 

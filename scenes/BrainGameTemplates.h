@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 namespace tessel::scenes {
+
+// Where a brain game's template stands: 1.8 m ahead of the seat, at eye height.
+inline constexpr glm::vec3 kBrainGamePosition{0.0f, 1.45f, 1.8f};
 
 // One brain game the hub offers: its template's name, its programme game id and its title.
 struct BrainGameEntry {

@@ -48,8 +48,6 @@ const kit::Builder kBallsKit({kCanvasUnit, 1.7f});
 // The balls float to the right of the hub; an opened canvas comes to the seat's front right.
 constexpr glm::vec3 kFirstBall{1.25f, 1.15f, 1.7f};
 constexpr glm::vec3 kCanvasFront{0.95f, 1.45f, 1.4f};
-// A game made here stands where the hub makes it (the camera sits above the origin).
-constexpr glm::vec3 kGameSpawn{0.0f, 0.0f, 0.01f};
 
 Entity* BallObject(const BallCategory& category, Entity* parent, glm::vec3 position) {
     Entity* ball = Entity::Create(std::string(category.name) + "Ball", parent);
@@ -74,7 +72,9 @@ Entity* CategoryCanvas(const BallCategory& category, Entity* home, UiBalls& ball
                     kit::Tone::Backdrop);
     auto* logos = canvas->AddComponent<TurnOffAllLogo>();
     logos->BrainUIController = platform::Ref<UiDisabler>(&launcher);
-    auto* pager = canvas->AddComponent<NextBackBtn>();
+    Entity* buttons = kBallsKit.Element("Pager", canvas, {600, 80}, {0, -180});
+    logos->nextBackBtnGroup = platform::Ref<Entity>(buttons);
+    auto* pager = buttons->AddComponent<NextBackBtn>();
     int onPage = kLogosPerPage;
     Entity* page = nullptr;
     for (const BrainGameEntry& game : BrainGames()) {
@@ -91,24 +91,32 @@ Entity* CategoryCanvas(const BallCategory& category, Entity* home, UiBalls& ball
         const auto index = static_cast<int32_t>(loader.gamePrefabs.size());
         loader.gamePrefabs.push_back(game.templateName);
         platform::Ref<GameLoader> load(&loader);
+        platform::Ref<UiBalls> opener(&ball);
+        // The chosen game stands where the canvas would hide part of it: the canvas closes and the
+        // balls come back beside the game.
         kBallsKit
             .TextButton(game.title + "Logo", page, game.title, {520, 66},
                         {0, 80.0f - 80.0f * static_cast<float>(onPage)}, kit::TextRole::Body)
-            ->onClick.Add([load, index] {
+            ->onClick.Add([load, opener, index] {
                 if (load) {
                     load->ReloadGame(index);
+                }
+                if (opener) {
+                    opener->CanvasCloser();
                 }
             });
         ++onPage;
     }
-    Entity* buttons = kBallsKit.Element("Pager", canvas, {600, 80}, {0, -180});
-    logos->nextBackBtnGroup = platform::Ref<Entity>(buttons);
     kBallsKit.TextButton(std::string(category.name) + "Back", buttons, "Back", {150, 64}, {-210, 0})
         ->onClick.Add(pager, &NextBackBtn::BackBtnClick);
     kBallsKit.TextButton(std::string(category.name) + "Next", buttons, "Next", {150, 64}, {210, 0})
         ->onClick.Add(pager, &NextBackBtn::NextBtnClick);
     kBallsKit.TextButton(std::string(category.name) + "Close", buttons, "Close", {170, 64}, {0, 0})
         ->onClick.Add(&ball, &UiBalls::CanvasCloser);
+    // Opening shows the first page of logos with the pager; closing puts every page away with the
+    // canvas.
+    ball.Opening.Add(&launcher, &UiDisabler::EnableLogos);
+    ball.Closing.Add(logos, &TurnOffAllLogo::TurnOffLogos);
     return canvas;
 }
 
@@ -148,7 +156,8 @@ void AddCategoryBalls() {
         launcher->CategoryUIs.emplace_back(canvas);
         launcher->logoCalls.emplace_back(canvas->GetComponent<TurnOffAllLogo>());
         Entity* spawn = Entity::Create(std::string(category.name) + "GameSpawnPosition", root);
-        spawn->SetPosition(kGameSpawn);
+        // A game made here stands where the hub makes it, in reach of the pointer.
+        spawn->SetPosition(kBrainGamePosition);
         *spawns[i] = platform::Ref<Entity>(spawn);
     }
 }

@@ -15,10 +15,14 @@
 #include "braingames/frame/hub/DissolveSphere.h"
 #include "braingames/frame/hub/GameSelectionCanvas.h"
 #include "braingames/frame/hub/VarnesseHandler.h"
+#include "braingames/frame/launcher/UiBalls.h"
+#include "braingames/frame/launcher/UiDisabler.h"
 #include "braingames/frame/numbers/CirC_GamePlayManager.h"
 #include "braingames/frame/results/Bezier.h"
 #include "braingames/frame/results/ScoreSystem.h"
 #include "braingames/frame/scores/Main.h"
+#include "braingames/memory/MJ_GamePlayManager.h"
+#include "braingames/memory/MP_GamePlayManager.h"
 #include "braingames/testing/ScoreLayerFixture.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
@@ -247,6 +251,49 @@ TEST_F(BrainGamesSceneTest, TheEndPanelsLeaveButtonFromThePauseEndsTheExperience
     EXPECT_FALSE(*TesselThirdPartyExperienceController::ExperienceActive);
     StepSeconds(3.0);
     EXPECT_EQ(platform::SceneManager::Current().ActiveScene().Name(), kTestHome);
+}
+
+// The category balls beside the hub: a ball's canvas shows its logos, a logo makes the game where the
+// hub makes its games and closes the canvas, and the game's own mode buttons start it, also once a
+// second logo has replaced the first game.
+TEST_F(BrainGamesSceneTest, ALauncherMadeGameStartsFromItsModeClickAndTheNextLogoReplacesIt) {
+    struct Pick {
+        const char* logo;
+        const char* title;
+    };
+    for (const Pick& pick :
+         {Pick{"MatchingPairsLogo", "MatchingPairs"}, Pick{"MahjongMatchLogo", "MahjongMatch"}}) {
+        SCOPED_TRACE(pick.title);
+        ClickOn("MemoryBall");
+        EXPECT_EQ(*UiDisabler::index, 3);
+        StepSeconds(UiBalls::kOpenSeconds + 0.1);
+        ASSERT_EQ(*UiDisabler::GameState, UiDisabler::kOpened);
+        Entity* canvas = platform::FindEntity("MemoryCanvas");
+        ASSERT_NE(canvas, nullptr);
+        Entity* firstPage = canvas->FindChild("Logos1");
+        Entity* pager = canvas->FindChild("Pager");
+        EXPECT_TRUE(firstPage->ActiveSelf()) << "opening shows the first page of logos";
+        EXPECT_TRUE(pager->ActiveSelf());
+
+        ClickOn(pick.logo);
+        EXPECT_EQ(Copies("MatchingPairs") + Copies("MahjongMatch"), 1u) << "one launcher game stands";
+        ASSERT_EQ(Copies(pick.title), 1u);
+        EXPECT_FALSE(firstPage->ActiveSelf()) << "the pages go with the closing canvas";
+        EXPECT_FALSE(pager->ActiveSelf());
+        StepSeconds(UiBalls::kCloseSeconds + 0.1);
+        EXPECT_EQ(*UiDisabler::GameState, UiDisabler::kClosed);
+        EXPECT_FALSE(canvas->ActiveSelf());
+
+        const std::string game = std::string(pick.title) + " (Clone)";
+        ClickOn(game + "/Menu/MainMenuPanel/Play");
+        ClickOn(game + "/Menu/GameModePanel/Beginner");
+        StepSeconds(UIManager::kStartDelaySeconds + 0.3);
+    }
+    auto* mahjong = platform::FindFirst<MJ_GamePlayManager>();
+    ASSERT_NE(mahjong, nullptr);
+    EXPECT_TRUE(mahjong->Enabled()) << "the mode click started the second game";
+    EXPECT_EQ(mahjong->gameMode, 1);
+    EXPECT_EQ(platform::FindFirst<MP_GamePlayManager>(), nullptr);
 }
 
 // A rectangle of a picture, in pixels from its bottom left.

@@ -25,6 +25,8 @@ public:
 
     // Counts one frame of game time off the remaining time and shows the whole seconds left.
     void TimeCalculation();
+    // Spends the time left, so the next count ends the game: for a game that cannot go on.
+    void RunOut() { timeRemaining = 0.0f; }
 
 protected:
     void OnEnable() override { oneTimeActivation = true; }

@@ -355,6 +355,17 @@ TEST_F(LegibilityTest, TheCountingAndSwappingGamesWhileTheyRun) {
     ExpectLargeEnough({"Menu"});
 }
 
+TEST_F(LegibilityTest, TheWordPieceBoardWhileItRuns) {
+    const std::string start = "wait 3\nscene BrainGames\nwait 4.5\n";
+    const std::string begin =
+        "wait 4.5\naim right Play\npress trigger\nwait 0.5\naim right Beginner\npress trigger\n";
+    Play(start + "aim right Language\npress trigger\nwait 0.5\naim right WordPieceTile\npress trigger\n" +
+         begin + "wait 4\naim right PieceRow0\npress trigger\nwait 0.3\naim right PieceRow1\npress trigger\n" +
+         "wait 0.2\n");
+    ExpectWordsStandOut("WordPiece's category, pieces and rebuilt word", 12);
+    ExpectLargeEnough({"Menu"});
+}
+
 // The sign-in screens stand in the training programme's own room, against the project's backend.
 class TrainingSignInLegibilityTest : public LegibilityTest {
 protected:

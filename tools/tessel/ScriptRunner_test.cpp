@@ -475,6 +475,56 @@ TEST(TesselRunner, TheBrainResultsSampleEndsMahjongMatchOnItsResultsWithBothMode
     EXPECT_TRUE(dir.Exists("brain-results.png"));
 }
 
+TEST(TesselRunner, TheGrowWordsAndWorldlyWordsSamplesReachTheirBoardsFromTheLanguageTiles) {
+    struct Sample {
+        const char* script;
+        std::vector<std::string> inOrder;
+        std::vector<const char*> pictures;
+    };
+    const std::vector<Sample> samples = {
+        {"grow-words.txt",
+         {"Pointer click GrowWordsTile", "Pointer click Beginner", "Pointer click Letter0",
+          "Pointer click Letter1", "Pointer click Letter2"},
+         {"grow-words.png", "grow-words-row.png"}},
+        {"worldly-words.txt",
+         {"Pointer click WorldlyWordsTile", "Pointer click Beginner"},
+         {"worldly-words.png", "worldly-words-faded.png"}},
+    };
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.script);
+        platform::testing::TempDir dir("runner-word-games");
+        const std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/" + sample.script;
+        Exit run =
+            RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+        EXPECT_EQ(run.code, 0) << run.output;
+        size_t at = 0;
+        for (const std::string& line : sample.inOrder) {
+            const size_t found = run.output.find(line, at);
+            EXPECT_NE(found, std::string::npos) << "missing in order: " << line << "\n" << run.output;
+            at = found == std::string::npos ? at : found;
+        }
+        for (const char* picture : sample.pictures) {
+            EXPECT_TRUE(dir.Exists(picture)) << picture;
+        }
+    }
+}
+
+TEST(TesselRunner, TheWordPieceSampleRebuildsAWordFromItsPiecesAndEndsOnTheResults) {
+    platform::testing::TempDir dir("runner-word-piece");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/word-piece.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"Pointer click WordPieceTile", "Pointer click Beginner",
+                               "itemdata = ", "CATEGORY: ", "WP_ScoreSystem"});
+    EXPECT_THAT(run.output, Not(HasSubstr("has nothing the pointer can hit")));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Category \\([^\n]*reads \"CATEGORY: [^\"]+\""));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex("Score \\([^\n]*reads \"[1-9][0-9]*\""))
+        << "the first word's pieces pressed in order score";
+    for (const char* picture : {"word-piece.png", "word-piece-right.png", "word-piece-results.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheRainRipplesSampleCountsTheFirstShowerRightAndMovesTheCounterOn) {
     platform::testing::TempDir dir("runner-rain-ripples");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/rain-ripples.txt";

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "braingames/frame/Timer.h"
 #include "braingames/frame/account/Web.h"
@@ -194,6 +195,35 @@ TEST_F(LauncherTest, ThePagerWrapsBothWaysAndTheLogoPagesStartAtTheFirst) {
     EXPECT_EQ(shown(), "000");
     EXPECT_EQ(pager->currentIndex, 0);
     EXPECT_FALSE(logos->nextBackBtnGroup->ActiveSelf());
+}
+
+// Every category canvas has its own pager on its pager buttons: putting one canvas's pages away
+// rewinds that pager, not the one that started last.
+TEST_F(LauncherTest, PuttingLogosAwayRewindsThePagerOnItsOwnButtons) {
+    std::vector<NextBackBtn*> pagers;
+    std::vector<TurnOffAllLogo*> logos;
+    for (int canvas = 0; canvas < 2; ++canvas) {
+        Entity* object = Entity::Create("Canvas" + std::to_string(canvas));
+        Entity* buttons = Entity::Create("Pager", object);
+        pagers.push_back(buttons->AddComponent<NextBackBtn>());
+        logos.push_back(object->AddComponent<TurnOffAllLogo>());
+        logos.back()->nextBackBtnGroup = platform::Ref<Entity>(buttons);
+        for (int page = 0; page < 3; ++page) {
+            Entity* logoPage = Entity::Create("Page" + std::to_string(page), object);
+            pagers.back()->logosGroup.emplace_back(logoPage);
+            logos.back()->logoGroup.emplace_back(logoPage);
+        }
+    }
+    Step();
+    ASSERT_EQ(NextBackBtn::instance->Get(), pagers[1]);
+    pagers[0]->NextBtnClick();
+    pagers[1]->NextBtnClick();
+    logos[0]->TurnOffLogos();
+    EXPECT_EQ(pagers[0]->currentIndex, 0);
+    EXPECT_EQ(pagers[1]->currentIndex, 1) << "the other canvas keeps its page";
+    logos[0]->TurnOnLogos();
+    pagers[0]->NextBtnClick();
+    EXPECT_TRUE(pagers[0]->logosGroup[1]->ActiveSelf()) << "next after reopening is the second page";
 }
 
 }  // namespace

@@ -7,8 +7,15 @@
 namespace tessel {
 namespace {
 
-void RewindPager() {
-    if (NextBackBtn* pager = NextBackBtn::instance->Get()) {
+// The pager that flips these pages: the one on the pager buttons, else the scene's. Each category
+// canvas has a pager of its own, and rewinding another canvas's would leave this one's page count
+// where it was.
+void RewindPager(const platform::Ref<platform::Entity>& buttons) {
+    NextBackBtn* pager = buttons ? buttons->GetComponent<NextBackBtn>() : nullptr;
+    if (!pager) {
+        pager = NextBackBtn::instance->Get();
+    }
+    if (pager) {
         pager->currentIndex = 0;
     }
 }
@@ -16,7 +23,7 @@ void RewindPager() {
 }  // namespace
 
 void TurnOffAllLogo::TurnOnLogos() {
-    RewindPager();
+    RewindPager(nextBackBtnGroup);
     for (size_t page = 0; page < logoGroup.size(); ++page) {
         if (logoGroup[page]) {
             logoGroup[page]->SetActive(page == 0);
@@ -28,7 +35,7 @@ void TurnOffAllLogo::TurnOnLogos() {
 }
 
 void TurnOffAllLogo::TurnOffLogos() {
-    RewindPager();
+    RewindPager(nextBackBtnGroup);
     for (const auto& page : logoGroup) {
         if (page) {
             page->SetActive(false);

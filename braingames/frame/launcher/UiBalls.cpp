@@ -99,6 +99,7 @@ void UiBalls::CanvasOpener() {
         UiDisablerCall->CheckDisableUi();
     }
     UiDisabler::index = CallingIndex;
+    Opening.Invoke();
 }
 
 void UiBalls::CanvasCloser() {
@@ -118,6 +119,7 @@ void UiBalls::CanvasCloser() {
         .SetEase(platform::Ease::OutQuint);
     platform::Tweens::LocalRotate(Canvas.Get(), InitialRoation, kCloseSeconds)
         .SetEase(platform::Ease::OutQuint);
+    Closing.Invoke();
 }
 
 void UiBalls::SetOpen() {

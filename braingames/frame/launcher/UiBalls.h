@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/tween/Ease.h"
@@ -39,6 +40,10 @@ public:
     platform::Ref<platform::Entity> Canvas;
     platform::Ref<platform::Entity> TargetPosFront;
     glm::vec3 InitialRoation{0.0f};
+    // Raised when a click opens the canvas, and when its close button starts closing it; the canvas's
+    // logo pages follow them.
+    platform::Event<> Opening;
+    platform::Event<> Closing;
 
     void StartingScale();
     void Breathing();

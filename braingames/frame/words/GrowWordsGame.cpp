@@ -89,6 +89,8 @@ platform::Routine GrowWordsGame::ParseLines() {
     Sixletters.clear();
     Sevemletters.clear();
     const int32_t perFrame = std::max(1, numToParseBeforeYield);
+    words.reserve(words.size() + lines.size());
+    m_WordSet.Reserve(words.size() + lines.size());
     for (currLine = 0; currLine < totalLines; ++currLine) {
         ParseEntry(lines[static_cast<size_t>(currLine)]);
         if (currLine % perFrame == 0) {
@@ -131,17 +133,17 @@ std::vector<std::string>* GrowWordsGame::WordTable(int32_t length) {
 
 bool GrowWordsGame::IsWord(const std::string& row) const {
     SyncWordSet();
-    return m_WordSet.contains(row);
+    return m_WordSet.Contains(words, row);
 }
 
 // The template may fill or clear the list itself: the set follows whatever it holds now.
 void GrowWordsGame::SyncWordSet() const {
     if (m_WordsInSet > words.size()) {
-        m_WordSet.clear();
+        m_WordSet.Clear();
         m_WordsInSet = 0;
     }
     for (; m_WordsInSet < words.size(); ++m_WordsInSet) {
-        m_WordSet.insert(words[m_WordsInSet]);
+        m_WordSet.Add(words, static_cast<uint32_t>(m_WordsInSet));
     }
 }
 

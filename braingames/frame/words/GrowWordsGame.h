@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
+#include "braingames/frame/words/WordSet.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
@@ -132,7 +132,7 @@ private:
     void SyncWordSet() const;
 
     // The dictionary as a set beside its ordered list, brought up to date when the list grew.
-    mutable std::unordered_set<std::string> m_WordSet;
+    mutable WordSet m_WordSet;
     mutable size_t m_WordsInSet = 0;
     bool m_RowJudged = false;
 };

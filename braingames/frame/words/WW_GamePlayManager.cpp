@@ -3,7 +3,8 @@
 #include <array>
 #include <charconv>
 
-#include "braingames/frame/UIManager.h"
+#include "braingames/frame/GameLookup.h"
+#include "braingames/frame/Timer.h"
 #include "braingames/frame/ui/AnswerMarks.h"
 #include "braingames/frame/words/WW_GameObject.h"
 #include "platform/core/Entity.h"
@@ -46,10 +47,13 @@ void WW_GamePlayManager::Start() {
     Invoke("Starter", kFirstRoundSeconds, [this] { Starter(); });
 }
 
-// A missing or malformed dictionary ends the game cleanly rather than leaving an empty board.
+// A missing or malformed dictionary ends the game cleanly rather than leaving an empty board for the
+// rest of the minute: the game's time runs out at once.
 void WW_GamePlayManager::EndGame(const std::string& why) {
     platform::Log::Error("WorldlyWords: " + why);
-    UIManager::nonTimerGameOver = true;
+    if (Timer* timer = FindForGame<Timer>(entity())) {
+        timer->RunOut();
+    }
 }
 
 bool WW_GamePlayManager::ReadDictionary() {

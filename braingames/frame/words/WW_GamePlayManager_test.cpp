@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "braingames/frame/Timer.h"
 #include "braingames/frame/UIManager.h"
 #include "braingames/frame/words/WW_GameObject.h"
 #include "platform/core/Device.h"
@@ -16,6 +17,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "platform/testing/LogCapture.h"
 
 namespace tessel {
 namespace {
@@ -233,9 +235,13 @@ TEST_F(WorldlyWordsTest, WrongCubesFadeOneAtATimeAndRightCubesStay) {
 }
 
 TEST_F(WorldlyWordsTest, AMissingDictionaryLogsItsNameAndEndsTheGame) {
+    auto* timer = root->AddComponent<Timer>();
     manager->dictionaryName = "no_such_dictionary";
+    platform::testing::LogCapture log;
     Play(1);
-    EXPECT_TRUE(UIManager::nonTimerGameOver);
+    EXPECT_TRUE(log.ContainsPrefix("WorldlyWords: the dictionary \"no_such_dictionary\""));
+    timer->TimeCalculation();
+    EXPECT_TRUE(timer->timeUp) << "the timed game ends at its next count";
     EXPECT_TRUE(Cubes().empty());
 }
 
