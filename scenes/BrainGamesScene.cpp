@@ -17,6 +17,7 @@
 #include "braingames/frame/scores/Main.h"
 #include "braingames/frame/scores/ScoreSender.h"
 #include "braingames/frame/scores/ThriveloData.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
@@ -24,7 +25,9 @@
 #include "platform/pointerkit/KitRaycasters.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -187,10 +190,31 @@ void BuildSounds() {
     brain->buttonHoverClip = std::make_shared<platform::AudioClip>("HubHover", 0.08f);
 }
 
+constexpr const char* kNewBestEffect = "NewBestEffect";
+
+// A burst of sparks in the buttons' yellow over the game when a play beats the user's best score.
+// It plays once and stays with the game's object, which takes it away when the game goes.
+void RegisterNewBestEffect() {
+    platform::TemplateRegistry::Register(kNewBestEffect, [] {
+        Entity* root = Entity::Create(kNewBestEffect);
+        root->SetLocalPosition({0.0f, 0.6f, 0.0f});
+        auto* sparks = root->AddComponent<platform::ParticleSystem>();
+        sparks->loop = false;
+        sparks->duration = 2.0f;
+        sparks->rateOverTime = 0.0f;
+        sparks->burstCount = 60;
+        auto material = std::make_shared<platform::Material>("Particles/Unlit");
+        material->SetColor(kit::Style::Button);
+        root->AddComponent<platform::ParticleSystemRenderer>()->SetSharedMaterial(material);
+        return root;
+    });
+}
+
 void BuildAccountHolder() {
+    RegisterNewBestEffect();
     Entity* holder = Entity::Create("Main");
     holder->AddComponent<Web>();
-    holder->AddComponent<ScoreSender>();
+    holder->AddComponent<ScoreSender>()->highScoreAdditional = kNewBestEffect;
     holder->AddComponent<Main>();
     holder->AddComponent<TesselHapticsController>();
 }

@@ -24,6 +24,7 @@
 #include "braingames/memory/MJ_GamePlayManager.h"
 #include "braingames/memory/MP_GamePlayManager.h"
 #include "braingames/testing/ScoreLayerFixture.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -393,6 +394,10 @@ TEST_F(BrainGameResultsTest, AnEndedPlayShowsItsFiguresAndAHalfFullCurveAboveThe
     PlayToTheEnd(true, 1250, 7, 5);
     EXPECT_TRUE(game->FindChild("Menu/playAgainPanel")->ActiveSelf());
     ExpectFigures({"71%", "5/7", "8.57s", "1250"});
+    // The first play beats the user's best of 0: the new-best sparks burst over the game.
+    platform::Entity* sparks = game->FindChild("NewBestEffect");
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_TRUE(sparks->GetComponent<platform::ParticleSystem>()->IsPlaying());
 
     const PixelBox track = ElementBox(*game->FindChild("Menu/Results/CurveTrack"));
     const PixelBox buttons = ElementBox(*game->FindChild("Menu/playAgainPanel/Again"));
