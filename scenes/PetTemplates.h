@@ -4,6 +4,10 @@ namespace platform {
 class Entity;
 }
 
+namespace tessel {
+class PlayerFacade;
+}
+
 namespace tessel::scenes {
 
 // The pet rabbit's object templates, registered under these names on every device so that the
@@ -19,6 +23,10 @@ inline constexpr const char* kPetAwardTemplate = "MurmelhopAward";
 // What the user's words mean: the speech processor with its playtime and naming interpreters, under
 // `parent`.
 platform::Entity* BuildPetSpeech(platform::Entity* parent);
+
+// The experience's panels under `parent`: the main panel (its throw buttons working through `facade`)
+// with the banner, the talking, settings and help cards and the see-all list, and the reminder manager.
+void BuildPetPanels(platform::Entity* parent, PlayerFacade* facade);
 
 // Registers the templates and names the pet's physics layers.
 void RegisterPetTemplates();

@@ -76,6 +76,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the de
   ChessRoom), pause, resume, focus, unfocus, quit, chess ... (the shared chess table: seat N,
   start together|computer, pick SQUARE, drop SQUARE, concede, state),
   screenshot FILE.png (the view at the end of the next frame; relative to the working folder),
+  screen WIDTH HEIGHT (the device's screen in pixels, 1280 720 unless set: screenshots take its
+  size, and a phone held upright is e.g. screen 720 1280),
   peer add NAME [SHARED-STORAGE] (another person's device, a friend of the sample user, with its
   own data folder; local-files mode when the storage holds the marker), peer NAME COMMAND... (any
   command on that device; peer NAME screenshot FILE.png is that person's own view), peer remove
