@@ -98,6 +98,23 @@ using tessel::pettesting::RabbitRoom;
 constexpr double kFrame = 1.0 / 72;
 constexpr int kFrames = 720;
 constexpr int kBufferedCalls = 500;
+// Everyone in the shared room of the frame benchmarks.
+constexpr size_t kPeople = 4;
+
+// Every person's device steps each iteration; only the first one's frame is timed.
+void TimeTheFirstPersonsFrames(RabbitRoom& room, benchmark::State& state, const std::string& what) {
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kFrames);
+    for (auto _ : state) {
+        milliseconds.push_back(tessel::bench::MillisecondsOf([&] { room.Person(0).Step(kFrame); }));
+        for (size_t person = 1; person < kPeople; ++person) {
+            room.Person(person).Step(kFrame);
+        }
+    }
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+    state.SetLabel(std::to_string(milliseconds.size()) + " frames, " + what);
+}
 
 void BM_PetFrameAtRest(benchmark::State& state) {
     platform::relay::RelayService::Shared().SetLatencyFrames(0);
@@ -107,17 +124,7 @@ void BM_PetFrameAtRest(benchmark::State& state) {
                         RabbitRoom::kSpawn + glm::vec3(0.5f * static_cast<float>(person), 0.0f, 0.0f));
     }
     room.Advance(8.0);  // born, the holes gone
-    std::vector<double> milliseconds;
-    milliseconds.reserve(kFrames);
-    for (auto _ : state) {
-        milliseconds.push_back(tessel::bench::MillisecondsOf([&] { room.Person(0).Step(kFrame); }));
-        for (size_t person = 1; person < 4; ++person) {
-            room.Person(person).Step(kFrame);
-        }
-    }
-    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
-    state.SetLabel(std::to_string(milliseconds.size()) + " frames, 1 rabbit and 3 copies");
+    TimeTheFirstPersonsFrames(room, state, "1 rabbit and 3 copies");
 }
 BENCHMARK(BM_PetFrameAtRest)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
@@ -515,17 +522,7 @@ void BM_PetExperienceFrame(benchmark::State& state) {
         state.SkipWithError("the reminder manager is not checking");
         return;
     }
-    std::vector<double> milliseconds;
-    milliseconds.reserve(kFrames);
-    for (auto _ : state) {
-        milliseconds.push_back(tessel::bench::MillisecondsOf([&] { room.Person(0).Step(kFrame); }));
-        for (size_t person = 1; person < 4; ++person) {
-            room.Person(person).Step(kFrame);
-        }
-    }
-    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
-    state.SetLabel(std::to_string(milliseconds.size()) + " frames, 1 rabbit, 3 copies, the panels");
+    TimeTheFirstPersonsFrames(room, state, "1 rabbit, 3 copies, the panels");
 }
 BENCHMARK(BM_PetExperienceFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pet/entry/PlayerFacade.h"
+#include "pet/testing/TestBanner.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -20,34 +21,11 @@ using BannerState = EphemeralMessageDisplay::DisplayState;
 class BannerTest : public ::testing::Test {
 protected:
     BannerTest() {
-        platform::Entity* canvas = platform::Entity::Create("Canvas");
-        canvas->AddComponent<platform::ui::Canvas>();
-        canvas->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({600, 400});
-        platform::ui::RectTransform* on = Rect("OnScreen", canvas, {0, 100});
-        platform::ui::RectTransform* off = Rect("OffScreen", canvas, {0, 300});
-        platform::ui::RectTransform* panel = Rect("Panel", off->entity(), {0, 0});
-        panel->entity()->AddComponent<platform::ui::CanvasGroup>();
-        platform::Entity* words = platform::Entity::Create("Text", panel->entity());
-        words->AddComponent<platform::ui::RectTransform>();
-        text = words->AddComponent<platform::ui::Text>();
-        platform::Entity* object = platform::Entity::Create("Banner", canvas);
-        object->SetActive(false);
-        object->AddComponent<platform::ui::RectTransform>();
-        banner = object->AddComponent<EphemeralMessageDisplay>();
-        banner->Display = text;
-        banner->EphemeralDisplayContainer = panel;
-        banner->OnScreenLandscapePosition = banner->OnScreenPortraitPosition = on;
-        banner->OffScreenLandscapePosition = banner->OffScreenPortraitPosition = off;
-        object->SetActive(true);
+        banner = pettesting::BuildTestBanner();
+        text = banner->Display.Get();
         device.StepFrames(2);
     }
 
-    static platform::ui::RectTransform* Rect(const char* name, platform::Entity* parent, glm::vec2 at) {
-        auto* rect = platform::Entity::Create(name, parent)->AddComponent<platform::ui::RectTransform>();
-        rect->SetSizeDelta({600, 100});
-        rect->SetAnchoredPosition(at);
-        return rect;
-    }
     platform::Entity* PanelParent() const { return banner->EphemeralDisplayContainer->entity()->Parent(); }
     float PanelAlpha() const {
         return banner->EphemeralDisplayContainer->GetComponent<platform::ui::CanvasGroup>()->Alpha();

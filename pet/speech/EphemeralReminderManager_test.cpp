@@ -11,14 +11,13 @@
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/speech/EphemeralMessageDisplay.h"
 #include "pet/speech/ISpeechInterpreter.h"
+#include "pet/testing/TestBanner.h"
 #include "pet/testing/TestPlayerHost.h"
+#include "pet/testing/ViewFakes.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/TempDir.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "toolkit/data/LocalData.h"
 #include "toolkit/events/KFEventManager.h"
@@ -47,18 +46,7 @@ std::vector<ReminderSettings> TwoReminders() {
             Reminder(ReminderType::VideoReminder, kVideoKey, "Make a video of {0}", 60.0f, 10.0f)};
 }
 
-class SpeakingPlayer : public SpeechListenerView {
-public:
-    bool speaking = false;
-    bool PlayerIsSpeaking() const override { return speaking; }
-};
-
-platform::ui::RectTransform* Rect(const char* name, platform::Entity* parent, glm::vec2 at) {
-    auto* rect = platform::Entity::Create(name, parent)->AddComponent<platform::ui::RectTransform>();
-    rect->SetSizeDelta({600, 100});
-    rect->SetAnchoredPosition(at);
-    return rect;
-}
+using pettesting::SpeakingListener;
 
 // One visit to the experience on a device whose data folder outlives it: the facade with its host
 // and saved player, the banner and the reminder manager.
@@ -80,7 +68,7 @@ public:
             player->Rabbit().hasCustomName = true;
         }
         dynamic_cast<TestPlayerHost*>(facade->LocalPlayer())->savedPlayer = player.get();
-        BuildBanner();
+        banner = pettesting::BuildTestBanner();
         platform::Entity* holder = platform::Entity::Create("Reminders");
         holder->SetActive(false);
         manager = holder->AddComponent<EphemeralReminderManager>();
@@ -96,27 +84,6 @@ public:
         return options;
     }
 
-    void BuildBanner() {
-        platform::Entity* canvas = platform::Entity::Create("Canvas");
-        canvas->AddComponent<platform::ui::Canvas>();
-        canvas->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({600, 400});
-        platform::ui::RectTransform* on = Rect("OnScreen", canvas, {0, 100});
-        platform::ui::RectTransform* off = Rect("OffScreen", canvas, {0, 300});
-        platform::ui::RectTransform* panel = Rect("Panel", off->entity(), {0, 0});
-        panel->entity()->AddComponent<platform::ui::CanvasGroup>();
-        platform::Entity* words = platform::Entity::Create("Text", panel->entity());
-        words->AddComponent<platform::ui::RectTransform>();
-        platform::Entity* object = platform::Entity::Create("Banner", canvas);
-        object->SetActive(false);
-        object->AddComponent<platform::ui::RectTransform>();
-        banner = object->AddComponent<EphemeralMessageDisplay>();
-        banner->Display = words->AddComponent<platform::ui::Text>();
-        banner->EphemeralDisplayContainer = panel;
-        banner->OnScreenLandscapePosition = banner->OnScreenPortraitPosition = on;
-        banner->OffScreenLandscapePosition = banner->OffScreenPortraitPosition = off;
-        object->SetActive(true);
-    }
-
     void Born() { QuibblyRabbit::OnRabbitIsBorn->Invoke(); }
     void Advance(double seconds) { device.Advance(seconds, 20.0); }
     std::string Shown() const { return banner->IsBusy() ? banner->Display->GetText() : std::string(); }
@@ -129,7 +96,7 @@ public:
 
     platform::Device device;
     platform::DeviceScope scope;
-    std::shared_ptr<SpeakingPlayer> speech = std::make_shared<SpeakingPlayer>();
+    std::shared_ptr<SpeakingListener> speech = std::make_shared<SpeakingListener>();
     PlayerFacade* facade = nullptr;
     std::unique_ptr<PlayerData> player;
     EphemeralMessageDisplay* banner = nullptr;

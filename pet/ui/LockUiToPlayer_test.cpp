@@ -4,6 +4,7 @@
 
 #include "app/seams/AppSeams.h"
 #include "app/testing/TestRig.h"
+#include "pet/testing/ViewFakes.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/headset/HeadsetRuntime.h"
@@ -12,11 +13,7 @@
 namespace tessel {
 namespace {
 
-class PlayingVideo : public VideoPlayerView {
-public:
-    bool playing = false;
-    bool CurrentlyPlayingVideo() const override { return playing; }
-};
+using pettesting::PlayingVideo;
 
 class LockUiToPlayerTest : public ::testing::Test {
 protected:
