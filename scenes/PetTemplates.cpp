@@ -367,9 +367,9 @@ void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
                          {-205.0f + 205.0f * static_cast<float>(i), -110});
     }
     BuildMessageBanner(kit, container);
-    // The whole interface, which the screenshots leave out of their picture.
+    // The whole interface, every card, which the screenshots leave out of their picture.
     auto* hider = panel->AddComponent<HideUI>();
-    hider->UICanvasGroup = container->AddComponent<platform::ui::CanvasGroup>();
+    hider->UICanvasGroup = cards->AddComponent<platform::ui::CanvasGroup>();
     BuildLaunchObject(panel);
     // The launch pad: where the waiting object shows and a throw starts, below the panel's left end.
     platform::Entity* spawn = platform::Entity::Create("ThrowableSpawnPoint", panel);
