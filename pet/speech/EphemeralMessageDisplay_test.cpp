@@ -7,6 +7,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -107,6 +108,38 @@ TEST_F(BannerTest, ANewMessageSlidesTheOldOffFirst_DuringTheSlideOffItComesOnAtO
     device.Advance(0.6);
     EXPECT_EQ(banner->State(), BannerState::OnScreen);
     EXPECT_EQ(PanelAlpha(), 1.0f);
+}
+
+// A phone turned on its side: the message on screen moves to the landscape places a few frames
+// later with its words, and the arrow to the talk button shows only while the phone is upright.
+TEST_F(BannerTest, TurningTheScreenMovesTheMessageToThePlacesOfTheNewAspect_ArrowsOnlyUpright) {
+    platform::Entity* canvas = banner->entity()->Parent();
+    auto place = [canvas](const char* name) {
+        auto* rect = platform::Entity::Create(name, canvas)->AddComponent<platform::ui::RectTransform>();
+        rect->SetSizeDelta({500, 100});
+        return rect;
+    };
+    banner->OnScreenPortraitPosition = place("UprightOn");
+    banner->OffScreenPortraitPosition = place("UprightOff");
+    banner->OnScreenLandscapePosition = place("SidewaysOn");
+    banner->OffScreenLandscapePosition = place("SidewaysOff");
+    platform::Entity* arrow = platform::Entity::Create("MicrophoneArrow", canvas);
+    banner->MicrophoneArrow = arrow;
+    platform::Screen::SetSize(720, 1280);
+    device.StepFrames(5);
+    banner->SetDisplayText("Press and hold to talk", false, false, false, true, false);
+    EXPECT_EQ(PanelParent()->Name(), "UprightOn");
+    EXPECT_TRUE(arrow->ActiveSelf());
+    device.Advance(0.6);
+    ASSERT_EQ(banner->State(), BannerState::OnScreen);
+
+    platform::Screen::SetSize(1280, 720);
+    device.Advance(0.7);
+    EXPECT_EQ(banner->State(), BannerState::OnScreen);
+    EXPECT_EQ(PanelParent()->Name(), "SidewaysOn");
+    EXPECT_EQ(text->GetText(), "Press and hold to talk");
+    EXPECT_FALSE(arrow->ActiveSelf()) << "no arrow on a phone held sideways";
+    EXPECT_EQ(banner->EphemeralDisplayContainer->Size().x, 500.0f) << "stretched over its new place";
 }
 
 }  // namespace
