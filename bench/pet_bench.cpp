@@ -39,6 +39,13 @@
 // BM_PetThrowableBoundsStep: a carrot resting on walkable ground keeps checking that it is in
 // bounds; each of its physics steps with a check (the ray down, the surface point) is timed and its
 // heap allocations counted. Goal: no allocation.
+//
+// BM_PetExperienceFrame: four people in one room, every rabbit born; the first person's device also
+// carries the experience's panels (the main panel following the eye with its banner showing a
+// message, the talking, settings and help cards, the see-all list), the reminder manager with its
+// idle check running, and the follow reticle looking for the ground. Each frame of the first device
+// (its rabbit and the three copies, the reticle, the panels, the banner, the reminder check) is timed
+// on its own. Goal: a median of 0.5 ms or less.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
@@ -58,6 +65,8 @@
 #include "pet/rabbit/animal/Animal.h"
 #include "pet/rabbit/animal/AnimalAIControl.h"
 #include "pet/rabbit/testing/WalkingRabbit.h"
+#include "pet/speech/EphemeralMessageDisplay.h"
+#include "pet/speech/EphemeralReminderManager.h"
 #include "pet/speech/Magnetizable.h"
 #include "pet/speech/PlaytimeSpeechInterpreter.h"
 #include "pet/speech/RabbitCommandList.h"
@@ -67,6 +76,7 @@
 #include "platform/analytics/UsageAnalytics.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -78,6 +88,7 @@
 #include "platform/testing/NavFixtures.h"
 #include "platform/testing/RelayPeers.h"
 #include "scenes/PetRabbitTemplates.h"
+#include "scenes/PetTemplates.h"
 
 namespace {
 
@@ -87,6 +98,23 @@ using tessel::pettesting::RabbitRoom;
 constexpr double kFrame = 1.0 / 72;
 constexpr int kFrames = 720;
 constexpr int kBufferedCalls = 500;
+// Everyone in the shared room of the frame benchmarks.
+constexpr size_t kPeople = 4;
+
+// Every person's device steps each iteration; only the first one's frame is timed.
+void TimeTheFirstPersonsFrames(RabbitRoom& room, benchmark::State& state, const std::string& what) {
+    std::vector<double> milliseconds;
+    milliseconds.reserve(kFrames);
+    for (auto _ : state) {
+        milliseconds.push_back(tessel::bench::MillisecondsOf([&] { room.Person(0).Step(kFrame); }));
+        for (size_t person = 1; person < kPeople; ++person) {
+            room.Person(person).Step(kFrame);
+        }
+    }
+    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
+    state.SetLabel(std::to_string(milliseconds.size()) + " frames, " + what);
+}
 
 void BM_PetFrameAtRest(benchmark::State& state) {
     platform::relay::RelayService::Shared().SetLatencyFrames(0);
@@ -96,17 +124,7 @@ void BM_PetFrameAtRest(benchmark::State& state) {
                         RabbitRoom::kSpawn + glm::vec3(0.5f * static_cast<float>(person), 0.0f, 0.0f));
     }
     room.Advance(8.0);  // born, the holes gone
-    std::vector<double> milliseconds;
-    milliseconds.reserve(kFrames);
-    for (auto _ : state) {
-        milliseconds.push_back(tessel::bench::MillisecondsOf([&] { room.Person(0).Step(kFrame); }));
-        for (size_t person = 1; person < 4; ++person) {
-            room.Person(person).Step(kFrame);
-        }
-    }
-    state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
-    state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
-    state.SetLabel(std::to_string(milliseconds.size()) + " frames, 1 rabbit and 3 copies");
+    TimeTheFirstPersonsFrames(room, state, "1 rabbit and 3 copies");
 }
 BENCHMARK(BM_PetFrameAtRest)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
@@ -476,5 +494,36 @@ void BM_PetThrowableBoundsStep(benchmark::State& state) {
     state.SetLabel(std::to_string(checks) + " bounds checks");
 }
 BENCHMARK(BM_PetThrowableBoundsStep)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+void BM_PetExperienceFrame(benchmark::State& state) {
+    platform::relay::RelayService::Shared().SetLatencyFrames(0);
+    RabbitRoom room(4);
+    room.Person(0).Run([&] {
+        tessel::scenes::BuildPetPanels(platform::Entity::Create("Experience"), room.Facade(0));
+        tessel::FollowMeReticle* reticle = room.Facade(0)->FollowMe.Get();
+        reticle->ReticleObject = platform::Entity::Create("Marker", reticle->entity());
+        reticle->entity()->SetActive(true);
+        reticle->SetIsOn(true);
+    });
+    for (size_t person = 0; person < 4; ++person) {
+        room.MakeRabbit(person,
+                        RabbitRoom::kSpawn + glm::vec3(0.5f * static_cast<float>(person), 0.0f, 0.0f));
+    }
+    room.Advance(8.0);  // born, the holes gone
+    bool checking = false;
+    room.Person(0).Run([&] {
+        auto* manager = platform::FindFirst<tessel::EphemeralReminderManager>();
+        checking = manager && manager->IdleCheckRunning();
+        if (tessel::EphemeralMessageDisplay* banner = tessel::EphemeralMessageDisplay::Instance()) {
+            banner->SetDisplayText("Say a word and your rabbit hears it", false, false, false, false, false);
+        }
+    });
+    if (!checking) {
+        state.SkipWithError("the reminder manager is not checking");
+        return;
+    }
+    TimeTheFirstPersonsFrames(room, state, "1 rabbit, 3 copies, the panels");
+}
+BENCHMARK(BM_PetExperienceFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -78,15 +78,17 @@ void BuildPanel(platform::Entity* stand) {
     panel->HatNameText =
         BuildArrowRow(kit, canvas, "Hat", "No hat", -35, panel, &DressupUIController::HandleHatChangeRequest);
     platform::Ref<DressupUIController> owner(panel);
+    // The two choices that end the session: wide and in the title's size, so they read at a glance.
+    constexpr glm::vec2 kChoiceButtonSize{280, 100};
     platform::ui::Button* save =
-        kit.TextButton("SaveButton", canvas, "Save", {250, 80}, {-140, -140}, kit::TextRole::Body);
+        kit.TextButton("SaveButton", canvas, "Save", kChoiceButtonSize, {-145, -145}, kit::TextRole::Title);
     save->onClick.Add([owner] {
         if (DressupUIController* live = owner.Get()) {
             live->HandleSaveRequestButtonPressed();
         }
     });
-    platform::ui::Button* cancel =
-        kit.TextButton("CancelButton", canvas, "Cancel", {250, 80}, {140, -140}, kit::TextRole::Body);
+    platform::ui::Button* cancel = kit.TextButton("CancelButton", canvas, "Cancel", kChoiceButtonSize,
+                                                  {145, -145}, kit::TextRole::Title);
     cancel->onClick.Add([owner] {
         if (DressupUIController* live = owner.Get()) {
             live->HandleCancelButtonPressed();

@@ -1,5 +1,7 @@
 #include "scenes/PetTemplates.h"
 
+#include <array>
+
 #include "app/AppConfig.h"
 #include "app/ui/Builder.h"
 #include "navmesh/ar/ARCloudFacade.h"
@@ -13,18 +15,23 @@
 #include "pet/objects/LaunchObject.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/speech/EphemeralMessageDisplay.h"
+#include "pet/speech/EphemeralReminderManager.h"
 #include "pet/speech/NamerSpeechProcessor.h"
 #include "pet/speech/PlayerSpeechProcessor.h"
 #include "pet/speech/PlaytimeSpeechInterpreter.h"
 #include "pet/speech/RabbitCommandList.h"
 #include "pet/speech/SpeechController.h"
+#include "pet/speech/UiButtonCommand.h"
 #include "pet/tools/LiteNetLibAutoNetworkManager.h"
 #include "pet/ui/AppearanceChangeTimer.h"
 #include "pet/ui/FollowMeReticle.h"
+#include "pet/ui/HelpContentResizer.h"
 #include "pet/ui/HelpToggleButtonController.h"
+#include "pet/ui/HideDropdownButton.h"
 #include "pet/ui/HideOnClickAnywhere.h"
 #include "pet/ui/HideUI.h"
 #include "pet/ui/MainUiController.h"
+#include "pet/ui/SeeAllButton.h"
 #include "pet/ui/ThrowableObjectButton.h"
 #include "pet/ui/VolumeController.h"
 #include "platform/audio/AudioClip.h"
@@ -43,6 +50,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectClip.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SnapScrollList.h"
@@ -186,14 +195,70 @@ void BuildRecordControls(const kit::Builder& kit, platform::Entity* panel) {
     controller->computingIcon = ThinkingIcon();
 }
 
+// What the see-all list offers: the words on its buttons and what each says to the rabbit.
+struct SpokenCommand {
+    const char* words;
+    const char* spoken;
+};
+const SpokenCommand kSeeAllCommands[] = {
+    {"Hop", "hop"},     {"Come here", "come"}, {"Hide", "hide"},           {"Run around", "zoom"},
+    {"Sleep", "sleep"}, {"Dig", "dig"},        {"Play dead", "play dead"}, {"Follow me", "follow"}};
+
+// "See all" on the settings card opens a list of the rabbit's commands below the card: a press on
+// one says it for the user and closes the list, and so does a press anywhere else (the help switch
+// keeps it open).
+void BuildSeeAllDropdown(const kit::Builder& kit, platform::Entity* panel, platform::Entity* card) {
+    platform::ui::Button* open =
+        kit.TextButton("SeeAllButton", card, "See all commands", {420, 70}, {0, -40});
+    auto* seeAll = open->entity()->AddComponent<SeeAllButton>();
+    platform::Entity* dropdown =
+        kit.WorldCanvas("CommandsDropdown", panel, {620, 210}, glm::vec3(0.0f, -0.63f, 0.0f), true);
+    dropdown->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
+    auto* anywhere = dropdown->AddComponent<HideOnClickAnywhere>();
+    anywhere->target = dropdown;
+    anywhere->seeAllButton = open->entity();
+    auto* closer = dropdown->AddComponent<HideDropdownButton>();
+    closer->seeAllButton = open->entity();
+    closer->dropdown = dropdown;
+    auto* commands = dropdown->AddComponent<UiButtonCommand>();
+    platform::Ref<HideDropdownButton> closerRef(closer);
+    platform::Ref<UiButtonCommand> commandsRef(commands);
+    constexpr int kColumns = 4;
+    for (size_t i = 0; i < std::size(kSeeAllCommands); ++i) {
+        const auto column = static_cast<float>(i % kColumns);
+        const float row = i < kColumns ? 50.0f : -50.0f;
+        platform::ui::Button* button =
+            kit.TextButton(std::string("Say") + kSeeAllCommands[i].words, dropdown, kSeeAllCommands[i].words,
+                           {145, 90}, {-228.0f + 152.0f * column, row});
+        std::string spoken = kSeeAllCommands[i].spoken;
+        button->onClick.Add([commandsRef, closerRef, spoken] {
+            if (UiButtonCommand* live = commandsRef.Get()) {
+                live->ExecuteCommand(spoken);
+            }
+            if (HideDropdownButton* live = closerRef.Get()) {
+                live->ToggleVisibility();
+            }
+        });
+    }
+    dropdown->SetActive(false);
+    seeAll->target = dropdown;
+    platform::Ref<SeeAllButton> seeAllRef(seeAll);
+    open->onClick.Add([seeAllRef] {
+        if (SeeAllButton* live = seeAllRef.Get()) {
+            live->ToggleVisibility();
+        }
+    });
+}
+
 // The sound switch and the help switch on a card below the talking card. The help dialog shows the
 // panel's two hint pages above the main panel while its switch is on.
 void BuildSettingsCard(const kit::Builder& kit, platform::Entity* panel) {
     platform::Entity* canvas =
-        kit.WorldCanvas("SettingsCard", panel, {620, 90}, glm::vec3(0.0f, -0.39f, 0.0f), true);
+        kit.WorldCanvas("SettingsCard", panel, {620, 170}, glm::vec3(0.0f, -0.43f, 0.0f), true);
     canvas->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
-    kit.Label("MuteLabel", canvas, "Sound off", {170, 70}, {-205, 0}, kit::TextRole::Label);
-    platform::ui::Toggle* mute = kit.Switch("MuteSwitch", canvas, {70, 70}, {-75, 0});
+    constexpr float kSwitchRow = 40.0f;
+    kit.Label("MuteLabel", canvas, "Sound off", {170, 70}, {-205, kSwitchRow}, kit::TextRole::Label);
+    platform::ui::Toggle* mute = kit.Switch("MuteSwitch", canvas, {70, 70}, {-75, kSwitchRow});
     auto* volume = mute->entity()->AddComponent<VolumeController>();
     volume->MuteToggle = mute;
     platform::Ref<VolumeController> volumeRef(volume);
@@ -202,32 +267,36 @@ void BuildSettingsCard(const kit::Builder& kit, platform::Entity* panel) {
             live->MuteSound(on);
         }
     });
-    kit.Label("HelpLabel", canvas, "Help", {170, 70}, {95, 0}, kit::TextRole::Label);
+    kit.Label("HelpLabel", canvas, "Help", {170, 70}, {95, kSwitchRow}, kit::TextRole::Label);
     platform::ui::Toggle* helpSwitch =
-        kit.Switch(HideOnClickAnywhere::kKeepsOpenName, canvas, {70, 70}, {225, 0});
+        kit.Switch(HideOnClickAnywhere::kKeepsOpenName, canvas, {70, 70}, {225, kSwitchRow});
     platform::Entity* dialog =
-        kit.WorldCanvas("HelpDialog", panel, {620, 150}, glm::vec3(0.0f, 0.43f, 0.0f), true);
+        kit.WorldCanvas("HelpDialog", panel, {620, 210}, glm::vec3(0.0f, 0.485f, 0.0f), true);
     dialog->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
-    BuildHelpToggle(kit, helpSwitch, dialog, {600, 130});
+    BuildHelpToggle(kit, helpSwitch, dialog, {600, 190});
+    BuildSeeAllDropdown(kit, panel, canvas);
 }
 
 // The banner the experience's hints and reminders show in: it comes down onto the top edge of the
 // main panel and goes back up out of sight. A headset's view is always wider than high, so the
 // portrait places are the landscape ones.
 void BuildMessageBanner(const kit::Builder& kit, platform::Entity* container) {
-    constexpr glm::vec2 kBannerSize{620, 110};
-    platform::Entity* onScreen = kit.Element("BannerOnScreen", container, kBannerSize, {0, 225});
-    platform::Entity* offScreen = kit.Element("BannerOffScreen", container, kBannerSize, {0, 345});
+    // Room for three lines in the large type of a reminder.
+    constexpr glm::vec2 kBannerSize{620, 200};
+    platform::Entity* onScreen = kit.Element("BannerOnScreen", container, kBannerSize, {0, 270});
+    platform::Entity* offScreen = kit.Element("BannerOffScreen", container, kBannerSize, {0, 390});
     auto* panel = kit.Panel("EphemeralDisplay", offScreen, kBannerSize, {0, 0}, kit::Tone::Backdrop);
     panel->entity()->AddComponent<platform::ui::CanvasGroup>();
     // It is laid from its parent's left edge over the parent's width and slid to its target there.
     panel->entity()->GetComponent<platform::ui::RectTransform>()->SetPivot({0.0f, 0.5f});
     auto* text =
-        kit.Label("Text", panel->entity(), "", {590, 100}, {0, 0}, kit::TextRole::Body, kit::Tone::Backdrop);
+        kit.Label("Text", panel->entity(), "", {590, 190}, {0, 0}, kit::TextRole::Body, kit::Tone::Backdrop);
     auto* banner = container->AddComponent<EphemeralMessageDisplay>();
     banner->Display = text;
-    banner->NormalFontSize = kit.Size(kit::TextRole::Body);
-    banner->LargeFontSize = kit.Size(kit::TextRole::Title);
+    // A reminder's large type is the body size, so that three lines of it fit; the hints are a step
+    // smaller and still well above the smallest size the kit allows.
+    banner->NormalFontSize = kit.Size(kit::TextRole::Label);
+    banner->LargeFontSize = kit.Size(kit::TextRole::Body);
     banner->EphemeralDisplayContainer = panel->entity()->GetComponent<platform::ui::RectTransform>();
     auto* onRect = onScreen->GetComponent<platform::ui::RectTransform>();
     auto* offRect = offScreen->GetComponent<platform::ui::RectTransform>();
@@ -240,7 +309,10 @@ void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
     auto* controller = panel->AddComponent<MainUiController>();
     const kit::Builder kit({0.001f, controller->dist});
     constexpr glm::vec2 kSize{620, 330};
-    platform::Entity* container = kit.WorldCanvas("MainUiContainer", panel, kSize, glm::vec3(0), true);
+    // The main card and the cards around it, put away together while a video plays or the rabbit is
+    // dressed up.
+    platform::Entity* cards = platform::Entity::Create("MainUiCards", panel);
+    platform::Entity* container = kit.WorldCanvas("MainUiContainer", cards, kSize, glm::vec3(0), true);
     container->AddComponent<platform::ui::Image>()->SetColor(kit::Style::PanelBackground);
     kit.Label("Title", container, "Murmelhop", {460, 80}, {-30, 115}, kit::TextRole::Title);
     kit.Label("Hint", container, "Talk to your rabbit", {360, 110}, {-110, 20}, kit::TextRole::Body,
@@ -256,17 +328,17 @@ void BuildMainPanel(platform::Entity* parent, PlayerFacade* facade) {
                          {-205.0f + 205.0f * static_cast<float>(i), -110});
     }
     BuildMessageBanner(kit, container);
-    // The whole interface, which the screenshots leave out of their picture.
+    // The whole interface, every card, which the screenshots leave out of their picture.
     auto* hider = panel->AddComponent<HideUI>();
-    hider->UICanvasGroup = container->AddComponent<platform::ui::CanvasGroup>();
+    hider->UICanvasGroup = cards->AddComponent<platform::ui::CanvasGroup>();
     BuildLaunchObject(panel);
     // The launch pad: where the waiting object shows and a throw starts, below the panel's left end.
     platform::Entity* spawn = platform::Entity::Create("ThrowableSpawnPoint", panel);
     spawn->SetTag(MurmelhopTags::THROWABLE_SPAWN);
     spawn->SetLocalPosition({-0.39f, -0.11f, 0.0f});
-    controller->mainUiContainer = container;
-    BuildRecordControls(kit, panel);
-    BuildSettingsCard(kit, panel);
+    controller->mainUiContainer = cards;
+    BuildRecordControls(kit, cards);
+    BuildSettingsCard(kit, cards);
 }
 
 // The marker the rabbit walks after when told to follow: a flat disc on the floor ahead of the user.
@@ -323,6 +395,22 @@ void BuildPetSounds(platform::Entity* parent) {
     rabbit->SetActive(true);
 }
 
+// The one-off reminders the banner shows. The headset has no video recorder, so its reminders leave
+// out the one that asks for a video.
+void BuildReminders(platform::Entity* parent) {
+    std::vector<std::string> errors;
+    std::vector<ReminderSettings> reminders = ReminderSettings::Shipped(errors);
+    for (const std::string& error : errors) {
+        platform::Log::Error("Reminders: " + error);
+    }
+    std::erase_if(reminders, [](const ReminderSettings& reminder) {
+        return reminder.Id == ReminderType::VideoReminder;
+    });
+    auto* manager = platform::Entity::Create("EphemeralReminderManager", parent)
+                        ->AddComponent<EphemeralReminderManager>();
+    manager->Reminders = std::move(reminders);
+}
+
 platform::Entity* BuildPetExperience() {
     platform::Entity* experience = platform::Entity::Create(kPetExperienceTemplate);
     experience->AddComponent<platform::relay::NetworkView>();
@@ -334,7 +422,7 @@ platform::Entity* BuildPetExperience() {
     facade->FollowMe = BuildFollowReticle(experience);
     facade->NavMeshVisualizer = BuildNavMeshWireframe(experience);
     experience->AddComponent<MurmelhopTesselController>()->spawnLocation = kRabbitSpawn;
-    BuildMainPanel(experience, facade);
+    BuildPetPanels(experience, facade);
     BuildPetSounds(experience);
     BuildPetSpeech(experience);
     return experience;
@@ -368,12 +456,28 @@ HelpToggleButtonController* BuildHelpToggle(const kit::Builder& kit, platform::u
     help->IconContainerTransform =
         helpSwitch->entity()->FindChild("Box")->GetComponent<platform::ui::RectTransform>();
     platform::Entity* viewport = kit.Element("HelpPages", dialog, pageSize);
+    // The pages beside the one shown stay inside the card.
+    viewport->AddComponent<platform::ui::RectClip>();
     platform::Entity* content = kit.Element("Content", viewport, pageSize);
-    const char* const pages[] = {"Talk to your rabbit: say its name, then \"hop\" or \"come\".",
-                                 "Press \"Dress up\" to choose a new look and hat."};
+    // Each page lays its hints out side by side; a page with one hint centres it.
+    const std::array<const char*, 2> pages[] = {
+        {"Press Start, then say its name.", "Then say \"hop\" or \"come\"."},
+        {"Press \"Dress up\" to choose a new look and hat.", ""}};
     for (size_t page = 0; page < std::size(pages); ++page) {
-        kit.Label("Page", content, pages[page], pageSize - glm::vec2(20, 10),
-                  {pageSize.x * static_cast<float>(page), 0}, kit::TextRole::Body);
+        platform::Entity* cells =
+            kit.Element("Page", content, pageSize, {pageSize.x * static_cast<float>(page), 0});
+        auto* grid = cells->AddComponent<platform::ui::GridLayoutGroup>();
+        grid->spacing = {10, 0};
+        grid->padding = {5, 5, 5, 5};
+        cells->SetActive(false);
+        auto* resizer = cells->AddComponent<HelpContentResizer>();
+        resizer->ContainerGridLayout = grid;
+        resizer->ContainerRectTransform = cells->GetComponent<platform::ui::RectTransform>();
+        for (const char* hint : pages[page]) {
+            resizer->TextFlows.push_back(
+                kit.Label("Hint", cells, hint, pageSize - glm::vec2(20, 10), {0, 0}, kit::TextRole::Body));
+        }
+        cells->SetActive(true);
     }
     auto* pager = viewport->AddComponent<platform::ui::PageScrollView>();
     pager->SetContent(content->GetComponent<platform::ui::RectTransform>());
@@ -403,6 +507,11 @@ void RegisterPetTemplates() {
     Kettleforge::Audio::RegisterAudioPlayerTemplates(kPetSimplePlayerTemplate, kPetCrossFadePlayerTemplate);
     RegisterPetRabbitTemplates();
     RegisterPetDressupTemplates();
+}
+
+void BuildPetPanels(platform::Entity* parent, PlayerFacade* facade) {
+    BuildMainPanel(parent, facade);
+    BuildReminders(parent);
 }
 
 platform::Entity* BuildPetSpeech(platform::Entity* parent) {

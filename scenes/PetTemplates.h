@@ -15,7 +15,8 @@ class Builder;
 
 namespace tessel {
 class HelpToggleButtonController;
-}
+class PlayerFacade;
+}  // namespace tessel
 
 namespace tessel::scenes {
 
@@ -37,6 +38,10 @@ platform::Entity* BuildPetSpeech(platform::Entity* parent);
 // each page `pageSize` units large.
 HelpToggleButtonController* BuildHelpToggle(const kit::Builder& kit, platform::ui::Toggle* helpSwitch,
                                             platform::Entity* dialog, glm::vec2 pageSize);
+
+// The experience's panels under `parent`: the main panel (its throw buttons working through `facade`)
+// with the banner, the talking, settings and help cards and the see-all list, and the reminder manager.
+void BuildPetPanels(platform::Entity* parent, PlayerFacade* facade);
 
 // Registers the templates and names the pet's physics layers.
 void RegisterPetTemplates();

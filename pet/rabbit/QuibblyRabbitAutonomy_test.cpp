@@ -18,6 +18,7 @@
 #include "pet/rabbit/animal/AnimalAIControl.h"
 #include "pet/rabbit/animal/LookAt.h"
 #include "pet/testing/RabbitRoom.h"
+#include "pet/testing/ViewFakes.h"
 #include "pet/ui/AnimalReticleFollower.h"
 #include "pet/ui/FollowMeReticle.h"
 #include "platform/animation/Animator.h"
@@ -47,15 +48,8 @@ using pettesting::RabbitRoom;
 // The player stands at the origin; the rabbit is placed relative to them on the floor.
 const glm::vec3 kEye = RabbitRoom::kEye;
 
-struct SpeakingListener : SpeechListenerView {
-    bool speaking = false;
-    bool PlayerIsSpeaking() const override { return speaking; }
-};
-
-struct PlayingVideo : VideoPlayerView {
-    bool playing = false;
-    bool CurrentlyPlayingVideo() const override { return playing; }
-};
+using pettesting::PlayingVideo;
+using pettesting::SpeakingListener;
 
 // An audio manager whose "QuorvelSounds" is one long clip, on the current device.
 void AddQuorvelSounds() {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "pet/entry/PlayerFacade.h"
+#include "pet/testing/TestBanner.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -20,34 +22,11 @@ using BannerState = EphemeralMessageDisplay::DisplayState;
 class BannerTest : public ::testing::Test {
 protected:
     BannerTest() {
-        platform::Entity* canvas = platform::Entity::Create("Canvas");
-        canvas->AddComponent<platform::ui::Canvas>();
-        canvas->AddComponent<platform::ui::RectTransform>()->SetSizeDelta({600, 400});
-        platform::ui::RectTransform* on = Rect("OnScreen", canvas, {0, 100});
-        platform::ui::RectTransform* off = Rect("OffScreen", canvas, {0, 300});
-        platform::ui::RectTransform* panel = Rect("Panel", off->entity(), {0, 0});
-        panel->entity()->AddComponent<platform::ui::CanvasGroup>();
-        platform::Entity* words = platform::Entity::Create("Text", panel->entity());
-        words->AddComponent<platform::ui::RectTransform>();
-        text = words->AddComponent<platform::ui::Text>();
-        platform::Entity* object = platform::Entity::Create("Banner", canvas);
-        object->SetActive(false);
-        object->AddComponent<platform::ui::RectTransform>();
-        banner = object->AddComponent<EphemeralMessageDisplay>();
-        banner->Display = text;
-        banner->EphemeralDisplayContainer = panel;
-        banner->OnScreenLandscapePosition = banner->OnScreenPortraitPosition = on;
-        banner->OffScreenLandscapePosition = banner->OffScreenPortraitPosition = off;
-        object->SetActive(true);
+        banner = pettesting::BuildTestBanner();
+        text = banner->Display.Get();
         device.StepFrames(2);
     }
 
-    static platform::ui::RectTransform* Rect(const char* name, platform::Entity* parent, glm::vec2 at) {
-        auto* rect = platform::Entity::Create(name, parent)->AddComponent<platform::ui::RectTransform>();
-        rect->SetSizeDelta({600, 100});
-        rect->SetAnchoredPosition(at);
-        return rect;
-    }
     platform::Entity* PanelParent() const { return banner->EphemeralDisplayContainer->entity()->Parent(); }
     float PanelAlpha() const {
         return banner->EphemeralDisplayContainer->GetComponent<platform::ui::CanvasGroup>()->Alpha();
@@ -129,6 +108,38 @@ TEST_F(BannerTest, ANewMessageSlidesTheOldOffFirst_DuringTheSlideOffItComesOnAtO
     device.Advance(0.6);
     EXPECT_EQ(banner->State(), BannerState::OnScreen);
     EXPECT_EQ(PanelAlpha(), 1.0f);
+}
+
+// A phone turned on its side: the message on screen moves to the landscape places a few frames
+// later with its words, and the arrow to the talk button shows only while the phone is upright.
+TEST_F(BannerTest, TurningTheScreenMovesTheMessageToThePlacesOfTheNewAspect_ArrowsOnlyUpright) {
+    platform::Entity* canvas = banner->entity()->Parent();
+    auto place = [canvas](const char* name) {
+        auto* rect = platform::Entity::Create(name, canvas)->AddComponent<platform::ui::RectTransform>();
+        rect->SetSizeDelta({500, 100});
+        return rect;
+    };
+    banner->OnScreenPortraitPosition = place("UprightOn");
+    banner->OffScreenPortraitPosition = place("UprightOff");
+    banner->OnScreenLandscapePosition = place("SidewaysOn");
+    banner->OffScreenLandscapePosition = place("SidewaysOff");
+    platform::Entity* arrow = platform::Entity::Create("MicrophoneArrow", canvas);
+    banner->MicrophoneArrow = arrow;
+    platform::Screen::SetSize(720, 1280);
+    device.StepFrames(5);
+    banner->SetDisplayText("Press and hold to talk", false, false, false, true, false);
+    EXPECT_EQ(PanelParent()->Name(), "UprightOn");
+    EXPECT_TRUE(arrow->ActiveSelf());
+    device.Advance(0.6);
+    ASSERT_EQ(banner->State(), BannerState::OnScreen);
+
+    platform::Screen::SetSize(1280, 720);
+    device.Advance(0.7);
+    EXPECT_EQ(banner->State(), BannerState::OnScreen);
+    EXPECT_EQ(PanelParent()->Name(), "SidewaysOn");
+    EXPECT_EQ(text->GetText(), "Press and hold to talk");
+    EXPECT_FALSE(arrow->ActiveSelf()) << "no arrow on a phone held sideways";
+    EXPECT_EQ(banner->EphemeralDisplayContainer->Size().x, 500.0f) << "stretched over its new place";
 }
 
 }  // namespace

@@ -142,7 +142,9 @@ bool SimpleHelveticaWord::Paint(platform::Entity* touched, const platform::Color
             }
         }
     }
-    std::vector<platform::Renderer*> renderers = target->GetComponentsInChildren<platform::Renderer>(true);
+    // Only what shows is painted: a part kept hidden (the toy a rabbit shows while it carries one)
+    // keeps its own colour for when it appears.
+    std::vector<platform::Renderer*> renderers = target->GetComponentsInChildren<platform::Renderer>(false);
     if (renderers.empty()) {
         return false;
     }

@@ -129,6 +129,9 @@ TEST_F(WordWorld, APaintedPolyPartPaintsItsWholeTaggedParent_ElsewhereOnlyWhatWa
     platform::Entity* top = Shape("Top", table);
     platform::Entity* vase = Shape("Vase", top);
     platform::Entity* cup = Shape("Cup", table);
+    // Something kept hidden under what is hit, as a toy the rabbit shows only while carrying it.
+    platform::Entity* hidden = Shape("Hidden", top);
+    hidden->SetActive(false);
     top->GetComponent<platform::Renderer>()->GetMaterial()->SetColor(SimpleHelveticaWord::kBaseColorProperty,
                                                                      Color::White());
     const Color blue{0, 0, 1, 1};
@@ -140,6 +143,7 @@ TEST_F(WordWorld, APaintedPolyPartPaintsItsWholeTaggedParent_ElsewhereOnlyWhatWa
     }
     EXPECT_TRUE(SimpleHelveticaWord::Paint(top, blue));
     EXPECT_EQ(ColorOf(*vase), blue);
+    EXPECT_EQ(ColorOf(*hidden), white) << "a hidden part keeps its own colour for when it shows";
     EXPECT_EQ(ColorOf(*cup), white) << "a sibling is not touched";
     EXPECT_EQ(ColorOf(*table), white) << "nor the parent off the Poly layer";
     const auto* topMaterial = top->GetComponent<platform::Renderer>()->SharedMaterial().get();

@@ -22,7 +22,10 @@ public:
     // What GetControlContextFor answers for every object.
     ControlContext controlContext = ControlContext::SPControl;
 
-    tessel::PlayerData* PlayerData() override { return nullptr; }
+    // What PlayerData answers; none unless a test gives one.
+    tessel::PlayerData* savedPlayer = nullptr;
+
+    tessel::PlayerData* PlayerData() override { return savedPlayer; }
     platform::Entity* MakeRabbit(const glm::vec3& spawnPosition) override {
         rabbitsAskedAt.push_back(spawnPosition);
         platform::Entity* rabbit = platform::Entity::Create("TestRabbit");

@@ -3,6 +3,7 @@
 #include "app/rig/CameraController.h"
 #include "app/seams/AppSeams.h"
 #include "pet/entry/EventTypes.h"
+#include "pet/ui/LockUiToPlayer.h"
 #include "platform/core/Entity.h"
 #include "toolkit/events/KFEventManager.h"
 
@@ -51,17 +52,9 @@ void MainUiController::ApplyVisibility() {
     }
 }
 
-// Along the camera's forward with its vertical part removed but not re-normalised, so the panel
-// comes nearer as the user looks up or down.
 void MainUiController::Update() {
     ApplyVisibility();
-    if (!avatar) {
-        return;
-    }
-    glm::vec3 flat = avatar->Forward();
-    flat.y = 0.0f;
-    entity()->SetPosition(avatar->Position() + dist * flat);
-    CameraController::TurnObjectToFaceCamera(entity(), true);
+    LockUiToPlayer::PlaceAhead(entity(), avatar.Get(), dist);
 }
 
 }  // namespace tessel

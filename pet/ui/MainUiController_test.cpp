@@ -7,6 +7,7 @@
 #include "app/seams/AppSeams.h"
 #include "app/testing/TestRig.h"
 #include "pet/entry/EventTypes.h"
+#include "pet/testing/ViewFakes.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/headset/HeadsetRuntime.h"
@@ -16,11 +17,7 @@
 namespace tessel {
 namespace {
 
-class PlayingVideo : public VideoPlayerView {
-public:
-    bool playing = false;
-    bool CurrentlyPlayingVideo() const override { return playing; }
-};
+using pettesting::PlayingVideo;
 
 class MainUiControllerTest : public ::testing::Test {
 protected:

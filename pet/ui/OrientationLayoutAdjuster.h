@@ -7,8 +7,9 @@
 
 namespace tessel {
 
-// A layout that follows the screen's orientation: when its rectangle changes size and the screen
-// has turned between portrait and landscape since it last looked, it lays itself out again.
+// A layout that follows the screen's orientation: when its rectangle or the device's screen changes
+// size and the screen has turned between portrait and landscape since it last looked, it lays itself out
+// again.
 class OrientationLayoutAdjuster : public platform::Behaviour {
 public:
     enum class ScreenAspect : int32_t { PORTRAIT = 0, LANDSCAPE = 1, UNKNOWN = 2 };
@@ -31,6 +32,7 @@ private:
     void HandleDimensionsChanged();
 
     platform::EventToken m_SizeToken{};
+    platform::EventToken m_ScreenToken{};
 };
 
 }  // namespace tessel

@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/render/Rasterizer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -69,10 +70,21 @@ bool Camera::IsShown() const {
 }
 
 int32_t Camera::ScreenWidth() const {
-    return m_Target ? m_Target->Width() : m_ScreenWidth;
+    if (m_Target) {
+        return m_Target->Width();
+    }
+    return m_ScreenWidth > 0 ? m_ScreenWidth : Screen::Width();
 }
 int32_t Camera::ScreenHeight() const {
-    return m_Target ? m_Target->Height() : m_ScreenHeight;
+    if (m_Target) {
+        return m_Target->Height();
+    }
+    return m_ScreenHeight > 0 ? m_ScreenHeight : Screen::Height();
+}
+
+void Camera::UseDeviceScreenSize() {
+    m_ScreenWidth = 0;
+    m_ScreenHeight = 0;
 }
 
 void Camera::SetScreenSize(int32_t width, int32_t height) {

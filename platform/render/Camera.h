@@ -47,10 +47,13 @@ public:
     // The normalised part of the screen it draws into.
     Rect rect{0, 0, 1, 1};
 
-    // The screen the camera draws to (its target texture's size when it has one).
+    // The screen the camera draws to: its target texture's size when it has one, else a size of its
+    // own when given one, else the device's screen (platform/render/Screen.h).
     int32_t ScreenWidth() const;
     int32_t ScreenHeight() const;
     void SetScreenSize(int32_t width, int32_t height);
+    // Back to the device's screen.
+    void UseDeviceScreenSize();
     int32_t PixelWidth() const;
     int32_t PixelHeight() const;
     Rect PixelRect() const;
@@ -88,8 +91,8 @@ private:
     void TrackVelocity();
 
     bool m_Enabled = true;
-    int32_t m_ScreenWidth = 1280;
-    int32_t m_ScreenHeight = 720;
+    int32_t m_ScreenWidth = 0;  // 0: the device's screen
+    int32_t m_ScreenHeight = 0;
     std::shared_ptr<RenderTexture> m_Target;
     int m_HookToken = 0;
     bool m_HasLastPosition = false;

@@ -11,10 +11,12 @@
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Rasterizer.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasPainter.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectClip.h"
+#include "platform/ui/ScreenCanvases.h"
 
 namespace platform::ui {
 namespace {
@@ -122,6 +124,7 @@ void CanvasRenderer::EnsureRegistered() {
     gRegistered = true;
     Rasterizer::AddDrawer(DrawWorldCanvases, Rasterizer::Stage::World);
     Rasterizer::AddDrawer(DrawOverlayCanvases, Rasterizer::Stage::Overlay);
+    Screen::OnSizeChanged().Add(FitScreenCanvasesToScreen);
 }
 
 void CanvasRenderer::DrawWorldCanvases(Rasterizer& rasterizer) {

@@ -31,6 +31,7 @@
 #include "platform/navigation/NavigationSurface.h"
 #include "platform/navigation/NavigationSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
@@ -102,6 +103,20 @@ bool EndsWithPng(const std::string& file) {
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".png";
+}
+
+// A screen of whole pixels, no larger than a picture the runner can hold.
+std::optional<std::string> CheckScreenSize(const ScriptLine& line) {
+    constexpr int32_t kLargest = 8192;
+    for (const std::string& side : line.args) {
+        const bool digits =
+            !side.empty() && side.size() <= 5 && side.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoi(side) < 1 || std::stoi(side) > kLargest) {
+            return "a screen side is a whole number of pixels from 1 to " + std::to_string(kLargest) + ": '" +
+                   side + "'";
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> CheckNavmesh(const ScriptLine& line) {
@@ -316,6 +331,18 @@ void ScriptRunner::RegisterBuiltins() {
                           }
                           return std::nullopt;
                       }});
+    Register("screen", {2, 2, "screen WIDTH HEIGHT",
+                        [](platform::Device& device, const ScriptLine& line) {
+                            const int32_t width = std::stoi(line.args[0]);
+                            const int32_t height = std::stoi(line.args[1]);
+                            device.Run([&] {
+                                platform::Screen::SetSize(width, height);
+                                platform::Log::Info("tessel: screen " + std::to_string(width) + "x" +
+                                                    std::to_string(height));
+                            });
+                            return std::optional<std::string>();
+                        },
+                        CheckScreenSize});
     Register("tree", {0, 0, "tree", [this](platform::Device& device, const ScriptLine&) {
                           PrintTree(device, m_Out);
                           m_Out.flush();  // keep the tree in order with the log, which is unbuffered

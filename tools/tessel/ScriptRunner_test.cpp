@@ -433,6 +433,44 @@ TEST(TesselRunner, TheDevToolsSampleSwitchesTheTransitionsLeavesAMarkerAndCaptur
     EXPECT_TRUE(dir.Exists("devtools-marker.png"));
 }
 
+// A phone held upright: the next picture is as tall as the screen now is.
+TEST(ScriptRunner, Screen_SetsTheDevicesScreenThatPicturesTakeTheirSizeFrom_AndIsCheckedAtLoad) {
+    platform::testing::TempDir dir("runner-screen");
+    platform::Device device;
+    platform::testing::LogCapture capture;
+    device.Run([] {
+        platform::Entity* eye = platform::Entity::Create("Eye");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<platform::Camera>();
+    });
+    std::ostringstream out;
+    ScriptRunner runner(device, out);
+    const std::string file = (dir.Path() / "upright.png").string();
+    ASSERT_FALSE(runner.Load("screen 72 128\nscreenshot " + file + "\n", "s.txt"));
+    ASSERT_FALSE(runner.Run());
+    EXPECT_TRUE(capture.Contains("tessel: screen 72x128"));
+    auto picture = platform::media::ImageCodec::DecodeFile(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 72);
+    EXPECT_EQ(picture->height, 128);
+
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case bad[] = {
+        {"screen 720\n", "s.txt:1: usage: screen WIDTH HEIGHT"},
+        {"screen 0 1280\n", "s.txt:1: a screen side is a whole number of pixels from 1 to 8192: '0'"},
+        {"screen 720 tall\n", "s.txt:1: a screen side is a whole number of pixels from 1 to 8192: 'tall'"},
+        {"screen -720 1280\n", "s.txt:1: a screen side is a whole number of pixels from 1 to 8192: '-720'"},
+        {"screen 720 99999\n", "s.txt:1: a screen side is a whole number of pixels from 1 to 8192: '99999'"},
+    };
+    for (const Case& c : bad) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(runner.Load(c.script, "s.txt").value_or(""), c.error);
+    }
+}
+
 TEST(ScriptRunner, NavmeshChunksListsNoneWithoutACoordinator) {
     platform::Device device;
     platform::testing::LogCapture capture;
@@ -1132,7 +1170,7 @@ TEST(TesselRunner, AScreenSizeThatIsNotTwoWholePixelCountsFailsWithAMessage) {
     auto good = dir.WriteFile("screen.txt", "screen 720 1280\nwait 0.1\n");
     Exit run = RunTessel("--script " + good.string() + " --data-dir " + (dir.Path() / "data").string());
     EXPECT_EQ(run.code, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("screen 720 x 1280"));
+    EXPECT_THAT(run.output, HasSubstr("tessel: screen 720x1280"));
 }
 
 TEST(TesselRunner, SimulatedTimeWaitsForTheNetworkSoASlowCatalogueIsSeenEveryTime) {
@@ -1478,7 +1516,7 @@ TEST(TesselRunner, ThePetSpeechPhoneSampleHoldsTheTalkButtonWhileHopIsHeardAndTh
                   {"[Speech] device on", "[Speech] auth Authorized", "Pointer click StartButton",
                    "[Rabbits] MurmelhopRabbit", "Pointer enter PushToTalkButton", "[Speech] partial hop",
                    "[Speech] final hop", "pet-speech-phone-landscape.png", "Pointer click PushToTalkButton",
-                   "screen 720 x 1280", "pet-speech-phone.png", "screen 1280 x 720", "[Pet] typed \"name\"",
+                   "tessel: screen 720x1280", "pet-speech-phone.png", "tessel: screen 1280x720", "[Pet] typed \"name\"",
                    "pet-speech-phone-naming.png", "[Speech] auth Denied",
                    "[Speech] banner: Looks like we don", "pet-speech-phone-denied.png"});
     const std::vector<std::string> mine = OwnRabbitLines(run.output, "tessel");
@@ -1497,7 +1535,7 @@ TEST(TesselRunner, ThePhoneTitleSampleWalksTheFirstLaunchIntoTheMainScene) {
     Exit run = RunSampleWithFriend("phone-title.txt", dir);
     EXPECT_EQ(run.code, 0) << run.output;
     ExpectInOrder(run.output,
-                  {"active scene is now 'PhoneTitle'", "screen 720 x 1280", "phone-title.png",
+                  {"active scene is now 'PhoneTitle'", "tessel: screen 720x1280", "phone-title.png",
                    "Pointer click StartButton", "Checking can show with False", "Pointer click NextButton",
                    "phone-intro.png", "Pointer click IntroDoneButton", "phone-permissions.png",
                    "Pointer click PermissionsButton", "Auth flow done!", "Pointer click PermissionsButton",
@@ -1591,6 +1629,41 @@ TEST(TesselRunner, ThePetBannerSampleShowsTheMessageOnThePanelAndItGoesByItself)
     EXPECT_THAT(run.output.substr(gone), Not(HasSubstr(shown)));
     EXPECT_TRUE(dir.Exists("pet-banner.png"));
     EXPECT_TRUE(dir.Exists("pet-banner-gone.png"));
+}
+
+// Left idle after the birth, the user sees the name reminder on the panel after half a minute, and
+// it goes by itself.
+TEST(TesselRunner, ThePetReminderSampleShowsTheNameReminderAfterPlayAndIdleTimeAndItGoes) {
+    platform::testing::TempDir dir("runner-pet-reminder");
+    Exit run = RunSampleWithFriend("pet-reminder.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    const std::string shown = "reads \"Give your rabbit a name: press Start and say \"name\".\"";
+    const size_t gone = run.output.find("the reminder has gone");
+    ASSERT_NE(gone, std::string::npos);
+    ExpectInOrder(run.output,
+                  {"Still have reminders who need to show", shown.c_str(), "the reminder has gone"});
+    EXPECT_THAT(run.output.substr(gone), Not(HasSubstr(shown)));
+    EXPECT_TRUE(dir.Exists("pet-reminder.png"));
+    EXPECT_TRUE(dir.Exists("pet-reminder-gone.png"));
+}
+
+// The see-all list opens from the settings card, says "hop" for the user (the rabbit hops) and
+// closes; the help switch and the mute switch answer the laser.
+TEST(TesselRunner, ThePetPanelsSampleOpensTheSeeAllListSaysHopAndClosesIt) {
+    platform::testing::TempDir dir("runner-pet-panels");
+    Exit run = RunSampleWithFriend("pet-panels.txt", dir);
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(run.output, {"Pointer click SeeAllButton", "pet-see-all.png", "Pointer click SayHop",
+                               "the list has closed", "CommandsDropdown [inactive]", "tag Action action 4",
+                               "Pointer click HelpButton", "pet-help.png", "Pointer click MuteSwitch",
+                               "the pet is muted"});
+    const size_t closed = run.output.find("the list has closed");
+    ASSERT_NE(closed, std::string::npos);
+    EXPECT_THAT(run.output.substr(closed), HasSubstr("SeeAllButton (platform.ui.RectTransform"))
+        << "the button is back while the list is closed";
+    for (const char* picture : {"pet-panels.png", "pet-see-all.png", "pet-help.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
 }
 
 // The rabbit fetches in the home room: it takes the carrot from the launch pad's throw and hands it

@@ -79,6 +79,8 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the de
   ChessRoom), pause, resume, focus, unfocus, quit, chess ... (the shared chess table: seat N,
   start together|computer, pick SQUARE, drop SQUARE, concede, state),
   screenshot FILE.png (the view at the end of the next frame; relative to the working folder),
+  screen WIDTH HEIGHT (the device's screen in pixels, 1280 720 unless set: screenshots take its
+  size, and a phone held upright is e.g. screen 720 1280),
   peer add NAME [SHARED-STORAGE] (another person's device, a friend of the sample user, with its
   own data folder; local-files mode when the storage holds the marker), peer NAME COMMAND... (any
   command on that device; peer NAME screenshot FILE.png is that person's own view), peer remove
@@ -86,8 +88,7 @@ Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the de
   and the headset's:
   press/hold/release BUTTON [CONTROLLER] [FRAMES], trigger, stick, aim, look, mount, unmount,
   present on|off, focus on|off, tracking on|off, recenter, connect, active, key KEY [FRAMES],
-  editor on|off, screen W H (the screen's size in pixels, e.g. 720 1280 for an upright phone),
-  mouse X Y (screen pixels), touch X Y (a tap on the screen, in pixels), aim
+  editor on|off, mouse X Y (screen pixels), touch X Y (a tap on the screen, in pixels), aim
   CONTROLLER OBJECT (or OBJECT/CHILD), turn left|right.
   and the training programme's: training auth|login [EMAIL PASSWORD]|user|mood SLEEP MOOD|
   play GAME [LEVEL]|end SCORE LEVEL|abandon|retry|logout (answers are logged while the script waits),
@@ -262,46 +263,6 @@ void ApplyCalendarConfiguration() {
     platform::Log::Info("tessel: calendar " + calendar.Describe());
 }
 
-// `screen W H`: the size of the device's screen in pixels, kept for every camera of the device (the
-// cameras of scenes loaded later too) until the next `screen` line.
-void RegisterScreenCommand(tessel::runner::ScriptRunner& runner) {
-    struct Size {
-        int32_t width = 0;
-        int32_t height = 0;
-    };
-    auto size = std::make_shared<std::map<platform::Device*, Size>>();
-    runner.Register(
-        "screen", {2, 2, "screen WIDTH HEIGHT (pixels)",
-                   [size](platform::Device& device,
-                          const tessel::runner::ScriptLine& line) -> std::optional<std::string> {
-                       auto first = size->find(&device) == size->end();
-                       Size& kept = (*size)[&device];
-                       kept = {std::stoi(line.args[0]), std::stoi(line.args[1])};
-                       auto apply = [&device, size] {
-                           const Size wanted = size->at(&device);
-                           for (platform::Camera* camera : platform::FindAll<platform::Camera>(true)) {
-                               camera->SetScreenSize(wanted.width, wanted.height);
-                           }
-                       };
-                       if (first) {
-                           device.AddFrameHook(platform::FramePhase::HeadsetInput, apply);
-                       }
-                       device.Run(apply);
-                       platform::Log::Info("tessel: screen " + line.args[0] + " x " + line.args[1]);
-                       return std::nullopt;
-                   },
-                   [](const tessel::runner::ScriptLine& line) -> std::optional<std::string> {
-                       for (const std::string& arg : line.args) {
-                           if (arg.empty() || arg.size() > 5 ||
-                               arg.find_first_not_of("0123456789") != std::string::npos ||
-                               std::stoi(arg) < 1) {
-                               return "screen needs a width and a height in whole pixels, not '" + arg + "'";
-                           }
-                       }
-                       return std::nullopt;
-                   }});
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -433,7 +394,6 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTweakerCommands(runner);
     tessel::runner::RegisterDevToolsCommands(runner);
     tessel::runner::RegisterLaunchCommands(runner);
-    RegisterScreenCommand(runner);
     runner.SetRealtime(options.realtime);
     runner.SetPeerStarter([&options](const std::string& name, const std::string& storage,
                                      std::string& error) -> std::unique_ptr<platform::Device> {
