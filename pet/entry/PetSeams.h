@@ -33,12 +33,6 @@ struct HelpToggleView {
     virtual void GetAttention() { AnsweredAsAbsent(this, __func__); }
 };
 
-// What the phone's record button tells the rest of the experience. Not a view: the button raises it.
-struct RecordVideoEvents {
-    // Raised when a video recording starts.
-    static inline platform::PerDevice<platform::Event<>> OnRecordVideoStarted;
-};
-
 // The experience's message banner.
 struct MessageBannerView {
     static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("EphemeralMessageDisplay");

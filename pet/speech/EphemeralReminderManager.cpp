@@ -7,6 +7,7 @@
 #include "pet/entry/IntEventData.h"
 #include "pet/entry/PetSeams.h"
 #include "pet/entry/PlayerData.h"
+#include "pet/phone/RecordVideoButton.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/speech/EphemeralMessageDisplay.h"
 #include "pet/speech/ISpeechInterpreter.h"
@@ -64,7 +65,7 @@ void EphemeralReminderManager::OnEnable() {
     m_PlayModeToken = PlayerFacade::OnPlayModeChanged.Get().Add(
         [this](PlayerFacade::PlayMode mode) { HandlePlayModeChanged(mode); }, this);
     m_RecordToken =
-        RecordVideoEvents::OnRecordVideoStarted.Get().Add([this] { HandleRecordVideoStarted(); }, this);
+        RecordVideoButton::OnRecordVideoStarted.Get().Add([this] { HandleRecordVideoStarted(); }, this);
     KFEventManager::StartListening(
         EventTypes::EVT_SPEECH_PROCESSING_STATE_CHANGED,
         KFEventListener(this, &EphemeralReminderManager::HandleSpeechProcessingStateChanged));
@@ -73,7 +74,7 @@ void EphemeralReminderManager::OnEnable() {
 void EphemeralReminderManager::OnDisable() {
     QuibblyRabbit::OnRabbitIsBorn.Get().Remove(m_BornToken);
     PlayerFacade::OnPlayModeChanged.Get().Remove(m_PlayModeToken);
-    RecordVideoEvents::OnRecordVideoStarted.Get().Remove(m_RecordToken);
+    RecordVideoButton::OnRecordVideoStarted.Get().Remove(m_RecordToken);
     KFEventManager::StopListening(
         EventTypes::EVT_SPEECH_PROCESSING_STATE_CHANGED,
         KFEventListener(this, &EphemeralReminderManager::HandleSpeechProcessingStateChanged));

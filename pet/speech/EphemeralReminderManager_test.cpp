@@ -8,6 +8,7 @@
 #include "pet/entry/IntEventData.h"
 #include "pet/entry/PetSeams.h"
 #include "pet/entry/PlayerData.h"
+#include "pet/phone/RecordVideoButton.h"
 #include "pet/rabbit/QuibblyRabbit.h"
 #include "pet/speech/EphemeralMessageDisplay.h"
 #include "pet/speech/ISpeechInterpreter.h"
@@ -188,7 +189,7 @@ TEST_F(ReminderManagerTest, DoingWhatAReminderAsksBeforeItShowsCompletesItWithou
     EXPECT_TRUE(visit.manager->Reminders[0].CanShow) << "only the naming state completes it";
     visit.SpeechState(SpeechProcessorState::Naming);
     EXPECT_FALSE(visit.manager->Reminders[0].CanShow);
-    RecordVideoEvents::OnRecordVideoStarted->Invoke();
+    RecordVideoButton::OnRecordVideoStarted->Invoke();
     EXPECT_FALSE(visit.manager->Reminders[1].CanShow);
     EXPECT_EQ(visit.Count(kNameKey), 0);
     EXPECT_EQ(visit.Count(kVideoKey), 0);
