@@ -31,7 +31,7 @@
 #include "pet/ui/FollowMeReticle.h"
 #include "pet/ui/HideOnClickAnywhere.h"
 #include "platform/core/Entity.h"
-#include "platform/media/ScreenRecorder.h"
+#include "platform/services/ScreenRecorder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -303,8 +303,8 @@ RecordVideoButton* BuildRecordButton(const kit::Builder& kit, platform::Entity* 
     auto* record = container->AddComponent<RecordVideoButton>();
     record->RecordingButtonContainer = container;
     record->countdown = countdown;
-    record->onRecoringStart.Add([] { platform::media::ScreenRecorder::Current().StartRecording(); });
-    record->onRecordingEnd.Add([] { platform::media::ScreenRecorder::Current().StopRecording(); });
+    record->onRecoringStart.Add([] { platform::services::ScreenRecorder::Current().StartRecording(); });
+    record->onRecordingEnd.Add([] { platform::services::ScreenRecorder::Current().StopRecording(); });
     button->onClick.Add(record, &RecordVideoButton::RecordButtonPressed);
     return record;
 }

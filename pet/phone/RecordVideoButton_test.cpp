@@ -8,7 +8,7 @@
 #include "platform/analytics/UsageAnalytics.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
-#include "platform/media/ScreenRecorder.h"
+#include "platform/services/ScreenRecorder.h"
 #include "platform/ui/FillRing.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -31,9 +31,9 @@ protected:
         record->RecordingButtonContainer = container;
         record->button = face;
         record->countdown = ring;
-        record->onRecoringStart.Add([] { platform::media::ScreenRecorder::Current().StartRecording(); });
+        record->onRecoringStart.Add([] { platform::services::ScreenRecorder::Current().StartRecording(); });
         record->onRecordingEnd.Add([this] {
-            platform::media::ScreenRecorder::Current().StopRecording();
+            platform::services::ScreenRecorder::Current().StopRecording();
             ++ends;
         });
         RecordVideoButton::OnRecordVideoStarted->Add([this] { ++asked; });
@@ -55,7 +55,7 @@ TEST_F(RecordVideoButtonTest, ThirtySecondsFillTheRingAndEmptyTheFaceThenAllRese
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(record->isRecording);
     EXPECT_FLOAT_EQ(Scale(), 1.25f);
-    EXPECT_TRUE(platform::media::ScreenRecorder::Current().IsRecording());
+    EXPECT_TRUE(platform::services::ScreenRecorder::Current().IsRecording());
     const auto& events = platform::UsageAnalytics::Current().Events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "Video Recording Started");
@@ -72,7 +72,7 @@ TEST_F(RecordVideoButtonTest, ThirtySecondsFillTheRingAndEmptyTheFaceThenAllRese
     EXPECT_FLOAT_EQ(face->FillAmount(), 1.0f);
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(platform::media::ScreenRecorder::Current().Calls(),
+    EXPECT_EQ(platform::services::ScreenRecorder::Current().Calls(),
               (std::vector<std::string>{"start", "stop"}));
 }
 

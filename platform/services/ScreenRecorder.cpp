@@ -1,8 +1,8 @@
-#include "platform/media/ScreenRecorder.h"
+#include "platform/services/ScreenRecorder.h"
 
 #include "platform/log/Log.h"
 
-namespace platform::media {
+namespace platform::services {
 
 void ScreenRecorder::StartRecording() {
     m_Recording = true;
@@ -16,4 +16,4 @@ void ScreenRecorder::StopRecording() {
     Log::Info("[ScreenRecorder] stop");
 }
 
-}  // namespace platform::media
+}  // namespace platform::services

@@ -5,11 +5,11 @@
 
 #include "platform/services/DeviceServices.h"
 
-namespace platform::media {
+namespace platform::services {
 
 // The phone's screen recording as the headset has it: nothing is recorded, but starts and stops are
 // kept in the order they were asked for, so that tests and the runner can follow them.
-class ScreenRecorder : public services::DeviceService<ScreenRecorder> {
+class ScreenRecorder : public DeviceService<ScreenRecorder> {
 public:
     void StartRecording();
     void StopRecording();
@@ -22,4 +22,4 @@ private:
     std::vector<std::string> m_Calls;
 };
 
-}  // namespace platform::media
+}  // namespace platform::services
