@@ -24,9 +24,9 @@
 #include "tools/tessel/BrainScoreCommands.h"
 #include "tools/tessel/CasualCommands.h"
 #include "tools/tessel/CheckersCommands.h"
-#include "tools/tessel/DevToolsCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
+#include "tools/tessel/DevToolsCommands.h"
 #include "tools/tessel/ExperienceCommands.h"
 #include "tools/tessel/LaunchCommands.h"
 #include "tools/tessel/MediaServer.h"
@@ -34,11 +34,11 @@
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PermissionCommands.h"
 #include "tools/tessel/PetCommands.h"
-#include "tools/tessel/SpeechCommands.h"
 #include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
+#include "tools/tessel/SpeechCommands.h"
 #include "tools/tessel/TrainingAudioCommands.h"
 #include "tools/tessel/TrainingCommands.h"
 #include "tools/tessel/TrainingHomeCommands.h"
@@ -71,7 +71,8 @@ constexpr const char* kUsage = R"(usage: tessel [options]
                         as absent (always on in Debug builds)
   --help                show this text
 Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the device's random numbers
-  from N, so a script meets the same draws every run), scene NAME (loads a registered scene in
+  from N, so a script meets the same draws every run), set KEY VALUE (a configuration value for what
+  the script opens next, e.g. set training.sampleGame React), scene NAME (loads a registered scene in
   place of the open ones: Loader, Home, ToolkitTest, TrainingCharts, Onboarding, ChessTable, CheckersTable,
   ChessRoom), pause, resume, focus, unfocus, quit, chess ... (the shared chess table: seat N,
   start together|computer, pick SQUARE, drop SQUARE, concede, state),
@@ -383,6 +384,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterNetworkCommands(runner, reachabilityProbe);
     tessel::runner::RegisterExperienceCommands(runner);
     tessel::runner::RegisterPetCommands(runner);
+    tessel::runner::RegisterKeyboardTypeCommand(runner);
     tessel::runner::RegisterSpeechCommands(runner);
     tessel::runner::RegisterPermissionCommands(runner);
     tessel::runner::RegisterCasualCommands(runner);
