@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "platform/core/Entity.h"
+#include "platform/ui/Canvas.h"
 #include "scenes/SampleGameScene.h"
 #include "scenes/TrainingArenaTemplates.h"
 #include "scenes/TrainingAudio.h"
@@ -9,6 +10,8 @@
 #include "scenes/TrainingPlayerRig.h"
 #include "scenes/TrainingSignInScreens.h"
 #include "training/minigames/GameSessionController.h"
+#include "training/platform/rig/CanvasRaycaster.h"
+#include "training/platform/rig/ControllerRaycaster.h"
 #include "training/platform/rig/ControllerVibrationManager.h"
 #include "training/platform/rig/DeviceController.h"
 #include "training/platform/rig/PlatformManager.h"
@@ -67,6 +70,19 @@ void BuildSceneLoading() {
     root->AddComponent<SceneLoader>();
 }
 
+// The programme's canvases answer the rig's active controller, whose ray the laser draws.
+void MakePointable(Entity* inside) {
+    Entity* canvas = inside;
+    while (canvas && !canvas->GetComponent<platform::ui::Canvas>()) {
+        canvas = canvas->Parent();
+    }
+    if (!canvas || canvas->GetComponent<CanvasRaycaster>()) {
+        return;
+    }
+    canvas->AddComponent<CanvasRaycaster>();
+    canvas->AddComponent<ControllerRaycaster>();
+}
+
 void BuildRig() {
     Entity* rig = Entity::Create("PlayerSpawner");
     rig->SetActive(false);
@@ -113,6 +129,8 @@ void BuildOnboardingScene() {
     BuildTrainingArena();
     const SignInScreens signIn = BuildSignInScreens();
     const HomeScreens home = BuildHomeScreens(signIn);
+    MakePointable(signIn.root);
+    MakePointable(home.pause->entity());
     Entity::Create("GameSessionController")->AddComponent<Mindloft::MiniGames::GameSessionController>();
     BuildTrainingFlow(signIn, home)->entity()->SetActive(true);
 }
