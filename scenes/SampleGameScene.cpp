@@ -42,6 +42,9 @@ const kit::Builder kBoardKit({0.005f, 3.2f});
 constexpr glm::vec2 kBoardSize{360, 90};
 constexpr glm::vec3 kBoardPlace{0.0f, 2.35f, 3.2f};
 constexpr glm::vec3 kLampsPlace{0.0f, 1.45f, 3.0f};
+const kit::Builder kCountdownKit({0.002f, 2.4f});
+constexpr glm::vec2 kCountdownSize{400, 300};
+constexpr glm::vec3 kCountdownPlace{0.0f, 1.95f, 2.4f};
 constexpr int32_t kLampCount = 5;
 constexpr float kLampSpacing = 0.42f;
 constexpr float kLampSize = 0.3f;
@@ -116,7 +119,9 @@ void ConfigureSampleRun(Mindloft::MiniGames::SampleGame& game) {
 Mindloft::MiniGames::GameController* BuildGameController(Entity* parent) {
     SceneLabelTemplate::Register();
     auto* controller = parent->AddComponent<Mindloft::MiniGames::GameController>();
-    Entity* countdownObject = Entity::Create("Countdown", parent);
+    // The count's numbers stand large in front of the player.
+    Entity* countdownObject =
+        kCountdownKit.WorldCanvas("Countdown", parent, kCountdownSize, kCountdownPlace, false);
     auto* countdown = countdownObject->AddComponent<Countdown>();
     countdown->_effectRoot = countdownObject;
     countdown->_effectPrefab = SceneLabelTemplate::kPath;
