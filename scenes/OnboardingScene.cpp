@@ -2,17 +2,22 @@
 
 #include "app/AppConfig.h"
 #include "platform/core/Entity.h"
-#include "scenes/GuideRobotStandIn.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/SampleGameScene.h"
+#include "scenes/TrainingArenaTemplates.h"
+#include "scenes/TrainingAudio.h"
 #include "scenes/TrainingHomeScreens.h"
 #include "scenes/TrainingPlayerRig.h"
 #include "scenes/TrainingSignInScreens.h"
 #include "training/minigames/GameSessionController.h"
-#include "training/platform/audio/AudioManager.h"
-#include "training/platform/audio/SFXManager.h"
+#include "training/platform/rig/CanvasRaycaster.h"
+#include "training/platform/rig/ControllerRaycaster.h"
 #include "training/platform/rig/ControllerVibrationManager.h"
 #include "training/platform/rig/DeviceController.h"
 #include "training/platform/rig/PlatformManager.h"
 #include "training/platform/rig/PlayerSpawner.h"
+#include "training/platform/scenes/SceneController.h"
+#include "training/platform/scenes/SceneLoader.h"
 #include "training/platform/screens/DailyWorkoutTab.h"
 #include "training/platform/screens/Dialog.h"
 #include "training/platform/screens/GameLibraryTab.h"
@@ -54,10 +59,28 @@ void BuildProgrammeServices() {
     app->AddComponent<AppController>();
     app->SetActive(true);
 
-    Entity* audio = Entity::Create("AudioManager");
-    auto* sfx = Entity::Create("SFX", audio)->AddComponent<Mindloft::Audio::SFXManager>();
-    sfx->_audioObjectsParent = Entity::Create("Sounds", audio);
-    audio->AddComponent<Mindloft::Audio::AudioManager>()->_sfxManager = sfx;
+    BuildTrainingAudio(Entity::Create("AudioManager"));
+}
+
+// The scene's own controller, through which the scene loader knows it as the main scene that game
+// scenes load beside and return to, and the loader itself.
+void BuildSceneLoading() {
+    Entity* root = Entity::Create(kOnboardingSceneName);
+    root->AddComponent<Mindloft::SceneController>();
+    root->AddComponent<SceneLoader>();
+}
+
+// The programme's canvases answer the rig's active controller, whose ray the laser draws.
+void MakePointable(Entity* inside) {
+    Entity* canvas = inside;
+    while (canvas && !canvas->GetComponent<platform::ui::Canvas>()) {
+        canvas = canvas->Parent();
+    }
+    if (!canvas || canvas->GetComponent<CanvasRaycaster>()) {
+        return;
+    }
+    canvas->AddComponent<CanvasRaycaster>();
+    canvas->AddComponent<ControllerRaycaster>();
 }
 
 void BuildRig() {
@@ -96,12 +119,19 @@ QuendaSessionController* BuildTrainingFlow(const SignInScreens& signIn, const Ho
 }
 
 void BuildOnboardingScene() {
+    RegisterTrainingPlayerTemplates();
+    RegisterTrainingArenaTemplates();
+    RegisterSampleGameScenes();
+    BuildSceneLoading();
     BuildProgrammeServices();
     BuildRig();
+    // The room the programme and its games are played in, with the guide robot's spawner.
+    BuildTrainingArena();
     const SignInScreens signIn = BuildSignInScreens();
     const HomeScreens home = BuildHomeScreens(signIn);
+    MakePointable(signIn.root);
+    MakePointable(home.pause->entity());
     Entity::Create("GameSessionController")->AddComponent<Mindloft::MiniGames::GameSessionController>();
-    Entity::Create("Robot")->AddComponent<GuideRobotStandIn>();
     BuildTrainingFlow(signIn, home)->entity()->SetActive(true);
 }
 

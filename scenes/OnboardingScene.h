@@ -12,11 +12,13 @@ struct SignInScreens;
 inline constexpr const char* kOnboardingSceneName = "Onboarding";
 inline constexpr int kOnboardingSceneIndex = 71;
 
-// The stand-alone training programme: its configuration ("training.offline" and "training.allowQuit"
-// switch offline mode and the quit button), the app controller that starts the session, the data
-// service, the programme's audio, the player rig, the sign-in, registration and home screens with the
-// dialog and the loading screen, the game session controller, a stand-in guide robot, and the flow
-// with its user session manager. Opened by name (the runner's `scene` command).
+// The stand-alone training programme: the scene loader with the scene's own controller, its
+// configuration ("training.offline" and "training.allowQuit" switch offline mode and the quit
+// button), the app controller that starts the session, the data service, the programme's audio with
+// its mixer, the player rig, the arena with the guide robot, the sign-in, registration and home
+// screens with the dialog and the loading screen, the game session controller, and the flow with its
+// user session manager. The sample game's scenes are registered when the configuration asks for them.
+// Opened by name (the runner's `scene` command).
 void BuildOnboardingScene();
 
 // The flow with its user session manager over the screens, every reference set, on an object left

@@ -159,6 +159,9 @@ platform::Entity* BuildOculusPlayer() {
 }
 
 void RegisterTrainingPlayerTemplates() {
+    if (platform::TemplateRegistry::Has(kOculusPlayerTemplate)) {
+        return;
+    }
     platform::TemplateRegistry::Register(kOculusPlayerTemplate, BuildOculusPlayer);
 }
 

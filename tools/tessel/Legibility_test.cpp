@@ -491,6 +491,26 @@ TEST_F(OfflineTrainingLegibilityTest, TheLibrarysCardsShareTheRowAndKeepTheirTit
     ExpectWordsFitTheirBoxes("GamesTab");
 }
 
+// The same programme with its sample game in the library: the game while it runs, then its results.
+class TrainingSampleGameLegibilityTest : public OfflineTrainingLegibilityTest {
+protected:
+    void AddSettings(std::map<std::string, std::string>& settings) const override {
+        OfflineTrainingLegibilityTest::AddSettings(settings);
+        settings["training.sampleGame"] = "React";
+        settings["training.sampleGame.seconds"] = "6";
+    }
+};
+
+TEST_F(TrainingSampleGameLegibilityTest, TheSampleGameWhileItRunsAndItsResults) {
+    Play("scene Onboarding\nwait 2\ntraining-home card 1 play\nwait 10\n");
+    ExpectWordsStandOut("the game's title", 1, "React/Title");
+    ExpectWordsStandOut("the stand's time and score", 2, "PlayerStand");
+    ExpectLargeEnough({"React/Title", "PlayerStand"});
+    Play("wait 8\n");
+    ExpectWordsStandOut("the results", 6, "TrainingResults");
+    ExpectLargeEnough({"TrainingResults"});
+}
+
 TEST_F(LegibilityTest, TheCasualGamesMenuAndItsThemePanelOverALockedTheme) {
     Play("wait 3\nscene Pointers\nwait 2\n");
     ExpectWordsStandOut("the casual games' menu", 6);

@@ -15,6 +15,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/text/NumberParse.h"
 #include "platform/ui/Text.h"
+#include "scenes/SampleGameScene.h"
 #include "scenes/TrainingArenaTemplates.h"
 #include "tools/tessel/ScriptRunner.h"
 #include "training/minigames/GameController.h"
@@ -174,15 +175,7 @@ private:
     static GameController* MakeRoomGame() {
         platform::Entity* object = platform::Entity::Create("Room game");
         platform::KeepAcrossLoads(object);
-        auto* controller = object->AddComponent<GameController>();
-        platform::Entity* countdownObject = platform::Entity::Create("Countdown", object);
-        auto* countdown = countdownObject->AddComponent<Countdown>();
-        countdown->_effectRoot = countdownObject;
-        countdown->_effectPrefab = SceneLabelTemplate::kPath;
-        countdownObject->SetActive(false);
-        controller->_countdown = platform::Ref<Countdown>(countdown);
-        controller->_initialCountdownDelay = 1.0f;
-        return controller;
+        return scenes::BuildGameController(object);
     }
 
     void ListenToSession() {

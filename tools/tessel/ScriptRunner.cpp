@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/AppConfig.h"
 #include "app/rig/RigScript.h"
 #include "navmesh/NavMeshBuildCoordinator.h"
 #include "navmesh/NavMeshChunkBuilder.h"
@@ -285,6 +286,11 @@ void ScriptRunner::Register(const std::string& name, Command command) {
     m_Commands[name] = std::move(command);
 }
 
+const ScriptRunner::Command* ScriptRunner::Find(const std::string& name) const {
+    auto found = m_Commands.find(name);
+    return found == m_Commands.end() ? nullptr : &found->second;
+}
+
 void ScriptRunner::RegisterBuiltins() {
     auto checkSeconds = [this](const ScriptLine& line) -> std::optional<std::string> {
         if (!ParseSeconds(line.args[0], m_FrameRate)) {
@@ -343,6 +349,15 @@ void ScriptRunner::RegisterBuiltins() {
                             return std::optional<std::string>();
                         },
                         CheckScreenSize});
+    Register("set", {2, 2, "set KEY VALUE", [](platform::Device& device, const ScriptLine& line) {
+                         device.Run([&line] {
+                             tessel::AppConfig::Current().Set(line.args[0], line.args[1]);
+                             const bool secret = tessel::AppConfig::Current().IsSecret(line.args[0]);
+                             platform::Log::Info("configuration " + line.args[0] + " = " +
+                                                 (secret ? std::string("(set)") : line.args[1]));
+                         });
+                         return std::optional<std::string>();
+                     }});
     Register("tree", {0, 0, "tree", [this](platform::Device& device, const ScriptLine&) {
                           PrintTree(device, m_Out);
                           m_Out.flush();  // keep the tree in order with the log, which is unbuffered

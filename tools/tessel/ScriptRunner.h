@@ -55,6 +55,8 @@ public:
     static std::optional<double> ParseSeconds(const std::string& text, double frameRate = kFrameRate);
 
     void Register(const std::string& name, Command command);
+    // The command registered under that name, or none.
+    const Command* Find(const std::string& name) const;
     // Without a starter, `peer add` fails when it runs.
     void SetPeerStarter(PeerStarter starter) { m_PeerStarter = std::move(starter); }
     platform::Device* FindPeer(const std::string& name) const;

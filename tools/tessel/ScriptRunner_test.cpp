@@ -985,7 +985,7 @@ TEST(TesselRunner, TheTrainingRegisterSampleRefusesWhatIsWrongAndRegistersANewAd
     EXPECT_TRUE(dir.Exists("training-register-error.png"));
 }
 
-TEST(TesselRunner, TheTrainingDaySampleSignsInAsksTheMoodOpensTheWorkoutAndSignsOut) {
+TEST(TesselRunner, TheTrainingDaySampleSignsInPlaysTheWorkoutAndSignsOut) {
     platform::testing::TempDir dir("runner-training-day");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-day.txt";
     Exit run =
@@ -997,18 +997,51 @@ TEST(TesselRunner, TheTrainingDaySampleSignsInAsksTheMoodOpensTheWorkoutAndSigns
         "training: landing shown",
         "training: landing hidden",
         "training: login shown",
+        "sign-in: typed into Email",
         "training: login hidden",
         "training: mood question shown",
         "sign-in: mood question sleep 2, mood 1, continue usable",
         "training: mood question hidden",
         "training: home shown on the daily workout",
-        "home: tab bar [TODAY] GAMES PROFILE SETTINGS; open tab workout",
+        "home: tab bar [TODAY] GAMES PROFILE SETTINGS; open tab workout; workout 'HERE IS YOUR WORKOUT FOR "
+        "TODAY', cards REACT open, MEMORY WALL locked",
+        "training: game 1 starting",
+        "active scene is now 'React'",
+        "sample game: playing from level 0",
+        "sample game: over with score 150 at level 3",
+        "active scene is now 'Onboarding'",
+        "results 'REACT' score 150, best 150, level 3 [NEXT GAME]",
+        "cards REACT completed, MEMORY WALL open",
+        "training: game 3 starting",
+        "active scene is now 'MemoryWall'",
+        "training: dialog shown: workout complete",
+        "dialog 'You have finished today's workout. Well done!' [OK]",
         "training: home hidden: signed out",
         "training: landing shown",
     };
     ExpectInOrder(run.output, expected);
-    EXPECT_TRUE(dir.Exists("training-day-mood.png"));
-    EXPECT_TRUE(dir.Exists("training-day-home.png"));
+    for (const char* picture : {"training-day-mood.png", "training-day-home.png", "training-day-game.png",
+                                "training-day-results.png", "training-day-complete.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
+TEST(TesselRunner, TrainingCommandsInTheProgrammesSceneUseItsOwnDialog) {
+    platform::testing::TempDir dir("runner-training-dialog");
+    auto script = dir.WriteFile("dialog.txt",
+                                "scene Onboarding\nwait 1\ntraining-sign-in dialog\ntraining retry\n"
+                                "training retry\nquit\n");
+    Exit run = RunTessel("--training-backend --script " + script.string() + " --data-dir " +
+                         (dir.Path() / "data").string());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "training: landing shown",
+        "training: using the programme's own session, data service and dialog",
+        "training: dialog positive pressed",
+        "training: no dialog is open",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_THAT(run.output, Not(HasSubstr("ERROR_DEFAULT with BUTTON_RETRY")));
 }
 
 TEST(TesselRunner, TheTrainingOfflineSampleOpensTheLibraryAtOnce) {

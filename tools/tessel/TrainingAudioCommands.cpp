@@ -15,6 +15,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/text/NumberParse.h"
 #include "platform/ui/Text.h"
+#include "scenes/TrainingAudio.h"
 #include "tools/tessel/ScriptRunner.h"
 #include "training/platform/audio/AudioManager.h"
 #include "training/platform/audio/MusicManager.h"
@@ -97,24 +98,8 @@ protected:
 
 private:
     void Build(platform::Entity* root) {
-        m_Mixer = std::make_unique<platform::AudioMixer>("Training");
-        m_Mixer->ExposeParameter(AudioManager::kMusicVolumeParameter);
-        m_Mixer->ExposeParameter(AudioManager::kSfxVolumeParameter);
-        m_Mixer->ExposeParameter(AudioManager::kMusicPitchParameter, 1.0f);
-        auto* music = platform::Entity::Create("Music", root)->AddComponent<Mindloft::Audio::MusicManager>();
-        music->_outputChannel = m_Mixer->AddGroup("Music", AudioManager::kMusicVolumeParameter);
-        music->_currentSource =
-            platform::Entity::Create("Music source A", root)->AddComponent<Mindloft::SceneMusicSource>();
-        music->_nextSource =
-            platform::Entity::Create("Music source B", root)->AddComponent<Mindloft::SceneMusicSource>();
-        auto* sfx = platform::Entity::Create("SFX", root)->AddComponent<Mindloft::Audio::SFXManager>();
-        sfx->_outputChannel = m_Mixer->AddGroup("SFX", AudioManager::kSfxVolumeParameter);
-        sfx->_audioObjectsParent = platform::Entity::Create("Sounds", root);
-        manager = root->AddComponent<AudioManager>();
-        manager->_musicManager = music;
-        manager->_sfxManager = sfx;
-        m_LastCurrent = music->_currentSource;
-
+        manager = scenes::BuildTrainingAudio(root);
+        m_LastCurrent = manager->_musicManager->_currentSource;
         SceneLabelTemplate::Register();
         platform::Entity* countdownObject = platform::Entity::Create("Countdown", root);
         countdown = countdownObject->AddComponent<Countdown>();
@@ -125,7 +110,6 @@ private:
         countdownObject->SetActive(false);
     }
 
-    std::unique_ptr<platform::AudioMixer> m_Mixer;
     Mindloft::SceneMusicSource* m_LastCurrent = nullptr;
     std::set<std::string> m_ShownLabels;
     bool m_CountdownRunning = false;

@@ -12,9 +12,11 @@
 #include "training/platform/localization/LocaleManager.h"
 #include "training/platform/localization/LocaleTypes.h"
 #include "training/platform/scenes/SceneData.h"
+#include "training/platform/screens/Dialog.h"
 #include "training/platform/seams/TrainingSeams.h"
 #include "training/platform/shell/AppConfig.h"
 #include "training/platform/shell/DataManager.h"
+#include "training/platform/shell/QuendaSessionController.h"
 #include "training/platform/shell/ServerConfig.h"
 #include "training/platform/shell/UserSessionManager.h"
 
@@ -66,14 +68,18 @@ private:
     std::function<void()> m_Retry;
 };
 
-// What the commands keep between lines: the object with the data service and the user session, and
-// the game session opened last.
+// What the commands keep between lines: the data service, the user session and the dialog they use,
+// and the game session opened last. In the training programme's own scene these are the scene's;
+// elsewhere the driver brings its own, with a dialog that only says what it would show.
 class TrainingDriver : public platform::Behaviour {
 public:
     std::shared_ptr<Data::Game> game;
     std::optional<Data::Session> session;
 
     static TrainingDriver& Ensure() {
+        if (auto* flow = platform::FindFirst<QuendaSessionController>()) {
+            return InScene(*flow);
+        }
         if (platform::Entity* existing = platform::FindEntity(kObjectName)) {
             if (auto* driver = existing->GetComponent<TrainingDriver>()) {
                 return *driver;
@@ -82,7 +88,7 @@ public:
         ServerConfig::Setup(training::AppConfig::IsDebugBuild());
         platform::Entity* object = platform::Entity::Create(kObjectName);
         platform::KeepAcrossLoads(object);  // the session outlives the start scene
-        object->AddComponent<Mindloft::DataManager>();
+        auto* data = object->AddComponent<Mindloft::DataManager>();
         auto* dialog = object->AddComponent<LoggedRetryDialog>();
         auto* manager = object->AddComponent<UserSessionManager>();
         manager->dialog = platform::Ref<platform::Component>(dialog);
@@ -91,12 +97,47 @@ public:
         };
         manager->SessionEnded = [](UserSessionManager*) { Say("session ended"); };
         Say("backend " + ServerConfig::Hostname());
-        return *object->AddComponent<TrainingDriver>();
+        auto* driver = object->AddComponent<TrainingDriver>();
+        driver->m_Data = platform::Ref<Mindloft::DataManager>(data);
+        driver->m_Session = platform::Ref<UserSessionManager>(manager);
+        driver->m_LoggedDialog = platform::Ref<LoggedRetryDialog>(dialog);
+        return *driver;
     }
 
-    RestService& Service() { return *entity()->GetComponent<Mindloft::DataManager>()->Service(); }
-    UserSessionManager& Session() { return *entity()->GetComponent<UserSessionManager>(); }
-    LoggedRetryDialog& Dialog() { return *entity()->GetComponent<LoggedRetryDialog>(); }
+    RestService& Service() { return *m_Data->Service(); }
+    UserSessionManager& Session() { return *m_Session; }
+
+    // Presses the open dialog's retry (its positive button in the scene).
+    void Retry() {
+        if (m_LoggedDialog) {
+            m_LoggedDialog->Retry();
+            return;
+        }
+        Dialog* dialog = platform::FindFirst<Dialog>();
+        if (!dialog || !dialog->IsEnabled()) {
+            Say("no dialog is open");
+            return;
+        }
+        Say("dialog positive pressed");
+        dialog->UI_ButtonPositive_Pressed();
+    }
+
+private:
+    // The scene's flow keeps its handlers of the user session: the commands only call on it.
+    static TrainingDriver& InScene(QuendaSessionController& flow) {
+        if (auto* driver = flow.GetComponent<TrainingDriver>()) {
+            return *driver;
+        }
+        auto* driver = flow.entity()->AddComponent<TrainingDriver>();
+        driver->m_Data = platform::Ref<Mindloft::DataManager>(Mindloft::DataManager::Instance());
+        driver->m_Session = platform::Ref<UserSessionManager>(flow.GetComponent<UserSessionManager>());
+        Say("using the programme's own session, data service and dialog");
+        return *driver;
+    }
+
+    platform::Ref<Mindloft::DataManager> m_Data;
+    platform::Ref<UserSessionManager> m_Session;
+    platform::Ref<LoggedRetryDialog> m_LoggedDialog;
 };
 
 void Login(TrainingDriver& driver, const std::string& email, const std::string& password) {
@@ -233,7 +274,7 @@ void RegisterTrainingCommands(ScriptRunner& runner, std::optional<TrainingSample
             } else if (what == "abandon") {
                 CloseSession(driver, std::nullopt);
             } else if (what == "retry") {
-                driver.Dialog().Retry();
+                driver.Retry();
             } else if (what == "logout") {
                 driver.Session().EndSession();
             }

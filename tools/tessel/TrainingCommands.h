@@ -22,8 +22,11 @@ struct TrainingSampleUser {
 //   training play GAME [LEVEL]         read a game and open a session at a 0-based level
 //   training end SCORE LEVEL           end the open session with a score and a 0-based level reached
 //   training abandon                   abandon the open session
+//   training retry                     retry what the open dialog offers
 //   training logout                    end the user session
-// Answers arrive while the script waits; nothing secret is logged.
+// In the training programme's own scene the commands use its session, data service and dialog (retry
+// presses the dialog's positive button). Answers arrive while the script waits; nothing secret is
+// logged.
 void RegisterTrainingCommands(ScriptRunner& runner, std::optional<TrainingSampleUser> sampleUser);
 
 }  // namespace tessel::runner

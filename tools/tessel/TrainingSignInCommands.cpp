@@ -281,25 +281,39 @@ void RegisterTrainingSignInCommands(ScriptRunner& runner, std::optional<Training
         return error;
     };
     runner.Register("training-sign-in", std::move(command));
+}
 
+void RegisterKeyboardTypeCommand(ScriptRunner& runner) {
     // As a hardware keyboard would: the text arrives in the field the in-scene keyboard has open.
+    // With no field open the words go where `type` sent them before.
+    std::optional<ScriptRunner::Command> earlier;
+    if (const ScriptRunner::Command* found = runner.Find("type")) {
+        earlier = *found;
+    }
     ScriptRunner::Command type;
     type.minArgs = 1;
-    type.maxArgs = 1;
+    type.maxArgs = earlier ? std::max(earlier->maxArgs, 1) : 1;
     type.usage = "type TEXT";
-    type.run = [](platform::Device& device, const ScriptLine& line) -> std::optional<std::string> {
-        std::optional<std::string> error;
+    type.check = earlier ? earlier->check : nullptr;
+    type.run = [earlier](platform::Device& device, const ScriptLine& line) -> std::optional<std::string> {
+        bool typed = false;
         device.Run([&] {
             auto* keyboard = platform::FindFirst<Mindloft::UI::KeyboardManager>();
             Mindloft::UI::InteractiveTextField* field = keyboard ? keyboard->ActiveInput() : nullptr;
             if (!field || !field->InputField()) {
-                error = "type: no field has the keyboard";
                 return;
             }
-            field->InputField()->SetText(line.args[0]);
+            field->InputField()->SetText(line.rest);
             Say("typed into " + field->entity()->Name());
+            typed = true;
         });
-        return error;
+        if (typed) {
+            return std::nullopt;
+        }
+        if (earlier && earlier->run) {
+            return earlier->run(device, line);
+        }
+        return std::string("type: no field has the keyboard");
     };
     runner.Register("type", std::move(type));
 }

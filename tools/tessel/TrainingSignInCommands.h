@@ -23,4 +23,8 @@ class ScriptRunner;
 //   training-sign-in status                    what is shown
 void RegisterTrainingSignInCommands(ScriptRunner& runner, std::optional<TrainingSampleUser> sampleUser);
 
+// Registers `type TEXT`: the text goes into the field the in-scene keyboard has open, as from a
+// hardware keyboard; with none open, to the `type` command registered before (the pet's words).
+void RegisterKeyboardTypeCommand(ScriptRunner& runner);
+
 }  // namespace tessel::runner

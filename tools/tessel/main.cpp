@@ -74,7 +74,8 @@ constexpr const char* kUsage = R"(usage: tessel [options]
                         as absent (always on in Debug builds)
   --help                show this text
 Script commands: wait SECONDS, log TEXT, calendar, tree, seed N (restarts the device's random numbers
-  from N, so a script meets the same draws every run), scene NAME (loads a registered scene in
+  from N, so a script meets the same draws every run), set KEY VALUE (a configuration value for what
+  the script opens next, e.g. set training.sampleGame React), scene NAME (loads a registered scene in
   place of the open ones: Loader, Home, ToolkitTest, TrainingCharts, Onboarding, ChessTable, CheckersTable,
   ChessRoom), pause, resume, focus, unfocus, quit, chess ... (the shared chess table: seat N,
   start together|computer, pick SQUARE, drop SQUARE, concede, state),
@@ -388,6 +389,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterNetworkCommands(runner, reachabilityProbe);
     tessel::runner::RegisterExperienceCommands(runner);
     tessel::runner::RegisterPetCommands(runner);
+    tessel::runner::RegisterKeyboardTypeCommand(runner);
     tessel::runner::RegisterSpeechCommands(runner);
     tessel::runner::RegisterPermissionCommands(runner);
     tessel::runner::RegisterCasualCommands(runner);

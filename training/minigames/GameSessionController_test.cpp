@@ -429,6 +429,7 @@ protected:
     FakeDataService* service = nullptr;
     tessel::SceneLoader* loader = nullptr;
     GameSessionController* session = nullptr;
+    GameSessionController::ResultPtr endedWith;
 };
 
 TEST_F(GameSceneRoadTest, TheGameSceneIsLoadedBesideTheHostAndTheSessionEndsBackInTheHost) {
@@ -440,6 +441,13 @@ TEST_F(GameSceneRoadTest, TheGameSceneIsLoadedBesideTheHostAndTheSessionEndsBack
             }
         });
         session->PlayGame(2, false, nullptr);
+        auto recorded = session->SessionEnded;
+        session->SessionEnded =
+            [this, recorded](GameSessionController* sender, const GameSessionController::GamePtr& ended,
+                             const REST::Data::Session& s, const GameSessionController::ResultPtr& data) {
+                endedWith = data;
+                recorded(sender, ended, s, data);
+            };
     });
     ASSERT_TRUE(platform::testing::StepUntil(
         device, [&] { return game.TimeOf("GameStart 0") >= 0; }, 5.0));
@@ -456,6 +464,9 @@ TEST_F(GameSceneRoadTest, TheGameSceneIsLoadedBesideTheHostAndTheSessionEndsBack
         device, [&] { return !journal.empty() && journal.back().rfind("SessionEnded", 0) == 0; }, 5.0));
     EXPECT_EQ(journal, (Strings{"WillUnload", "SessionWillEnd", "LoadEnd quenda HideAndSeek",
                                 "SessionEnded active HideAndSeek in quenda"}));
+    ASSERT_NE(endedWith, nullptr) << "the host hears the run's result after the way back";
+    EXPECT_TRUE(endedWith->GameCompleted);
+    EXPECT_EQ(endedWith->Score, 300.0f);
     EXPECT_EQ(service->requests.back(), "EndGameSession 2 7 score 300 level 3 moments 0");
     ASSERT_TRUE(platform::testing::StepUntil(
         device, [&] { return !loader->GetLoadedScene("HideAndSeek"); }, 5.0));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,9 @@
 #include "training/platform/seams/TrainingSeams.h"
 
 namespace platform {
+class AudioMixer;
 struct AudioMixerGroup;
-}
+}  // namespace platform
 
 namespace Mindloft::Audio {
 
@@ -32,6 +34,8 @@ public:
 
     MusicManager* _musicManager = nullptr;
     SFXManager* _sfxManager = nullptr;
+    // The mixer the two managers' channels belong to, kept as long as the manager.
+    std::shared_ptr<platform::AudioMixer> _mixer;
     // The attenuation in decibels of volume level 0.
     int32_t _volumeThreshold = kDefaultVolumeThreshold;
 

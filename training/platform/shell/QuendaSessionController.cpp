@@ -537,6 +537,7 @@ void QuendaSessionController::Pause(bool pause) {
 }
 
 void QuendaSessionController::OnPauseMenuAction(ResumeActionType action) {
+    Tell("pause menu hidden");
     Pause(false);
     if (_gameSessionController) {
         _gameSessionController->Resume(action);
