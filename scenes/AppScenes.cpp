@@ -10,6 +10,7 @@
 #include "scenes/ChessRoomScene.h"
 #include "scenes/ChessTableScene.h"
 #include "scenes/DevToolsScene.h"
+#include "scenes/HideAndSeekScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/NavMeshAreaScene.h"
@@ -57,6 +58,8 @@ void RegisterAppScenes() {
                                       scenes::BuildPermissionsScene);
     platform::SceneRegistry::Register(scenes::kPetPhoneSceneName, scenes::kPetPhoneSceneIndex,
                                       scenes::BuildPetPhoneScene);
+    platform::SceneRegistry::Register(scenes::kHideAndSeekSceneName, scenes::kHideAndSeekSceneIndex,
+                                      scenes::BuildHideAndSeekScene);
     scenes::RegisterBrainGameTemplates();
     scenes::RegisterCasualGamesScenes();
     scenes::RegisterTrainingPlayerTemplates();
