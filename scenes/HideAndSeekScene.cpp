@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HideAndSeekTemplates.h"
 #include "scenes/TrainingArenaTemplates.h"
+#include "scenes/TrainingPlayerRig.h"
 #include "training/minigames/GameController.h"
 #include "training/minigames/GameHandControllers.h"
 #include "training/minigames/hideandseek/GameManager.h"
@@ -57,7 +58,7 @@ constexpr float kRobotHeight = 1.5f;
 constexpr glm::vec3 kPlayPoint{0.0f, kRobotHeight, 2.4f};
 // Subtitles travel with the head, below the middle of the view, read at 1.4 m.
 const kit::Builder kSubtitleKit({0.002f, 1.4f});
-constexpr glm::vec2 kSubtitleSize{620, 110};
+constexpr glm::vec2 kSubtitleSize{680, 130};
 
 // The level table: the cone narrows, finds earn more, distractors join in and hints come sooner.
 std::vector<HideAndSeekLevelRules> LevelTable() {
@@ -175,7 +176,7 @@ Mindloft::UI::TutorialSubtitles* BuildSubtitles(Entity* root, Mindloft::SceneCon
         kSubtitleKit.WorldCanvas("SubtitlesCanvas", holder, kSubtitleSize, {0.0f, -0.32f, 1.4f}, false);
     platform::ui::Image* background = kSubtitleKit.Panel("Background", canvas, kSubtitleSize);
     platform::ui::Text* label = kSubtitleKit.Label("Label", canvas, "", kSubtitleSize - glm::vec2(30, 20),
-                                                   {0, 0}, kit::TextRole::Body);
+                                                   {0, 0}, kit::TextRole::Title);
     auto* subtitles = canvas->AddComponent<Mindloft::UI::TutorialSubtitles>();
     subtitles->_label = label;
     subtitles->_background = background->entity();
@@ -222,6 +223,11 @@ HideAndSeek::Tutorial* BuildTutorial(Entity* root, GameController* controller,
 void BuildHideAndSeekScene() {
     RegisterTrainingArenaTemplates();
     RegisterHideAndSeekTemplates();
+    // Opened on its own the scene brings the player's rig; under the programme the rig is there.
+    if (!tessel::Player::Instance()) {
+        RegisterTrainingPlayerTemplates();
+        BuildTrainingRigSpawner();
+    }
     Entity* root = Entity::Create("HideAndSeek");
     root->SetPosition(kHideAndSeekPlace);
     auto* scene = root->AddComponent<Mindloft::SceneController>();
@@ -236,6 +242,7 @@ void BuildHideAndSeekScene() {
             tessel::Player* player = tessel::Player::Instance();
             if (player && spawn) {
                 player->entity()->SetPosition(spawn->Position());
+                player->entity()->SetRotation(spawn->Rotation());  // facing the robot's play point
             }
         },
         scene);

@@ -153,8 +153,9 @@ Entity* BuildRevealGun() {
     Entity* object = Entity::Create("RevealGun");
     object->SetActive(false);
     Shape("Grip", object, platform::Mesh::CreateCube(), {0, -0.05f, -0.03f}, {0.035f, 0.09f, 0.045f},
+          kit::Style::Caption);
+    Shape("Body", object, platform::Mesh::CreateCube(), {0, 0, 0.03f}, {0.06f, 0.06f, 0.2f},
           kit::Style::Track);
-    Shape("Body", object, platform::Mesh::CreateCube(), {0, 0, 0.03f}, {0.06f, 0.06f, 0.2f}, kit::Style::Row);
     Shape("Lens", object, platform::Mesh::CreateSphere(), {0, 0, 0.14f}, {0.07f, 0.07f, 0.03f},
           kit::Style::Button);
     Shape("Beam", object, platform::Mesh::CreateCube(), {0, 0, 0.15f + kHideAndSeekRingRadius * 0.5f},
@@ -165,7 +166,7 @@ Entity* BuildRevealGun() {
     timeObject->SetLocalPosition({0.0f, 0.065f, 0.0f});
     timeObject->SetLocalEulerAngles({45.0f, 0.0f, 0.0f});
     auto* time = timeObject->AddComponent<platform::TextMesh>();
-    time->SetCharacterSize(0.035f);  // about 3 degrees high at arm's length
+    time->SetCharacterSize(0.04f);  // about 3 degrees high at arm's length
     time->SetColor(kit::Style::Surface);
     time->SetText("3:00");
     auto* shotAnimator = object->AddComponent<platform::Animator>([] {

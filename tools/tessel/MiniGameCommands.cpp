@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/text/EnumNames.h"
 #include "platform/text/NumberFormat.h"
@@ -34,7 +35,6 @@
 #include "training/platform/backend/LocalService.h"
 #include "training/platform/localization/LocaleManager.h"
 #include "training/platform/rig/Player.h"
-#include "training/platform/rig/PlayerSpawnPoint.h"
 #include "training/platform/scenes/Countdown.h"
 #include "training/platform/scenes/SceneController.h"
 #include "training/platform/scenes/SceneLabelTemplate.h"
@@ -128,8 +128,11 @@ public:
             session->PlayGame(gameId, false, nullptr);
             return;
         }
+        // The host replaces the room, as the training programme's main scene does; the rig stays.
         m_PendingGame = gameId;
-        loader->Load(kHostScene, false);
+        m_PlaceInRoom =
+            tessel::Player::Instance() ? tessel::Player::Instance()->entity()->Position() : glm::vec3(0.0f);
+        platform::SceneManager::Current().LoadScene(kHostScene, platform::LoadSceneMode::Single);
     }
 
     // Says what the game in its scene did since the last frame: tutorial steps, hides, finds, misses,
@@ -187,6 +190,7 @@ private:
     bool m_RobotReturnsAfterLoading = false;
     bool m_InScene = false;
     int32_t m_PendingGame = -1;
+    glm::vec3 m_PlaceInRoom{0.0f};
     struct Seen {
         int32_t step = -1;
         bool hiding = false;
@@ -195,6 +199,7 @@ private:
         int32_t level = 0;
         int32_t moments = 0;
         bool started = false;
+        bool paused = false;
     } m_Seen;
 
     tessel::SceneLoader* EnsureLoader() {
@@ -203,11 +208,16 @@ private:
         }
         RegisterHostScene();
         auto* loader = entity()->AddComponent<tessel::SceneLoader>();
-        platform::Ref<MiniGameDriver> self(this);
         loader->LoadEnd().Add(
-            [self](tessel::ISceneLoader*, std::string current, std::string last) {
+            [](tessel::ISceneLoader*, std::string current, std::string last) {
                 Say("scene " + current + " active (was " + (last.empty() ? "none" : last) + ")");
-                if (self && current == kHostScene && self->m_PendingGame >= 0) {
+            },
+            this);
+        platform::Ref<MiniGameDriver> self(this);
+        platform::SceneManager::Current().OnSceneLoaded.Add(
+            [self](platform::Scene scene, platform::LoadSceneMode) {
+                if (self && scene.Name() == kHostScene && self->m_PendingGame >= 0) {
+                    Say("host scene loaded");
                     self->session->PlayGame(std::exchange(self->m_PendingGame, -1), false, nullptr);
                 }
             },
@@ -215,25 +225,24 @@ private:
         return loader;
     }
 
-    // The host keeps the player's place in the room, to which the player returns with it.
     static void RegisterHostScene() {
         if (platform::SceneRegistry::FindByName(kHostScene)) {
             return;
         }
         platform::SceneRegistry::Register(kHostScene, kHostSceneIndex, [] {
-            platform::Entity* root = platform::Entity::Create("Host");
-            auto* scene = root->AddComponent<Mindloft::SceneController>();
-            platform::Entity* spawn = platform::Entity::Create("PlayerSpawnPoint", root);
-            if (tessel::Player* player = tessel::Player::Instance()) {
-                spawn->SetPosition(player->entity()->Position());
-            }
-            spawn->SetActive(false);
-            spawn->AddComponent<tessel::PlayerSpawnPoint>()->_sceneController =
-                platform::Ref<Mindloft::SceneController>(scene);
-            spawn->SetActive(true);
+            platform::Entity::Create("Host")->AddComponent<Mindloft::SceneController>();
         });
     }
 
+public:
+    // Back in the host, the player stands where the game was asked for.
+    void ReturnPlayer() const {
+        if (tessel::Player* player = tessel::Player::Instance()) {
+            player->entity()->SetPosition(m_PlaceInRoom);
+        }
+    }
+
+private:
     void WatchSceneGame() {
         using namespace Mindloft::MiniGames::HideAndSeek;
         auto* manager = platform::FindFirst<GameManager>();
@@ -269,6 +278,11 @@ private:
             m_Seen.found = robot->found;
         }
         const GameController* controller = manager->GameController();
+        const bool paused = controller && controller->IsPaused();
+        if (paused != m_Seen.paused) {
+            Say(paused ? "game paused: the beeping stops" : "game resumed");
+        }
+        m_Seen.paused = paused;
         const auto& data = controller ? controller->SessionGameData() : nullptr;
         const int32_t moments =
             data ? static_cast<int32_t>(data->GetMoments() ? data->GetMoments()->size() : 0) : 0;
@@ -371,6 +385,8 @@ private:
             Say("session of '" + game->title + "' ended with score " + std::to_string(session.score));
             if (self && !self->InScene()) {
                 self->RobotLoading(false);
+            } else if (self) {
+                self->ReturnPlayer();
             }
         };
         session->SessionEndFailed = [](GameSessionController*, const Result&, const std::string& error) {

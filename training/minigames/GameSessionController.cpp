@@ -319,7 +319,7 @@ void GameSessionController::OnSessionClosed(const ResultPtr& data, const Request
     EndSession(data);
 }
 
-void GameSessionController::EndSession(const ResultPtr& data) {
+void GameSessionController::EndSession(ResultPtr data) {
     if (GameSceneIsCurrent()) {
         _gameSessionData = data;
         ListenToLoadEnd(true);

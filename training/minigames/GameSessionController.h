@@ -101,7 +101,8 @@ private:
     void SendTutorialCompletion(const ResultPtr& data);
     void CloseSession(const ResultPtr& data);
     void OnSessionClosed(const ResultPtr& data, const RequestPtr& request);
-    void EndSession(const ResultPtr& data);
+    // By value: the caller may hand in the record the controller keeps while its scene closes.
+    void EndSession(ResultPtr data);
     bool GameSceneIsCurrent() const;
     void ListenToLoadEnd(bool listen);
     std::string GameSceneName() const;

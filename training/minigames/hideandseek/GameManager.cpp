@@ -34,7 +34,7 @@ namespace {
 using SFX = HideAndSeekAudio::SFX;
 
 // The points of a find float just above the robot's head.
-constexpr glm::vec3 kPointsAboveRobot{0.0f, 0.6f, 0.0f};
+constexpr glm::vec3 kPointsAboveRobot{0.0f, 0.85f, 0.0f};
 
 }  // namespace
 
