@@ -14,6 +14,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "scenes/HideAndSeekScene.h"
 #include "scenes/HideAndSeekTemplates.h"
@@ -24,6 +25,7 @@
 #include "training/minigames/hideandseek/GazeDetector.h"
 #include "training/minigames/hideandseek/HideAndSeekRobot.h"
 #include "training/minigames/robot/Robot.h"
+#include "training/minigames/testing/GameFrames.h"
 #include "training/platform/localization/LocaleManager.h"
 #include "training/platform/rig/Player.h"
 #include "training/platform/rig/PlayerCamera.h"
@@ -31,21 +33,9 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 72;
+constexpr double kFrame = Mindloft::MiniGames::testing::kGameFrame;
 
-// Steps until the condition holds, at most `seconds` of game time.
-template <typename Condition>
-bool StepUntil(platform::Device& device, Condition condition, double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) {
-        bool done = false;
-        device.Run([&] { done = condition(); });
-        if (done) {
-            return true;
-        }
-        device.Step(kFrame);
-    }
-    return false;
-}
+using Mindloft::MiniGames::testing::StepFramesUntil;
 
 // Times frames of a stage brought to play, and reports their median and 95th percentile.
 void TimeFrames(benchmark::State& state, platform::Device& device) {
@@ -76,7 +66,7 @@ bool BringHideAndSeekToPlay(platform::Device& device) {
         manager->gameSessionTime = 100000.0f;  // the timer never ends the game while frames are timed
         manager->GameController()->StartGame(record);
     });
-    if (!StepUntil(
+    if (!StepFramesUntil(
             device, [&] { return manager->robot->isHidding; }, 20.0)) {
         return false;
     }

@@ -836,8 +836,9 @@ TEST(TesselRunner, TheHideAndSeekSamplePlaysTheTutorialAndAGameInTheGamesOwnScen
         "minigame: scene quenda active (was HideAndSeek)",
         "minigame: session of 'Hide and Seek' ended with score 300"};
     ExpectInOrder(run.output, lines);
-    EXPECT_TRUE(dir.Exists("hide-and-seek.png"));
-    EXPECT_TRUE(dir.Exists("hide-and-seek-gun.png"));
+    for (const char* picture : {"hide-and-seek-tutorial.png", "hide-and-seek.png", "hide-and-seek-gun.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
 }
 
 TEST(TesselRunner, TheTrainingUISampleRestylesAFloatingPanelByThemeAndLocale) {

@@ -14,6 +14,7 @@
 #include "training/minigames/hideandseek/GameManager.h"
 #include "training/minigames/hideandseek/Tutorial.h"
 #include "training/minigames/kit/TutorialController.h"
+#include "training/minigames/testing/GameFrames.h"
 #include "training/platform/backend/LocalService.h"
 #include "training/platform/localization/LocaleManager.h"
 #include "training/platform/scenes/SceneController.h"
@@ -28,18 +29,8 @@ namespace {
 // own scene, as the training platform runs them.
 class HideAndSeekSessionTest : public tessel::testing::RigFixture {
 protected:
-    static constexpr double kFrame = 1.0 / 72.0;
-
     bool StepUntil(const std::function<bool()>& condition, double seconds) {
-        for (double t = 0; t < seconds; t += kFrame) {
-            bool done = false;
-            device.Run([&] { done = condition(); });
-            if (done) {
-                return true;
-            }
-            device.Step(kFrame);
-        }
-        return false;
+        return testing::StepFramesUntil(device, condition, seconds);
     }
 };
 

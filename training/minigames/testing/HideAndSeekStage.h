@@ -19,6 +19,7 @@
 #include "training/minigames/kit/ScoreManager.h"
 #include "training/minigames/kit/TutorialController.h"
 #include "training/minigames/robot/Robot.h"
+#include "training/minigames/testing/GameFrames.h"
 #include "training/platform/audio/SFXInstance.h"
 #include "training/platform/localization/LocaleManager.h"
 #include "training/platform/scenes/SceneData.h"
@@ -29,7 +30,7 @@ namespace Mindloft::MiniGames::testing {
 // The game's own scene built on a device with the player's rig, stepped in simulated time.
 class HideAndSeekStage : public tessel::testing::RigFixture {
 protected:
-    static constexpr double kFrame = 1.0 / 72.0;
+    static constexpr double kFrame = kGameFrame;
 
     void SetUp() override {
         RigFixture::SetUp();
@@ -60,15 +61,7 @@ protected:
     }
     // Frames until the condition holds, at most `seconds` of game time; whether it held.
     bool StepUntil(const std::function<bool()>& condition, double seconds) {
-        for (double t = 0; t < seconds; t += kFrame) {
-            bool done = false;
-            device.Run([&] { done = condition(); });
-            if (done) {
-                return true;
-            }
-            device.Step(kFrame);
-        }
-        return false;
+        return StepFramesUntil(device, condition, seconds);
     }
 
     // A run with the tutorial already finished: the countdown, then play at `level`.
