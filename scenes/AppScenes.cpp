@@ -10,6 +10,7 @@
 #include "scenes/ChessRoomScene.h"
 #include "scenes/ChessTableScene.h"
 #include "scenes/DevToolsScene.h"
+#include "scenes/HideAndSeekScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/NavMeshAreaScene.h"
@@ -60,6 +61,8 @@ void RegisterAppScenes() {
                                       scenes::BuildPetPhoneScene);
     platform::SceneRegistry::Register(scenes::kPhoneTitleSceneName, scenes::kPhoneTitleSceneIndex,
                                       scenes::BuildPhoneTitleScene);
+    platform::SceneRegistry::Register(scenes::kHideAndSeekSceneName, scenes::kHideAndSeekSceneIndex,
+                                      scenes::BuildHideAndSeekScene);
     scenes::RegisterBrainGameTemplates();
     scenes::RegisterCasualGamesScenes();
     scenes::RegisterTrainingPlayerTemplates();

@@ -10,12 +10,9 @@
 #include "scenes/TrainingPlayerRig.h"
 #include "scenes/TrainingSignInScreens.h"
 #include "training/minigames/GameSessionController.h"
+#include "training/platform/audio/AudioManager.h"
 #include "training/platform/rig/CanvasRaycaster.h"
 #include "training/platform/rig/ControllerRaycaster.h"
-#include "training/platform/rig/ControllerVibrationManager.h"
-#include "training/platform/rig/DeviceController.h"
-#include "training/platform/rig/PlatformManager.h"
-#include "training/platform/rig/PlayerSpawner.h"
 #include "training/platform/scenes/SceneController.h"
 #include "training/platform/scenes/SceneLoader.h"
 #include "training/platform/screens/DailyWorkoutTab.h"
@@ -83,18 +80,6 @@ void MakePointable(Entity* inside) {
     canvas->AddComponent<ControllerRaycaster>();
 }
 
-void BuildRig() {
-    Entity* rig = Entity::Create("PlayerSpawner");
-    rig->SetActive(false);
-    rig->AddComponent<PlatformManager>();
-    rig->AddComponent<DeviceController>();
-    rig->AddComponent<ControllerVibrationManager>();
-    auto* spawner = rig->AddComponent<PlayerSpawner>();
-    spawner->_prefab = kOculusPlayerTemplate;
-    spawner->_spawnOnAwake = true;
-    rig->SetActive(true);
-}
-
 }  // namespace
 
 QuendaSessionController* BuildTrainingFlow(const SignInScreens& signIn, const HomeScreens& home) {
@@ -124,7 +109,7 @@ void BuildOnboardingScene() {
     RegisterSampleGameScenes();
     BuildSceneLoading();
     BuildProgrammeServices();
-    BuildRig();
+    BuildTrainingRigSpawner();
     // The room the programme and its games are played in, with the guide robot's spawner.
     BuildTrainingArena();
     const SignInScreens signIn = BuildSignInScreens();

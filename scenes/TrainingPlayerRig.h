@@ -17,4 +17,8 @@ platform::Entity* BuildOculusPlayer();
 // Registers the rig templates of the training programme.
 void RegisterTrainingPlayerTemplates();
 
+// The services of the headset (platform manager, device controller, vibrations) and a spawner that
+// puts the player's rig in the scene as soon as it wakes, for a scene the programme opens first.
+void BuildTrainingRigSpawner();
+
 }  // namespace tessel::scenes

@@ -16,7 +16,10 @@ std::map<std::type_index, Resources::ErasedLoader>& Resources::Loaders() {
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     FileRoots& files = FileRoots::Current();
-    if (auto exact = files.ReadResource(path)) {
+    // A folder named like the text (a tutorial beside the folder of its voice lines) is passed over.
+    const auto exactPath = files.ResolveResource(path);
+    const bool isFolder = exactPath && std::filesystem::is_directory(*exactPath);
+    if (auto exact = isFolder ? std::nullopt : files.ReadResource(path)) {
         return exact;
     }
     if (std::filesystem::path(path).has_extension()) {

@@ -5,6 +5,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/TempDir.h"
 
 namespace platform {
@@ -25,6 +26,13 @@ TEST(Resources, TextByPathWithOrWithoutExtensionTemplatesAndLoaders) {
     EXPECT_EQ(Resources::LoadText("Localization/en"), "{\"BUTTON_RETRY\":\"Retry\"}");
     EXPECT_FALSE(Resources::LoadText("Localization/fr"));
     EXPECT_FALSE(Resources::LoadText("../outside"));
+    {
+        // A folder of the same name beside the text neither hides it nor is read.
+        testing::LogCapture log;
+        assets.WriteFile("Localization/en/line.txt", "0.0\t1.0\tHello");
+        EXPECT_EQ(Resources::LoadText("Localization/en"), "{\"BUTTON_RETRY\":\"Retry\"}");
+        EXPECT_TRUE(log.Texts().empty());
+    }
 
     TemplateRegistry::Register("Prefabs/Bunny", [] { return Entity::Create("Bunny"); });
     EXPECT_TRUE(Resources::HasTemplate("Prefabs/Bunny"));

@@ -438,6 +438,13 @@ TEST_F(LegibilityTest, TheArenasStandPanelsDuringAMiniGame) {
     ExpectLargeEnough({"PlayerStand"});
 }
 
+TEST_F(LegibilityTest, TheHideAndSeekTutorialsSubtitles) {
+    Play("training-rig spawn\nwait 3\nminigame play 2 scene\nwait 7\n");
+    ExpectWordsStandOut("the tutorial's first words", 1, "SubtitlesCanvas");
+    ExpectLargeEnough({"SubtitlesCanvas"});
+    ExpectWordsFitTheirBoxes("SubtitlesCanvas");
+}
+
 TEST_F(LegibilityTest, ThePetsMainPanel) {
     Play("wait 3\nexperience start Murmelhop\nwait 1\n");
     ExpectWordsStandOut("the pet's main panel");

@@ -11,6 +11,8 @@
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/scenes/SceneRegistry.h"
 #include "platform/text/EnumNames.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/NumberParse.h"
@@ -24,13 +26,20 @@
 #include "training/minigames/arena/PlayerStand.h"
 #include "training/minigames/arena/VoidAnimator.h"
 #include "training/minigames/arena/VoidController.h"
+#include "training/minigames/hideandseek/GameManager.h"
+#include "training/minigames/hideandseek/HideAndSeekRobot.h"
+#include "training/minigames/hideandseek/Tutorial.h"
+#include "training/minigames/kit/ScoreManager.h"
+#include "training/minigames/kit/TutorialController.h"
 #include "training/minigames/robot/Robot.h"
 #include "training/minigames/robot/RobotSpawner.h"
 #include "training/platform/backend/LocalService.h"
 #include "training/platform/localization/LocaleManager.h"
 #include "training/platform/rig/Player.h"
 #include "training/platform/scenes/Countdown.h"
+#include "training/platform/scenes/SceneController.h"
 #include "training/platform/scenes/SceneLabelTemplate.h"
+#include "training/platform/scenes/SceneLoader.h"
 #include "training/platform/shell/DataManager.h"
 
 namespace tessel::runner {
@@ -43,8 +52,12 @@ namespace Void = Mindloft::Rooms::Void;
 constexpr const char* kObjectName = "MiniGameHost";
 // The arena stands apart from the room it is opened in, and the player is taken onto its stand.
 constexpr glm::vec3 kArenaPlace{0.0f, 0.0f, 400.0f};
+// The training programme's host scene for games played in their own scene: it stays loaded beside the
+// room, and the session comes back to it when the game's scene has ended.
+constexpr const char* kHostScene = tessel::SceneLoader::SCENE_NAME_QUENDA;
+constexpr int kHostSceneIndex = 190;
 constexpr const char* kUsage =
-    "minigame play GAME [tutorial] | confirm | tutorial-done | pause | resume ACTION | score N | time "
+    "minigame play GAME [tutorial|scene] | confirm | tutorial-done | pause | resume ACTION | score N | time "
     "SECONDS | "
     "round N | end SCORE LEVEL";
 
@@ -82,16 +95,54 @@ public:
         object->AddComponent<Mindloft::DataManager>()->SetService(service);
         auto* driver = object->AddComponent<MiniGameDriver>();
         driver->session = object->AddComponent<GameSessionController>();
-        driver->game = MakeRoomGame();
-        driver->arena = MakeArena();
         driver->ListenToSession();
-        ListenToGame(*driver->game);
         return *driver;
     }
 
     GameSessionController* session = nullptr;
     GameController* game = nullptr;
     Void::VoidController* arena = nullptr;
+
+    // The room's own game and the arena around the player, made for the first game played in the room.
+    void EnsureRoomGame() {
+        if (game || m_InScene) {
+            return;
+        }
+        game = MakeRoomGame();
+        arena = MakeArena();
+        ListenToGame(*game);
+    }
+
+    // The game-scene controller the commands talk to: the room's, or the one of the game's scene.
+    GameController* Game() const { return game ? game : platform::FindFirst<GameController>(); }
+    bool InScene() const { return m_InScene; }
+
+    // Plays a game in its own scene, loaded beside the host scene, which is loaded first when needed.
+    void PlayInScene(int32_t gameId) {
+        if (game) {
+            Say("a game already plays in the room; its own scene cannot open beside it");
+            return;
+        }
+        m_InScene = true;
+        tessel::SceneLoader* loader = EnsureLoader();
+        if (loader->GetLoadedScene(kHostScene)) {
+            session->PlayGame(gameId, false, nullptr);
+            return;
+        }
+        // The host replaces the room, as the training programme's main scene does; the rig stays.
+        m_PendingGame = gameId;
+        m_PlaceInRoom =
+            tessel::Player::Instance() ? tessel::Player::Instance()->entity()->Position() : glm::vec3(0.0f);
+        platform::SceneManager::Current().LoadScene(kHostScene, platform::LoadSceneMode::Single);
+    }
+
+    // Says what the game in its scene did since the last frame: tutorial steps, hides, finds, misses,
+    // score and level.
+    void Update() override {
+        if (m_InScene) {
+            WatchSceneGame();
+        }
+    }
 
     // The guide robot shows the session's loading: to the loading point while the session is asked for,
     // back to the idle point once it answered (after reaching the loading point, when still on its way).
@@ -138,6 +189,119 @@ public:
 private:
     bool m_RobotOnItsWayToLoad = false;
     bool m_RobotReturnsAfterLoading = false;
+    bool m_InScene = false;
+    int32_t m_PendingGame = -1;
+    glm::vec3 m_PlaceInRoom{0.0f};
+    struct Seen {
+        int32_t step = -1;
+        bool hiding = false;
+        bool found = false;
+        int32_t score = 0;
+        int32_t level = 0;
+        int32_t moments = 0;
+        bool started = false;
+        bool paused = false;
+    } m_Seen;
+
+    tessel::SceneLoader* EnsureLoader() {
+        if (tessel::SceneLoader* loader = tessel::SceneLoader::Instance()) {
+            return loader;
+        }
+        RegisterHostScene();
+        auto* loader = entity()->AddComponent<tessel::SceneLoader>();
+        loader->LoadEnd().Add(
+            [](tessel::ISceneLoader*, std::string current, std::string last) {
+                Say("scene " + current + " active (was " + (last.empty() ? "none" : last) + ")");
+            },
+            this);
+        platform::Ref<MiniGameDriver> self(this);
+        platform::SceneManager::Current().OnSceneLoaded.Add(
+            [self](platform::Scene scene, platform::LoadSceneMode) {
+                if (self && scene.Name() == kHostScene && self->m_PendingGame >= 0) {
+                    Say("host scene loaded");
+                    self->session->PlayGame(std::exchange(self->m_PendingGame, -1), false, nullptr);
+                }
+            },
+            this);
+        return loader;
+    }
+
+    static void RegisterHostScene() {
+        if (platform::SceneRegistry::FindByName(kHostScene)) {
+            return;
+        }
+        platform::SceneRegistry::Register(kHostScene, kHostSceneIndex, [] {
+            platform::Entity::Create("Host")->AddComponent<Mindloft::SceneController>();
+        });
+    }
+
+public:
+    // Back in the host, the player stands where the game was asked for.
+    void ReturnPlayer() const {
+        if (tessel::Player* player = tessel::Player::Instance()) {
+            player->entity()->SetPosition(m_PlaceInRoom);
+        }
+    }
+
+private:
+    void WatchSceneGame() {
+        using namespace Mindloft::MiniGames::HideAndSeek;
+        auto* manager = platform::FindFirst<GameManager>();
+        if (!manager) {
+            m_Seen = {};
+            return;
+        }
+        Tutorial* tutorial = manager->TutorialManager();
+        const int32_t step = tutorial && tutorial->tutorialManager && tutorial->tutorialManager->IsRunning()
+                                 ? tutorial->tutorialManager->CurrentStepIndex()
+                                 : -1;
+        if (step != m_Seen.step && step >= 0) {
+            Say("tutorial step " + std::to_string(step) + " at " + GameTime());
+        }
+        m_Seen.step = step;
+        if (manager->gameStarted != m_Seen.started) {
+            Say(manager->gameStarted
+                    ? "hide and seek starts at level " + std::to_string(manager->currentLevel)
+                    : "hide and seek over");
+            m_Seen.started = manager->gameStarted;
+        }
+        const bool robotFound = manager->robot && manager->robot->found;
+        if (HideAndSeekRobot* robot = manager->robot.Get()) {
+            if (robot->isHidding && !m_Seen.hiding) {
+                Mindloft::Robot* guide = Mindloft::Robot::Instance();
+                Say("the robot hides and beeps at " + (guide ? Position(guide->entity()->Position()) : "?") +
+                    ", " + GameTime());
+            }
+            if (robot->found && !m_Seen.found) {
+                Say("the robot is found");
+            }
+            m_Seen.hiding = robot->isHidding;
+            m_Seen.found = robot->found;
+        }
+        const GameController* controller = manager->GameController();
+        const bool paused = controller && controller->IsPaused();
+        if (paused != m_Seen.paused) {
+            Say(paused ? "game paused: the beeping stops" : "game resumed");
+        }
+        m_Seen.paused = paused;
+        const auto& data = controller ? controller->SessionGameData() : nullptr;
+        const int32_t moments =
+            data ? static_cast<int32_t>(data->GetMoments() ? data->GetMoments()->size() : 0) : 0;
+        if (moments > m_Seen.moments && data) {
+            Say(std::string("shot logged: ") + (robotFound ? "find" : "miss"));
+        }
+        m_Seen.moments = moments;
+        const int32_t score = manager->ScoreManager() ? manager->ScoreManager()->currentScore : 0;
+        if (score != m_Seen.score) {
+            Say("score " + std::to_string(score) + ", streak " +
+                std::to_string(manager->ScoreManager()->currentStreak));
+        }
+        m_Seen.score = score;
+        if (manager->currentLevel != m_Seen.level) {
+            Say("level " + std::to_string(manager->currentLevel));
+        }
+        m_Seen.level = manager->currentLevel;
+    }
 
     static std::string Position(glm::vec3 p) {
         return "(" + platform::text::FormatNumber(p.x, "0.0") + ", " +
@@ -188,7 +352,7 @@ private:
         session->SessionStarted = [self](GameSessionController*, const Ptr& game,
                                          const Mindloft::REST::Data::Session& session) {
             Say("session of '" + game->title + "' opened at level " + std::to_string(session.start_level));
-            if (self) {
+            if (self && !self->InScene()) {
                 self->RobotLoading(false);
             }
         };
@@ -197,18 +361,25 @@ private:
         };
         session->SessionWillEnd = [self](GameSessionController*, const Ptr&,
                                          const Mindloft::REST::Data::Session&, const Result& data) {
-            if (self) {
+            if (self && !self->InScene()) {
                 self->RobotLoading(true);
             }
             Say(std::string("session ending: ") + (data->GameCompleted ? "completed" : "left") + ", score " +
                 platform::text::FormatNumber(data->Score, "0") + ", tutorial finished " +
                 std::to_string(data->TutorialFinishCount) + " time(s)");
+            if (self && self->InScene()) {
+                Say("game result: score " + platform::text::FormatNumber(data->Score, "0") + ", level " +
+                    std::to_string(data->CurrentLevel()) + ", " +
+                    std::to_string(data->GetMoments() ? data->GetMoments()->size() : 0) + " shot(s) logged");
+            }
         };
         session->SessionEnded = [self](GameSessionController*, const Ptr& game,
                                        const Mindloft::REST::Data::Session& session, const Result&) {
             Say("session of '" + game->title + "' ended with score " + std::to_string(session.score));
-            if (self) {
+            if (self && !self->InScene()) {
                 self->RobotLoading(false);
+            } else if (self) {
+                self->ReturnPlayer();
             }
         };
         session->SessionEndFailed = [](GameSessionController*, const Result&, const std::string& error) {
@@ -253,7 +424,8 @@ std::optional<std::string> Check(const ScriptLine& line) {
     };
     bool ok = false;
     if (what == "play") {
-        ok = (count == 1 && numbers(1)) || (count == 2 && Number(line, 1) && line.args[2] == "tutorial");
+        ok = (count == 1 && numbers(1)) ||
+             (count == 2 && Number(line, 1) && (line.args[2] == "tutorial" || line.args[2] == "scene"));
     } else if (what == "confirm" || what == "tutorial-done" || what == "pause") {
         ok = count == 0;
     } else if (what == "resume") {
@@ -268,33 +440,50 @@ std::optional<std::string> Check(const ScriptLine& line) {
 
 void Run(MiniGameDriver& driver, const ScriptLine& line) {
     const std::string& what = line.args[0];
-    GameController& game = *driver.game;
+    if (what == "play" && line.args.size() == 3 && line.args[2] == "scene") {
+        driver.PlayInScene(*Number(line, 1));
+        return;
+    }
     if (what == "play") {
+        driver.EnsureRoomGame();
         driver.RobotLoading(true);
         driver.session->PlayGame(*Number(line, 1), line.args.size() == 3, nullptr);
-    } else if (what == "confirm") {
+        return;
+    }
+    if (what == "confirm") {
         driver.session->GameRequirementsConfirmed();
-    } else if (what == "tutorial-done") {
-        game.TutorialEnded();
-    } else if (what == "pause") {
+        return;
+    }
+    if (what == "pause") {
         if (!driver.session->IsPauseAllowed()) {
             Say("no pause now");
             return;
         }
         driver.session->Pause();
-    } else if (what == "resume") {
+        return;
+    }
+    if (what == "resume") {
         driver.session->Resume(*platform::EnumFromExactName<ResumeActionType>(line.args[1]));
+        return;
+    }
+    GameController* game = driver.Game();
+    if (!game) {
+        Say("no game to tell '" + what + "'");
+        return;
+    }
+    if (what == "tutorial-done") {
+        game->TutorialEnded();
     } else if (what == "score") {
-        game.UpdateScore(*Number(line, 1));
+        game->UpdateScore(*Number(line, 1));
         driver.SayPanel(Void::PositionType::FrontRight);
     } else if (what == "time") {
-        game.UpdateTime(static_cast<float>(*Number(line, 1)));
+        game->UpdateTime(static_cast<float>(*Number(line, 1)));
         driver.SayPanel(Void::PositionType::FrontLeft);
     } else if (what == "round") {
-        game.UpdateRound(*Number(line, 1));
+        game->UpdateRound(*Number(line, 1));
         driver.SayPanel(Void::PositionType::FrontLeft);
     } else if (what == "end") {
-        game.GameEnded(*Number(line, 1), *Number(line, 2), nullptr);
+        game->GameEnded(*Number(line, 1), *Number(line, 2), nullptr);
     }
 }
 

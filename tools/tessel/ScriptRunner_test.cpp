@@ -897,6 +897,44 @@ TEST(TesselRunner, TheMiniGameSamplePlaysAGameUnderASessionInTheArenaAndLeavesAS
     EXPECT_TRUE(dir.Exists("training-arena.png"));
 }
 
+TEST(TesselRunner, TheHideAndSeekSamplePlaysTheTutorialAndAGameInTheGamesOwnScene) {
+    platform::testing::TempDir dir("runner-hide-and-seek");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/hide-and-seek.txt";
+    Exit run = RunTessel("--script " + script + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* const lines[] = {
+        "minigame: host scene loaded",
+        "minigame: session of 'Hide and Seek' opened at level 0",
+        "minigame: scene HideAndSeek active (was quenda)",
+        "minigame: tutorial step 0",
+        "minigame: tutorial step 2",
+        "minigame: tutorial step 3",
+        "minigame: tutorial step 4",
+        "minigame: tutorial step 6",
+        "minigame: the robot hides and beeps",
+        "minigame: shot logged: miss",
+        "minigame: the robot is found",
+        "minigame: tutorial step 7",
+        "minigame: the robot is found",
+        "minigame: tutorial step 8",
+        "minigame: hide and seek starts at level 0",
+        "minigame: the robot is found",
+        "minigame: score 150, streak 2",
+        "minigame: shot logged: miss",
+        "minigame: game paused: the beeping stops",
+        "minigame: game resumed",
+        "minigame: the robot is found",
+        "minigame: score 300",
+        "minigame: session ending: completed, score 300, tutorial finished 1 time(s)",
+        "minigame: game result: score 300, level 1, 6 shot(s) logged",
+        "minigame: scene quenda active (was HideAndSeek)",
+        "minigame: session of 'Hide and Seek' ended with score 300"};
+    ExpectInOrder(run.output, lines);
+    for (const char* picture : {"hide-and-seek-tutorial.png", "hide-and-seek.png", "hide-and-seek-gun.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+}
+
 TEST(TesselRunner, TheTrainingUISampleRestylesAFloatingPanelByThemeAndLocale) {
     platform::testing::TempDir dir("runner-training-ui");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-ui.txt";

@@ -26,17 +26,20 @@ public:
     float streakTime = 5.0f;
     int32_t maxStreakValue = 5;
     platform::Ref<Mindloft::MiniGames::GameController> _gameController;
-    // A points label template; nothing creates it here.
+    // A points label template, shown where a score is made; none shows nothing.
     std::string pointsFeedbackPrefab;
 
     int32_t currentScore = 0;
     int32_t currentStreak = 0;
     float timeInCurrentStreak = 0.0f;
 
-    // The streak and the position do not change the result.
+    // The streak and the position do not change the result; they go to the points label.
     void AddPoints(int32_t points, int32_t comboChain, glm::vec3 feedbackPosition);
     void IncrementStreak();
     void SetStreak(int32_t value);
+
+private:
+    void ShowPoints(int32_t points, int32_t comboChain, glm::vec3 position) const;
 };
 
 }  // namespace tessel

@@ -25,6 +25,12 @@ void SubtitledAudioPlayer::Play(SubtitledAudio* audio, AudioCompleted callback) 
     _startTime = platform::Time::Now();
     _audio = audio;
     _callback = std::move(callback);
+    // A line that cuts another short starts from its own first subtitle, with the other's words gone.
+    _currentSubtitle = 0;
+    if (_subtitles && _subtitles->Shown()) {
+        _subtitles->SetText(std::string());
+        _subtitles->Enable(false);
+    }
     if (_audio) {
         _audio->Load();
     }

@@ -156,6 +156,26 @@ TEST_F(SubtitledAudioPlayerTest, TouchingLinesAreHiddenThenTheNextShownInALaterF
     EXPECT_LT(gap->time, second->first);
 }
 
+TEST_F(SubtitledAudioPlayerTest, ALineThatCutsAnotherShortShowsItsOwnWordsFromItsStart) {
+    Play("Voice3s", "LastEndsAt5");
+    StepFor(3.5);
+    ASSERT_TRUE(ShownBetween("end"));
+    SubtitledAudio second;
+    second.SetAudioFilePath(std::string(kFixtures) + "Voice1s");
+    second.SetSubtitleFilePath(std::string(kFixtures) + "OneLine");
+    device.Run([&] {
+        start = platform::Time::Now();
+        player->Play(&second, nullptr);
+        EXPECT_FALSE(subtitles->Shown()) << "the cut line's words go with it";
+    });
+    frames.clear();
+    StepFor(1.0);
+    EXPECT_FALSE(ShownBetween("end"));
+    auto word = ShownBetween("word");
+    ASSERT_TRUE(word);
+    EXPECT_NEAR(word->first, 0.5, kFrame);
+}
+
 TEST_F(SubtitledAudioPlayerTest, ACallbackWaitsForTheClipAndTheLastLine) {
     Play("Voice3s", "LastEndsAt5");
     ASSERT_EQ(audio.Subtitles->size(), 2u);
