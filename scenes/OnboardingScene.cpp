@@ -10,7 +10,6 @@
 #include "scenes/TrainingPlayerRig.h"
 #include "scenes/TrainingSignInScreens.h"
 #include "training/minigames/GameSessionController.h"
-#include "training/platform/audio/AudioManager.h"
 #include "training/platform/rig/CanvasRaycaster.h"
 #include "training/platform/rig/ControllerRaycaster.h"
 #include "training/platform/scenes/SceneController.h"
