@@ -12,6 +12,7 @@
 #include "scenes/DevToolsScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
+#include "scenes/MemoryWallShellScene.h"
 #include "scenes/NavMeshAreaScene.h"
 #include "scenes/OnboardingScene.h"
 #include "scenes/PermissionsScene.h"
@@ -57,6 +58,8 @@ void RegisterAppScenes() {
                                       scenes::BuildPermissionsScene);
     platform::SceneRegistry::Register(scenes::kPetPhoneSceneName, scenes::kPetPhoneSceneIndex,
                                       scenes::BuildPetPhoneScene);
+    platform::SceneRegistry::Register(scenes::kMemoryWallShellSceneName, scenes::kMemoryWallShellSceneIndex,
+                                      scenes::BuildMemoryWallShellScene);
     scenes::RegisterBrainGameTemplates();
     scenes::RegisterCasualGamesScenes();
     scenes::RegisterTrainingPlayerTemplates();

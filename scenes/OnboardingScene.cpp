@@ -9,10 +9,6 @@
 #include "training/minigames/GameSessionController.h"
 #include "training/platform/audio/AudioManager.h"
 #include "training/platform/audio/SFXManager.h"
-#include "training/platform/rig/ControllerVibrationManager.h"
-#include "training/platform/rig/DeviceController.h"
-#include "training/platform/rig/PlatformManager.h"
-#include "training/platform/rig/PlayerSpawner.h"
 #include "training/platform/screens/DailyWorkoutTab.h"
 #include "training/platform/screens/Dialog.h"
 #include "training/platform/screens/GameLibraryTab.h"
@@ -60,18 +56,6 @@ void BuildProgrammeServices() {
     audio->AddComponent<Mindloft::Audio::AudioManager>()->_sfxManager = sfx;
 }
 
-void BuildRig() {
-    Entity* rig = Entity::Create("PlayerSpawner");
-    rig->SetActive(false);
-    rig->AddComponent<PlatformManager>();
-    rig->AddComponent<DeviceController>();
-    rig->AddComponent<ControllerVibrationManager>();
-    auto* spawner = rig->AddComponent<PlayerSpawner>();
-    spawner->_prefab = kOculusPlayerTemplate;
-    spawner->_spawnOnAwake = true;
-    rig->SetActive(true);
-}
-
 }  // namespace
 
 QuendaSessionController* BuildTrainingFlow(const SignInScreens& signIn, const HomeScreens& home) {
@@ -97,7 +81,7 @@ QuendaSessionController* BuildTrainingFlow(const SignInScreens& signIn, const Ho
 
 void BuildOnboardingScene() {
     BuildProgrammeServices();
-    BuildRig();
+    BuildTrainingRigSpawner();
     const SignInScreens signIn = BuildSignInScreens();
     const HomeScreens home = BuildHomeScreens(signIn);
     Entity::Create("GameSessionController")->AddComponent<Mindloft::MiniGames::GameSessionController>();

@@ -17,10 +17,14 @@
 #include "training/platform/rig/ControllerButton.h"
 #include "training/platform/rig/ControllerManager.h"
 #include "training/platform/rig/ControllerPointer.h"
+#include "training/platform/rig/ControllerVibrationManager.h"
+#include "training/platform/rig/DeviceController.h"
 #include "training/platform/rig/InputModule.h"
 #include "training/platform/rig/InputSystem.h"
 #include "training/platform/rig/OculusCamera.h"
+#include "training/platform/rig/PlatformManager.h"
 #include "training/platform/rig/Player.h"
+#include "training/platform/rig/PlayerSpawner.h"
 #include "training/platform/rig/PointerCrosshair.h"
 #include "training/platform/rig/PointerLine.h"
 #include "training/platform/rig/XRInputModule.h"
@@ -156,6 +160,19 @@ platform::Entity* BuildOculusPlayer() {
     player->_inputModule = platform::Ref<InputModule>(module);
     manager->_inputModule = platform::Ref<InputModule>(module);
     return root;
+}
+
+platform::Entity* BuildTrainingRigSpawner() {
+    platform::Entity* rig = platform::Entity::Create("PlayerSpawner");
+    rig->SetActive(false);
+    rig->AddComponent<PlatformManager>();
+    rig->AddComponent<DeviceController>();
+    rig->AddComponent<ControllerVibrationManager>();
+    auto* spawner = rig->AddComponent<PlayerSpawner>();
+    spawner->_prefab = kOculusPlayerTemplate;
+    spawner->_spawnOnAwake = true;
+    rig->SetActive(true);
+    return rig;
 }
 
 void RegisterTrainingPlayerTemplates() {

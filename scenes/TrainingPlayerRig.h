@@ -14,6 +14,10 @@ inline constexpr const char* kOculusPlayerTemplate = "Prefabs/Player_Oculus";
 // module and the post-processing effect.
 platform::Entity* BuildOculusPlayer();
 
+// The object that detects the headset and spawns its rig when it wakes, with the programme's device
+// and vibration managers.
+platform::Entity* BuildTrainingRigSpawner();
+
 // Registers the rig templates of the training programme.
 void RegisterTrainingPlayerTemplates();
 
