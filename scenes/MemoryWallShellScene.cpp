@@ -18,6 +18,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/TrainingArenaTemplates.h"
@@ -41,7 +42,9 @@
 #include "training/platform/charts/ChartLayouts.h"
 #include "training/platform/charts/ChartLines.h"
 #include "training/platform/charts/ChartTemplates.h"
+#include "training/platform/rig/CanvasRaycaster.h"
 #include "training/platform/rig/ControllerAttachment.h"
+#include "training/platform/rig/ControllerRaycaster.h"
 #include "training/platform/rig/Pointer.h"
 #include "training/platform/rig/PointerHitable.h"
 #include "training/platform/rig/PointerLine.h"
@@ -194,10 +197,11 @@ Shell::ShellTutorialSlides* BuildTutorial(Entity* canvas) {
 Shell::MemoryWallScreenStats* BuildStatistics(Entity* canvas) {
     Entity* screen = Screen(canvas, "StatsScreen", "My results");
     auto* stats = screen->AddComponent<Shell::MemoryWallScreenStats>();
-    kMenuKit.Panel("ChartBackground", screen, {460, 330}, {-160, 20}, kit::Tone::Surface);
-    Entity* chartPlace = kMenuKit.Element("Chart", screen, {440, 300}, {-160, 20});
-    chartPlace->SetLocalScale(glm::vec3(1.6f));  // the chart's own small words, large enough to read
-    auto* chart = Mindloft::Charts::UI::ChartLayouts::Lines(chartPlace, {220, 130});
+    kMenuKit.Panel("ChartBackground", screen, {500, 320}, {-140, 25}, kit::Tone::Surface);
+    Entity* chartPlace = kMenuKit.Element("Chart", screen, {260, 170}, {-110, 15});
+    // The chart's own smallest words (14 units) read at the menu's distance only this much larger.
+    chartPlace->SetLocalScale(glm::vec3(1.8f));
+    auto* chart = Mindloft::Charts::UI::ChartLayouts::Lines(chartPlace, {190, 120});
     if (chart->_containerLabels) {
         chart->_containerLabels->entity()->SetActive(false);
     }
@@ -210,10 +214,10 @@ Shell::MemoryWallScreenStats* BuildStatistics(Entity* canvas) {
     Ref<platform::ui::Text>* values[] = {&stats->_labelScore, &stats->_labelHighscore,
                                          &stats->_labelTimesPlayed};
     for (size_t i = 0; i < 3; ++i) {
-        kMenuKit.Label(std::string(rows[i].first) + "Caption", screen, rows[i].first, {280, 50},
-                       {240, rows[i].second + 25}, kit::TextRole::Label);
-        *values[i] = kMenuKit.Label(std::string(rows[i].first) + "Value", screen, "0", {280, 60},
-                                    {240, rows[i].second - 25}, kit::TextRole::Title);
+        kMenuKit.Label(std::string(rows[i].first) + "Caption", screen, rows[i].first, {260, 50},
+                       {250, rows[i].second + 25}, kit::TextRole::Label);
+        *values[i] = kMenuKit.Label(std::string(rows[i].first) + "Value", screen, "0", {260, 60},
+                                    {250, rows[i].second - 25}, kit::TextRole::Title);
     }
     stats->_buttonGame = Button(screen, "GameButton", "Play again", {-195, -200});
     stats->_buttonClose = Button(screen, "CloseButton", "Back", {195, -200});
@@ -230,8 +234,12 @@ Shell::ShellPausePanel* BuildPause(Entity* canvas) {
 }
 
 Shell::MemoryWallGameCanvas* BuildCanvas(Entity* root) {
-    Entity* canvasObject = kMenuKit.WorldCanvas("MemoryWallCanvas", root, kMenuSize, kMenuPlace);
+    Entity* canvasObject = kMenuKit.WorldCanvas("MemoryWallCanvas", root, kMenuSize, kMenuPlace, false);
     canvasObject->SetActive(false);
+    // Pressed by the training rig's controllers, through the active controller's ray.
+    canvasObject->AddComponent<platform::ui::GraphicRaycaster>();
+    canvasObject->AddComponent<tessel::CanvasRaycaster>();
+    canvasObject->AddComponent<tessel::ControllerRaycaster>();
     auto* canvas = canvasObject->AddComponent<Shell::MemoryWallGameCanvas>();
     canvas->m_MemoryWallScreenMain = BuildMainScreen(canvasObject);
     canvas->_screenTutorial = BuildTutorial(canvasObject);
@@ -243,7 +251,7 @@ Shell::MemoryWallGameCanvas* BuildCanvas(Entity* root) {
 Wall::MaterialsDispenser* BuildMaterials(Entity* grid) {
     auto* dispenser = grid->AddComponent<Wall::MaterialsDispenser>();
     dispenser->_referenceMaterial = std::make_shared<platform::Material>("MemoryWall/Tile");
-    dispenser->_colorDefault = kit::Style::Row;
+    dispenser->_colorDefault = kit::Style::Track;  // a mid grey: seen on the dark arena, far darker than lit
     dispenser->_colorHighlight = kit::Style::Button;
     dispenser->_colorSuccess = kit::Style::Fill;
     dispenser->_colorError = kit::Style::Warning;

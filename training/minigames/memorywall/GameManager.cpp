@@ -193,7 +193,7 @@ void GameManager::HighlightEnded() {
 }
 
 void GameManager::TileSelected(Tile* tile) {
-    if (!_isPlaying) {
+    if (!_isPlaying || (_controller && _controller->IsPaused())) {
         // A click while no picks are taken is no pick: the tile stays pickable for the round.
         tile->IsSelected = false;
         return;

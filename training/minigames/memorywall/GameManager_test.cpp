@@ -202,7 +202,7 @@ TEST_F(RulesFixture, AWrongFirstPickEndsTheRoundOnlyAfterAllPicksAndRevealsTheMi
     EXPECT_EQ(controller->moments.size(), 4u);
 }
 
-TEST_F(RulesFixture, PicksWhileTheTargetsAreLitOrTheResultShowsAreIgnored) {
+TEST_F(RulesFixture, PicksWhileTheTargetsAreLitPausedOrTheResultShowsAreIgnored) {
     Make(QuickGame());
     Start(0);
     ASSERT_TRUE(StepUntil([&] { return wall.highlighter->HighlightedTilesCount() > 0; }));
@@ -210,10 +210,14 @@ TEST_F(RulesFixture, PicksWhileTheTargetsAreLitOrTheResultShowsAreIgnored) {
     Click(targets[0]);
     EXPECT_EQ(manager->SelectedCount(), 0) << "while lit";
     UntilPicking();
+    device.Run([&] { controller->Pause(true); });
+    Click(targets[1]);
+    EXPECT_EQ(manager->SelectedCount(), 0) << "while paused";
+    device.Run([&] { controller->Pause(false); });
     for (Tile* target : targets) {
         Click(target);
     }
-    EXPECT_EQ(manager->SelectedCount(), 3) << "the tile clicked while lit could still be picked";
+    EXPECT_EQ(manager->SelectedCount(), 3) << "the tiles clicked while lit or paused could still be picked";
     Click(NonTargets().front());
     EXPECT_EQ(controller->moments.size(), 3u) << "while the result shows";
 }

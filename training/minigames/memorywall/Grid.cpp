@@ -176,6 +176,7 @@ Tile* Grid::MakeTile() {
     object->SetName("Tile" + std::to_string(_objects.size()));
     tile->SetMaterialsDispenser(_materialsDispenser.Get());
     tile->SetSFXPlayer(_sfxPlayer.Get());
+    tile->SetMaterial(Tile::MaterialType::Default);
     tile->Transform(GetRandomPosition(), GetRandomRotation());
     _objects.emplace_back(tile);
     return tile;

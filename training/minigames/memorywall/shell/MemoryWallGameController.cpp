@@ -166,18 +166,10 @@ void MemoryWallGameController::Pause(bool pause) {
     if (pause && _canvas) {
         _canvas->EnablePause();
     }
-    if (tessel::InputSystem* input = InputHub()) {
-        input->SetEnabled(!pause);
+    // Only a hub of the game's own: the player rig's hub also presses the pause screen's buttons.
+    if (_inputSystem) {
+        _inputSystem->SetEnabled(!pause);
     }
-}
-
-tessel::InputSystem* MemoryWallGameController::InputHub() const {
-    if (tessel::InputSystem* input = _inputSystem.Get()) {
-        return input;
-    }
-    // The rig is spawned when the scene starts, so its hub is found then.
-    tessel::Player* player = tessel::Player::Instance();
-    return player ? player->_inputSystem.Get() : nullptr;
 }
 
 // --- The stand ---

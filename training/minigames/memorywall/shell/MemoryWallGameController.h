@@ -44,7 +44,8 @@ public:
     // The stand whose front panels show the round and score; without one, the arena's.
     platform::Ref<Rooms::Void::PlayerStand> _playerStand;
     platform::Ref<MemoryWallGameCanvas> _canvas;
-    // Without one, the player rig's.
+    // A hub of the game's own, switched off while paused; the player rig's hub is never switched off,
+    // as it also presses the menus.
     platform::Ref<tessel::InputSystem> _inputSystem;
 
     OnEvent Loaded;
@@ -87,8 +88,6 @@ private:
     void Canvas_Action(int32_t action);
     void CountdownEnded();
     Rooms::Void::IPlayerStand* Stand() const;
-    // The scene's input hub, else the player rig's.
-    tessel::InputSystem* InputHub() const;
     void SetStandText(Rooms::Void::PositionType position, const char* formatKey, const std::string& value);
     static bool PauseButtonPressed();
 
