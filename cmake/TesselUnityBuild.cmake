@@ -224,6 +224,7 @@ set(TESSEL_UNITY_SOLO_SOURCES
     tools/tessel/ChessCommands.cpp
     tools/tessel/ContentCommands.cpp
     tools/tessel/ExperienceCommands.cpp
+    tools/tessel/MemoryWallCommands.cpp
     tools/tessel/MiniGameCommands.cpp
     tools/tessel/PermissionCommands.cpp
     tools/tessel/PetCommands.cpp

@@ -13,6 +13,7 @@
 #include "scenes/HideAndSeekScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoaderScene.h"
+#include "scenes/MemoryWallShellScene.h"
 #include "scenes/NavMeshAreaScene.h"
 #include "scenes/OnboardingScene.h"
 #include "scenes/PermissionsScene.h"
@@ -63,6 +64,8 @@ void RegisterAppScenes() {
                                       scenes::BuildPhoneTitleScene);
     platform::SceneRegistry::Register(scenes::kHideAndSeekSceneName, scenes::kHideAndSeekSceneIndex,
                                       scenes::BuildHideAndSeekScene);
+    platform::SceneRegistry::Register(scenes::kMemoryWallShellSceneName, scenes::kMemoryWallShellSceneIndex,
+                                      scenes::BuildMemoryWallShellScene);
     scenes::RegisterBrainGameTemplates();
     scenes::RegisterCasualGamesScenes();
     scenes::RegisterTrainingPlayerTemplates();

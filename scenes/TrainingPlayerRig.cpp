@@ -162,14 +162,7 @@ platform::Entity* BuildOculusPlayer() {
     return root;
 }
 
-void RegisterTrainingPlayerTemplates() {
-    if (platform::TemplateRegistry::Has(kOculusPlayerTemplate)) {
-        return;
-    }
-    platform::TemplateRegistry::Register(kOculusPlayerTemplate, BuildOculusPlayer);
-}
-
-void BuildTrainingRigSpawner() {
+platform::Entity* BuildTrainingRigSpawner() {
     platform::Entity* rig = platform::Entity::Create("PlayerSpawner");
     rig->SetActive(false);
     rig->AddComponent<PlatformManager>();
@@ -179,6 +172,14 @@ void BuildTrainingRigSpawner() {
     spawner->_prefab = kOculusPlayerTemplate;
     spawner->_spawnOnAwake = true;
     rig->SetActive(true);
+    return rig;
+}
+
+void RegisterTrainingPlayerTemplates() {
+    if (platform::TemplateRegistry::Has(kOculusPlayerTemplate)) {
+        return;
+    }
+    platform::TemplateRegistry::Register(kOculusPlayerTemplate, BuildOculusPlayer);
 }
 
 }  // namespace tessel::scenes

@@ -14,11 +14,11 @@ inline constexpr const char* kOculusPlayerTemplate = "Prefabs/Player_Oculus";
 // module and the post-processing effect.
 platform::Entity* BuildOculusPlayer();
 
+// The object that detects the headset and spawns its rig when it wakes, with the programme's device
+// and vibration managers.
+platform::Entity* BuildTrainingRigSpawner();
+
 // Registers the rig templates of the training programme.
 void RegisterTrainingPlayerTemplates();
-
-// The services of the headset (platform manager, device controller, vibrations) and a spawner that
-// puts the player's rig in the scene as soon as it wakes, for a scene the programme opens first.
-void BuildTrainingRigSpawner();
 
 }  // namespace tessel::scenes

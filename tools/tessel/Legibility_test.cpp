@@ -341,6 +341,17 @@ TEST_F(LegibilityTest, TheBrainGamesHubARunningGameAndItsResults) {
     ExpectLargeEnough({"Menu", "CategoryCanvas", "GameSelectionCanvas"});
 }
 
+TEST_F(LegibilityTest, TheMemoryWallsMenuSlidesPauseAndStatistics) {
+    Play(std::string("wait 3\n") + kPutGreetingsAway + "scene MemoryWallShell\nwait 1\n");
+    ExpectWordsStandOut("the wall's menu", 5, "MemoryWallCanvas");
+    ExpectWordsFitTheirBoxes("MemoryWallCanvas");
+    Play("aim right MainScreen/TutorialButton\npress trigger right\nwait 0.3\n");
+    ExpectWordsStandOut("the first slide", 3, "MemoryWallCanvas");
+    ExpectWordsFitTheirBoxes("MemoryWallCanvas");
+    // The statistics and pause screens' words too, shown or not.
+    ExpectLargeEnough({"MemoryWallCanvas", "StatsScreen", "PauseScreen"});
+}
+
 TEST_F(LegibilityTest, TheCountingAndSwappingGamesWhileTheyRun) {
     const std::string start = "wait 3\nscene BrainGames\nwait 4.5\n";
     const std::string begin =

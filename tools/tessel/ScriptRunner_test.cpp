@@ -1399,6 +1399,30 @@ TEST(TesselRunner, TheTenByTenSampleDragsAFigureOntoTheBoardAndFindsItThereAfter
     EXPECT_EQ(boardBricks(first).size(), static_cast<size_t>(std::stoi(before[1])));
 }
 
+TEST(TesselRunner, TheMemoryWallSamplePlaysAWholeGameAndStoresIt) {
+    platform::testing::TempDir dir("runner-memory-wall");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/memory-wall.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* picture : {"memory-wall.png", "memory-wall-pause.png", "memory-wall-stats.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+    // Three tiles at level 0; four, five, four and five after it; the third round has a wrong pick.
+    const char* const expected[] = {"active scene is now 'MemoryWallShell'",
+                                    "memorywall: building, round 1, level 0, score 0",
+                                    "memorywall: showing, round 1, level 0, score 0",
+                                    "memorywall: targets: ",
+                                    "memorywall: paused, round 1, level 0, score 10, picks 1",
+                                    "memorywall: showing, round 2, level 1, score 50",
+                                    "memorywall: showing, round 3, level 2, score 115",
+                                    "memorywall: showing, round 4, level 1, score 155",
+                                    "memorywall: showing, round 5, level 2, score 220",
+                                    "memorywall: showing, round 6, level 3, score 300, picks 5",
+                                    "memorywall: menu",
+                                    "active scene is now 'Home'"};
+    ExpectInOrder(run.output, expected);
+}
+
 TEST(TesselRunner, TheTowerSampleStacksSlabsEndsWithAMissAndSendsTheScoreToTheLeaderboard) {
     platform::testing::TempDir dir("runner-tower");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/tower.txt";

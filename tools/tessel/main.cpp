@@ -26,6 +26,7 @@
 #include "tools/tessel/BrainGameCommands.h"
 #include "tools/tessel/BrainScoreCommands.h"
 #include "tools/tessel/CasualCommands.h"
+#include "tools/tessel/MemoryWallCommands.h"
 #include "tools/tessel/CheckersCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
@@ -393,6 +394,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterSpeechCommands(runner);
     tessel::runner::RegisterPermissionCommands(runner);
     tessel::runner::RegisterCasualCommands(runner);
+    tessel::runner::RegisterMemoryWallCommands(runner);
     tessel::runner::RegisterTweakerCommands(runner);
     tessel::runner::RegisterDevToolsCommands(runner);
     tessel::runner::RegisterLaunchCommands(runner);

@@ -47,8 +47,9 @@ platform::Routine Countdown::Sequence() {
         SceneLabelEffect* effect = TakeEffect();
         if (effect) {
             if (i == steps - 1) {
-                effect->SetText(Mindloft::Localization::LocaleManager::Localize(
-                    Mindloft::LocalizationKeys::COUNTDOWN_START));
+                effect->SetText(_startText ? *_startText
+                                           : Mindloft::Localization::LocaleManager::Localize(
+                                                 Mindloft::LocalizationKeys::COUNTDOWN_START));
             } else {
                 effect->SetNumber(_seconds - i);
             }

@@ -29,6 +29,9 @@ public:
     // The registered template of one label effect.
     std::string _effectPrefab;
     int32_t _seconds = 3;
+    // The last label's words in place of the programme's localized start word (a game with texts of
+    // its own sets them).
+    std::optional<std::string> _startText;
 
     void StartCountdown(Callback callback);
     // Hides every label and the countdown itself; no callback comes.
