@@ -21,13 +21,17 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/GenderIcons.h"
+#include "scenes/TrainingKeyboardPanels.h"
 #include "scenes/TrainingScreenParts.h"
+#include "training/platform/keyboard/FocusInputField.h"
 #include "training/platform/keyboard/InteractiveTextField.h"
 #include "training/platform/keyboard/KeyboardManager.h"
 #include "training/platform/localization/LanguageSelector.h"
 #include "training/platform/localization/LanguageSelectorItem.h"
 #include "training/platform/localization/LocalizationKeys.h"
 #include "training/platform/localization/LocalizedLabel.h"
+#include "training/platform/rig/CanvasRaycaster.h"
+#include "training/platform/rig/ControllerRaycaster.h"
 #include "training/platform/screens/DateInputStandIn.h"
 #include "training/platform/screens/Dialog.h"
 #include "training/platform/screens/ErrorLabel.h"
@@ -63,7 +67,7 @@ Mindloft::UI::InteractiveTextField* Field(const std::string& name, Entity* paren
     const glm::vec2 size{420, 50};
     Entity* object = Element(name, parent, at, size);
     object->AddComponent<ui::Image>();
-    auto* input = object->AddComponent<ui::InputField>();
+    auto* input = object->AddComponent<Mindloft::UI::FocusInputField>();
     input->SetContentType(type);
     ui::Text* text = Label("Text", object, {0, 0}, size - glm::vec2(20, 0), "", SmallWords());
     text->SetAlignment(ui::TextAnchor::MiddleLeft);
@@ -75,7 +79,12 @@ Mindloft::UI::InteractiveTextField* Field(const std::string& name, Entity* paren
     placeholder->SetRaycastTarget(false);
     input->SetTextComponent(text);
     input->SetPlaceholder(placeholder);
-    return object->AddComponent<Mindloft::UI::InteractiveTextField>();
+    auto* field = object->AddComponent<Mindloft::UI::InteractiveTextField>();
+    field->_notEmpty = true;
+    // Addresses and passwords are typed in Latin letters: no Chinese characters are offered for them.
+    field->_ignoreKeyboardExtension = type == ui::InputField::ContentType::EmailAddress ||
+                                      type == ui::InputField::ContentType::Password;
+    return field;
 }
 
 Entity* LanguageItem() {
@@ -534,11 +543,14 @@ SignInScreens BuildSignInScreens() {
     root->SetLocalScale(glm::vec3(kCanvasScale));
     root->AddComponent<ui::Canvas>();
     root->AddComponent<ui::GraphicRaycaster>();
+    // The programme's controllers point at it.
+    root->AddComponent<CanvasRaycaster>();
+    root->AddComponent<ControllerRaycaster>();
     kit::MarkReadingDistance(*root, Kit().GetReading().distanceMetres);
     root->AddComponent<MainUI>();
     screens.root = root;
     screens.uiManager = root->AddComponent<Onboarding::UIManager>();
-    screens.keyboard = Entity::Create("Keyboard", root)->AddComponent<Mindloft::UI::KeyboardManager>();
+    screens.keyboard = BuildKeyboardPanels(root);
 
     screens.loading = BuildLoadingScreen(root);
     screens.landing = BuildLanding(root, screens.loading);

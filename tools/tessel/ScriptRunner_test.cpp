@@ -831,8 +831,15 @@ TEST(TesselRunner, TheTrainingSignInSampleLeadsTheSampleUserFromTheLanguagesToTh
         "sign-in: landing with languages none; loading screen ''",
         "sign-in: landing with languages English (chosen), ",
         "sign-in: login form e-mail '', no password, error 'Please enter your e-mail address.'",
-        "loading screen 'LOGGING IN'",
+        "keyboard: typed 23 characters into Login/Email with 23 presses: 'trainee@tessel.examplee'",
+        "keyboard: pressed backspace",
+        "sign-in: login form e-mail 'trainee@tessel.example', no password",
+        "keyboard: pressed enter",
+        "keyboard: typed 16 characters into Login/Password with 20 presses\n",
+        "sign-in: login form e-mail 'trainee@tessel.example', a password",
         "a password, error 'The e-mail address or password is not correct.'",
+        "keyboard: typed 22 characters into Login/Email",
+        "keyboard: typed 36 characters into Login/Password",
         "sign-in: login: user logged in as Tessel Trainee",
         "sign-in: mood question sleep 2, mood -1, continue not usable",
         "sign-in: mood question sleep 2, mood 0, continue usable",
@@ -849,6 +856,7 @@ TEST(TesselRunner, TheTrainingSignInSampleLeadsTheSampleUserFromTheLanguagesToTh
     EXPECT_THAT(run.output, Not(HasSubstr("not-the-password")));
     EXPECT_TRUE(dir.Exists("training-sign-in-landing.png"));
     EXPECT_TRUE(dir.Exists("training-sign-in-login.png"));
+    EXPECT_TRUE(dir.Exists("training-keyboard.png"));
     EXPECT_TRUE(dir.Exists("training-sign-in-welcome.png"));
 }
 
@@ -903,6 +911,9 @@ TEST(TesselRunner, TheTrainingDaySampleSignsInAsksTheMoodOpensTheWorkoutAndSigns
         "training: landing shown",
         "training: landing hidden",
         "training: login shown",
+        "keyboard: typed 22 characters into Login/Email",
+        "keyboard: typed 36 characters into Login/Password",
+        "keyboard: pressed enter",
         "training: login hidden",
         "training: mood question shown",
         "sign-in: mood question sleep 2, mood 1, continue usable",
@@ -913,6 +924,7 @@ TEST(TesselRunner, TheTrainingDaySampleSignsInAsksTheMoodOpensTheWorkoutAndSigns
         "training: landing shown",
     };
     ExpectInOrder(run.output, expected);
+    EXPECT_TRUE(dir.Exists("training-day-keyboard.png"));
     EXPECT_TRUE(dir.Exists("training-day-mood.png"));
     EXPECT_TRUE(dir.Exists("training-day-home.png"));
 }

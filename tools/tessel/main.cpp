@@ -24,9 +24,9 @@
 #include "tools/tessel/BrainScoreCommands.h"
 #include "tools/tessel/CasualCommands.h"
 #include "tools/tessel/CheckersCommands.h"
-#include "tools/tessel/DevToolsCommands.h"
 #include "tools/tessel/ChessCommands.h"
 #include "tools/tessel/ContentCommands.h"
+#include "tools/tessel/DevToolsCommands.h"
 #include "tools/tessel/ExperienceCommands.h"
 #include "tools/tessel/LaunchCommands.h"
 #include "tools/tessel/MediaServer.h"
@@ -34,14 +34,15 @@
 #include "tools/tessel/NetworkCommands.h"
 #include "tools/tessel/PermissionCommands.h"
 #include "tools/tessel/PetCommands.h"
-#include "tools/tessel/SpeechCommands.h"
 #include "tools/tessel/PhotoWallCommands.h"
 #include "tools/tessel/RoomCommands.h"
 #include "tools/tessel/SampleUser.h"
 #include "tools/tessel/ScriptRunner.h"
+#include "tools/tessel/SpeechCommands.h"
 #include "tools/tessel/TrainingAudioCommands.h"
 #include "tools/tessel/TrainingCommands.h"
 #include "tools/tessel/TrainingHomeCommands.h"
+#include "tools/tessel/TrainingKeyboardCommands.h"
 #include "tools/tessel/TrainingRegisterCommands.h"
 #include "tools/tessel/TrainingRigCommands.h"
 #include "tools/tessel/TrainingSignInCommands.h"
@@ -372,6 +373,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTrainingUICommands(runner);
     tessel::runner::RegisterMiniGameCommands(runner);
     tessel::runner::RegisterTrainingSignInCommands(runner, sampleTrainee);
+    tessel::runner::RegisterTrainingKeyboardCommands(runner);
     tessel::runner::RegisterTrainingRegisterCommands(runner);
     tessel::runner::RegisterTrainingHomeCommands(runner);
     tessel::runner::RegisterRoomCommands(runner);

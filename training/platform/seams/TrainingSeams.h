@@ -23,7 +23,8 @@ class Entity;
 
 namespace Mindloft::UI {
 class InteractiveTextField;
-}
+struct ZhChar;
+}  // namespace Mindloft::UI
 
 namespace tessel {
 
@@ -188,6 +189,36 @@ public:
         AnsweredAsAbsent(this, __func__);
         return nullptr;
     }
+};
+
+// The Chinese candidate strip beside the keyboard: it collects the pinyin letters typed into a field
+// and offers the characters for them; choosing one raises CharSelected, and the keyboard replaces the
+// typed letters with the character.
+class IKeyboardExtension {
+public:
+    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("ChineseKeyboardExtension");
+
+    virtual ~IKeyboardExtension() = default;
+    virtual void Show() { AnsweredAsAbsent(this, __func__); }
+    virtual void Hide() { AnsweredAsAbsent(this, __func__); }
+    virtual bool IsShown() const {
+        AnsweredAsAbsent(this, __func__);
+        return false;
+    }
+    // A key's label typed into the field.
+    virtual void SetText(const std::string& label) {
+        (void)label;
+        AnsweredAsAbsent(this, __func__);
+    }
+    // Drops the last pinyin letter.
+    virtual void RemoveChar() { AnsweredAsAbsent(this, __func__); }
+    virtual platform::Event<const Mindloft::UI::ZhChar&>& CharSelected() {
+        AnsweredAsAbsent(this, __func__);
+        return m_NoCharSelected;
+    }
+
+private:
+    platform::Event<const Mindloft::UI::ZhChar&> m_NoCharSelected;
 };
 
 // A text widget that shows one text.
