@@ -6,25 +6,44 @@
 
 #include "app/ui/Style.h"
 #include "platform/core/Entity.h"
+#include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectClip.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/TrainingScreenParts.h"
+#include "training/platform/keyboard/ChineseKeyboardExtension.h"
+#include "training/platform/keyboard/InputChar.h"
+#include "training/platform/keyboard/InputCharRow.h"
+#include "training/platform/keyboard/InputLayoutChars.h"
+#include "training/platform/keyboard/InputLayoutGrid.h"
+#include "training/platform/keyboard/InputLayoutRows.h"
+#include "training/platform/keyboard/InputTabBar.h"
 #include "training/platform/keyboard/Keyboard.h"
 #include "training/platform/keyboard/KeyboardKey.h"
 #include "training/platform/keyboard/KeyboardManager.h"
+#include "training/platform/localization/LocalizationKeys.h"
+#include "training/platform/screens/TabBarButton.h"
+#include "training/platform/ui/GenericButton.h"
 
 namespace tessel::scenes {
 namespace {
 
 using namespace screenparts;
 
+using Mindloft::UI::GenericButton;
 using Mindloft::UI::Keyboard;
+namespace Keys = Mindloft::LocalizationKeys;
 using Mindloft::UI::KeyboardKey;
 using platform::Entity;
 using KeyType = KeyboardKey::KeyType;
 namespace ui = platform::ui;
 
+constexpr const char* kCandidateTemplate = "Training/KeyboardCandidate";
+constexpr const char* kCandidateRowTemplate = "Training/KeyboardCandidateRow";
 constexpr float kKeyWidth = 62;
 constexpr float kKeyHeight = 62;
 constexpr float kKeyGap = 8;
@@ -195,6 +214,166 @@ Entity* NumericPanel(Entity* parent) {
                      {first, second, third, fourth}, {});
 }
 
+constexpr float kCandidateSize = 62;
+constexpr float kStripHeight = kCandidateSize + 2 * kPanelMargin / 2;
+constexpr float kCandidatesWidth = 760;
+constexpr float kExpandedHeight = 330;
+
+// A candidate: a key-like button showing one character.
+Entity* CandidateItem() {
+    const glm::vec2 size{kCandidateSize, kCandidateSize};
+    Entity* root = Element("Candidate", nullptr, {0, 0}, size);
+    root->SetActive(false);
+    auto* face = root->AddComponent<ui::Image>();
+    auto* button = root->AddComponent<ui::Button>();
+    button->SetTargetGraphic(face);
+    button->SetColors(kit::ButtonColors());
+    ui::Text* label = Label("Label", root, {0, 0}, size, "", KeyWords());
+    label->SetColor(kit::Style::ButtonText);
+    label->SetRaycastTarget(false);
+    auto* item = root->AddComponent<Mindloft::UI::InputChar>();
+    item->_label = platform::Ref<ui::Text>(label);
+    item->_buttonImage = platform::Ref<ui::Image>(face);
+    return root;
+}
+
+// Candidates side by side in a container that grows with them.
+void LaySideways(Entity* container) {
+    auto* row = container->AddComponent<ui::HorizontalLayoutGroup>();
+    row->spacing = kKeyGap;
+    row->childControlWidth = false;
+    row->childControlHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    row->childAlignment = ui::TextAnchor::MiddleLeft;
+    container->AddComponent<ui::ContentSizeFitter>()->horizontalFit =
+        ui::ContentSizeFitter::FitMode::PreferredSize;
+}
+
+Mindloft::UI::InputLayoutChars* CandidateList(Entity* container) {
+    LaySideways(container);
+    auto* list = container->AddComponent<Mindloft::UI::InputLayoutChars>();
+    list->_layout = platform::Ref<Entity>(container);
+    list->_prefab = kCandidateTemplate;
+    return list;
+}
+
+// A row of the stroke tab: its stroke count, then its characters.
+Entity* CandidateRow() {
+    Entity* root = Element("StrokeRow", nullptr, {0, 0}, {kCandidatesWidth - 40, kCandidateSize});
+    root->SetActive(false);
+    ui::Text* header =
+        Label("Strokes", root, {-(kCandidatesWidth - 40) / 2 + 40, 0}, {70, kCandidateSize}, "", KeyWords());
+    header->SetColor(kit::Style::PanelText);
+    // The characters start right of the count and grow rightwards.
+    Entity* chars = Element("Chars", root, {0, 0}, {kCandidatesWidth - 160, kCandidateSize});
+    auto* charsRect = chars->GetComponent<ui::RectTransform>();
+    charsRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    charsRect->SetPivot({0, 0.5f});
+    charsRect->SetAnchoredPosition({90, 0});
+    auto* row = root->AddComponent<Mindloft::UI::InputCharRow>();
+    row->_label = platform::Ref<ui::Text>(header);
+    row->_layout = platform::Ref<Mindloft::UI::InputLayoutChars>(CandidateList(chars));
+    return root;
+}
+
+// A scroll view over a container; the layout's items go in the container.
+template <class Layout>
+Layout* ScrolledLayout(const std::string& name, Entity* parent, glm::vec2 at, glm::vec2 size, bool sideways) {
+    Entity* view = Element(name, parent, at, size);
+    view->AddComponent<ui::RectClip>();
+    auto* scroll = view->AddComponent<ui::ScrollRect>();
+    scroll->SetHorizontal(sideways);
+    scroll->SetVertical(!sideways);
+    Entity* content = Element("Content", view, {0, 0}, size);
+    auto* contentRect = content->GetComponent<ui::RectTransform>();
+    // The content grows from the view's left edge (sideways) or its top edge, so that its first
+    // items stay in view as it is filled.
+    const glm::vec2 edge = sideways ? glm::vec2(0.0f, 0.5f) : glm::vec2(0.5f, 1.0f);
+    contentRect->SetAnchors(edge, edge);
+    contentRect->SetPivot(edge);
+    contentRect->SetAnchoredPosition({0, 0});
+    scroll->SetContent(contentRect);
+    auto* layout = view->AddComponent<Layout>();
+    layout->_scrollRect = platform::Ref<ui::ScrollRect>(scroll);
+    layout->_layout = platform::Ref<Entity>(content);
+    return layout;
+}
+
+tessel::TabBarButton* CandidateTab(Entity* parent, const std::string& name, float x, const char* key) {
+    GenericButton* generic = MakeButton(
+        name, parent, {x, 0}, {240, 56}, key, [] {}, nullptr);
+    auto* tab = generic->entity()->AddComponent<tessel::TabBarButton>();
+    tab->_button = platform::Ref<ui::Button>(generic->Component());
+    tab->_labelButton = generic->_label;
+    platform::Ref<tessel::TabBarButton> pressed(tab);
+    generic->Component()->onClick.Add(
+        [pressed] {
+            if (pressed) {
+                pressed->UI_Button_Click();
+            }
+        },
+        tab);
+    return tab;
+}
+
+// Above the keys: the strip of candidates with its expand button; expanded, the tabs of all the
+// candidates and of the stroke rows lie over the keys.
+void BuildCandidates(Entity* keyboard) {
+    platform::TemplateRegistry::Register(kCandidateTemplate, CandidateItem);
+    platform::TemplateRegistry::Register(kCandidateRowTemplate, CandidateRow);
+    Entity* object = Element("ChineseCandidates", keyboard, {0, 0}, {0, 0});
+    Entity* strip =
+        Element("Strip", object, {0, kStripHeight / 2 + kKeyGap}, {kCandidatesWidth, kStripHeight});
+    strip->AddComponent<ui::Image>()->SetColor(kit::Style::PanelBackground);
+    auto* chars = ScrolledLayout<Mindloft::UI::InputLayoutChars>(
+        "Chars", strip, {-40, 0}, {kCandidatesWidth - 100, kCandidateSize}, true);
+    LaySideways(chars->_layout.Get());
+    chars->_prefab = kCandidateTemplate;
+
+    Entity* expanded =
+        Element("Expanded", object, {0, -kExpandedHeight / 2}, {kCandidatesWidth, kExpandedHeight});
+    expanded->AddComponent<ui::Image>()->SetColor(kit::Style::PanelBackground);
+    Entity* tabs = Element("Tabs", expanded, {0, kExpandedHeight / 2 - 40}, {kCandidatesWidth, 60});
+    // The bar shows and hides the whole expanded panel, which lies over the keys.
+    auto* bar = expanded->AddComponent<Mindloft::UI::InputTabBar>();
+    auto* all = ScrolledLayout<Mindloft::UI::InputLayoutGrid>(
+        "AllChars", expanded, {0, -35}, {kCandidatesWidth - 20, kExpandedHeight - 90}, false);
+    all->_layout->AddComponent<ui::GridLayoutGroup>();
+    all->_layout->AddComponent<ui::ContentSizeFitter>()->verticalFit =
+        ui::ContentSizeFitter::FitMode::PreferredSize;
+    all->_prefab = kCandidateTemplate;
+    auto* rows = ScrolledLayout<Mindloft::UI::InputLayoutRows>(
+        "StrokeRows", expanded, {0, -35}, {kCandidatesWidth - 20, kExpandedHeight - 90}, false);
+    auto* column = rows->_layout->AddComponent<ui::VerticalLayoutGroup>();
+    column->spacing = kKeyGap;
+    column->childControlWidth = column->childControlHeight = false;
+    column->childForceExpandWidth = column->childForceExpandHeight = false;
+    rows->_layout->AddComponent<ui::ContentSizeFitter>()->verticalFit =
+        ui::ContentSizeFitter::FitMode::PreferredSize;
+    rows->_prefab = kCandidateRowTemplate;
+    bar->_buttons = {
+        platform::Ref<tessel::TabBarButton>(CandidateTab(tabs, "All", -130, Keys::KEYBOARD_TAB_ALL)),
+        platform::Ref<tessel::TabBarButton>(CandidateTab(tabs, "Strokes", 130, Keys::KEYBOARD_TAB_STROKES))};
+    bar->_layouts = {platform::Ref<Mindloft::UI::InputLayout>(all),
+                     platform::Ref<Mindloft::UI::InputLayout>(rows)};
+
+    auto* extension = object->AddComponent<Mindloft::UI::ChineseKeyboardExtension>();
+    GenericButton* expand = MakeButton(
+        "Expand", strip, {kCandidatesWidth / 2 - 45, 0}, {70, kCandidateSize}, nullptr,
+        [extension] { extension->UI_ButtonExpand_Click(); }, extension);
+    expand->_label->SetText("\u25BC");
+    expand->_label->SetFontSize(KeyWords());
+    extension->_layoutHorz = platform::Ref<Mindloft::UI::InputLayout>(chars);
+    extension->_layoutVertAll = platform::Ref<Mindloft::UI::InputLayout>(all);
+    extension->_layoutRows = platform::Ref<Mindloft::UI::InputLayoutRows>(rows);
+    extension->_tabBar = platform::Ref<Mindloft::UI::InputTabBar>(bar);
+    extension->_button = platform::Ref<ui::Button>(expand->Component());
+    expanded->SetActive(false);
+    all->entity()->SetActive(false);
+    rows->entity()->SetActive(false);
+}
+
 }  // namespace
 
 Mindloft::UI::KeyboardManager* BuildKeyboardPanels(Entity* parent) {
@@ -205,6 +384,8 @@ Mindloft::UI::KeyboardManager* BuildKeyboardPanels(Entity* parent) {
     object->SetLocalEulerAngles({kTiltDegrees, 0, 0});
     Entity* full = FullPanel(object);
     Entity* numeric = NumericPanel(object);
+    // Built before the manager, so that it is there for the manager to hide when both wake.
+    BuildCandidates(object);
     auto* manager = object->AddComponent<Mindloft::UI::KeyboardManager>();
     manager->_fullKeyboard = platform::Ref<Keyboard>(full->GetComponent<Keyboard>());
     manager->_numericKeyboard = platform::Ref<Keyboard>(numeric->GetComponent<Keyboard>());

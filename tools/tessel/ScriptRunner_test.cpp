@@ -860,6 +860,28 @@ TEST(TesselRunner, TheTrainingSignInSampleLeadsTheSampleUserFromTheLanguagesToTh
     EXPECT_TRUE(dir.Exists("training-sign-in-welcome.png"));
 }
 
+TEST(TesselRunner, ThePinyinSampleTypesNiChoosesACharacterByStrokesAndTypesTheYearFirst) {
+    platform::testing::TempDir dir("runner-training-pinyin");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-pinyin.txt";
+    Exit run =
+        RunTessel("--training-backend --script " + script + " --data-dir " + (dir.Path() / "data").string(),
+                  dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "keyboard: typed 2 characters into FirstName/Input",
+        "register: page 1/9 'FirstName', no error",
+        ", candidates 1:\xE5\xA6\xAE 2:\xE6\xB3\xA5",  // 妮 泥: tone 1, then tone 2
+        "(expanded)",
+        "register: pressed candidate 3 '\xE4\xBD\xA0'",  // 你, the third by strokes
+        "register: page 5/9 'Birthday'",
+        "keyboard: typed 4 characters into Birthday/First",
+        "keyboard: typed 1 characters into Birthday/Third",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_TRUE(dir.Exists("training-pinyin.png"));
+    EXPECT_TRUE(dir.Exists("training-date-zh.png"));
+}
+
 TEST(TesselRunner, TheTrainingRegisterSampleRefusesWhatIsWrongAndRegistersANewAddress) {
     platform::testing::TempDir dir("runner-training-register");
     std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-register.txt";

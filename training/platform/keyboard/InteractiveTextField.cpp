@@ -179,6 +179,13 @@ void InteractiveTextField::OnPointerDown(platform::events::PointerEventData&) {
     Select();
 }
 
+void InteractiveTextField::SetPlaceholderText(const std::string& text) {
+    if (platform::ui::Text* placeholder = Placeholder()) {
+        placeholder->SetText(text);
+    }
+    _placeholderText = text;
+}
+
 // A placeholder cleared for editing holds no words to put back.
 void InteractiveTextField::RecordPlaceholderText() {
     if (platform::ui::Text* placeholder = Placeholder(); placeholder && !placeholder->GetText().empty()) {

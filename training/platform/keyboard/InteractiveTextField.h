@@ -45,6 +45,8 @@ public:
     bool IsKeyboardExtensionAllowed() const { return !_ignoreKeyboardExtension; }
     // The placeholder's words as last seen.
     const std::string& PlaceholderText() const { return _placeholderText; }
+    // New words for the placeholder, kept to be put back.
+    void SetPlaceholderText(const std::string& text);
 
     // Opens the keyboard for this field.
     void Select();

@@ -157,7 +157,7 @@ public:
 // registration screen's date handlers while the input is enabled.
 class IDateInput {
 public:
-    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("DateInputStandIn");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("InputDate");
 
     virtual ~IDateInput() = default;
     // Sets the fields up for the current locale (true) or takes their handlers away (false).
@@ -196,7 +196,7 @@ public:
 // typed letters with the character.
 class IKeyboardExtension {
 public:
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("ChineseKeyboardExtension");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("ChineseKeyboardExtension");
 
     virtual ~IKeyboardExtension() = default;
     virtual void Show() { AnsweredAsAbsent(this, __func__); }
