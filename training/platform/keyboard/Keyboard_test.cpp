@@ -305,43 +305,63 @@ TEST_F(KeyboardTest, TheLoginIsTypedOnTheKeysAndSignsIn) {
     EXPECT_EQ(TextOf(Password()), "Correct horse 7");
 }
 
-TEST_F(KeyboardTest, ARegistrationIsTypedOnTheKeysPageByPage) {
-    ASSERT_TRUE(client.GetClientToken());
-    RegistrationScreen& form = *screens.registration;
-    int registered = 0;
-    Do([&] {
-        screens.login->Enable(false);
-        form.UserRegistered = [&](RegistrationScreen*) { ++registered; };
-        form.Enable(true);
-    });
-    device.StepFrames(2);
-    const char* typed[] = {"Nora", "Lindqvist", "nora@example.org", "garden path 9", "garden path 9", "7",
-                           "3",    "1950"};
-    for (const char* text : typed) {
-        ASSERT_NE(Manager().ActiveKeyboard(), nullptr) << "before '" << text << "'";
-        TypeLikeAUser(text);
-        PressEnterKey();
+// The registration typed page by page on the keys, enter moving on, in a language: the date's
+// fields in the order that language shows them.
+class RegistrationByKeysTest : public testing::KeyboardFixture, public ::testing::WithParamInterface<Locale> {
+protected:
+    std::map<std::string, std::string> Register(const std::vector<std::string>& typed) {
+        EXPECT_TRUE(client.GetClientToken());
+        RegistrationScreen& form = *screens.registration;
+        int registered = 0;
+        Do([&] {
+            LocaleManager::SetLocale(GetParam());
+            screens.login->Enable(false);
+            form.UserRegistered = [&](RegistrationScreen*) { ++registered; };
+            form.Enable(true);
+        });
+        device.StepFrames(2);
+        for (const std::string& text : typed) {
+            EXPECT_NE(Manager().ActiveKeyboard(), nullptr) << "before '" << text << "'";
+            TypeLikeAUser(text);
+            PressEnterKey();
+        }
+        EXPECT_EQ(form.CurrentPage(), static_cast<int32_t>(RegistrationScreen::RegistrationStep::Gender));
+        EXPECT_FALSE(Manager().IsOpen());
+        for (SelectionLayout* list :
+             {form._layoutGenders.Get(), form._layoutEducation.Get(), form._layoutProfessions.Get()}) {
+            EXPECT_TRUE(StepUntil([&] { return list->Items() && !list->Items()->empty(); }));
+            Do([&] { (*list->Items())[0]->Toggle(true); });
+        }
+        Do([&] {
+            form.userAgreementCheckbox->Toggle(true);
+            form.SubmitRegistration();
+        });
+        EXPECT_TRUE(StepUntil([&] { return registered > 0; }));
+        Do([&] { LocaleManager::SetLocale(Locale::en_US); });
+        auto sent = backend.RequestsTo("/api/users");
+        EXPECT_EQ(sent.size(), 1u);
+        return sent.empty()
+                   ? std::map<std::string, std::string>()
+                   : std::map<std::string, std::string>(sent[0].formFields.begin(), sent[0].formFields.end());
     }
-    EXPECT_EQ(form.CurrentPage(), static_cast<int32_t>(RegistrationScreen::RegistrationStep::Gender));
-    EXPECT_FALSE(Manager().IsOpen());
-    for (SelectionLayout* list :
-         {form._layoutGenders.Get(), form._layoutEducation.Get(), form._layoutProfessions.Get()}) {
-        ASSERT_TRUE(StepUntil([&] { return list->Items() && !list->Items()->empty(); }));
-        Do([&] { (*list->Items())[0]->Toggle(true); });
+};
+
+TEST_P(RegistrationByKeysTest, TheFormIsTypedOnTheKeysAndSendsTheBirthdayAsADate) {
+    const bool yearFirst = GetParam() == Locale::zh_CN;
+    std::vector<std::string> typed = {"Nora", "Lindqvist", "nora@example.org", "garden path 9",
+                                      "garden path 9"};
+    for (const char* part : yearFirst ? std::vector<const char*>{"1950", "3", "7"}
+                                      : std::vector<const char*>{"7", "3", "1950"}) {
+        typed.push_back(part);
     }
-    Do([&] {
-        form.userAgreementCheckbox->Toggle(true);
-        form.SubmitRegistration();
-    });
-    ASSERT_TRUE(StepUntil([&] { return registered > 0; }));
-    auto sent = backend.RequestsTo("/api/users");
-    ASSERT_EQ(sent.size(), 1u);
-    std::map<std::string, std::string> fields(sent[0].formFields.begin(), sent[0].formFields.end());
+    std::map<std::string, std::string> fields = Register(typed);
     EXPECT_EQ(fields["first_name"], "Nora");
     EXPECT_EQ(fields["last_name"], "Lindqvist");
     EXPECT_EQ(fields["username"], "nora@example.org");
     EXPECT_EQ(fields["dob"], "1950-03-07");
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, RegistrationByKeysTest, ::testing::Values(Locale::en_US, Locale::zh_CN));
 
 TEST(InteractiveTextFieldTest, ValidityCountsSixteenBitUnitsBetweenTheLimits) {
     struct Case {
