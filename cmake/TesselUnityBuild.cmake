@@ -13,6 +13,7 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 # namespace: g++ accepts those only in the file it was asked to compile (-Wsubobject-linkage).
 set(TESSEL_UNITY_SOLO_SOURCES
     scenes/BrainGamesAccount.cpp
+    scenes/TrainingKeyboardPanels.cpp
     scenes/BrainGamesLauncher.cpp
     app/input/PointerRules.cpp
     scenes/BlinkingLightsPlay.cpp

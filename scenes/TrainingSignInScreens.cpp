@@ -21,14 +21,18 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/GenderIcons.h"
+#include "scenes/TrainingKeyboardPanels.h"
 #include "scenes/TrainingScreenParts.h"
+#include "training/platform/keyboard/FocusInputField.h"
+#include "training/platform/keyboard/InputDate.h"
 #include "training/platform/keyboard/InteractiveTextField.h"
 #include "training/platform/keyboard/KeyboardManager.h"
 #include "training/platform/localization/LanguageSelector.h"
 #include "training/platform/localization/LanguageSelectorItem.h"
 #include "training/platform/localization/LocalizationKeys.h"
 #include "training/platform/localization/LocalizedLabel.h"
-#include "training/platform/screens/DateInputStandIn.h"
+#include "training/platform/rig/CanvasRaycaster.h"
+#include "training/platform/rig/ControllerRaycaster.h"
 #include "training/platform/screens/Dialog.h"
 #include "training/platform/screens/ErrorLabel.h"
 #include "training/platform/screens/LandingScreen.h"
@@ -63,19 +67,28 @@ Mindloft::UI::InteractiveTextField* Field(const std::string& name, Entity* paren
     const glm::vec2 size{420, 50};
     Entity* object = Element(name, parent, at, size);
     object->AddComponent<ui::Image>();
-    auto* input = object->AddComponent<ui::InputField>();
+    auto* input = object->AddComponent<Mindloft::UI::FocusInputField>();
     input->SetContentType(type);
     ui::Text* text = Label("Text", object, {0, 0}, size - glm::vec2(20, 0), "", SmallWords());
     text->SetAlignment(ui::TextAnchor::MiddleLeft);
     text->SetRaycastTarget(false);
+    // Without a key the placeholder's words are set by whoever owns the field.
     ui::Text* placeholder =
-        KeyLabel("Placeholder", object, {0, 0}, size - glm::vec2(20, 0), hintKey, SmallWords());
+        hintKey ? KeyLabel("Placeholder", object, {0, 0}, size - glm::vec2(20, 0), hintKey, SmallWords())
+                : Label("Placeholder", object, {0, 0}, size - glm::vec2(20, 0), "", SmallWords());
     placeholder->SetAlignment(ui::TextAnchor::MiddleLeft);
     placeholder->SetColor(kit::ColorsOf(kit::Tone::Hint).text);
     placeholder->SetRaycastTarget(false);
     input->SetTextComponent(text);
     input->SetPlaceholder(placeholder);
-    return object->AddComponent<Mindloft::UI::InteractiveTextField>();
+    auto* field = object->AddComponent<Mindloft::UI::InteractiveTextField>();
+    field->_notEmpty = true;
+    // Addresses and passwords are typed in Latin letters, numbers in digits: no Chinese characters are
+    // offered for them.
+    field->_ignoreKeyboardExtension = type == ui::InputField::ContentType::EmailAddress ||
+                                      type == ui::InputField::ContentType::Password ||
+                                      type == ui::InputField::ContentType::IntegerNumber;
+    return field;
 }
 
 Entity* LanguageItem() {
@@ -358,25 +371,27 @@ Group* LinearChoices(Entity* page, glm::vec2 at, glm::vec2 size) {
     return group;
 }
 
+// Three digit fields and two separators; the date input gives the fields their kinds, placeholders and
+// widths in the order the locale writes dates. The words inside a field stretch with it.
 void BuildBirthday(Entity* page, RegistrationScreen* screen) {
     using ContentType = ui::InputField::ContentType;
-    auto* date = page->AddComponent<DateInputStandIn>();
+    auto* date = page->AddComponent<Mindloft::UI::InputDate>();
     date->_registrationManager = platform::Ref<RegistrationScreen>(screen);
-    const char* hints[] = {Keys::INPUT_DATE_DAY, Keys::INPUT_DATE_MONTH, Keys::INPUT_DATE_YEAR};
-    const char* names[] = {"Day", "Month", "Year"};
-    const float widths[] = {120, 120, 180};
+    const char* names[] = {"First", "Second", "Third"};
     const float xs[] = {-190, -30, 160};
     for (size_t i = 0; i < 3; ++i) {
-        auto* field = Field(names[i], page, {xs[i], 20}, hints[i], ContentType::IntegerNumber);
-        field->GetComponent<ui::RectTransform>()->SetSizeDelta({widths[i], 50});
+        auto* field = Field(names[i], page, {xs[i], 20}, nullptr, ContentType::IntegerNumber);
         for (const char* part : {"Text", "Placeholder"}) {
-            field->entity()->FindChild(part)->GetComponent<ui::RectTransform>()->SetSizeDelta(
-                {widths[i] - 20, 50});
+            auto* rect = field->entity()->FindChild(part)->GetComponent<ui::RectTransform>();
+            rect->SetAnchors({0, 0}, {1, 1});
+            rect->SetSizeDelta({-20, 0});
         }
         date->_inputs[i] = platform::Ref<Mindloft::UI::InteractiveTextField>(field);
     }
-    Label("Separator1", page, {-110, 20}, {30, 50}, "/", SmallWords());
-    Label("Separator2", page, {50, 20}, {30, 50}, "/", SmallWords());
+    const std::pair<const char*, float> separators[] = {{"Separator1", -110}, {"Separator2", 50}};
+    for (const auto& [name, x] : separators) {
+        date->_separators.emplace_back(Label(name, page, {x, 20}, {30, 50}, "/", SmallWords()));
+    }
 }
 
 void BuildConfirmation(Entity* page, Entity* panel, RegistrationScreen* screen) {
@@ -534,11 +549,14 @@ SignInScreens BuildSignInScreens() {
     root->SetLocalScale(glm::vec3(kCanvasScale));
     root->AddComponent<ui::Canvas>();
     root->AddComponent<ui::GraphicRaycaster>();
+    // The programme's controllers point at it.
+    root->AddComponent<CanvasRaycaster>();
+    root->AddComponent<ControllerRaycaster>();
     kit::MarkReadingDistance(*root, Kit().GetReading().distanceMetres);
     root->AddComponent<MainUI>();
     screens.root = root;
     screens.uiManager = root->AddComponent<Onboarding::UIManager>();
-    screens.keyboard = Entity::Create("Keyboard", root)->AddComponent<Mindloft::UI::KeyboardManager>();
+    screens.keyboard = BuildKeyboardPanels(root);
 
     screens.loading = BuildLoadingScreen(root);
     screens.landing = BuildLanding(root, screens.loading);

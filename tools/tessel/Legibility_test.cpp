@@ -40,6 +40,7 @@
 #include "tools/tessel/ScriptRunner.h"
 #include "tools/tessel/TrainingCommands.h"
 #include "tools/tessel/TrainingHomeCommands.h"
+#include "tools/tessel/TrainingKeyboardCommands.h"
 #include "tools/tessel/TrainingRegisterCommands.h"
 #include "tools/tessel/TrainingRigCommands.h"
 #include "tools/tessel/TrainingSignInCommands.h"
@@ -75,6 +76,7 @@ protected:
         RegisterTrainingCommands(*runner, trainee);
         RegisterTrainingRigCommands(*runner);
         RegisterTrainingSignInCommands(*runner, trainee);
+        RegisterTrainingKeyboardCommands(*runner);
         RegisterTrainingRegisterCommands(*runner);
         RegisterTrainingHomeCommands(*runner);
         RegisterRoomCommands(*runner);
@@ -396,6 +398,18 @@ TEST_F(TrainingSignInLegibilityTest, TheLandingScreenAndTheLoginFormWithItsError
         "wait 1\n");
     ExpectWordsStandOut("the login form with its error", 4, "TrainingSignIn");
     ExpectLargeEnough({"TrainingSignIn"});
+}
+
+TEST_F(TrainingSignInLegibilityTest, TheKeyboardsKeysWithTheLettersTheSymbolsAndTheDigits) {
+    // The room's own pointer must be there before the programme's rig takes the pointing over.
+    Play(std::string("wait 3.5\n") + kPutGreetingsAway +
+         "training-rig spawn\nwait 0.2\ntraining-sign-in screens\ntraining auth\nwait 1\n"
+         "training-sign-in show login\nwait 0.2\nkeyboard-field Login/Email\n"
+         "keyboard Ann\nkeyboard-look\nwait 0.2\n");
+    ExpectWordsStandOut("the letters", 30, "FullKeyboard");
+    Play("keyboard-key symbols\nwait 0.2\n");
+    ExpectWordsStandOut("the symbols", 30, "FullKeyboard");
+    ExpectLargeEnough({"FullKeyboard", "NumericKeyboard"});
 }
 
 TEST_F(TrainingSignInLegibilityTest, TheRegistrationFormItsErrorTheGendersAndTheAgreement) {

@@ -963,8 +963,15 @@ TEST(TesselRunner, TheTrainingSignInSampleLeadsTheSampleUserFromTheLanguagesToTh
         "sign-in: landing with languages none; loading screen ''",
         "sign-in: landing with languages English (chosen), ",
         "sign-in: login form e-mail '', no password, error 'Please enter your e-mail address.'",
-        "loading screen 'LOGGING IN'",
+        "keyboard: typed 23 characters into Login/Email with 23 presses: 'trainee@tessel.examplee'",
+        "keyboard: pressed backspace",
+        "sign-in: login form e-mail 'trainee@tessel.example', no password",
+        "keyboard: pressed enter",
+        "keyboard: typed 16 characters into Login/Password with 20 presses\n",
+        "sign-in: login form e-mail 'trainee@tessel.example', a password",
         "a password, error 'The e-mail address or password is not correct.'",
+        "keyboard: typed 22 characters into Login/Email",
+        "keyboard: typed 36 characters into Login/Password",
         "sign-in: login: user logged in as Tessel Trainee",
         "sign-in: mood question sleep 2, mood -1, continue not usable",
         "sign-in: mood question sleep 2, mood 0, continue usable",
@@ -981,7 +988,30 @@ TEST(TesselRunner, TheTrainingSignInSampleLeadsTheSampleUserFromTheLanguagesToTh
     EXPECT_THAT(run.output, Not(HasSubstr("not-the-password")));
     EXPECT_TRUE(dir.Exists("training-sign-in-landing.png"));
     EXPECT_TRUE(dir.Exists("training-sign-in-login.png"));
+    EXPECT_TRUE(dir.Exists("training-keyboard.png"));
     EXPECT_TRUE(dir.Exists("training-sign-in-welcome.png"));
+}
+
+TEST(TesselRunner, ThePinyinSampleTypesNiChoosesACharacterByStrokesAndTypesTheYearFirst) {
+    platform::testing::TempDir dir("runner-training-pinyin");
+    std::string script = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-pinyin.txt";
+    Exit run =
+        RunTessel("--training-backend --script " + script + " --data-dir " + (dir.Path() / "data").string(),
+                  dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    const char* expected[] = {
+        "keyboard: typed 2 characters into FirstName/Input",
+        "register: page 1/9 'FirstName', no error",
+        ", candidates 1:\xE5\xA6\xAE 2:\xE6\xB3\xA5",  // 妮 泥: tone 1, then tone 2
+        "(expanded)",
+        "register: pressed candidate 3 '\xE4\xBD\xA0'",  // 你, the third by strokes
+        "register: page 5/9 'Birthday'",
+        "keyboard: typed 4 characters into Birthday/First",
+        "keyboard: typed 1 characters into Birthday/Third",
+    };
+    ExpectInOrder(run.output, expected);
+    EXPECT_TRUE(dir.Exists("training-pinyin.png"));
+    EXPECT_TRUE(dir.Exists("training-date-zh.png"));
 }
 
 TEST(TesselRunner, TheTrainingRegisterSampleRefusesWhatIsWrongAndRegistersANewAddress) {
@@ -1035,7 +1065,9 @@ TEST(TesselRunner, TheTrainingDaySampleSignsInPlaysTheWorkoutAndSignsOut) {
         "training: landing shown",
         "training: landing hidden",
         "training: login shown",
-        "sign-in: typed into Email",
+        "keyboard: typed 22 characters into Login/Email",
+        "keyboard: typed 36 characters into Login/Password",
+        "keyboard: pressed enter",
         "training: login hidden",
         "training: mood question shown",
         "sign-in: mood question sleep 2, mood 1, continue usable",
@@ -1058,8 +1090,9 @@ TEST(TesselRunner, TheTrainingDaySampleSignsInPlaysTheWorkoutAndSignsOut) {
         "training: landing shown",
     };
     ExpectInOrder(run.output, expected);
-    for (const char* picture : {"training-day-mood.png", "training-day-home.png", "training-day-game.png",
-                                "training-day-results.png", "training-day-complete.png"}) {
+    for (const char* picture :
+         {"training-day-keyboard.png", "training-day-mood.png", "training-day-home.png",
+          "training-day-game.png", "training-day-results.png", "training-day-complete.png"}) {
         EXPECT_TRUE(dir.Exists(picture)) << picture;
     }
 }
@@ -1611,8 +1644,8 @@ TEST(TesselRunner, ThePetSpeechPhoneSampleHoldsTheTalkButtonWhileHopIsHeardAndTh
                   {"[Speech] device on", "[Speech] auth Authorized", "Pointer click StartButton",
                    "[Rabbits] MurmelhopRabbit", "Pointer enter PushToTalkButton", "[Speech] partial hop",
                    "[Speech] final hop", "pet-speech-phone-landscape.png", "Pointer click PushToTalkButton",
-                   "tessel: screen 720x1280", "pet-speech-phone.png", "tessel: screen 1280x720", "[Pet] typed \"name\"",
-                   "pet-speech-phone-naming.png", "[Speech] auth Denied",
+                   "tessel: screen 720x1280", "pet-speech-phone.png", "tessel: screen 1280x720",
+                   "[Pet] typed \"name\"", "pet-speech-phone-naming.png", "[Speech] auth Denied",
                    "[Speech] banner: Looks like we don", "pet-speech-phone-denied.png"});
     const std::vector<std::string> mine = OwnRabbitLines(run.output, "tessel");
     ASSERT_GE(mine.size(), 2u) << run.output;

@@ -23,6 +23,7 @@
 #include "training/platform/rig/Player.h"
 #include "training/platform/rig/PlayerCamera.h"
 #include "training/platform/rig/PlayerSpawner.h"
+#include "training/platform/rig/XRInputModule.h"
 
 namespace tessel::runner {
 namespace {
@@ -106,10 +107,12 @@ public:
             }
         }
         const auto& lit = active ? active->HighlightedButtons() : std::nullopt;
+        auto* module = player.entity()->GetComponentInChildren<Mindloft::XRInputModule>();
+        platform::Entity* pointed = module ? module->CurrentObject() : nullptr;
         Say("height " + Metres(player.Height()) + ", belly " + Metres(player.BellyHeight()) + ", active " +
             SideOf(active) + ", holds " + (held.empty() ? "nothing" : held) + ", " +
             std::to_string(lit ? lit->size() : 0) + " highlighted button(s)" +
-            (player.IsPaused() ? ", paused" : ""));
+            (player.IsPaused() ? ", paused" : "") + (pointed ? ", points at " + pointed->Path() : ""));
     }
 };
 

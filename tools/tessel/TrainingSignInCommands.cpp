@@ -15,6 +15,7 @@
 #include "platform/ui/InputField.h"
 #include "scenes/TrainingSignInScreens.h"
 #include "tools/tessel/ScriptRunner.h"
+#include "tools/tessel/TrainingKeyboardCommands.h"
 #include "training/platform/keyboard/InteractiveTextField.h"
 #include "training/platform/keyboard/KeyboardManager.h"
 #include "training/platform/localization/LanguageSelector.h"
@@ -40,7 +41,7 @@ namespace Keys = Mindloft::LocalizationKeys;
 
 constexpr const char* kUsage =
     "training-sign-in screens | show landing|login|register|welcome|mood | type email|password TEXT | login "
-    "| enter | "
+    "[keys] | enter | "
     "choose sleep|mood N | press NAME | dialog | status";
 
 void Say(const std::string& text) {
@@ -164,6 +165,12 @@ void Status(const SignInScreens& screens) {
     if (screens.loading->IsShown()) {
         parts.push_back("loading screen " + Visible(screens.loading->loadingMessage->GetText()));
     }
+    if (Mindloft::UI::Keyboard* panel = screens.keyboard->ActiveKeyboard()) {
+        Mindloft::UI::InteractiveTextField* field = screens.keyboard->ActiveInput();
+        parts.push_back(
+            "keyboard " + panel->entity()->Name() + " open on " +
+            (field ? field->entity()->Parent()->Name() + "/" + field->entity()->Name() : "no field"));
+    }
     std::string line;
     for (const std::string& part : parts) {
         line += (line.empty() ? "" : "; ") + part;
@@ -217,6 +224,7 @@ std::optional<std::string> Check(const ScriptLine& line) {
     const bool ok =
         ((what == "screens" || what == "login" || what == "enter" || what == "dialog" || what == "status") &&
          count == 1) ||
+        (what == "login" && count == 2 && line.args[1] == "keys") ||
         (what == "show" && count == 2 &&
          (line.args[1] == "landing" || line.args[1] == "login" || line.args[1] == "register" ||
           line.args[1] == "welcome" || line.args[1] == "mood")) ||
@@ -230,6 +238,58 @@ std::optional<std::string> Check(const ScriptLine& line) {
     return std::nullopt;
 }
 
+// Erases the field the keyboard has open with its backspace key, one press a character.
+std::optional<std::string> EraseThroughKeys(ScriptRunner& runner, platform::Device& device) {
+    for (int presses = 0; presses < 256; ++presses) {
+        bool empty = true;
+        device.Run([&] {
+            auto* keyboard = platform::FindFirst<Mindloft::UI::KeyboardManager>();
+            empty = !keyboard || !keyboard->ActiveInput() || keyboard->ActiveInput()->Text().empty();
+        });
+        if (empty) {
+            return std::nullopt;
+        }
+        if (auto error = PressKeyOfType(runner, device, Mindloft::UI::KeyboardKey::KeyType::Backspace)) {
+            return error;
+        }
+    }
+    return std::string("training-sign-in: the field did not empty");
+}
+
+// As the user does: points at the e-mail field, erases what it holds and types the address on the
+// keys, moves on with enter and does the same with the password; the keyboard stays open on it.
+std::optional<std::string> LoginThroughKeys(ScriptRunner& runner, platform::Device& device,
+                                            const std::optional<TrainingSampleUser>& sampleUser) {
+    if (!sampleUser) {
+        return std::string("training-sign-in login keys needs --training-backend");
+    }
+    std::optional<glm::vec3> email;
+    device.Run([&] {
+        SignInScreens screens = SignInScreens::Find();
+        if (screens.login && Shown(screens.login) && screens.login->_inputUsername) {
+            email = screens.login->_inputUsername->entity()->Position();
+        }
+    });
+    if (!email) {
+        return std::string("training-sign-in login keys: the login form is not shown");
+    }
+    PullTriggerAt(runner, device, *email);
+    for (const std::string* text : {&sampleUser->email, &sampleUser->password}) {
+        if (text == &sampleUser->password) {
+            if (auto error = PressKeyOfType(runner, device, Mindloft::UI::KeyboardKey::KeyType::Enter)) {
+                return error;
+            }
+        }
+        if (auto error = EraseThroughKeys(runner, device)) {
+            return error;
+        }
+        if (auto error = TypeThroughKeys(runner, device, *text)) {
+            return error;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void RegisterTrainingSignInCommands(ScriptRunner& runner, std::optional<TrainingSampleUser> sampleUser) {
@@ -238,8 +298,11 @@ void RegisterTrainingSignInCommands(ScriptRunner& runner, std::optional<Training
     command.maxArgs = 3;
     command.usage = kUsage;
     command.check = Check;
-    command.run = [sampleUser](platform::Device& device,
-                               const ScriptLine& line) -> std::optional<std::string> {
+    command.run = [sampleUser, &runner](platform::Device& device,
+                                        const ScriptLine& line) -> std::optional<std::string> {
+        if (line.args[0] == "login" && line.args.size() == 2) {
+            return LoginThroughKeys(runner, device, sampleUser);
+        }
         std::optional<std::string> error;
         device.Run([&] {
             const std::string& what = line.args[0];

@@ -46,6 +46,7 @@
 #include "tools/tessel/TrainingAudioCommands.h"
 #include "tools/tessel/TrainingCommands.h"
 #include "tools/tessel/TrainingHomeCommands.h"
+#include "tools/tessel/TrainingKeyboardCommands.h"
 #include "tools/tessel/TrainingRegisterCommands.h"
 #include "tools/tessel/TrainingRigCommands.h"
 #include "tools/tessel/TrainingSignInCommands.h"
@@ -379,6 +380,7 @@ int main(int argc, char** argv) {
     tessel::runner::RegisterTrainingUICommands(runner);
     tessel::runner::RegisterMiniGameCommands(runner);
     tessel::runner::RegisterTrainingSignInCommands(runner, sampleTrainee);
+    tessel::runner::RegisterTrainingKeyboardCommands(runner);
     tessel::runner::RegisterTrainingRegisterCommands(runner);
     tessel::runner::RegisterTrainingHomeCommands(runner);
     tessel::runner::RegisterRoomCommands(runner);

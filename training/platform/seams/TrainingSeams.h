@@ -23,7 +23,8 @@ class Entity;
 
 namespace Mindloft::UI {
 class InteractiveTextField;
-}
+struct ZhChar;
+}  // namespace Mindloft::UI
 
 namespace tessel {
 
@@ -156,7 +157,7 @@ public:
 // registration screen's date handlers while the input is enabled.
 class IDateInput {
 public:
-    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("DateInputStandIn");
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("InputDate");
 
     virtual ~IDateInput() = default;
     // Sets the fields up for the current locale (true) or takes their handlers away (false).
@@ -219,6 +220,36 @@ public:
     virtual ~IScreenPause() = default;
     virtual void Enable(bool /*enable*/) { AnsweredAsAbsent(this, __func__); }
     virtual void SetAction(OnAction /*handler*/) { AnsweredAsAbsent(this, __func__); }
+};
+
+// The Chinese candidate strip beside the keyboard: it collects the pinyin letters typed into a field
+// and offers the characters for them; choosing one raises CharSelected, and the keyboard replaces the
+// typed letters with the character.
+class IKeyboardExtension {
+public:
+    static constexpr SeamStatus kSeamStatus = SeamStatus::Lasting("ChineseKeyboardExtension");
+
+    virtual ~IKeyboardExtension() = default;
+    virtual void Show() { AnsweredAsAbsent(this, __func__); }
+    virtual void Hide() { AnsweredAsAbsent(this, __func__); }
+    virtual bool IsShown() const {
+        AnsweredAsAbsent(this, __func__);
+        return false;
+    }
+    // A key's label typed into the field.
+    virtual void SetText(const std::string& label) {
+        (void)label;
+        AnsweredAsAbsent(this, __func__);
+    }
+    // Drops the last pinyin letter.
+    virtual void RemoveChar() { AnsweredAsAbsent(this, __func__); }
+    virtual platform::Event<const Mindloft::UI::ZhChar&>& CharSelected() {
+        AnsweredAsAbsent(this, __func__);
+        return m_NoCharSelected;
+    }
+
+private:
+    platform::Event<const Mindloft::UI::ZhChar&> m_NoCharSelected;
 };
 
 // A text widget that shows one text.
