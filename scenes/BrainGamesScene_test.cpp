@@ -395,7 +395,7 @@ TEST_F(BrainGameResultsTest, AnEndedPlayShowsItsFiguresAndAHalfFullCurveAboveThe
     EXPECT_TRUE(game->FindChild("Menu/playAgainPanel")->ActiveSelf());
     ExpectFigures({"71%", "5/7", "8.57s", "1250"});
     // The first play beats the user's best of 0: the new-best sparks burst over the game.
-    platform::Entity* sparks = game->FindChild("NewBestEffect");
+    platform::Entity* sparks = game->FindChild("NewBestEffect (Clone)");
     ASSERT_NE(sparks, nullptr);
     EXPECT_TRUE(sparks->GetComponent<platform::ParticleSystem>()->IsPlaying());
 

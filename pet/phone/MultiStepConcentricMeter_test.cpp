@@ -8,6 +8,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/FillRing.h"
 #include "platform/ui/RectTransform.h"
 
@@ -81,7 +82,7 @@ TEST(OrientationResizer, UprightTakesThePortraitOffsetsAndSquareOrWideTheLandsca
     platform::DeviceScope scope{&device};
     platform::Entity* eye = platform::Entity::Create("Eye");
     eye->SetTag("MainCamera");
-    auto* camera = eye->AddComponent<platform::Camera>();
+    eye->AddComponent<platform::Camera>();
     platform::Entity* screen = platform::Entity::Create("Screen");
     auto* screenRect = screen->AddComponent<platform::ui::RectTransform>();
     screenRect->SetSizeDelta({1280, 720});
@@ -107,7 +108,7 @@ TEST(OrientationResizer, UprightTakesThePortraitOffsetsAndSquareOrWideTheLandsca
     const Turn turns[] = {{720, 1280, {20, 300}, {-20, -200}}, {1000, 1000, {400, 60}, {-400, -40}}};
     for (const Turn& turn : turns) {
         SCOPED_TRACE(turn.width);
-        camera->SetScreenSize(turn.width, turn.height);
+        platform::Screen::SetSize(turn.width, turn.height);
         screenRect->SetSizeDelta({static_cast<float>(turn.width), static_cast<float>(turn.height)});
         EXPECT_EQ(rect->OffsetMin(), turn.min);
         EXPECT_EQ(rect->OffsetMax(), turn.max);

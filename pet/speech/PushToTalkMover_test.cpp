@@ -8,6 +8,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -55,7 +56,7 @@ protected:
     }
     // The phone turned: the camera's screen and the canvas over it change shape together.
     void Turn(int width, int height) {
-        camera->SetScreenSize(width, height);
+        platform::Screen::SetSize(width, height);
         screen->SetSizeDelta({static_cast<float>(width), static_cast<float>(height)});
     }
     void SpeechState(SpeechProcessorState state) {

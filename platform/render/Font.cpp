@@ -26,6 +26,7 @@ namespace {
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
 constexpr std::array<const char*, 4> kDefaultFiles = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
                                                       "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
+constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 // Glyph bitmaps of one font are dropped all at once past this many, so odd sizes cannot pile up.
 constexpr size_t kMaxCachedGlyphs = 4096;
 constexpr int kMaxGlyphPixels = 512;
@@ -34,6 +35,8 @@ struct FaceTable {
     std::mutex mutex;
     std::array<std::filesystem::path, 4> files;
     std::array<std::optional<std::shared_ptr<const Font>>, 4> loaded;
+    std::filesystem::path fallbackFile;
+    std::optional<std::shared_ptr<const Font>> fallback;
 };
 
 FaceTable& Faces() {
@@ -95,6 +98,38 @@ std::shared_ptr<const Font> Font::ForFace(FontFace face) {
     return *table.loaded[Index(face)];
 }
 
+std::filesystem::path Font::DefaultFallbackFile() {
+    return kFallbackFile;
+}
+
+void Font::SetFallbackFile(std::filesystem::path path) {
+    FaceTable& table = Faces();
+    std::lock_guard lock(table.mutex);
+    table.fallbackFile = std::move(path);
+    table.fallback.reset();
+}
+
+std::shared_ptr<const Font> Font::Fallback() {
+    FaceTable& table = Faces();
+    std::filesystem::path file;
+    {
+        std::lock_guard lock(table.mutex);
+        if (table.fallback) {
+            return *table.fallback;
+        }
+        file = table.fallbackFile.empty() ? DefaultFallbackFile() : table.fallbackFile;
+    }
+    std::shared_ptr<const Font> font = FromFile(file);
+    if (!font) {
+        Log::Warning("Font: cannot read " + file.string() + "; characters the faces lack are not drawn");
+    }
+    std::lock_guard lock(table.mutex);
+    if (!table.fallback) {
+        table.fallback = font;
+    }
+    return *table.fallback;
+}
+
 std::shared_ptr<const Font> Font::FromFile(const std::filesystem::path& path) {
     auto bytes = ReadBytes(path);
     return bytes ? FromBytes(std::move(*bytes)) : nullptr;
@@ -127,19 +162,41 @@ float Font::Ascent(float size) const {
     return static_cast<float>(ascent) * Scale(size);
 }
 
+bool Font::HasGlyph(char32_t code) const {
+    return stbtt_FindGlyphIndex(&m_Face->info, static_cast<int>(code)) != 0;
+}
+
+std::shared_ptr<const Font> Font::FallbackFor(char32_t code) const {
+    // Plain ASCII is always the face's own: no lookup for the common case.
+    if (code < 0x80 || HasGlyph(code)) {
+        return nullptr;
+    }
+    std::shared_ptr<const Font> fallback = Fallback();
+    return fallback && fallback.get() != this && fallback->HasGlyph(code) ? fallback : nullptr;
+}
+
 float Font::Advance(char32_t code, float size) const {
+    if (auto fallback = FallbackFor(code)) {
+        return fallback->Advance(code, size);
+    }
     int advance = 0, bearing = 0;
     stbtt_GetCodepointHMetrics(&m_Face->info, static_cast<int>(code), &advance, &bearing);
     return static_cast<float>(advance) * Scale(size);
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
+    if (FallbackFor(left) || FallbackFor(right)) {
+        return 0.0f;
+    }
     return static_cast<float>(stbtt_GetCodepointKernAdvance(&m_Face->info, static_cast<int>(left),
                                                             static_cast<int>(right))) *
            Scale(size);
 }
 
 Font::Glyph Font::Bitmap(char32_t code, int pixels) const {
+    if (auto fallback = FallbackFor(code)) {
+        return fallback->Bitmap(code, pixels);
+    }
     pixels = std::clamp(pixels, 1, kMaxGlyphPixels);
     std::lock_guard lock(m_Mutex);
     auto key = std::make_pair(code, pixels);

@@ -39,5 +39,40 @@ TEST(Font, UnreadableFilesAndBytesAreRefused_AndAMissingStyleFallsBackToRegular)
     EXPECT_NE(Font::ForFace(FontFace::Bold), Font::ForFace(FontFace::Regular));
 }
 
+int InkPixels(const Font::Glyph& glyph) {
+    int ink = 0;
+    for (int y = 0; glyph.texture && y < glyph.texture->Height(); ++y) {
+        for (int x = 0; x < glyph.texture->Width(); ++x) {
+            ink += glyph.texture->GetPixel32(x, y).a > 128 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+TEST(Font, CharactersTheFaceLacksComeFromTheFallbackFont) {
+    ASSERT_TRUE(Font::Fallback()) << "installed by scripts/install-deps";
+    auto font = Font::ForFace(FontFace::Regular);
+    ASSERT_TRUE(font);
+    ASSERT_FALSE(font->HasGlyph(U'你')) << "DejaVu Sans has no Chinese";
+    EXPECT_TRUE(font->HasGlyph('H'));
+
+    // A Chinese character fills its em square: about as wide as the size, and drawn with its strokes
+    // rather than the empty box of a missing glyph.
+    EXPECT_NEAR(font->Advance(U'你', 40), 40.0f, 6.0f);
+    EXPECT_EQ(font->Kerning(U'你', U'好', 40), 0.0f);
+    const Font::Glyph drawn = font->Bitmap(U'你', 40);
+    ASSERT_TRUE(drawn.texture);
+
+    Font::SetFallbackFile("/nonexistent-fallback.ttc");
+    EXPECT_FALSE(Font::Fallback());
+    const Font::Glyph missing = font->Bitmap(U'你', 40);
+    // The missing-glyph box is narrower than the character and has less ink than its strokes.
+    EXPECT_GT(drawn.size.x, 1.4f * missing.size.x);
+    EXPECT_GT(InkPixels(drawn), InkPixels(missing) + 100);
+    EXPECT_GT(font->Advance('W', 20), 0.0f) << "the face's own characters do not need it";
+    Font::SetFallbackFile({});
+    EXPECT_TRUE(Font::Fallback());
+}
+
 }  // namespace
 }  // namespace platform

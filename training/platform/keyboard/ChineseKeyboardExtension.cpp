@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Entity.h"
-#include "platform/text/ChineseDictionary.h"
+#include "platform/resources/ChineseDictionary.h"
 
 namespace Mindloft::UI {
 
@@ -79,7 +79,7 @@ void ChineseKeyboardExtension::RemoveChar() {
 }
 
 void ChineseKeyboardExtension::UpdateChars(const std::string& syllable) {
-    const platform::text::ChineseDictionary& dictionary = platform::text::ChineseDictionary::Current();
+    const platform::ChineseDictionary& dictionary = platform::ChineseDictionary::Current();
     std::vector<ZhChar> chars;
     for (char tone = '1'; tone <= '5'; ++tone) {
         for (const std::string& character : dictionary.CharactersOf(syllable + tone)) {

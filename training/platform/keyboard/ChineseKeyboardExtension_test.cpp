@@ -8,7 +8,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/scenes/SceneRegistry.h"
-#include "platform/text/ChineseDictionary.h"
+#include "platform/resources/ChineseDictionary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -81,7 +81,7 @@ TEST_F(ChineseCandidatesTest, NAndIOfferTheCharactersOfNiByToneEachOnce) {
     EXPECT_EQ(std::set<std::string>(chars.begin(), chars.end()).size(), chars.size());
     std::vector<std::string> expected;
     Do([&] {
-        const auto& dictionary = platform::text::ChineseDictionary::Current();
+        const auto& dictionary = platform::ChineseDictionary::Current();
         for (const char* syllable : {"ni1", "ni2", "ni3", "ni4", "ni5"}) {
             for (const std::string& c : dictionary.CharactersOf(syllable)) {
                 if (std::find(expected.begin(), expected.end(), c) == expected.end()) {

@@ -1,4 +1,4 @@
-#include "platform/text/ChineseDictionary.h"
+#include "platform/resources/ChineseDictionary.h"
 
 #include <charconv>
 
@@ -7,7 +7,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/text/Utf8Encoding.h"
 
-namespace platform::text {
+namespace platform {
 namespace {
 
 PerDevice<std::shared_ptr<const ChineseDictionary>> gDictionary;
@@ -27,9 +27,9 @@ bool IsSyllableWithTone(std::string_view text) {
 
 std::vector<std::string> CharactersIn(std::string_view text) {
     std::vector<std::string> characters;
-    for (char32_t c : Utf8ToUtf32(text)) {
+    for (char32_t c : text::Utf8ToUtf32(text)) {
         std::string one;
-        AppendUtf8(one, c);
+        text::AppendUtf8(one, c);
         characters.push_back(std::move(one));
     }
     return characters;
@@ -68,7 +68,7 @@ std::shared_ptr<const ChineseDictionary> ChineseDictionary::Parse(std::string_vi
                 std::from_chars(rest.data(), rest.data() + split, strokes).ec != std::errc()) {
                 continue;
             }
-            for (char32_t c : Utf8ToUtf32(rest.substr(split + 1))) {
+            for (char32_t c : text::Utf8ToUtf32(rest.substr(split + 1))) {
                 dictionary->m_Strokes[c] = strokes;
             }
         } else if (IsSyllableWithTone(head)) {
@@ -85,7 +85,7 @@ const std::vector<std::string>& ChineseDictionary::CharactersOf(std::string_view
 }
 
 int32_t ChineseDictionary::StrokesOf(std::string_view character) const {
-    const std::u32string code = Utf8ToUtf32(character);
+    const std::u32string code = text::Utf8ToUtf32(character);
     if (code.size() != 1) {
         return 0;
     }
@@ -93,4 +93,4 @@ int32_t ChineseDictionary::StrokesOf(std::string_view character) const {
     return found == m_Strokes.end() ? 0 : found->second;
 }
 
-}  // namespace platform::text
+}  // namespace platform

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/core/Device.h"
+#include "platform/resources/ChineseDictionary.h"
 #include "platform/testing/TempDir.h"
-#include "platform/text/ChineseDictionary.h"
 
-namespace platform::text {
+namespace platform {
 namespace {
 
 const std::string kAsset = std::string(TESSEL_SOURCE_DIR) + "/assets/Text/pinyin.txt";
@@ -74,4 +74,4 @@ TEST(ChineseDictionaryTest, TheCommittedDictionaryIsWhatTheToolMakesFromUnihan) 
 }
 
 }  // namespace
-}  // namespace platform::text
+}  // namespace platform

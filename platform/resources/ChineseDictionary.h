@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace platform::text {
+namespace platform {
 
 // The Chinese characters read as a pinyin syllable with its tone, and the stroke count of a character.
 // The data is the resource "Text/pinyin": lines "ni3 你拟…" (a syllable, its tone digit 1 to 5 and its
@@ -36,4 +36,4 @@ private:
     std::unordered_map<char32_t, int32_t> m_Strokes;
 };
 
-}  // namespace platform::text
+}  // namespace platform
