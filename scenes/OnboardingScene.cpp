@@ -47,6 +47,8 @@ using platform::Ref;
 constexpr const char* kOfflineKey = "training.offline";
 constexpr const char* kAllowQuitKey = "training.allowQuit";
 
+}  // namespace
+
 void BuildProgrammeServices() {
     const tessel::AppConfig& values = tessel::AppConfig::Current();
     ServerConfig::Setup(training::AppConfig::IsDebugBuild());
@@ -62,15 +64,12 @@ void BuildProgrammeServices() {
     BuildTrainingAudio(Entity::Create("AudioManager"));
 }
 
-// The scene's own controller, through which the scene loader knows it as the main scene that game
-// scenes load beside and return to, and the loader itself.
-void BuildSceneLoading() {
-    Entity* root = Entity::Create(kOnboardingSceneName);
+void BuildSceneLoading(const std::string& sceneName) {
+    Entity* root = Entity::Create(sceneName);
     root->AddComponent<Mindloft::SceneController>();
     root->AddComponent<SceneLoader>();
 }
 
-// The programme's canvases answer the rig's active controller, whose ray the laser draws.
 void MakePointable(Entity* inside) {
     Entity* canvas = inside;
     while (canvas && !canvas->GetComponent<platform::ui::Canvas>()) {
@@ -94,8 +93,6 @@ void BuildRig() {
     spawner->_spawnOnAwake = true;
     rig->SetActive(true);
 }
-
-}  // namespace
 
 QuendaSessionController* BuildTrainingFlow(const SignInScreens& signIn, const HomeScreens& home) {
     Entity* object = Entity::Create("QuendaSessionController");
@@ -122,7 +119,7 @@ void BuildOnboardingScene() {
     RegisterTrainingPlayerTemplates();
     RegisterTrainingArenaTemplates();
     RegisterSampleGameScenes();
-    BuildSceneLoading();
+    BuildSceneLoading(kOnboardingSceneName);
     BuildProgrammeServices();
     BuildRig();
     // The room the programme and its games are played in, with the guide robot's spawner.

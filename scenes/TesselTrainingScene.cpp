@@ -1,0 +1,256 @@
+#include "scenes/TesselTrainingScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/ReadingDistance.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/relay/NetworkView.h"
+#include "platform/scenes/SceneRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "rooms/experiences/TesselThirdPartyExperience.h"
+#include "scenes/OnboardingScene.h"
+#include "scenes/SampleGameScene.h"
+#include "scenes/TrainingArenaTemplates.h"
+#include "scenes/TrainingHomeScreens.h"
+#include "scenes/TrainingPlayerRig.h"
+#include "scenes/TrainingScreenParts.h"
+#include "training/minigames/GameSessionController.h"
+#include "training/platform/charts/ChartTemplates.h"
+#include "training/platform/localization/LocalizationKeys.h"
+#include "training/platform/scenes/GameCanvas.h"
+#include "training/platform/scenes/TesselSessionController.h"
+#include "training/platform/ui/GenericButton.h"
+
+namespace tessel::scenes {
+
+namespace {
+
+using namespace screenparts;
+using Mindloft::Tessel::GameCanvas;
+using Mindloft::Tessel::ScreenMain;
+using Mindloft::Tessel::ScreenPause;
+using Mindloft::Tessel::ScreenStats;
+using Mindloft::Tessel::ScreenTutorial;
+using Mindloft::Tessel::TesselGameConfig;
+using platform::Entity;
+using platform::Ref;
+namespace ui = platform::ui;
+namespace Keys = Mindloft::LocalizationKeys;
+
+constexpr const char* kMenuRootName = "TesselTrainingMenu";
+constexpr const char* kStepBulletTemplate = "TesselStepBullet";
+constexpr const char* kExperienceTemplate = "ReactTraining";
+constexpr glm::vec2 kMenuSize{800, 500};
+constexpr glm::vec2 kButtonSize{300, 66};
+
+Entity* StepBullet() {
+    Entity* bullet = Element("StepBullet", nullptr, {0, 0}, {24, 24});
+    bullet->AddComponent<ui::Image>()->SetColor(kit::Style::Accent);
+    return bullet;
+}
+
+std::shared_ptr<TesselGameConfig> SampleGameConfig() {
+    auto config = std::make_shared<TesselGameConfig>();
+    config->_gameType = Mindloft::Enums::GameType::React;
+    config->_tutorialSteps = std::vector<TesselGameConfig::Step>{
+        {nullptr, "Watch the lamps", "A row of lamps stands in front of you."},
+        {nullptr, "Be quick", "When a lamp lights up, point at it and press the trigger."},
+        {nullptr, "", ""},
+    };
+    return config;
+}
+
+// A button with words of its own, raising `action` of its screen.
+ui::Button* WordsButton(const std::string& name, Entity* parent, glm::vec2 at, const std::string& words,
+                        std::function<void()> onClick, const platform::Object* owner) {
+    Mindloft::UI::GenericButton* button =
+        MakeButton(name, parent, at, kButtonSize, nullptr, std::move(onClick), owner);
+    if (button->_label) {
+        button->_label->SetText(words);
+    }
+    return button->Component();
+}
+
+template <class T>
+T* Screen(const std::string& name, Entity* root) {
+    Entity* object = Panel(name, root);
+    object->SetActive(false);
+    return object->AddComponent<T>();
+}
+
+ScreenMain* BuildMain(Entity* root) {
+    auto* screen = Screen<ScreenMain>("Main", root);
+    Entity* object = screen->entity();
+    screen->_labelTitle =
+        Ref<ui::Text>(Label("Title", object, {0, 170}, {740, 90}, "", Kit().Size(kit::TextRole::Title)));
+    auto raise = [screen](ScreenMain::ActionType action) {
+        return [screen, action] { screen->UI_Button_Click(static_cast<int32_t>(action)); };
+    };
+    MakeButton("Play", object, {-170, 40}, kButtonSize, Keys::BUTTON_PLAY,
+               raise(ScreenMain::ActionType::Game), screen);
+    screen->_buttonTutorial = Ref<ui::Button>(WordsButton("HowToPlay", object, {170, 40}, "How to play",
+                                                          raise(ScreenMain::ActionType::Tutorial), screen));
+    screen->_buttonStatistics = Ref<ui::Button>(WordsButton("Statistics", object, {-170, -70}, "My results",
+                                                            raise(ScreenMain::ActionType::Profile), screen));
+    WordsButton("Close", object, {170, -70}, "Close", raise(ScreenMain::ActionType::Close), screen);
+    return screen;
+}
+
+ScreenTutorial* BuildTutorial(Entity* root) {
+    auto* screen = Screen<ScreenTutorial>("Tutorial", root);
+    Entity* object = screen->entity();
+    const int32_t body = Kit().Size(kit::TextRole::Body);
+    screen->_gameTitleLabel = Ref<ui::Text>(Label("GameTitle", object, {0, 200}, {740, 60}, "", body));
+    screen->_menuTitleLabel =
+        Ref<ui::Text>(Label("MenuTitle", object, {0, 120}, {740, 90}, "", Kit().Size(kit::TextRole::Title)));
+    screen->_slideTitleLabel = Ref<ui::Text>(Label("SlideTitle", object, {0, 120}, {740, 70}, "", body));
+    screen->_instructionLabel = Ref<ui::Text>(Label("Instruction", object, {0, 20}, {740, 120}, "", body));
+    auto* picture = Element("Picture", object, {0, 20}, {1, 1})->AddComponent<ui::Image>();
+    picture->SetColor(platform::Color::Clear());
+    screen->_imageStep = Ref<ui::Image>(picture);
+    Entity* bullets = Element("Bullets", object, {0, -80}, {200, 30});
+    screen->_stepBulletParent = Ref<Entity>(bullets);
+    screen->_stepBulletPrefab = kStepBulletTemplate;
+    screen->_buttonNext = Ref<ui::Button>(WordsButton(
+        "Next", object, {170, -170}, "Next", [screen] { screen->UI_ButtonNext_Click(); }, screen));
+    WordsButton(
+        "Back", object, {-170, -170}, "Back", [screen] { screen->UI_ButtonBack_Click(); }, screen);
+    auto raise = [screen](ScreenTutorial::ActionType action) {
+        return [screen, action] { screen->UI_Button_Click(static_cast<int32_t>(action)); };
+    };
+    screen->_buttonGame =
+        Ref<ui::Button>(MakeButton("Game", object, {-170, -20}, kButtonSize, Keys::BUTTON_PLAY,
+                                   raise(ScreenTutorial::ActionType::Game), screen)
+                            ->Component());
+    screen->_buttonClose = Ref<ui::Button>(
+        WordsButton("Close", object, {170, -20}, "Close", raise(ScreenTutorial::ActionType::Close), screen));
+    return screen;
+}
+
+ui::Text* Counter(const std::string& name, Entity* parent, float y, const char* key) {
+    ui::Text* caption = KeyLabel(name + "Caption", parent, {-280, y}, {220, 50}, key, SmallWords(), true);
+    caption->SetColor(kit::Style::SurfaceHint);
+    return Label(name, parent, {-100, y}, {140, 50}, "", Kit().Size(kit::TextRole::Body));
+}
+
+ScreenStats* BuildStats(Entity* root) {
+    auto* screen = Screen<ScreenStats>("Statistics", root);
+    Entity* object = screen->entity();
+    Label("Title", object, {0, 200}, {740, 60}, "My results", Kit().Size(kit::TextRole::Body));
+    screen->_labelScore = Ref<ui::Text>(Counter("Score", object, 110, Keys::LABEL_SCORE));
+    screen->_labelHighscore = Ref<ui::Text>(Counter("Highscore", object, 40, Keys::LABEL_HIGHSCORE));
+    screen->_labelTimesPlayed = Ref<ui::Text>(Counter("TimesPlayed", object, -30, Keys::LABEL_TOTAL_PLAYED));
+    screen->_chart = Ref<Mindloft::Charts::UI::ChartLines>(BuildSessionsChart(object, {200, 50}));
+    screen->_labelNoData =
+        Ref<ui::Text>(Label("NoData", object, {200, 50}, {300, 60}, "", Kit().Size(kit::TextRole::Body)));
+    auto raise = [screen](ScreenStats::ActionType action) {
+        return [screen, action] { screen->UI_Button_Click(static_cast<int32_t>(action)); };
+    };
+    MakeButton("Game", object, {-170, -170}, kButtonSize, Keys::BUTTON_PLAY_AGAIN,
+               raise(ScreenStats::ActionType::Game), screen);
+    WordsButton("Close", object, {170, -170}, "Close", raise(ScreenStats::ActionType::Close), screen);
+    return screen;
+}
+
+ScreenPause* BuildPause(Entity* root) {
+    auto* screen = Screen<ScreenPause>("Pause", root);
+    Entity* object = screen->entity();
+    Label("Title", object, {0, 150}, {740, 90}, "Paused", Kit().Size(kit::TextRole::Title));
+    auto raise = [screen](ScreenPause::ActionType action) {
+        return [screen, action] { screen->UI_Button_Click(static_cast<int32_t>(action)); };
+    };
+    MakeButton("Resume", object, {0, 20}, kButtonSize, Keys::BUTTON_RESUME,
+               raise(ScreenPause::ActionType::Resume), screen);
+    MakeButton("Quit", object, {0, -90}, kButtonSize, Keys::BUTTON_QUIT, raise(ScreenPause::ActionType::Quit),
+               screen);
+    return screen;
+}
+
+Mindloft::Tessel::TesselSessionController* BuildWrapper() {
+    Entity* root = Element(kMenuRootName, nullptr, {0, 0}, kMenuSize);
+    root->SetPosition({0.0f, 1.5f, 2.0f});
+    root->SetLocalScale(glm::vec3(kCanvasScale));
+    root->AddComponent<ui::Canvas>();
+    root->AddComponent<ui::GraphicRaycaster>();
+    kit::MarkReadingDistance(*root, Kit().GetReading().distanceMetres);
+    auto* canvas = root->AddComponent<GameCanvas>();
+    ScreenMain* main = BuildMain(root);
+    ScreenTutorial* tutorial = BuildTutorial(root);
+    ScreenStats* stats = BuildStats(root);
+    ScreenPause* pause = BuildPause(root);
+    canvas->_screens = {Ref<Mindloft::Tessel::ScreenBase>(main), Ref<Mindloft::Tessel::ScreenBase>(tutorial),
+                        Ref<Mindloft::Tessel::ScreenBase>(stats), Ref<Mindloft::Tessel::ScreenBase>(pause)};
+    MakePointable(root);
+
+    Entity* object = Entity::Create("TesselSessionController");
+    object->SetActive(false);  // its references are set before it wakes
+    auto* wrapper = object->AddComponent<Mindloft::Tessel::TesselSessionController>();
+    wrapper->_canvas = Ref<GameCanvas>(canvas);
+    wrapper->_screenMain = Ref<ScreenMain>(main);
+    wrapper->_screenTutorial = Ref<ScreenTutorial>(tutorial);
+    wrapper->_screenStats = Ref<ScreenStats>(stats);
+    wrapper->_screenPause = Ref<ScreenPause>(pause);
+    wrapper->_quitter =
+        Ref<Mindloft::Tessel::TesselQuitter>(object->AddComponent<Mindloft::Tessel::TesselQuitter>());
+    wrapper->_gameConfig = SampleGameConfig();
+    return wrapper;
+}
+
+ThirdPartyExperienceData TrainingExperienceData() {
+    ThirdPartyExperienceData data;
+    data.PrefabReference = kExperienceTemplate;
+    data.ExperienceType = ThirdPartyExperienceType::NewScene;
+    data.SceneName = kTesselTrainingSceneName;
+    data.ExperienceName = kTesselTrainingExperienceName;
+    data.ExperienceDescription = "A quick reaction game: light up the lamps as fast as you can.";
+    data.MinimumPlayers = 1;
+    data.MaximumPlayers = 1;
+    return data;
+}
+
+Entity* BuildExperienceRoot() {
+    Entity* root = Entity::Create(kExperienceTemplate);
+    root->AddComponent<platform::relay::NetworkView>();
+    root->AddComponent<TesselThirdPartyExperience>()->m_Data = TrainingExperienceData();
+    return root;
+}
+
+}  // namespace
+
+void RegisterTesselTrainingScene() {
+    platform::SceneRegistry::Register(kTesselTrainingSceneName, kTesselTrainingSceneIndex,
+                                      BuildTesselTrainingScene);
+    platform::TemplateRegistry::Register(kExperienceTemplate, BuildExperienceRoot, 1);
+}
+
+platform::Entity* BuildOfferedTesselTraining() {
+    Entity* root = BuildExperienceRoot();
+    root->SetActive(false);
+    return root;
+}
+
+void BuildTesselTrainingScene() {
+    RegisterTrainingPlayerTemplates();
+    RegisterTrainingArenaTemplates();
+    RegisterSampleGameScenes();
+    Mindloft::Charts::UI::ChartTemplates::Register();
+    platform::TemplateRegistry::Register(kStepBulletTemplate, StepBullet);
+    BuildSceneLoading(kTesselTrainingSceneName);
+    BuildProgrammeServices();
+    BuildRig();
+    BuildTrainingArena();
+    Entity::Create("GameSessionController")->AddComponent<Mindloft::MiniGames::GameSessionController>();
+    Mindloft::Tessel::TesselSessionController* wrapper = BuildWrapper();
+    wrapper->entity()->SetActive(true);
+}
+
+Mindloft::Tessel::TesselSessionController* FindTesselTraining() {
+    return platform::FindFirst<Mindloft::Tessel::TesselSessionController>();
+}
+
+}  // namespace tessel::scenes

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace Mindloft::Tessel {
+class TesselSessionController;
+}
+
+namespace platform {
+class Entity;
+}
+
+namespace tessel::scenes {
+
+inline constexpr const char* kTesselTrainingSceneName = "TesselTraining";
+inline constexpr int kTesselTrainingSceneIndex = 90;
+// The experience's name on the home room's carousel.
+inline constexpr const char* kTesselTrainingExperienceName = "React training";
+
+// One training game offered from the home room: the sample game "React" with three slides, the
+// programme's configuration, data service and audio, the app controller that starts the session,
+// the player rig, the arena with the guide robot, the scene loader, the game session controller and
+// the wrapper's menu with its four screens in front of the player. Opened by name.
+void BuildTesselTrainingScene();
+// Registers the scene and the template of its experience object.
+void RegisterTesselTrainingScene();
+// The home room's offer of the experience: a single-player experience that opens the scene, as an
+// inactive object for the experience host's list.
+platform::Entity* BuildOfferedTesselTraining();
+// The wrapper of the loaded scene, or null.
+Mindloft::Tessel::TesselSessionController* FindTesselTraining();
+
+}  // namespace tessel::scenes
