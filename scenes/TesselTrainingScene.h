@@ -1,5 +1,7 @@
 #pragma once
 
+#include "training/platform/scenes/SceneLoader.h"
+
 namespace Mindloft::Tessel {
 class TesselSessionController;
 }
@@ -10,7 +12,8 @@ class Entity;
 
 namespace tessel::scenes {
 
-inline constexpr const char* kTesselTrainingSceneName = "TesselTraining";
+// The scene loader's second main scene: game scenes load beside it and hand back to it.
+inline constexpr const char* kTesselTrainingSceneName = SceneLoader::SCENE_NAME_QUENDA;
 inline constexpr int kTesselTrainingSceneIndex = 90;
 // The experience's name on the home room's carousel.
 inline constexpr const char* kTesselTrainingExperienceName = "React training";
