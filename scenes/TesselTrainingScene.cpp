@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "rooms/experiences/TesselThirdPartyExperience.h"
 #include "scenes/OnboardingScene.h"
 #include "scenes/SampleGameScene.h"
@@ -72,6 +73,7 @@ ui::Button* WordsButton(const std::string& name, Entity* parent, glm::vec2 at, c
         MakeButton(name, parent, at, kButtonSize, nullptr, std::move(onClick), owner);
     if (button->_label) {
         button->_label->SetText(words);
+        button->_label->SetFontSize(Kit().Size(kit::TextRole::Body));
     }
     return button->Component();
 }
@@ -91,8 +93,7 @@ ScreenMain* BuildMain(Entity* root) {
     auto raise = [screen](ScreenMain::ActionType action) {
         return [screen, action] { screen->UI_Button_Click(static_cast<int32_t>(action)); };
     };
-    MakeButton("Play", object, {-170, 40}, kButtonSize, Keys::BUTTON_PLAY,
-               raise(ScreenMain::ActionType::Game), screen);
+    WordsButton("Play", object, {-170, 40}, "Play", raise(ScreenMain::ActionType::Game), screen);
     screen->_buttonTutorial = Ref<ui::Button>(WordsButton("HowToPlay", object, {170, 40}, "How to play",
                                                           raise(ScreenMain::ActionType::Tutorial), screen));
     screen->_buttonStatistics = Ref<ui::Button>(WordsButton("Statistics", object, {-170, -70}, "My results",
@@ -114,6 +115,13 @@ ScreenTutorial* BuildTutorial(Entity* root) {
     picture->SetColor(platform::Color::Clear());
     screen->_imageStep = Ref<ui::Image>(picture);
     Entity* bullets = Element("Bullets", object, {0, -80}, {200, 30});
+    auto* row = bullets->AddComponent<ui::HorizontalLayoutGroup>();
+    row->spacing = 16;
+    row->childAlignment = ui::TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    row->childControlWidth = false;
+    row->childControlHeight = false;
     screen->_stepBulletParent = Ref<Entity>(bullets);
     screen->_stepBulletPrefab = kStepBulletTemplate;
     screen->_buttonNext = Ref<ui::Button>(WordsButton(
@@ -123,10 +131,8 @@ ScreenTutorial* BuildTutorial(Entity* root) {
     auto raise = [screen](ScreenTutorial::ActionType action) {
         return [screen, action] { screen->UI_Button_Click(static_cast<int32_t>(action)); };
     };
-    screen->_buttonGame =
-        Ref<ui::Button>(MakeButton("Game", object, {-170, -20}, kButtonSize, Keys::BUTTON_PLAY,
-                                   raise(ScreenTutorial::ActionType::Game), screen)
-                            ->Component());
+    screen->_buttonGame = Ref<ui::Button>(
+        WordsButton("Game", object, {-170, -20}, "Play", raise(ScreenTutorial::ActionType::Game), screen));
     screen->_buttonClose = Ref<ui::Button>(
         WordsButton("Close", object, {170, -20}, "Close", raise(ScreenTutorial::ActionType::Close), screen));
     return screen;
@@ -141,18 +147,17 @@ ui::Text* Counter(const std::string& name, Entity* parent, float y, const char* 
 ScreenStats* BuildStats(Entity* root) {
     auto* screen = Screen<ScreenStats>("Statistics", root);
     Entity* object = screen->entity();
-    Label("Title", object, {0, 200}, {740, 60}, "My results", Kit().Size(kit::TextRole::Body));
+    Label("Title", object, {0, 205}, {740, 60}, "My results", Kit().Size(kit::TextRole::Title));
     screen->_labelScore = Ref<ui::Text>(Counter("Score", object, 110, Keys::LABEL_SCORE));
     screen->_labelHighscore = Ref<ui::Text>(Counter("Highscore", object, 40, Keys::LABEL_HIGHSCORE));
     screen->_labelTimesPlayed = Ref<ui::Text>(Counter("TimesPlayed", object, -30, Keys::LABEL_TOTAL_PLAYED));
-    screen->_chart = Ref<Mindloft::Charts::UI::ChartLines>(BuildSessionsChart(object, {200, 50}));
+    screen->_chart = Ref<Mindloft::Charts::UI::ChartLines>(BuildSessionsChart(object, {200, 20}));
     screen->_labelNoData =
-        Ref<ui::Text>(Label("NoData", object, {200, 50}, {300, 60}, "", Kit().Size(kit::TextRole::Body)));
+        Ref<ui::Text>(Label("NoData", object, {200, 20}, {300, 60}, "", Kit().Size(kit::TextRole::Body)));
     auto raise = [screen](ScreenStats::ActionType action) {
         return [screen, action] { screen->UI_Button_Click(static_cast<int32_t>(action)); };
     };
-    MakeButton("Game", object, {-170, -170}, kButtonSize, Keys::BUTTON_PLAY_AGAIN,
-               raise(ScreenStats::ActionType::Game), screen);
+    WordsButton("Game", object, {-170, -170}, "Play again", raise(ScreenStats::ActionType::Game), screen);
     WordsButton("Close", object, {170, -170}, "Close", raise(ScreenStats::ActionType::Close), screen);
     return screen;
 }
@@ -164,10 +169,8 @@ ScreenPause* BuildPause(Entity* root) {
     auto raise = [screen](ScreenPause::ActionType action) {
         return [screen, action] { screen->UI_Button_Click(static_cast<int32_t>(action)); };
     };
-    MakeButton("Resume", object, {0, 20}, kButtonSize, Keys::BUTTON_RESUME,
-               raise(ScreenPause::ActionType::Resume), screen);
-    MakeButton("Quit", object, {0, -90}, kButtonSize, Keys::BUTTON_QUIT, raise(ScreenPause::ActionType::Quit),
-               screen);
+    WordsButton("Resume", object, {0, 20}, "Resume", raise(ScreenPause::ActionType::Resume), screen);
+    WordsButton("Quit", object, {0, -90}, "Quit", raise(ScreenPause::ActionType::Quit), screen);
     return screen;
 }
 

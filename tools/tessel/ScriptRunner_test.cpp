@@ -1264,6 +1264,23 @@ TEST(TesselRunner, TheTrainingChartsSampleOpensItsSceneAndPicturesTheCharts) {
     EXPECT_TRUE(dir.Exists("training-charts.png"));
 }
 
+TEST(TesselRunner, TheInRoomTrainingSampleGoesFromTheHomeRoomThroughMenuSlidesAndAGameBackHome) {
+    platform::testing::TempDir dir("runner-training-in-room");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-in-room.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* picture :
+         {"training-in-room.png", "training-in-room-slides.png", "training-in-room-stats.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+    ExpectInOrder(run.output,
+                  {"[Experience] Starting ReactTraining", "active scene is now 'quenda'",
+                   "training in the room: menu shown", "training in the room: slides shown",
+                   "training in the room: game 1 starting", "training in the room: statistics shown",
+                   "training in the room: menu shown", "training in the room: returning home",
+                   "active scene is now 'Home'", "back in the home room"});
+}
+
 TEST(TesselRunner, TheCasualMenuSampleKeepsTheLastUsableThemeAndOpensFromTheExperienceTable) {
     platform::testing::TempDir dir("runner-casual-menu");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/casual-menu.txt";
