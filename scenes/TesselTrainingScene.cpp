@@ -43,19 +43,19 @@ using platform::Ref;
 namespace ui = platform::ui;
 namespace Keys = Mindloft::LocalizationKeys;
 
-constexpr const char* kMenuRootName = "TesselTrainingMenu";
-constexpr const char* kStepBulletTemplate = "TesselStepBullet";
-constexpr const char* kExperienceTemplate = "ReactTraining";
-constexpr glm::vec2 kMenuSize{800, 500};
-constexpr glm::vec2 kButtonSize{300, 66};
+constexpr const char* kInRoomMenuRootName = "TesselTrainingMenu";
+constexpr const char* kInRoomStepBulletTemplate = "TesselStepBullet";
+constexpr const char* kInRoomExperienceTemplate = "ReactTraining";
+constexpr glm::vec2 kInRoomMenuSize{800, 500};
+constexpr glm::vec2 kInRoomButtonSize{300, 66};
 
-Entity* StepBullet() {
+Entity* InRoomStepBullet() {
     Entity* bullet = Element("StepBullet", nullptr, {0, 0}, {24, 24});
     bullet->AddComponent<ui::Image>()->SetColor(kit::Style::Accent);
     return bullet;
 }
 
-std::shared_ptr<TesselGameConfig> SampleGameConfig() {
+std::shared_ptr<TesselGameConfig> InRoomSampleGameConfig() {
     auto config = std::make_shared<TesselGameConfig>();
     config->_gameType = Mindloft::Enums::GameType::React;
     config->_tutorialSteps = std::vector<TesselGameConfig::Step>{
@@ -67,10 +67,10 @@ std::shared_ptr<TesselGameConfig> SampleGameConfig() {
 }
 
 // A button with words of its own, raising `action` of its screen.
-ui::Button* WordsButton(const std::string& name, Entity* parent, glm::vec2 at, const std::string& words,
-                        std::function<void()> onClick, const platform::Object* owner) {
+ui::Button* InRoomWordsButton(const std::string& name, Entity* parent, glm::vec2 at, const std::string& words,
+                              std::function<void()> onClick, const platform::Object* owner) {
     Mindloft::UI::GenericButton* button =
-        MakeButton(name, parent, at, kButtonSize, nullptr, std::move(onClick), owner);
+        MakeButton(name, parent, at, kInRoomButtonSize, nullptr, std::move(onClick), owner);
     if (button->_label) {
         button->_label->SetText(words);
         button->_label->SetFontSize(Kit().Size(kit::TextRole::Body));
@@ -79,31 +79,31 @@ ui::Button* WordsButton(const std::string& name, Entity* parent, glm::vec2 at, c
 }
 
 template <class T>
-T* Screen(const std::string& name, Entity* root) {
+T* InRoomScreen(const std::string& name, Entity* root) {
     Entity* object = Panel(name, root);
     object->SetActive(false);
     return object->AddComponent<T>();
 }
 
-ScreenMain* BuildMain(Entity* root) {
-    auto* screen = Screen<ScreenMain>("Main", root);
+ScreenMain* InRoomBuildMain(Entity* root) {
+    auto* screen = InRoomScreen<ScreenMain>("Main", root);
     Entity* object = screen->entity();
     screen->_labelTitle =
         Ref<ui::Text>(Label("Title", object, {0, 170}, {740, 90}, "", Kit().Size(kit::TextRole::Title)));
     auto raise = [screen](ScreenMain::ActionType action) {
         return [screen, action] { screen->UI_Button_Click(static_cast<int32_t>(action)); };
     };
-    WordsButton("Play", object, {-170, 40}, "Play", raise(ScreenMain::ActionType::Game), screen);
-    screen->_buttonTutorial = Ref<ui::Button>(WordsButton("HowToPlay", object, {170, 40}, "How to play",
-                                                          raise(ScreenMain::ActionType::Tutorial), screen));
-    screen->_buttonStatistics = Ref<ui::Button>(WordsButton("Statistics", object, {-170, -70}, "My results",
-                                                            raise(ScreenMain::ActionType::Profile), screen));
-    WordsButton("Close", object, {170, -70}, "Close", raise(ScreenMain::ActionType::Close), screen);
+    InRoomWordsButton("Play", object, {-170, 40}, "Play", raise(ScreenMain::ActionType::Game), screen);
+    screen->_buttonTutorial = Ref<ui::Button>(InRoomWordsButton(
+        "HowToPlay", object, {170, 40}, "How to play", raise(ScreenMain::ActionType::Tutorial), screen));
+    screen->_buttonStatistics = Ref<ui::Button>(InRoomWordsButton(
+        "Statistics", object, {-170, -70}, "My results", raise(ScreenMain::ActionType::Profile), screen));
+    InRoomWordsButton("Close", object, {170, -70}, "Close", raise(ScreenMain::ActionType::Close), screen);
     return screen;
 }
 
-ScreenTutorial* BuildTutorial(Entity* root) {
-    auto* screen = Screen<ScreenTutorial>("Tutorial", root);
+ScreenTutorial* InRoomBuildTutorial(Entity* root) {
+    auto* screen = InRoomScreen<ScreenTutorial>("Tutorial", root);
     Entity* object = screen->entity();
     const int32_t body = Kit().Size(kit::TextRole::Body);
     screen->_gameTitleLabel = Ref<ui::Text>(Label("GameTitle", object, {0, 200}, {740, 60}, "", body));
@@ -123,69 +123,71 @@ ScreenTutorial* BuildTutorial(Entity* root) {
     row->childControlWidth = false;
     row->childControlHeight = false;
     screen->_stepBulletParent = Ref<Entity>(bullets);
-    screen->_stepBulletPrefab = kStepBulletTemplate;
-    screen->_buttonNext = Ref<ui::Button>(WordsButton(
+    screen->_stepBulletPrefab = kInRoomStepBulletTemplate;
+    screen->_buttonNext = Ref<ui::Button>(InRoomWordsButton(
         "Next", object, {170, -170}, "Next", [screen] { screen->UI_ButtonNext_Click(); }, screen));
-    WordsButton(
+    InRoomWordsButton(
         "Back", object, {-170, -170}, "Back", [screen] { screen->UI_ButtonBack_Click(); }, screen);
     auto raise = [screen](ScreenTutorial::ActionType action) {
         return [screen, action] { screen->UI_Button_Click(static_cast<int32_t>(action)); };
     };
-    screen->_buttonGame = Ref<ui::Button>(
-        WordsButton("Game", object, {-170, -20}, "Play", raise(ScreenTutorial::ActionType::Game), screen));
-    screen->_buttonClose = Ref<ui::Button>(
-        WordsButton("Close", object, {170, -20}, "Close", raise(ScreenTutorial::ActionType::Close), screen));
+    screen->_buttonGame = Ref<ui::Button>(InRoomWordsButton("Game", object, {-170, -20}, "Play",
+                                                            raise(ScreenTutorial::ActionType::Game), screen));
+    screen->_buttonClose = Ref<ui::Button>(InRoomWordsButton(
+        "Close", object, {170, -20}, "Close", raise(ScreenTutorial::ActionType::Close), screen));
     return screen;
 }
 
-ui::Text* Counter(const std::string& name, Entity* parent, float y, const char* key) {
+ui::Text* InRoomCounter(const std::string& name, Entity* parent, float y, const char* key) {
     ui::Text* caption = KeyLabel(name + "Caption", parent, {-280, y}, {220, 50}, key, SmallWords(), true);
     caption->SetColor(kit::Style::SurfaceHint);
     return Label(name, parent, {-100, y}, {140, 50}, "", Kit().Size(kit::TextRole::Body));
 }
 
-ScreenStats* BuildStats(Entity* root) {
-    auto* screen = Screen<ScreenStats>("Statistics", root);
+ScreenStats* InRoomBuildStats(Entity* root) {
+    auto* screen = InRoomScreen<ScreenStats>("Statistics", root);
     Entity* object = screen->entity();
     Label("Title", object, {0, 205}, {740, 60}, "My results", Kit().Size(kit::TextRole::Title));
-    screen->_labelScore = Ref<ui::Text>(Counter("Score", object, 110, Keys::LABEL_SCORE));
-    screen->_labelHighscore = Ref<ui::Text>(Counter("Highscore", object, 40, Keys::LABEL_HIGHSCORE));
-    screen->_labelTimesPlayed = Ref<ui::Text>(Counter("TimesPlayed", object, -30, Keys::LABEL_TOTAL_PLAYED));
+    screen->_labelScore = Ref<ui::Text>(InRoomCounter("Score", object, 110, Keys::LABEL_SCORE));
+    screen->_labelHighscore = Ref<ui::Text>(InRoomCounter("Highscore", object, 40, Keys::LABEL_HIGHSCORE));
+    screen->_labelTimesPlayed =
+        Ref<ui::Text>(InRoomCounter("TimesPlayed", object, -30, Keys::LABEL_TOTAL_PLAYED));
     screen->_chart = Ref<Mindloft::Charts::UI::ChartLines>(BuildSessionsChart(object, {200, 20}));
     screen->_labelNoData =
         Ref<ui::Text>(Label("NoData", object, {200, 20}, {300, 60}, "", Kit().Size(kit::TextRole::Body)));
     auto raise = [screen](ScreenStats::ActionType action) {
         return [screen, action] { screen->UI_Button_Click(static_cast<int32_t>(action)); };
     };
-    WordsButton("Game", object, {-170, -170}, "Play again", raise(ScreenStats::ActionType::Game), screen);
-    WordsButton("Close", object, {170, -170}, "Close", raise(ScreenStats::ActionType::Close), screen);
+    InRoomWordsButton("Game", object, {-170, -170}, "Play again", raise(ScreenStats::ActionType::Game),
+                      screen);
+    InRoomWordsButton("Close", object, {170, -170}, "Close", raise(ScreenStats::ActionType::Close), screen);
     return screen;
 }
 
-ScreenPause* BuildPause(Entity* root) {
-    auto* screen = Screen<ScreenPause>("Pause", root);
+ScreenPause* InRoomBuildPause(Entity* root) {
+    auto* screen = InRoomScreen<ScreenPause>("Pause", root);
     Entity* object = screen->entity();
     Label("Title", object, {0, 150}, {740, 90}, "Paused", Kit().Size(kit::TextRole::Title));
     auto raise = [screen](ScreenPause::ActionType action) {
         return [screen, action] { screen->UI_Button_Click(static_cast<int32_t>(action)); };
     };
-    WordsButton("Resume", object, {0, 20}, "Resume", raise(ScreenPause::ActionType::Resume), screen);
-    WordsButton("Quit", object, {0, -90}, "Quit", raise(ScreenPause::ActionType::Quit), screen);
+    InRoomWordsButton("Resume", object, {0, 20}, "Resume", raise(ScreenPause::ActionType::Resume), screen);
+    InRoomWordsButton("Quit", object, {0, -90}, "Quit", raise(ScreenPause::ActionType::Quit), screen);
     return screen;
 }
 
-Mindloft::Tessel::TesselSessionController* BuildWrapper() {
-    Entity* root = Element(kMenuRootName, nullptr, {0, 0}, kMenuSize);
+Mindloft::Tessel::TesselSessionController* InRoomBuildWrapper() {
+    Entity* root = Element(kInRoomMenuRootName, nullptr, {0, 0}, kInRoomMenuSize);
     root->SetPosition({0.0f, 1.5f, 2.0f});
     root->SetLocalScale(glm::vec3(kCanvasScale));
     root->AddComponent<ui::Canvas>();
     root->AddComponent<ui::GraphicRaycaster>();
     kit::MarkReadingDistance(*root, Kit().GetReading().distanceMetres);
     auto* canvas = root->AddComponent<GameCanvas>();
-    ScreenMain* main = BuildMain(root);
-    ScreenTutorial* tutorial = BuildTutorial(root);
-    ScreenStats* stats = BuildStats(root);
-    ScreenPause* pause = BuildPause(root);
+    ScreenMain* main = InRoomBuildMain(root);
+    ScreenTutorial* tutorial = InRoomBuildTutorial(root);
+    ScreenStats* stats = InRoomBuildStats(root);
+    ScreenPause* pause = InRoomBuildPause(root);
     canvas->_screens = {Ref<Mindloft::Tessel::ScreenBase>(main), Ref<Mindloft::Tessel::ScreenBase>(tutorial),
                         Ref<Mindloft::Tessel::ScreenBase>(stats), Ref<Mindloft::Tessel::ScreenBase>(pause)};
     MakePointable(root);
@@ -200,13 +202,13 @@ Mindloft::Tessel::TesselSessionController* BuildWrapper() {
     wrapper->_screenPause = Ref<ScreenPause>(pause);
     wrapper->_quitter =
         Ref<Mindloft::Tessel::TesselQuitter>(object->AddComponent<Mindloft::Tessel::TesselQuitter>());
-    wrapper->_gameConfig = SampleGameConfig();
+    wrapper->_gameConfig = InRoomSampleGameConfig();
     return wrapper;
 }
 
-ThirdPartyExperienceData TrainingExperienceData() {
+ThirdPartyExperienceData InRoomTrainingExperienceData() {
     ThirdPartyExperienceData data;
-    data.PrefabReference = kExperienceTemplate;
+    data.PrefabReference = kInRoomExperienceTemplate;
     data.ExperienceType = ThirdPartyExperienceType::NewScene;
     data.SceneName = kTesselTrainingSceneName;
     data.ExperienceName = kTesselTrainingExperienceName;
@@ -216,10 +218,10 @@ ThirdPartyExperienceData TrainingExperienceData() {
     return data;
 }
 
-Entity* BuildExperienceRoot() {
-    Entity* root = Entity::Create(kExperienceTemplate);
+Entity* InRoomBuildExperienceRoot() {
+    Entity* root = Entity::Create(kInRoomExperienceTemplate);
     root->AddComponent<platform::relay::NetworkView>();
-    root->AddComponent<TesselThirdPartyExperience>()->m_Data = TrainingExperienceData();
+    root->AddComponent<TesselThirdPartyExperience>()->m_Data = InRoomTrainingExperienceData();
     return root;
 }
 
@@ -228,11 +230,11 @@ Entity* BuildExperienceRoot() {
 void RegisterTesselTrainingScene() {
     platform::SceneRegistry::Register(kTesselTrainingSceneName, kTesselTrainingSceneIndex,
                                       BuildTesselTrainingScene);
-    platform::TemplateRegistry::Register(kExperienceTemplate, BuildExperienceRoot, 1);
+    platform::TemplateRegistry::Register(kInRoomExperienceTemplate, InRoomBuildExperienceRoot, 1);
 }
 
 platform::Entity* BuildOfferedTesselTraining() {
-    Entity* root = BuildExperienceRoot();
+    Entity* root = InRoomBuildExperienceRoot();
     root->SetActive(false);
     return root;
 }
@@ -242,13 +244,13 @@ void BuildTesselTrainingScene() {
     RegisterTrainingArenaTemplates();
     RegisterSampleGameScenes();
     Mindloft::Charts::UI::ChartTemplates::Register();
-    platform::TemplateRegistry::Register(kStepBulletTemplate, StepBullet);
+    platform::TemplateRegistry::Register(kInRoomStepBulletTemplate, InRoomStepBullet);
     BuildSceneLoading(kTesselTrainingSceneName);
     BuildProgrammeServices();
     BuildRig();
     BuildTrainingArena();
     Entity::Create("GameSessionController")->AddComponent<Mindloft::MiniGames::GameSessionController>();
-    Mindloft::Tessel::TesselSessionController* wrapper = BuildWrapper();
+    Mindloft::Tessel::TesselSessionController* wrapper = InRoomBuildWrapper();
     wrapper->entity()->SetActive(true);
 }
 
