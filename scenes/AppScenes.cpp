@@ -22,6 +22,7 @@
 #include "scenes/PhoneTitleScene.h"
 #include "scenes/ToolkitTestScene.h"
 #include "scenes/TrainingArenaTemplates.h"
+#include "scenes/TesselTrainingScene.h"
 #include "scenes/TrainingChartsScene.h"
 #include "scenes/TrainingPlayerRig.h"
 #include "scenes/TweakerTestScene.h"
@@ -48,6 +49,7 @@ void RegisterAppScenes() {
                                       scenes::BuildTrainingChartsScene);
     platform::SceneRegistry::Register(scenes::kOnboardingSceneName, scenes::kOnboardingSceneIndex,
                                       scenes::BuildOnboardingScene);
+    scenes::RegisterTesselTrainingScene();
     platform::SceneRegistry::Register(scenes::kChessTableSceneName, scenes::kChessTableSceneIndex,
                                       scenes::BuildChessTableScene);
     platform::SceneRegistry::Register(scenes::kChessRoomSceneName, scenes::kChessRoomSceneIndex,

@@ -71,6 +71,7 @@
 #include "scenes/NavMeshDebugTemplates.h"
 #include "scenes/NavMeshSourceAnnouncer.h"
 #include "scenes/PetTemplates.h"
+#include "scenes/TesselTrainingScene.h"
 
 namespace tessel::scenes {
 namespace {
@@ -181,6 +182,7 @@ void BuildExperiences() {
     host->m_ThirdPartyData = std::make_shared<TesselThirdPartyData>();
     host->m_ThirdPartyData->ThirdPartyExperiences.emplace_back(BuildOfferedPet());
     host->m_ThirdPartyData->ThirdPartyExperiences.emplace_back(BuildOfferedCasualGames());
+    host->m_ThirdPartyData->ThirdPartyExperiences.emplace_back(BuildOfferedTesselTraining());
     host->m_TableTransform = table;
     host->m_RoomTransform = room;
     host->m_InteractiveSelectButton = BuildSelectButton(carouselLocation);

@@ -43,6 +43,8 @@ using platform::Ref;
 constexpr const char* kOfflineKey = "training.offline";
 constexpr const char* kAllowQuitKey = "training.allowQuit";
 
+}  // namespace
+
 void BuildProgrammeServices() {
     const tessel::AppConfig& values = tessel::AppConfig::Current();
     ServerConfig::Setup(training::AppConfig::IsDebugBuild());
@@ -58,15 +60,12 @@ void BuildProgrammeServices() {
     BuildTrainingAudio(Entity::Create("AudioManager"));
 }
 
-// The scene's own controller, through which the scene loader knows it as the main scene that game
-// scenes load beside and return to, and the loader itself.
-void BuildSceneLoading() {
-    Entity* root = Entity::Create(kOnboardingSceneName);
+void BuildSceneLoading(const std::string& sceneName) {
+    Entity* root = Entity::Create(sceneName);
     root->AddComponent<Mindloft::SceneController>();
     root->AddComponent<SceneLoader>();
 }
 
-// The programme's canvases answer the rig's active controller, whose ray the laser draws.
 void MakePointable(Entity* inside) {
     Entity* canvas = inside;
     while (canvas && !canvas->GetComponent<platform::ui::Canvas>()) {
@@ -78,8 +77,6 @@ void MakePointable(Entity* inside) {
     canvas->AddComponent<CanvasRaycaster>();
     canvas->AddComponent<ControllerRaycaster>();
 }
-
-}  // namespace
 
 QuendaSessionController* BuildTrainingFlow(const SignInScreens& signIn, const HomeScreens& home) {
     Entity* object = Entity::Create("QuendaSessionController");
@@ -106,7 +103,7 @@ void BuildOnboardingScene() {
     RegisterTrainingPlayerTemplates();
     RegisterTrainingArenaTemplates();
     RegisterSampleGameScenes();
-    BuildSceneLoading();
+    BuildSceneLoading(kOnboardingSceneName);
     BuildProgrammeServices();
     BuildTrainingRigSpawner();
     // The room the programme and its games are played in, with the guide robot's spawner.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string>
+
+namespace platform {
+class Entity;
+}
+
 namespace tessel {
 class QuendaSessionController;
 }
@@ -24,5 +30,14 @@ void BuildOnboardingScene();
 // The flow with its user session manager over the screens, every reference set, on an object left
 // inactive: activating it wakes the flow, which then looks for the game session controller.
 QuendaSessionController* BuildTrainingFlow(const SignInScreens& signIn, const HomeScreens& home);
+
+// The parts a training scene shares with the programme's: the programme's configuration, app
+// controller (which starts the scene's session controller), data service and audio.
+void BuildProgrammeServices();
+// The scene's own controller, through which the scene loader knows it as the main scene that game
+// scenes load beside and return to, and the loader itself.
+void BuildSceneLoading(const std::string& sceneName);
+// The canvas holding `inside` answers the rig's active controller, whose ray the laser draws.
+void MakePointable(platform::Entity* inside);
 
 }  // namespace tessel::scenes

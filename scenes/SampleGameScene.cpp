@@ -35,7 +35,7 @@ using platform::Entity;
 // The game scenes the sample can play as, each with a build index of its own.
 constexpr std::array<GameType, 5> kSampleGameScenes = {
     GameType::React, GameType::HideAndSeek, GameType::MemoryWall, GameType::Balance, GameType::Pizza};
-constexpr int kFirstSampleSceneIndex = 73;
+constexpr int kFirstSampleSceneIndex = 100;
 
 // The title is read from the stand, about 3 m away; 5 mm canvas units.
 const kit::Builder kBoardKit({0.005f, 3.2f});

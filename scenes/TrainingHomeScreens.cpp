@@ -619,4 +619,8 @@ HomeScreens BuildHomeScreens(const SignInScreens& signIn) {
     return screens;
 }
 
+Mindloft::Charts::UI::ChartLines* BuildSessionsChart(Entity* parent, glm::vec2 at) {
+    return SessionsChart(parent, at);
+}
+
 }  // namespace tessel::scenes

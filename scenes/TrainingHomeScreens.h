@@ -1,5 +1,11 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
+namespace Mindloft::Charts::UI {
+class ChartLines;
+}
+
 namespace platform {
 class Entity;
 }
@@ -61,5 +67,7 @@ struct HomeScreens {
 // the home screen with no tab open, the quit button hidden. Registers the skill label,
 // the two card templates and the chart templates first.
 HomeScreens BuildHomeScreens(const SignInScreens& signIn);
+// The chart of a game's last sessions as the results screen draws it, centred at `at` in `parent`.
+Mindloft::Charts::UI::ChartLines* BuildSessionsChart(platform::Entity* parent, glm::vec2 at);
 
 }  // namespace tessel::scenes

@@ -543,6 +543,20 @@ TEST_F(TrainingSampleGameLegibilityTest, TheSampleGameWhileItRunsAndItsResults) 
     ExpectLargeEnough({"TrainingResults"});
 }
 
+TEST_F(TrainingSampleGameLegibilityTest, TheInRoomTrainingMenuItsSlidesAndItsStatistics) {
+    Play("scene quenda\nwait 3\n");
+    ExpectWordsStandOut("the menu", 5, "TesselTrainingMenu/Main");
+    ExpectLargeEnough({"TesselTrainingMenu/Main"});
+    Play("aim right TesselTrainingMenu/Main/HowToPlay\npress trigger right\nwait 0.5\n");
+    ExpectWordsStandOut("a slide", 5, "TesselTrainingMenu/Tutorial");
+    ExpectLargeEnough({"TesselTrainingMenu/Tutorial"});
+    Play(
+        "aim right TesselTrainingMenu/Tutorial/Back\npress trigger right\nwait 0.5\n"
+        "aim right TesselTrainingMenu/Main/Play\npress trigger right\nwait 20\n");
+    ExpectWordsStandOut("the statistics", 8, "TesselTrainingMenu/Statistics");
+    ExpectLargeEnough({"TesselTrainingMenu/Statistics"});
+}
+
 TEST_F(LegibilityTest, TheCasualGamesMenuAndItsThemePanelOverALockedTheme) {
     Play("wait 3\nscene Pointers\nwait 2\n");
     ExpectWordsStandOut("the casual games' menu", 6);

@@ -1335,6 +1335,62 @@ TEST(TesselRunner, TheTrainingChartsSampleOpensItsSceneAndPicturesTheCharts) {
     EXPECT_TRUE(dir.Exists("training-charts.png"));
 }
 
+TEST(TesselRunner, TheInRoomTrainingSampleGoesFromTheHomeRoomThroughMenuSlidesAndAGameBackHome) {
+    platform::testing::TempDir dir("runner-training-in-room");
+    std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/training-in-room.txt";
+    Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
+    EXPECT_EQ(run.code, 0) << run.output;
+    for (const char* picture :
+         {"training-in-room.png", "training-in-room-slides.png", "training-in-room-stats.png"}) {
+        EXPECT_TRUE(dir.Exists(picture)) << picture;
+    }
+    ExpectInOrder(run.output,
+                  {"[Experience] Starting ReactTraining", "active scene is now 'quenda'",
+                   "training in the room: menu shown", "training in the room: slides shown",
+                   "training in the room: game 1 starting", "training in the room: statistics shown",
+                   "training in the room: menu shown", "training in the room: returning home",
+                   "active scene is now 'Home'", "back in the home room"});
+}
+
+TEST(TesselRunner, AfterTheInRoomTrainingBothPeopleShareTheRoomAgain) {
+    platform::testing::TempDir dir("runner-training-in-room-shared");
+    dir.Write("shared.txt",
+              "set training.offline true\n"
+              "set training.sampleGame React\n"
+              "set training.sampleGame.seconds 2\n"
+              "wait 2\n"
+              "peer add friend samples/device-friend\n"
+              "peer friend wait 3\n"
+              "experience start ReactTraining\n"
+              "wait 1\n"
+              "aim right AcceptButton\n"
+              "press trigger right\n"
+              "wait 4\n"
+              "aim right TesselTrainingMenu/Main/Play\n"
+              "press trigger right\n"
+              "wait 12\n"
+              "aim right TesselTrainingMenu/Statistics/Close\n"
+              "press trigger right\n"
+              "wait 0.5\n"
+              "aim right TesselTrainingMenu/Main/Close\n"
+              "press trigger right\n"
+              "wait 6\n"
+              "log back together\n"
+              "quit\n");
+    Exit run = RunTessel(
+        "--script " + (dir.Path() / "shared.txt").string() + " --data-dir " + (dir.Path() / "data").string(),
+        TESSEL_SOURCE_DIR);
+    EXPECT_EQ(run.code, 0) << run.output;
+    ExpectInOrder(
+        run.output,
+        {"[tessel] [Multiplayer] Joined relay room DEVROOM", "[Experience] Starting ReactTraining",
+         "[friend] [Multiplayer] tessel.demo left the room",
+         "[tessel] training in the room: statistics shown", "[tessel] training in the room: returning home",
+         "[friend] [Multiplayer] UserList is now tessel.friend|tessel.demo",
+         "[tessel] [Multiplayer] Joined relay room DEVROOM", "[tessel] [Multiplayer] Player Count = 2",
+         "[tessel] back together"});
+}
+
 TEST(TesselRunner, TheCasualMenuSampleKeepsTheLastUsableThemeAndOpensFromTheExperienceTable) {
     platform::testing::TempDir dir("runner-casual-menu");
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/casual-menu.txt";
