@@ -226,9 +226,16 @@ private:
         return loader;
     }
 
+    // The session hands a game in its own scene back only to "Onboarding" or "quenda", so the bare host
+    // takes the name "quenda" in place of the in-room training scene, for the rest of the run.
     static void RegisterHostScene() {
-        if (platform::SceneRegistry::FindByName(kHostScene)) {
+        static bool registered = false;
+        if (registered) {
             return;
+        }
+        registered = true;
+        if (platform::SceneRegistry::FindByName(kHostScene)) {
+            Say("the runner's host scene stands in for '" + std::string(kHostScene) + "' from now on");
         }
         platform::SceneRegistry::Register(kHostScene, kHostSceneIndex, [] {
             platform::Entity::Create("Host")->AddComponent<Mindloft::SceneController>();

@@ -16,7 +16,7 @@ namespace {
 
 namespace Data = REST::Data;
 
-class MemoryWallStoreTest : public ::testing::Test {
+class InRoomMemoryWallStoreTest : public ::testing::Test {
 protected:
     // Two sessions, best score 100, stored level 2 and two plays.
     void StoreTwoSessions() {
@@ -51,7 +51,7 @@ protected:
     platform::Device device;
 };
 
-TEST_F(MemoryWallStoreTest, AnEmptyStoreStartsANewMemoryWallRecordWithNoSessions) {
+TEST_F(InRoomMemoryWallStoreTest, AnEmptyStoreStartsANewMemoryWallRecordWithNoSessions) {
     device.Run([] {
         DataManager store;
         EXPECT_EQ(store.Data().id, 3);
@@ -62,7 +62,7 @@ TEST_F(MemoryWallStoreTest, AnEmptyStoreStartsANewMemoryWallRecordWithNoSessions
     });
 }
 
-TEST_F(MemoryWallStoreTest, AddSessionAppendsTheThirdSessionRaisesTheBestAndTheLevelAndWritesBothKeys) {
+TEST_F(InRoomMemoryWallStoreTest, AddSessionAppendsTheThirdSessionRaisesTheBestAndTheLevelAndWritesBothKeys) {
     StoreTwoSessions();
     device.Run([&] {
         platform::DeviceCalendar::Current().SetUtcNow(1'900'000'000.75);
@@ -90,7 +90,7 @@ TEST_F(MemoryWallStoreTest, AddSessionAppendsTheThirdSessionRaisesTheBestAndTheL
     });
 }
 
-TEST_F(MemoryWallStoreTest, ALowerScoreOrLevelKeepsTheBestAndTheLevel) {
+TEST_F(InRoomMemoryWallStoreTest, ALowerScoreOrLevelKeepsTheBestAndTheLevel) {
     StoreTwoSessions();
     device.Run([&] {
         DataManager store;
@@ -102,7 +102,7 @@ TEST_F(MemoryWallStoreTest, ALowerScoreOrLevelKeepsTheBestAndTheLevel) {
     });
 }
 
-TEST_F(MemoryWallStoreTest, ATimeAfter2038IsStoredWhole) {
+TEST_F(InRoomMemoryWallStoreTest, ATimeAfter2038IsStoredWhole) {
     constexpr int64_t k2040 = 2'208'988'800;  // 2040-01-01, past the 32-bit range
     device.Run([&] {
         platform::DeviceCalendar::Current().SetUtcNow(static_cast<double>(k2040));
@@ -115,7 +115,7 @@ TEST_F(MemoryWallStoreTest, ATimeAfter2038IsStoredWhole) {
     });
 }
 
-TEST_F(MemoryWallStoreTest, TheOfflineServiceReadsWhatTheStoreWrote) {
+TEST_F(InRoomMemoryWallStoreTest, TheOfflineServiceReadsWhatTheStoreWrote) {
     device.Run([&] {
         DataManager store;
         store.AddSession(70, 2);
