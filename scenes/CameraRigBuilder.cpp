@@ -46,6 +46,7 @@ platform::pointerkit::LaserPointer* BuildLaser(platform::Entity* rig) {
     platform::Entity* laser = platform::Entity::Create("Laser", rig);
     auto* beam = laser->AddComponent<platform::LineRenderer>();
     beam->SetPositions({glm::vec3(0), glm::vec3(0, 0, 1)});
+    beam->startWidth = beam->endWidth = kLaserBeamWidth;
     return laser->AddComponent<platform::pointerkit::LaserPointer>();
 }
 

@@ -11,6 +11,8 @@ namespace tessel::scenes {
 // and the gaze reticle, a sphere fader around the head and the view fader. Returns the rig root, named
 // `name`.
 inline constexpr const char* kCameraRigName = "CameraRig";
+// A controller's laser beam is a thin line, 4 mm across, as a ray of light looks in the headset.
+inline constexpr float kLaserBeamWidth = 0.004f;
 platform::Entity* BuildCameraRig(platform::Entity* parent = nullptr, const char* name = kCameraRigName);
 
 // The event system with the pointer kit's module, the raycast helper and the input flags.

@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PostProcessEffect.h"
 #include "platform/scenes/SceneRegistry.h"
+#include "scenes/CameraRigBuilder.h"
 #include "training/platform/rig/Controller.h"
 #include "training/platform/rig/ControllerAttacher.h"
 #include "training/platform/rig/ControllerButton.h"
@@ -77,6 +78,7 @@ ControllerPointer* BuildPointer(platform::Entity* parent) {
     auto* lineRenderer = lineObject->AddComponent<platform::LineRenderer>();
     lineRenderer->useWorldSpace = false;
     lineRenderer->SetPositions({glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, kPointerLength)});
+    lineRenderer->startWidth = lineRenderer->endWidth = kLaserBeamWidth;
     auto* line = lineObject->AddComponent<PointerLine>();
     line->_lineRenderer = platform::Ref<platform::LineRenderer>(lineRenderer);
     pointer->_line = platform::Ref<PointerLine>(line);
