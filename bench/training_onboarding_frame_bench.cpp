@@ -5,7 +5,6 @@
 // and the 99th percentile in milliseconds. Goal: a median of 0.5 ms or less.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -74,10 +73,7 @@ void BM_OnboardingHomeFrame(benchmark::State& state) {
     std::vector<double> milliseconds;
     milliseconds.reserve(kFrames);
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        device.Step(kFrame);
-        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        milliseconds.push_back(took.count());
+        milliseconds.push_back(tessel::bench::MillisecondsOf([&] { device.Step(kFrame); }));
     }
     state.counters["median_ms"] = tessel::bench::Percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = tessel::bench::Percentile(milliseconds, 0.99);
