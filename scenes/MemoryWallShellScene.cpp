@@ -1,7 +1,10 @@
 #include "scenes/MemoryWallShellScene.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ui/Builder.h"
 #include "app/ui/Style.h"
@@ -15,10 +18,14 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/TrainingArenaTemplates.h"
@@ -36,8 +43,6 @@
 #include "training/minigames/memorywall/shell/MemoryWallGameController.h"
 #include "training/minigames/memorywall/shell/MemoryWallScreenMain.h"
 #include "training/minigames/memorywall/shell/MemoryWallScreenStats.h"
-#include "training/minigames/memorywall/shell/ShellPausePanel.h"
-#include "training/minigames/memorywall/shell/ShellTutorialSlides.h"
 #include "training/platform/audio/SFXPlayer.h"
 #include "training/platform/charts/ChartLayouts.h"
 #include "training/platform/charts/ChartLines.h"
@@ -49,8 +54,10 @@
 #include "training/platform/rig/PointerHitable.h"
 #include "training/platform/rig/PointerLine.h"
 #include "training/platform/scenes/Countdown.h"
+#include "training/platform/scenes/MemoryWallScreenTutorial.h"
 #include "training/platform/scenes/SceneLabelEffect.h"
 #include "training/platform/scenes/SceneLabelTemplate.h"
+#include "training/platform/scenes/ScreenPause.h"
 
 namespace tessel::scenes {
 namespace {
@@ -65,6 +72,8 @@ const kit::Builder kMenuKit({0.002f, 2.0f});
 constexpr glm::vec2 kMenuSize{820, 600};
 constexpr glm::vec3 kMenuPlace{0.0f, 1.55f, 2.0f};
 constexpr glm::vec2 kButtonSize{360, 90};
+// The slides' row of three buttons: Back, Close (closing page) and Next or Play.
+constexpr glm::vec2 kSlideButtonSize{240, 90};
 // A tile is half a metre square with a 10 cm gap: 52 places around the circle of 5 m.
 constexpr float kWallTileSize = 0.5f;
 constexpr float kWallTileDepth = 0.06f;
@@ -178,19 +187,90 @@ Shell::MemoryWallScreenMain* BuildMainScreen(Entity* canvas) {
     return main;
 }
 
-Shell::ShellTutorialSlides* BuildTutorial(Entity* canvas) {
+// A slide's picture: a small wall seen from the front, its tiles in the wall's own colours.
+platform::SpritePtr WallPicture(int32_t cols, int32_t rows, const std::vector<int32_t>& lit,
+                                platform::Color litColor) {
+    constexpr int32_t kTile = 18;
+    constexpr int32_t kGap = 4;
+    auto texture =
+        std::make_shared<platform::Texture>(cols * (kTile + kGap) + kGap, rows * (kTile + kGap) + kGap);
+    texture->Fill(platform::Color::Clear());
+    for (int32_t index = 0; index < cols * rows; ++index) {
+        const bool isLit = std::find(lit.begin(), lit.end(), index) != lit.end();
+        const platform::Color32 color = (isLit ? litColor : kit::Style::Track).ToColor32();
+        const int32_t left = kGap + (index % cols) * (kTile + kGap);
+        const int32_t bottom = kGap + (index / cols) * (kTile + kGap);
+        for (int32_t y = bottom; y < bottom + kTile; ++y) {
+            for (int32_t x = left; x < left + kTile; ++x) {
+                texture->SetPixel32(x, y, color);
+            }
+        }
+    }
+    texture->Apply();
+    return platform::Sprite::FromTexture(texture, "MemoryWallSlide");
+}
+
+platform::ui::Image* Picture(Entity* parent, const std::string& name, glm::vec2 size, glm::vec2 at) {
+    auto* image = kMenuKit.Element(name, parent, size, at)->AddComponent<platform::ui::Image>();
+    image->SetPreserveAspect(true);
+    return image;
+}
+
+Entity* BulletRow(Entity* parent, size_t count, std::vector<Ref<platform::ui::Image>>& bullets) {
+    Entity* row = kMenuKit.Element("Bullets", parent, {count * 40.0f, 30}, {0, -100});
+    auto* layout = row->AddComponent<platform::ui::HorizontalLayoutGroup>();
+    layout->spacing = 16;
+    layout->childAlignment = platform::ui::TextAnchor::MiddleCenter;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    for (size_t i = 0; i < count; ++i) {
+        auto* bullet = kMenuKit.Element("Bullet" + std::to_string(i), row, {24, 24})
+                           ->AddComponent<platform::ui::Image>();
+        bullet->SetColor(kit::Style::Accent);
+        bullets.emplace_back(bullet);
+    }
+    return row;
+}
+
+platform::ui::Button* SlideButton(Entity* parent, const std::string& name, const std::string& words, float x,
+                                  std::function<void()> onClick, const platform::Object* owner) {
+    platform::ui::Button* button = kMenuKit.TextButton(name, parent, words, kSlideButtonSize, {x, -200});
+    button->onClick.Add(std::move(onClick), owner);
+    return button;
+}
+
+// Three slides, each a picture and an instruction, then the closing page with Play and Close.
+Mindloft::Tessel::MemoryWallScreenTutorial* BuildTutorial(Entity* canvas) {
+    using Slides = Mindloft::Tessel::MemoryWallScreenTutorial;
     Entity* screen = Screen(canvas, "TutorialScreen", "How to play");
-    auto* slides = screen->AddComponent<Shell::ShellTutorialSlides>();
-    slides->_title = kMenuKit.Label("SlideTitle", screen, "", {740, 70}, {0, 160}, kit::TextRole::Title);
-    slides->_text = kMenuKit.Label("SlideText", screen, "", {740, 170}, {0, 40});
-    slides->_buttonBack = Button(screen, "BackButton", "Back", {-195, -170});
-    slides->_buttonNext = Button(screen, "NextButton", "Next", {195, -170});
-    slides->_buttonPlay = Button(screen, "PlayButton", "Play", {195, -170});
-    slides->_slides = {
-        {"Watch", "A wall of tiles builds up in front of you. A few tiles light up for a moment."},
-        {"Point", "When they go dark, point at each tile that was lit and pull the trigger."},
-        {"Grow", "Get them all right and the next wall has one more tile to remember."},
+    auto* slides = screen->AddComponent<Slides>();
+    slides->_imageStep = Picture(screen, "StepPicture", {220, 220}, {-245, 60});
+    slides->_labelStep = kMenuKit.Label("StepText", screen, "", {470, 230}, {125, 60});
+    slides->_labelTitle =
+        kMenuKit.Label("ClosingTitle", screen, "Ready to play?", {740, 80}, {0, 125}, kit::TextRole::Title);
+    slides->_imageDecor = Picture(screen, "ClosingPicture", {130, 130}, {0, 10});
+    slides->_imageDecor->SetSprite(WallPicture(3, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8}, kit::Style::Fill));
+    slides->_stepInstructions = {
+        "A wall of tiles builds up around you. A few tiles light up for a moment.",
+        "When they go dark, point at each tile that was lit and pull the trigger.",
+        "Get them all right and the next wall has one more tile to remember.",
     };
+    slides->_stepSprites = {WallPicture(3, 3, {1, 5, 6}, kit::Style::Button),
+                            WallPicture(3, 3, {5}, kit::Style::Fill),
+                            WallPicture(4, 3, {0, 6, 9, 11}, kit::Style::Button)};
+    BulletRow(screen, slides->_stepInstructions.size() + 1, slides->_steps);
+    SlideButton(
+        screen, "BackButton", "Back", -260, [slides] { slides->UI_ButtonBack_Click(); }, slides);
+    slides->_buttonClose = SlideButton(
+        screen, "CloseButton", "Close", 0,
+        [slides] { slides->UI_Button_Click(static_cast<int32_t>(Slides::ActionType::Close)); }, slides);
+    slides->_buttonNext = SlideButton(
+        screen, "NextButton", "Next", 260, [slides] { slides->UI_ButtonNext_Click(); }, slides);
+    slides->_buttonGame = SlideButton(
+        screen, "PlayButton", "Play", 260,
+        [slides] { slides->UI_Button_Click(static_cast<int32_t>(Slides::ActionType::Game)); }, slides);
     return slides;
 }
 
@@ -224,12 +304,19 @@ Shell::MemoryWallScreenStats* BuildStatistics(Entity* canvas) {
     return stats;
 }
 
-Shell::ShellPausePanel* BuildPause(Entity* canvas) {
+Mindloft::Tessel::ScreenPause* BuildPause(Entity* canvas) {
+    using Pause = Mindloft::Tessel::ScreenPause;
     Entity* screen = Screen(canvas, "PauseScreen", "Paused");
     kMenuKit.Label("Hint", screen, "The game waits for you.", {740, 90}, {0, 120});
-    auto* pause = screen->AddComponent<Shell::ShellPausePanel>();
-    pause->_buttonResume = Button(screen, "ResumeButton", "Resume", {-195, -40});
-    pause->_buttonQuit = Button(screen, "QuitButton", "Quit", {195, -40});
+    auto* pause = screen->AddComponent<Pause>();
+    const std::pair<const char*, Pause::ActionType> choices[] = {{"Resume", Pause::ActionType::Resume},
+                                                                 {"Quit", Pause::ActionType::Quit}};
+    float x = -195;
+    for (const auto& [words, action] : choices) {
+        platform::ui::Button* button = Button(screen, std::string(words) + "Button", words, {x, -40});
+        button->onClick.Add([pause, action] { pause->UI_Button_Click(static_cast<int32_t>(action)); }, pause);
+        x = -x;
+    }
     return pause;
 }
 

@@ -1493,7 +1493,8 @@ TEST(TesselRunner, TheMemoryWallSamplePlaysAWholeGameAndStoresIt) {
     std::string sample = std::string(TESSEL_SOURCE_DIR) + "/samples/scripts/memory-wall.txt";
     Exit run = RunTessel("--script " + sample + " --data-dir " + (dir.Path() / "data").string(), dir.Path());
     EXPECT_EQ(run.code, 0) << run.output;
-    for (const char* picture : {"memory-wall.png", "memory-wall-pause.png", "memory-wall-stats.png"}) {
+    for (const char* picture : {"memory-wall-tutorial.png", "memory-wall-tutorial-end.png", "memory-wall.png",
+                                "memory-wall-pause.png", "memory-wall-stats.png"}) {
         EXPECT_TRUE(dir.Exists(picture)) << picture;
     }
     // Three tiles at level 0; four, five, four and five after it; the third round has a wrong pick.

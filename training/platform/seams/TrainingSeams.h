@@ -191,37 +191,6 @@ public:
     }
 };
 
-// The Memory Wall's slide tutorial screen. Stand-in: waits for `MemoryWallScreenTutorial`
-// (training/); until it lands the wall's canvas shows slides of its own.
-class IMemoryWallScreenTutorial {
-public:
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("MemoryWallScreenTutorial");
-
-    enum class ActionType : int32_t { Game = 0, Close = 1 };
-    // Game plays; Close also when the player goes back from the first slide.
-    using OnAction = std::function<void(IMemoryWallScreenTutorial* screen, ActionType action)>;
-
-    virtual ~IMemoryWallScreenTutorial() = default;
-    // On shows it from its first slide; off hides it.
-    virtual void Enable(bool /*enable*/) { AnsweredAsAbsent(this, __func__); }
-    // The screen's one Action handler, in place of any earlier one.
-    virtual void SetAction(OnAction /*handler*/) { AnsweredAsAbsent(this, __func__); }
-};
-
-// The pause screen of a training game. Stand-in: waits for `ScreenPause` (training/); until it lands
-// the Memory Wall's canvas shows a pause panel of its own.
-class IScreenPause {
-public:
-    static constexpr SeamStatus kSeamStatus = SeamStatus::StandIn("ScreenPause");
-
-    enum class ActionType : int32_t { Resume = 0, Quit = 1 };
-    using OnAction = std::function<void(IScreenPause* screen, ActionType action)>;
-
-    virtual ~IScreenPause() = default;
-    virtual void Enable(bool /*enable*/) { AnsweredAsAbsent(this, __func__); }
-    virtual void SetAction(OnAction /*handler*/) { AnsweredAsAbsent(this, __func__); }
-};
-
 // The Chinese candidate strip beside the keyboard: it collects the pinyin letters typed into a field
 // and offers the characters for them; choosing one raises CharSelected, and the keyboard replaces the
 // typed letters with the character.

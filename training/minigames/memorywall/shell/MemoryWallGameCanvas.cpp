@@ -4,13 +4,13 @@
 #include "training/minigames/EventSlot.h"
 #include "training/minigames/memorywall/shell/MemoryWallScreenMain.h"
 #include "training/minigames/memorywall/shell/MemoryWallScreenStats.h"
-#include "training/minigames/memorywall/shell/ShellPausePanel.h"
-#include "training/minigames/memorywall/shell/ShellTutorialSlides.h"
+#include "training/platform/scenes/MemoryWallScreenTutorial.h"
+#include "training/platform/scenes/ScreenPause.h"
 
 namespace Mindloft::MemoryWall {
 
-using tessel::IMemoryWallScreenTutorial;
-using tessel::IScreenPause;
+using Tessel::MemoryWallScreenTutorial;
+using Tessel::ScreenPause;
 
 void MemoryWallGameCanvas::Awake() {
     platform::Ref<MemoryWallGameCanvas> self(this);
@@ -51,20 +51,6 @@ void MemoryWallGameCanvas::Awake() {
     }
 }
 
-IMemoryWallScreenTutorial* MemoryWallGameCanvas::TutorialScreen() const {
-    if (IMemoryWallScreenTutorial* installed = tessel::Seam<IMemoryWallScreenTutorial>::Find()) {
-        return installed;
-    }
-    return _screenTutorial.Get();
-}
-
-IScreenPause* MemoryWallGameCanvas::PauseScreen() const {
-    if (IScreenPause* installed = tessel::Seam<IScreenPause>::Find()) {
-        return installed;
-    }
-    return _screenPause.Get();
-}
-
 void MemoryWallGameCanvas::Enable(bool enable) {
     if (enable) {
         EnableMain();
@@ -80,14 +66,14 @@ void MemoryWallGameCanvas::ShowOnly(bool main, bool tutorial, bool stats, bool p
     if (m_MemoryWallScreenMain) {
         m_MemoryWallScreenMain->Enable(main);
     }
-    if (IMemoryWallScreenTutorial* screen = TutorialScreen()) {
-        screen->Enable(tutorial);
+    if (_screenTutorial) {
+        _screenTutorial->Enable(tutorial);
     }
     if (m_MemoryWallScreenStats) {
         m_MemoryWallScreenStats->Enable(stats);
     }
-    if (IScreenPause* screen = PauseScreen()) {
-        screen->Enable(pause);
+    if (_screenPause) {
+        _screenPause->Enable(pause);
     }
 }
 
@@ -97,17 +83,18 @@ void MemoryWallGameCanvas::EnableMain() {
 
 void MemoryWallGameCanvas::EnableTutorial() {
     platform::Ref<MemoryWallGameCanvas> self(this);
-    if (IMemoryWallScreenTutorial* screen = TutorialScreen()) {
-        screen->SetAction([self](IMemoryWallScreenTutorial*, IMemoryWallScreenTutorial::ActionType action) {
+    if (_screenTutorial) {
+        _screenTutorial->Action = [self](MemoryWallScreenTutorial*,
+                                         MemoryWallScreenTutorial::ActionType action) {
             if (!self) {
                 return;
             }
-            if (action == IMemoryWallScreenTutorial::ActionType::Game) {
+            if (action == MemoryWallScreenTutorial::ActionType::Game) {
                 self->InvokeAction(ActionType::Play);
             } else {
                 self->EnableMain();
             }
-        });
+        };
     }
     ShowOnly(false, true, false, false);
 }
@@ -119,13 +106,13 @@ void MemoryWallGameCanvas::EnableStats() {
 
 void MemoryWallGameCanvas::EnablePause() {
     platform::Ref<MemoryWallGameCanvas> self(this);
-    if (IScreenPause* screen = PauseScreen()) {
-        screen->SetAction([self](IScreenPause*, IScreenPause::ActionType action) {
+    if (_screenPause) {
+        _screenPause->Action = [self](ScreenPause*, ScreenPause::ActionType action) {
             if (self) {
-                self->InvokeAction(action == IScreenPause::ActionType::Resume ? ActionType::Resume
-                                                                              : ActionType::Stop);
+                self->InvokeAction(action == ScreenPause::ActionType::Resume ? ActionType::Resume
+                                                                             : ActionType::Stop);
             }
-        });
+        };
     }
     entity()->SetActive(true);
     ShowOnly(false, false, false, true);

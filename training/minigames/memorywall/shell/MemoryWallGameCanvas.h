@@ -5,31 +5,31 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "training/platform/seams/TrainingSeams.h"
+
+namespace Mindloft::Tessel {
+class MemoryWallScreenTutorial;
+class ScreenPause;
+}  // namespace Mindloft::Tessel
 
 namespace Mindloft::MemoryWall {
 
 class DataManager;
 class MemoryWallScreenMain;
 class MemoryWallScreenStats;
-class ShellPausePanel;
-class ShellTutorialSlides;
 
 // The wall's menu canvas with its four screens: the menu, the slide tutorial, the statistics and the
 // pause screen. It answers the screens' buttons itself and tells the controller what to do through
 // Action. One screen shows at a time, so the pointer never presses a button hidden behind another.
-//
-// The tutorial and pause screens are the programme's when it has installed them, else the canvas's
-// own slides and pause panel.
+// The slide tutorial and the pause screen are the training programme's own.
 class MemoryWallGameCanvas : public platform::Behaviour {
 public:
     enum class ActionType : int32_t { Play = 0, Resume = 1, Stop = 2, Exit = 3 };
     using OnAction = std::function<void(MemoryWallGameCanvas* canvas, ActionType action)>;
 
     platform::Ref<MemoryWallScreenMain> m_MemoryWallScreenMain;
-    platform::Ref<ShellTutorialSlides> _screenTutorial;
+    platform::Ref<Tessel::MemoryWallScreenTutorial> _screenTutorial;
     platform::Ref<MemoryWallScreenStats> m_MemoryWallScreenStats;
-    platform::Ref<ShellPausePanel> _screenPause;
+    platform::Ref<Tessel::ScreenPause> _screenPause;
 
     OnAction Action;
 
@@ -44,8 +44,6 @@ public:
     void InvokeAction(ActionType action);
 
     bool IsShown() const;
-    tessel::IMemoryWallScreenTutorial* TutorialScreen() const;
-    tessel::IScreenPause* PauseScreen() const;
 
 protected:
     void Awake() override;

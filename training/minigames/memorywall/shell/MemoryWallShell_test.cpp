@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,8 +10,10 @@
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/json/Json.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "training/minigames/memorywall/shell/DataManager.h"
 #include "training/minigames/memorywall/shell/LocaleManager.h"
@@ -17,12 +21,13 @@
 #include "training/minigames/memorywall/shell/MemoryWallGameController.h"
 #include "training/minigames/memorywall/shell/MemoryWallScreenMain.h"
 #include "training/minigames/memorywall/shell/MemoryWallScreenStats.h"
-#include "training/minigames/memorywall/shell/ShellPausePanel.h"
-#include "training/minigames/memorywall/shell/ShellTutorialSlides.h"
 #include "training/platform/backend/LocalService.h"
 #include "training/platform/charts/MemoryWallSessionsChartLoader.h"
 #include "training/platform/scenes/Countdown.h"
+#include "training/platform/scenes/DataManager.h"
+#include "training/platform/scenes/MemoryWallScreenTutorial.h"
 #include "training/platform/scenes/SceneLabelTemplate.h"
+#include "training/platform/scenes/ScreenPause.h"
 
 namespace Mindloft::MemoryWall {
 namespace {
@@ -144,6 +149,99 @@ TEST(MemoryWallStoreTest, TheProgrammesOfflineServiceReadsWhatTheWallStored) {
     EXPECT_EQ(game->Meta->sessions->front().score, 70);
 }
 
+// Every field path of a stored entry ("meta.sessions[].score"), so two writers' shapes can be compared.
+void CollectFieldPaths(const platform::json::Json& json, const std::string& at,
+                       std::set<std::string>& paths) {
+    if (json.is_object()) {
+        for (const auto& [key, value] : json.items()) {
+            const std::string path = at.empty() ? key : at + "." + key;
+            paths.insert(path);
+            CollectFieldPaths(value, path, paths);
+        }
+    } else if (json.is_array()) {
+        for (const auto& item : json) {
+            CollectFieldPaths(item, at + "[]", paths);
+        }
+    }
+}
+
+std::set<std::string> StoredFieldPaths() {
+    std::set<std::string> paths;
+    for (const char* key : {DataManager::kDataKey, DataManager::kMetaKey}) {
+        const auto json = platform::json::Parse(Setting(key));
+        EXPECT_TRUE(json.has_value()) << key;
+        if (json) {
+            CollectFieldPaths(*json, key, paths);
+        }
+    }
+    return paths;
+}
+
+TEST(MemoryWallStoreTest, TheHomeRoomsStoreAndTheWallsReadEachOthersRecords) {
+    {
+        platform::Device device;
+        device.Run([] {
+            Tessel::DataManager inRoom;
+            inRoom.AddSession(70, 2);
+            inRoom.AddSession(40, 1);
+            DataManager wall;
+            EXPECT_EQ(wall.Data().Highscore(), 70);
+            EXPECT_EQ(wall.Data().TimesPlayed(), 2);
+            ASSERT_EQ(wall.Data().LastSessions().size(), 2u);
+            EXPECT_EQ(wall.Data().LastSessions()[1].id, 1);
+            EXPECT_EQ(wall.Data().LastSessions()[1].score, 40);
+            wall.AddSession(90, 0);
+            Tessel::DataManager again;
+            ASSERT_TRUE(again.Data().Meta && again.Data().Meta->sessions);
+            EXPECT_EQ(again.Data().Meta->sessions->size(), 3u);
+            EXPECT_EQ(again.Data().Meta->sessions->back().id, 2) << "numbering goes on across the stores";
+            EXPECT_EQ(again.Data().Meta->sessions->back().score, 90);
+            EXPECT_EQ(again.Data().Meta->highscore, 90);
+            EXPECT_EQ(again.Data().Meta->total_played, 3);
+        });
+    }
+    std::set<std::string> wallFields;
+    {
+        platform::Device device;
+        device.Run([&] {
+            DataManager wall;
+            wall.AddSession(120, 3);
+            wallFields = StoredFieldPaths();
+            Tessel::DataManager inRoom;
+            ASSERT_TRUE(inRoom.Data().Meta && inRoom.Data().Meta->sessions);
+            ASSERT_EQ(inRoom.Data().Meta->sessions->size(), 1u);
+            EXPECT_EQ(inRoom.Data().Meta->sessions->front().score, 120);
+            EXPECT_EQ(inRoom.Data().Meta->highscore, 120);
+            EXPECT_EQ(inRoom.Data().Meta->total_played, 1);
+            EXPECT_EQ(inRoom.Data().Level(), wall.Data().Level());
+        });
+    }
+    std::set<std::string> inRoomFields;
+    {
+        platform::Device device;
+        device.Run([&] {
+            Tessel::DataManager inRoom;
+            inRoom.AddSession(120, 3);
+            inRoomFields = StoredFieldPaths();
+        });
+    }
+    // The wall writes every field the home room's store does, by the same names. Beyond them it
+    // writes only the optional records that store leaves out while unset, and each session's end level.
+    for (const std::string& field : inRoomFields) {
+        EXPECT_TRUE(wallFields.contains(field)) << field;
+    }
+    const std::vector<std::string> wallOnly = {
+        "quenda_memorywall_data.category",          "quenda_memorywall_data.game_type",
+        "quenda_memorywall_data.sub_categories",    "quenda_memorywall_meta.sessions[].end_level",
+        "quenda_memorywall_meta.sessions[].status", "quenda_memorywall_meta.sessions[].sessionable"};
+    for (const std::string& field : wallFields) {
+        const bool known = inRoomFields.contains(field) ||
+                           std::any_of(wallOnly.begin(), wallOnly.end(),
+                                       [&](const std::string& prefix) { return field.starts_with(prefix); });
+        EXPECT_TRUE(known) << field << " is written only by the wall";
+    }
+}
+
 TEST(MemoryWallLocaleTest, FourKeysHaveTextsAndNoOtherDoes) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
         {"COUNTDOWN_START", "Start"},
@@ -174,7 +272,8 @@ struct ShellFixture : ::testing::Test {
     MemoryWallGameCanvas* canvas = nullptr;
     MemoryWallScreenMain* main = nullptr;
     MemoryWallScreenStats* stats = nullptr;
-    ShellPausePanel* pause = nullptr;
+    Tessel::ScreenPause* pause = nullptr;
+    Tessel::MemoryWallScreenTutorial* slides = nullptr;
     tessel::Countdown* countdown = nullptr;
     std::vector<std::string> events;
 
@@ -198,10 +297,15 @@ struct ShellFixture : ::testing::Test {
             stats->_labelHighscore = MakeText("Best", statsObject);
             stats->_labelTimesPlayed = MakeText("Played", statsObject);
             platform::Entity* pauseObject = platform::Entity::Create("Pause", canvasObject);
-            pause = pauseObject->AddComponent<ShellPausePanel>();
+            pause = pauseObject->AddComponent<Tessel::ScreenPause>();
             platform::Entity* slidesObject = platform::Entity::Create("Tutorial", canvasObject);
-            auto* slides = slidesObject->AddComponent<ShellTutorialSlides>();
-            slides->_slides = {{"One", "first"}, {"Two", "second"}};
+            slides = slidesObject->AddComponent<Tessel::MemoryWallScreenTutorial>();
+            slides->_labelStep = MakeText("Step", slidesObject);
+            slides->_stepInstructions = {"first"};
+            for (const char* bullet : {"FirstBullet", "ClosingBullet"}) {
+                slides->_steps.emplace_back(
+                    platform::Entity::Create(bullet, slidesObject)->AddComponent<platform::ui::Image>());
+            }
             canvas->m_MemoryWallScreenMain = main;
             canvas->m_MemoryWallScreenStats = stats;
             canvas->_screenPause = pause;
@@ -267,7 +371,7 @@ TEST_F(ShellFixture, TheBackButtonPausesOnlyWhilePlayingAndQuitReturnsToTheMenuR
     EXPECT_EQ(platform::Time::TimeScale(), 0.0);
     EXPECT_TRUE(Shown(pause));
     EXPECT_FALSE(Shown(main)) << "one screen at a time";
-    device.Run([&] { pause->Choose(tessel::IScreenPause::ActionType::Quit); });
+    device.Run([&] { pause->UI_Button_Click(static_cast<int32_t>(Tessel::ScreenPause::ActionType::Quit)); });
     EXPECT_EQ(platform::Time::TimeScale(), 1.0);
     EXPECT_TRUE(Shown(main));
     EXPECT_FALSE(Shown(pause));
@@ -285,7 +389,8 @@ TEST_F(ShellFixture, LosingFocusPausesAndRegainingItRunsTheGameOnUnderThePauseSc
     device.Run([&] { device.SendFocus(true); });
     EXPECT_EQ(platform::Time::TimeScale(), 1.0);
     EXPECT_TRUE(Shown(pause)) << "until the player picks Resume or Quit";
-    device.Run([&] { pause->Choose(tessel::IScreenPause::ActionType::Resume); });
+    device.Run(
+        [&] { pause->UI_Button_Click(static_cast<int32_t>(Tessel::ScreenPause::ActionType::Resume)); });
     EXPECT_FALSE(canvas->IsShown());
     EXPECT_TRUE(controller->IsPlaying());
 }
@@ -310,15 +415,16 @@ TEST_F(ShellFixture, AnEndedGameIsStoredAndItsStatisticsShowTheLastScore) {
 
 TEST_F(ShellFixture, TheTutorialClosesBackToTheMenuFromItsFirstSlideAndPlaysFromItsLast) {
     device.Run([&] { main->UI_Button_Click(1); });
-    auto* slides = canvas->_screenTutorial.Get();
     EXPECT_TRUE(Shown(slides));
+    EXPECT_EQ(slides->_labelStep->GetText(), "first");
     EXPECT_FALSE(Shown(main));
-    device.Run([&] { slides->Back(); });
+    device.Run([&] { slides->UI_ButtonBack_Click(); });
     EXPECT_TRUE(Shown(main));
+    EXPECT_FALSE(Shown(slides));
     device.Run([&] {
         main->UI_Button_Click(1);
-        slides->Next();
-        slides->Play();
+        slides->UI_ButtonNext_Click();
+        slides->UI_Button_Click(static_cast<int32_t>(Tessel::MemoryWallScreenTutorial::ActionType::Game));
     });
     EXPECT_FALSE(canvas->IsShown());
     UntilPlaying();
