@@ -4,6 +4,9 @@
 //
 // Hide and Seek: the arena, the guide robot hiding and beeping on the ring, the light gun in the hand
 // with its countdown, three distractors and a gaze detector under the player's camera.
+//
+// Memory Wall: a 7 x 7 wall of tiles flying into place around the player: each tile's flight, the
+// grid's populate routine and the arrivals, with the wall built anew whenever it stands.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,16 +17,20 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/headset/HeadsetRuntime.h"
+#include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "scenes/HideAndSeekScene.h"
 #include "scenes/HideAndSeekTemplates.h"
+#include "scenes/MemoryWallShellScene.h"
 #include "scenes/TrainingPlayerRig.h"
 #include "training/minigames/GameController.h"
 #include "training/minigames/hideandseek/Distractor.h"
 #include "training/minigames/hideandseek/GameManager.h"
 #include "training/minigames/hideandseek/GazeDetector.h"
 #include "training/minigames/hideandseek/HideAndSeekRobot.h"
+#include "training/minigames/memorywall/Grid.h"
+#include "training/minigames/memorywall/MaterialsDispenser.h"
 #include "training/minigames/robot/Robot.h"
 #include "training/minigames/testing/GameFrames.h"
 #include "training/platform/localization/LocaleManager.h"
@@ -92,6 +99,61 @@ void BM_HideAndSeekFrame(benchmark::State& state) {
     TimeFrames(state, device);
 }
 BENCHMARK(BM_HideAndSeekFrame)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+namespace Wall = Mindloft::MiniGames::MemoryWall;
+
+// The shell scene's wall timing.
+Wall::GridConfig MemoryWallTiming() {
+    Wall::GridConfig config;
+    config.SpawnRadius = 12.0f;
+    config.PopulateDuration = 1.5f;
+    config.TilesSpacing = 0.1f;
+    config.DistanceFromPlayer = 5.0f;
+    config.DestroyDuration = 0.6f;
+    config.DestroyDelay = 0.03f;
+    config.PopulateDelay = 0.05f;
+    return config;
+}
+
+void BM_MemoryWallPopulateFrame(benchmark::State& state) {
+    constexpr int32_t kRows = 7;
+    constexpr int32_t kCols = 7;
+    platform::Device device;
+    Wall::Grid* grid = nullptr;
+    bool standing = false;
+    device.Run([&] {
+        tessel::scenes::RegisterMemoryWallTemplates();
+        platform::Entity* object = platform::Entity::Create("MemoryWallGrid");
+        object->SetPosition({0.0f, 1.6f, 0.0f});
+        auto* dispenser = object->AddComponent<Wall::MaterialsDispenser>();
+        dispenser->_referenceMaterial = std::make_shared<platform::Material>("MemoryWall/Tile");
+        grid = object->AddComponent<Wall::Grid>();
+        grid->_tilePrefab = tessel::scenes::kMemoryWallTileTemplate;
+        grid->_materialsDispenser = platform::Ref<Wall::MaterialsDispenser>(dispenser);
+        grid->Config(MemoryWallTiming());
+        grid->Generate(kRows, kCols);
+        grid->Populate([&](Wall::Grid*) { standing = true; });
+    });
+    std::vector<double> frames;
+    for (auto _ : state) {
+        if (standing) {
+            state.PauseTiming();
+            standing = false;
+            device.Run([&] {
+                grid->Destroy();
+                grid->Populate([&](Wall::Grid*) { standing = true; });
+            });
+            state.ResumeTiming();
+        }
+        frames.push_back(tessel::bench::MillisecondsOf([&] { device.Step(kFrame); }));
+    }
+    if (!frames.empty()) {
+        state.counters["median_ms"] = tessel::bench::Percentile(frames, 0.5);
+        state.counters["p95_ms"] = tessel::bench::Percentile(frames, 0.95);
+    }
+    state.SetLabel("7 x 7 tiles flying in, per frame");
+}
+BENCHMARK(BM_MemoryWallPopulateFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
