@@ -102,19 +102,6 @@ BENCHMARK(BM_HideAndSeekFrame)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 namespace Wall = Mindloft::MiniGames::MemoryWall;
 
-// The shell scene's wall timing.
-Wall::GridConfig MemoryWallTiming() {
-    Wall::GridConfig config;
-    config.SpawnRadius = 12.0f;
-    config.PopulateDuration = 1.5f;
-    config.TilesSpacing = 0.1f;
-    config.DistanceFromPlayer = 5.0f;
-    config.DestroyDuration = 0.6f;
-    config.DestroyDelay = 0.03f;
-    config.PopulateDelay = 0.05f;
-    return config;
-}
-
 void BM_MemoryWallPopulateFrame(benchmark::State& state) {
     constexpr int32_t kRows = 7;
     constexpr int32_t kCols = 7;
@@ -130,7 +117,7 @@ void BM_MemoryWallPopulateFrame(benchmark::State& state) {
         grid = object->AddComponent<Wall::Grid>();
         grid->_tilePrefab = tessel::scenes::kMemoryWallTileTemplate;
         grid->_materialsDispenser = platform::Ref<Wall::MaterialsDispenser>(dispenser);
-        grid->Config(MemoryWallTiming());
+        grid->Config(tessel::scenes::MemoryWallShellConfig().GridConfig);
         grid->Generate(kRows, kCols);
         grid->Populate([&](Wall::Grid*) { standing = true; });
     });

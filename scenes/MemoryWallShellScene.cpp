@@ -79,29 +79,6 @@ constexpr float kWallTileSize = 0.5f;
 constexpr float kWallTileDepth = 0.06f;
 constexpr float kPointerLength = 8.0f;
 
-// Within the rules' limits: at the last level (7) the wall is 6 x 6 with 10 tiles to remember.
-Wall::GameConfig WallConfig() {
-    Wall::GameConfig config;
-    config.MaxRounds = 5;
-    config.HighlightDuration = 2.0f;  // long enough to take in ten tiles
-    config.TimeAfterLevelEnd = 1.5f;
-    config.PointsForTile = 10;
-    config.PointsForCompletion = 5;
-    config.GridInitialCols = 3;
-    config.GridInitialRows = 3;
-    config.GridInitialTiles = 3;
-    config.SizeIncreaseFrequency = 2;
-    config.MaxLevel = 8;
-    config.GridConfig.SpawnRadius = 12.0f;
-    config.GridConfig.PopulateDuration = 1.5f;
-    config.GridConfig.TilesSpacing = 0.1f;
-    config.GridConfig.DistanceFromPlayer = 5.0f;
-    config.GridConfig.DestroyDuration = 0.6f;
-    config.GridConfig.DestroyDelay = 0.03f;
-    config.GridConfig.PopulateDelay = 0.05f;
-    return config;
-}
-
 std::shared_ptr<platform::AnimatorController> TileAnimation() {
     auto controller = std::make_shared<platform::AnimatorController>();
     controller->name = "MemoryWallTile";
@@ -367,6 +344,29 @@ Wall::TilesDisplay* BuildTilesDisplay(Entity* root) {
 
 }  // namespace
 
+// Within the rules' limits: at the last level (7) the wall is 6 x 6 with 10 tiles to remember.
+Wall::GameConfig MemoryWallShellConfig() {
+    Wall::GameConfig config;
+    config.MaxRounds = 5;
+    config.HighlightDuration = 2.0f;  // long enough to take in ten tiles
+    config.TimeAfterLevelEnd = 1.5f;
+    config.PointsForTile = 10;
+    config.PointsForCompletion = 5;
+    config.GridInitialCols = 3;
+    config.GridInitialRows = 3;
+    config.GridInitialTiles = 3;
+    config.SizeIncreaseFrequency = 2;
+    config.MaxLevel = 8;
+    config.GridConfig.SpawnRadius = 12.0f;
+    config.GridConfig.PopulateDuration = 1.5f;
+    config.GridConfig.TilesSpacing = 0.1f;
+    config.GridConfig.DistanceFromPlayer = 5.0f;
+    config.GridConfig.DestroyDuration = 0.6f;
+    config.GridConfig.DestroyDelay = 0.03f;
+    config.GridConfig.PopulateDelay = 0.05f;
+    return config;
+}
+
 void RegisterMemoryWallTemplates() {
     if (!platform::TemplateRegistry::Has(kMemoryWallTileTemplate)) {
         platform::TemplateRegistry::Register(kMemoryWallTileTemplate, BuildTile);
@@ -411,7 +411,7 @@ void BuildMemoryWallShellScene() {
     rules->_progressionManager =
         Ref<Wall::ProgressionManager>(root->AddComponent<Wall::ProgressionManager>());
     rules->_tilesDisplay = Ref<Wall::TilesDisplay>(BuildTilesDisplay(root));
-    rules->_gameConfig = WallConfig();
+    rules->_gameConfig = MemoryWallShellConfig();
     root->SetActive(true);
 }
 

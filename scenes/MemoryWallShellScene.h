@@ -1,5 +1,7 @@
 #pragma once
 
+#include "training/minigames/memorywall/GameConfig.h"
+
 namespace tessel::scenes {
 
 inline constexpr const char* kMemoryWallShellSceneName = "MemoryWallShell";
@@ -16,5 +18,8 @@ void BuildMemoryWallShellScene();
 
 // Registers the wall's tile and pointer templates once per process.
 void RegisterMemoryWallTemplates();
+
+// The wall's rules and timing as the scene plays them.
+Mindloft::MiniGames::MemoryWall::GameConfig MemoryWallShellConfig();
 
 }  // namespace tessel::scenes
