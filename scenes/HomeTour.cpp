@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ui/ReadingDistance.h"
 #include "content/media/MediaPlayerControls.h"
 #include "content/tv/CategoryListItem.h"
 #include "content/tv/EntertainmentCenterController.h"
@@ -19,6 +20,7 @@
 #include "platform/core/World.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace tessel::scenes {
 namespace {
@@ -26,6 +28,9 @@ namespace {
 using platform::Entity;
 
 constexpr float kTourBoardScale = 1.75f;
+// The tour's board is read from the experience table's place in the room, about this far from the
+// start screen at the board's far edge, rather than from a seat at the board.
+constexpr float kTourBoardReadingDistance = 2.6f;
 
 // A board with no game yet would keep its squares and pieces in one heap at its centre. The tour's
 // board shows the opening position instead: its squares laid out and its pieces dealt onto their
@@ -49,6 +54,20 @@ private:
     std::unique_ptr<Checkers::Core> m_Opening;
 };
 
+// The colour toggles of the board's start screen, marked for the tour's reading distance and their
+// words sized for it.
+void SizeTheStartScreenForTheRoom(Entity& table) {
+    Entity* canvas = table.FindChild("StartCanvas");
+    if (!canvas) {
+        return;
+    }
+    kit::MarkReadingDistance(*canvas, kTourBoardReadingDistance);
+    const kit::Reading reading{canvas->LossyScale().y, kTourBoardReadingDistance};
+    for (platform::ui::Text* label : canvas->GetComponentsInChildren<platform::ui::Text>(true)) {
+        label->SetFontSize(kit::FontSize(kit::TextRole::Label, reading));
+    }
+}
+
 // The tour's board: the checkers table on a local relay, and the view controller that starts its
 // games (which holds the board on its opening screen while a tutorial plays).
 Entity* BuildTourCheckers() {
@@ -56,6 +75,7 @@ Entity* BuildTourCheckers() {
     table->SetName(kTourCheckersTemplate);
     // Larger than a game table's board: the tour shows it from the seat, not from over the board.
     table->SetLocalScale(glm::vec3(kTourBoardScale));
+    SizeTheStartScreenForTheRoom(*table);
     table->AddComponent<Checkers::LocalTableRelay>();
     platform::Ref<Checkers::GameController> game(table->GetComponent<Checkers::GameController>());
     auto* ui = table->AddComponent<Checkers::UiViewController>();

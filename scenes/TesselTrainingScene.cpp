@@ -69,11 +69,10 @@ std::shared_ptr<TesselGameConfig> InRoomSampleGameConfig() {
 // A button with words of its own, raising `action` of its screen.
 ui::Button* InRoomWordsButton(const std::string& name, Entity* parent, glm::vec2 at, const std::string& words,
                               std::function<void()> onClick, const platform::Object* owner) {
-    Mindloft::UI::GenericButton* button =
-        MakeButton(name, parent, at, kInRoomButtonSize, nullptr, std::move(onClick), owner);
+    Mindloft::UI::GenericButton* button = MakeButton(name, parent, at, kInRoomButtonSize, nullptr,
+                                                     std::move(onClick), owner, kit::TextRole::Body);
     if (button->_label) {
         button->_label->SetText(words);
-        button->_label->SetFontSize(Kit().Size(kit::TextRole::Body));
     }
     return button->Component();
 }
@@ -138,10 +137,13 @@ ScreenTutorial* InRoomBuildTutorial(Entity* root) {
     return screen;
 }
 
+// A counter's caption and its value side by side, left of the chart: the caption reads at the kit's
+// label size, the value a step larger.
 ui::Text* InRoomCounter(const std::string& name, Entity* parent, float y, const char* key) {
-    ui::Text* caption = KeyLabel(name + "Caption", parent, {-280, y}, {220, 50}, key, SmallWords(), true);
+    ui::Text* caption =
+        KeyLabel(name + "Caption", parent, {-270, y}, {240, 50}, key, Kit().Size(kit::TextRole::Label), true);
     caption->SetColor(kit::Style::SurfaceHint);
-    return Label(name, parent, {-100, y}, {140, 50}, "", Kit().Size(kit::TextRole::Body));
+    return Label(name, parent, {-88, y}, {124, 50}, "", Kit().Size(kit::TextRole::Body));
 }
 
 ScreenStats* InRoomBuildStats(Entity* root) {

@@ -65,7 +65,7 @@ Entity* Panel(const std::string& name, Entity* parent) {
 
 Mindloft::UI::GenericButton* MakeButton(const std::string& name, Entity* parent, glm::vec2 at, glm::vec2 size,
                                         const char* key, std::function<void()> onClick,
-                                        const platform::Object* owner) {
+                                        const platform::Object* owner, kit::TextRole role) {
     Entity* object = Element(name, parent, at, size);
     auto* face = object->AddComponent<ui::Image>();
     auto* button = object->AddComponent<ui::Button>();
@@ -74,8 +74,9 @@ Mindloft::UI::GenericButton* MakeButton(const std::string& name, Entity* parent,
     button->onClick.Add(std::move(onClick), owner);
     auto* generic = object->AddComponent<Mindloft::UI::GenericButton>();
     generic->_button = platform::Ref<ui::Button>(button);
-    ui::Text* label = key ? KeyLabel("Label", object, {0, 0}, size, key, SmallWords(), true)
-                          : Label("Label", object, {0, 0}, size, "", SmallWords());
+    const int32_t words = Kit().Size(role);
+    ui::Text* label = key ? KeyLabel("Label", object, {0, 0}, size, key, words, true)
+                          : Label("Label", object, {0, 0}, size, "", words);
     label->SetColor(kit::Style::ButtonText);
     label->SetRaycastTarget(false);
     generic->_label = platform::Ref<ui::Text>(label);

@@ -55,9 +55,10 @@ platform::ui::Text* KeyLabel(const std::string& name, platform::Entity* parent, 
                              const char* key, int32_t fontSize = 24, bool caps = false);
 // A panel of one screen: a light box filling the canvas.
 platform::Entity* Panel(const std::string& name, platform::Entity* parent);
-// A button with a localized label (none without a key).
+// A button with a localized label (none without a key), its words in the given role's size.
 Mindloft::UI::GenericButton* MakeButton(const std::string& name, platform::Entity* parent, glm::vec2 at,
                                         glm::vec2 size, const char* key, std::function<void()> onClick,
-                                        const platform::Object* owner);
+                                        const platform::Object* owner,
+                                        kit::TextRole role = kit::TextRole::Small);
 
 }  // namespace tessel::scenes::screenparts

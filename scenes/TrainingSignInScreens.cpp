@@ -61,6 +61,9 @@ constexpr int kSleepChoices = 5;  // 5 to 9 hours
 constexpr int kMoodChoices = 5;   // mood types 1 to 5
 constexpr float kRegistrationPageWidth = 800;
 constexpr float kRegistrationPagesHeight = 330;
+// The registration form's buttons, choices and tick boxes read at body size, as the in-room menu's buttons
+// do: at the smallest size a Chinese button's characters, dense with strokes, are hard to make out.
+constexpr kit::TextRole kFormButtonWords = kit::TextRole::Body;
 
 Mindloft::UI::InteractiveTextField* Field(const std::string& name, Entity* parent, glm::vec2 at,
                                           const char* hintKey, ui::InputField::ContentType type) {
@@ -290,7 +293,7 @@ Entity* RegistrationChoice() {
     toggle->SetColors(kit::ButtonColors());
     auto* item = root->AddComponent<SelectableItem>();
     item->_toggle = platform::Ref<ui::Toggle>(toggle);
-    ui::Text* label = Label("Label", root, {0, 0}, size - glm::vec2(16, 0), "", SmallWords());
+    ui::Text* label = Label("Label", root, {0, 0}, size - glm::vec2(16, 0), "", Kit().Size(kFormButtonWords));
     label->SetColor(kit::Style::ButtonText);
     label->SetRaycastTarget(false);
     item->_label = platform::Ref<ui::Text>(label);
@@ -320,7 +323,7 @@ SelectableItem* Checkbox(const std::string& name, Entity* parent, glm::vec2 at, 
     toggle->SetCheckGraphic(mark);
     auto* item = box->AddComponent<SelectableItem>();
     item->_toggle = platform::Ref<ui::Toggle>(toggle);
-    ui::Text* words = KeyLabel("Label", row, {40, 0}, {470, 56}, key, SmallWords());
+    ui::Text* words = KeyLabel("Label", row, {40, 0}, {470, 56}, key, Kit().Size(kFormButtonWords));
     words->SetAlignment(ui::TextAnchor::MiddleLeft);
     return item;
 }
@@ -332,7 +335,8 @@ Entity* TextPanel(const std::string& name, Entity* parent, const char* titleKey,
     KeyLabel("Title", panel, {0, 190}, {700, 60}, titleKey, 34);
     ui::Text* body = Label("Text", panel, {0, 30}, {680, 240}, text, SmallWords());
     body->SetAlignment(ui::TextAnchor::UpperLeft);
-    MakeButton("Close", panel, {0, -180}, {260, 60}, Keys::BUTTON_OK, std::move(onClose), owner);
+    MakeButton("Close", panel, {0, -180}, {260, 60}, Keys::BUTTON_OK, std::move(onClose), owner,
+               kFormButtonWords);
     panel->SetActive(false);
     return panel;
 }
@@ -340,7 +344,8 @@ Entity* TextPanel(const std::string& name, Entity* parent, const char* titleKey,
 Entity* RegistrationPage(const std::string& name, Entity* strip, int index, const char* questionKey) {
     Entity* page = Element(name, strip, {static_cast<float>(index) * kRegistrationPageWidth, 0},
                            {kRegistrationPageWidth, kRegistrationPagesHeight});
-    KeyLabel("Question", page, {0, 125}, {700, 60}, questionKey, 32);
+    // Two lines high: the closing page's words take two.
+    KeyLabel("Question", page, {0, 125}, {700, 80}, questionKey, 32);
     return page;
 }
 
@@ -402,11 +407,11 @@ void BuildConfirmation(Entity* page, Entity* panel, RegistrationScreen* screen) 
     newsletter->Component()->onValueChanged.Add([screen](bool) { screen->CheckNewsletter(); }, screen);
     screen->newsletterCheckbox = platform::Ref<SelectableItem>(newsletter);
     MakeButton(
-        "Terms", page, {-150, -95}, {260, 56}, Keys::BUTTON_TERMS, [screen] { screen->ShowUserAgreement(); },
-        screen);
+        "Terms", page, {-165, -95}, {300, 56}, Keys::BUTTON_TERMS, [screen] { screen->ShowUserAgreement(); },
+        screen, kFormButtonWords);
     MakeButton(
-        "Privacy", page, {150, -95}, {260, 56}, Keys::BUTTON_PRIVACY,
-        [screen] { screen->ShowPrivacyPolicy(); }, screen);
+        "Privacy", page, {165, -95}, {300, 56}, Keys::BUTTON_PRIVACY,
+        [screen] { screen->ShowPrivacyPolicy(); }, screen, kFormButtonWords);
     screen->userAgreementPanel = platform::Ref<Entity>(TextPanel(
         "UserAgreement", panel, Keys::BUTTON_TERMS,
         "Tessel Training is a set of games for the mind. Your results are kept with your account so that "
@@ -500,7 +505,8 @@ RegistrationScreen* BuildRegistration(Entity* parent, Onboarding::LoadingScreen*
     const glm::vec2 buttonSize{220, 60};
     auto button = [&](const char* name, float x, const char* key, std::function<void()> onClick) {
         return Ref<ui::Button>(
-            MakeButton(name, panel, {x, -195}, buttonSize, key, std::move(onClick), screen)->Component());
+            MakeButton(name, panel, {x, -195}, buttonSize, key, std::move(onClick), screen, kFormButtonWords)
+                ->Component());
     };
     screen->backHomeButton =
         button("BackHome", -200, Keys::BUTTON_BACK, [screen] { screen->UI_ButtonExit_Click(); });

@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "app/AppConfig.h"
 #include "app/ui/Legibility.h"
+#include "app/ui/ReadingDistance.h"
 #include "platform/core/Device.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/testing/TempDir.h"
@@ -44,6 +48,7 @@
 #include "tools/tessel/TrainingRegisterCommands.h"
 #include "tools/tessel/TrainingRigCommands.h"
 #include "tools/tessel/TrainingSignInCommands.h"
+#include "tools/tessel/TrainingUICommands.h"
 
 namespace tessel::runner {
 namespace {
@@ -79,6 +84,7 @@ protected:
         RegisterTrainingKeyboardCommands(*runner);
         RegisterTrainingRegisterCommands(*runner);
         RegisterTrainingHomeCommands(*runner);
+        RegisterTrainingUICommands(*runner);
         RegisterRoomCommands(*runner);
         RegisterContentCommands(*runner);
         RegisterCheckersCommands(*runner);
@@ -137,6 +143,57 @@ protected:
                     }
                 }
             }
+        });
+    }
+
+    // Every text under the named objects (anywhere in the tree, shown or not) is at least as large as
+    // the kit's role asks, at the reading distance marked above it: for words that must read larger
+    // than the kit's minimum.
+    void ExpectAtLeast(kit::TextRole role, const std::vector<std::string>& under) {
+        device->Run([&] {
+            for (const std::string& root : under) {
+                size_t texts = 0;
+                for (platform::ui::Text* text : platform::FindAll<platform::ui::Text>(true)) {
+                    const platform::Entity& object = *text->entity();
+                    if (!IsUnder(object.Path(), root)) {
+                        continue;
+                    }
+                    ++texts;
+                    const kit::ReadingDistance* reading = kit::ReadingDistanceAbove(object);
+                    ASSERT_NE(reading, nullptr) << object.Path() << " says nowhere how far its reader is";
+                    const float degrees =
+                        kit::CapitalDegrees(static_cast<float>(text->FontSize()),
+                                            {object.LossyScale().y, reading->distanceMetres});
+                    EXPECT_GE(degrees, kit::CapitalDegreesOf(role) - 0.01f)
+                        << "'" << text->GetText() << "' at " << object.Path() << ": size " << text->FontSize()
+                        << ", capitals " << degrees << " degrees, under " << kit::NameOf(role);
+                }
+                EXPECT_GT(texts, 0u) << "no texts under " << root;
+            }
+        });
+    }
+
+    // The size rule over every shown text under the named object, judged from where the user's eyes
+    // are now rather than from the distance its canvas is marked with.
+    void ExpectLargeEnoughFromTheEyes(const std::string& under) {
+        device->Run([&] {
+            platform::Camera* eyes = platform::Camera::Main();
+            ASSERT_NE(eyes, nullptr);
+            size_t checked = 0;
+            for (platform::ui::Text* text : platform::FindAll<platform::ui::Text>(false)) {
+                const platform::Entity& object = *text->entity();
+                if (!IsUnder(object.Path(), under) || text->VisibleText().empty()) {
+                    continue;
+                }
+                ++checked;
+                const float metres = glm::distance(eyes->entity()->Position(), object.Position());
+                const float degrees = kit::CapitalDegrees(static_cast<float>(text->FontSize()),
+                                                          {object.LossyScale().y, metres});
+                EXPECT_GE(degrees, kit::kMinimumCapitalDegrees - 0.01f)
+                    << "'" << text->GetText() << "' at " << object.Path() << ", " << metres
+                    << " m from the eyes: capitals " << degrees << " degrees";
+            }
+            EXPECT_GT(checked, 0u) << "no shown texts under " << under;
         });
     }
 
@@ -312,6 +369,25 @@ TEST_F(LegibilityTest, TheChessRoomsStartAndResultPanels) {
     ExpectLargeEnough({"UICanvas"});
 }
 
+// The tour's last stage puts a checkers board on the experience table (the only start screen in the
+// home room); its colour toggles are read
+// from the table's place in the room, well beyond a seat's reach. Next, pressed at once, starts each
+// stage in turn.
+TEST_F(LegibilityTest, TheToursCheckersTogglesFromTheTablesPlace) {
+    std::string script =
+        "wait 3.5\naim right 0 5 1\npress trigger right\nwait 0.3\naim right WhatsNewPanel/CloseButton\n"
+        "press trigger right\nwait 0.6\naim right HelpCanvas/TourButton\nwait 0.3\npress trigger right\n"
+        "wait 1\naim right TourCanvas/TutorialTourPanel/NextButton\nwait 0.3\n";
+    for (int stage = 0; stage < 8; ++stage) {
+        script += "press trigger right\nwait 0.5\n";
+    }
+    Play(script + "wait 10\ngoto ThirdPartyTable\nwait 1.5\nlook 8 0.8 2.2\nwait 0.5\n");
+    ExpectWordsStandOut("the colour toggles", 2, "StartCanvas");
+    ExpectLargeEnoughFromTheEyes("StartCanvas");
+    ExpectLargeEnough({"StartCanvas"});
+    ExpectWordsFitTheirBoxes("StartCanvas");
+}
+
 TEST_F(LegibilityTest, TheCheckersRoomsStartPanel) {
     Play("scene CheckersRoom\nwait 2\ncheckers seat 0\nwait 1\nlook 0 1.12 0.85\nwait 0.1\n");
     ExpectWordsStandOut("the start panel", 3);
@@ -373,7 +449,8 @@ TEST_F(LegibilityTest, TheWordPieceBoardWhileItRuns) {
     const std::string begin =
         "wait 4.5\naim right Play\npress trigger\nwait 0.5\naim right Beginner\npress trigger\n";
     Play(start + "aim right Language\npress trigger\nwait 0.5\naim right WordPieceTile\npress trigger\n" +
-         begin + "wait 4\naim right PieceRow0\npress trigger\nwait 0.3\naim right PieceRow1\npress trigger\n" +
+         begin +
+         "wait 4\naim right PieceRow0\npress trigger\nwait 0.3\naim right PieceRow1\npress trigger\n" +
          "wait 0.2\n");
     ExpectWordsStandOut("WordPiece's category, pieces and rebuilt word", 12);
     ExpectLargeEnough({"Menu"});
@@ -429,6 +506,27 @@ TEST_F(TrainingSignInLegibilityTest, TheRegistrationFormItsErrorTheGendersAndThe
         "training-register choose profession 0\nwait 1\n");
     ExpectWordsStandOut("the agreement page", 6, "TrainingSignIn");
     ExpectLargeEnough({"TrainingSignIn"});
+    // The form's buttons, its choices and its tick boxes' words read at body size.
+    ExpectAtLeast(
+        kit::TextRole::Body,
+        {"Registration/BackHome", "Registration/Previous", "Registration/Next", "Registration/Join",
+         "Confirmation/Terms", "Confirmation/Privacy", "Agreement", "Newsletter", "UserAgreement/Close",
+         "PrivacyPolicy/Close", "Gender/Choices", "Education/Choices", "Profession/Choices"});
+    ExpectWordsFitTheirBoxes("Pages/Confirmation");
+    ExpectWordsFitTheirBoxes("Registration/Previous");
+    ExpectWordsFitTheirBoxes("Registration/Join");
+}
+
+// The first page in Chinese: its buttons' characters, dense with strokes, read at body size too.
+TEST_F(TrainingSignInLegibilityTest, TheChineseRegistrationFormsButtons) {
+    Play(
+        "training-rig spawn\nwait 0.2\ntraining-sign-in screens\ntraining auth\nwait 1\n"
+        "training-ui locale zh_CN\ntraining-sign-in show register\nwait 1\n");
+    ExpectWordsStandOut("the first page in Chinese", 4, "Registration");
+    ExpectAtLeast(kit::TextRole::Body, {"Registration/BackHome", "Registration/Next"});
+    ExpectWordsFitTheirBoxes("Registration/BackHome");
+    ExpectWordsFitTheirBoxes("Registration/Next");
+    ExpectLargeEnough({"Registration"});
 }
 
 TEST_F(TrainingSignInLegibilityTest, TheHomeScreensProfileWithItsChartAndTheSettings) {
@@ -555,6 +653,10 @@ TEST_F(TrainingSampleGameLegibilityTest, TheInRoomTrainingMenuItsSlidesAndItsSta
         "aim right TesselTrainingMenu/Main/Play\npress trigger right\nwait 20\n");
     ExpectWordsStandOut("the statistics", 8, "TesselTrainingMenu/Statistics");
     ExpectLargeEnough({"TesselTrainingMenu/Statistics"});
+    // The counters' captions read at label size at least, and with their values stay in their boxes.
+    ExpectAtLeast(kit::TextRole::Label, {"Statistics/ScoreCaption", "Statistics/HighscoreCaption",
+                                         "Statistics/TimesPlayedCaption"});
+    ExpectWordsFitTheirBoxes("TesselTrainingMenu/Statistics");
 }
 
 TEST_F(LegibilityTest, TheCasualGamesMenuAndItsThemePanelOverALockedTheme) {
