@@ -30,6 +30,9 @@ inline constexpr float kCanvasScale = 0.002f;
 // The screens stand 2 m ahead of the player; their smallest words are the kit's smallest there.
 const kit::Builder& Kit();
 int32_t SmallWords();
+// Buttons, choices, tick boxes and the games' names read at body size: at the smallest size a Chinese
+// button's characters, dense with strokes, are hard to make out.
+inline constexpr kit::TextRole kButtonWords = kit::TextRole::Body;
 
 // A text widget as the programme's labels reach it: localized labels and language items write its text,
 // and language items give it the theme's colour styles by name.

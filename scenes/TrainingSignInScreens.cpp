@@ -61,9 +61,8 @@ constexpr int kSleepChoices = 5;  // 5 to 9 hours
 constexpr int kMoodChoices = 5;   // mood types 1 to 5
 constexpr float kRegistrationPageWidth = 800;
 constexpr float kRegistrationPagesHeight = 330;
-// The registration form's buttons, choices and tick boxes read at body size, as the in-room menu's buttons
-// do: at the smallest size a Chinese button's characters, dense with strokes, are hard to make out.
-constexpr kit::TextRole kFormButtonWords = kit::TextRole::Body;
+// A screen's title, its question or its greeting stays larger than its buttons.
+constexpr kit::TextRole kHeadingWords = kit::TextRole::Title;
 
 Mindloft::UI::InteractiveTextField* Field(const std::string& name, Entity* parent, glm::vec2 at,
                                           const char* hintKey, ui::InputField::ContentType type) {
@@ -100,7 +99,8 @@ Entity* LanguageItem() {
     root->AddComponent<ui::Image>()->SetColor(kit::Style::Surface);
     auto* button = root->AddComponent<ui::Button>();
     auto* label = root->AddComponent<TextLabel>();
-    label->text = platform::Ref<ui::Text>(Label("Label", root, {0, 0}, {300, 44}, "", SmallWords()));
+    label->text =
+        platform::Ref<ui::Text>(Label("Label", root, {0, 0}, {300, 44}, "", Kit().Size(kButtonWords)));
     auto* item = root->AddComponent<Mindloft::UI::LanguageSelectorItem>();
     item->_label = platform::Ref<platform::Component>(label);
     item->_border = platform::Ref<platform::Component>(label);
@@ -123,15 +123,19 @@ Dialog* BuildDialog(Entity* parent) {
     dialog->_backdrop->SetColor(platform::Color(0.0f, 0.0f, 0.0f, 0.6f));
     Entity* box = Element("Box", object, {0, 0}, {560, 300});
     box->AddComponent<ui::Image>();
-    dialog->_labelTitle = platform::Ref<ui::Text>(Label("Title", box, {0, 100}, {520, 50}, "", 30));
-    dialog->_labelMessage = platform::Ref<ui::Text>(Label("Message", box, {0, 20}, {520, 100}, ""));
+    dialog->_labelTitle =
+        platform::Ref<ui::Text>(Label("Title", box, {0, 100}, {520, 60}, "", Kit().Size(kHeadingWords)));
+    dialog->_labelMessage = platform::Ref<ui::Text>(
+        Label("Message", box, {0, 10}, {520, 120}, "", Kit().Size(kit::TextRole::Body)));
+    // Wide enough for the longest of the words they are given, finishing a workout.
+    const glm::vec2 buttonSize{260, 56};
     dialog->_buttonNegative = platform::Ref<Mindloft::UI::GenericButton>(MakeButton(
-        "Negative", box, {-130, -100}, {220, 56}, nullptr, [dialog] { dialog->UI_ButtonNegative_Pressed(); },
-        dialog));
+        "Negative", box, {-140, -100}, buttonSize, nullptr, [dialog] { dialog->UI_ButtonNegative_Pressed(); },
+        dialog, kButtonWords));
     dialog->_buttonSpacer = platform::Ref<Entity>(Element("Spacer", box, {0, -100}, {40, 56}));
     dialog->_buttonPositive = platform::Ref<Mindloft::UI::GenericButton>(MakeButton(
-        "Positive", box, {130, -100}, {220, 56}, nullptr, [dialog] { dialog->UI_ButtonPositive_Pressed(); },
-        dialog));
+        "Positive", box, {140, -100}, buttonSize, nullptr, [dialog] { dialog->UI_ButtonPositive_Pressed(); },
+        dialog, kButtonWords));
     return dialog;
 }
 
@@ -150,7 +154,7 @@ LandingScreen* BuildLanding(Entity* parent, Onboarding::LoadingScreen* loading) 
     Entity* panel = Panel("Landing", parent);
     auto* landing = panel->AddComponent<LandingScreen>();
     landing->_loadingScreen = platform::Ref<Onboarding::LoadingScreen>(loading);
-    KeyLabel("Title", panel, {0, 200}, {700, 60}, Keys::LABEL_LANGUAGE, 34);
+    KeyLabel("Title", panel, {0, 200}, {700, 60}, Keys::LABEL_LANGUAGE, Kit().Size(kHeadingWords));
     Entity* list = Element("Languages", panel, {0, 60}, {300, 140});
     auto* column = list->AddComponent<ui::VerticalLayoutGroup>();
     column->spacing = 8;
@@ -163,10 +167,10 @@ LandingScreen* BuildLanding(Entity* parent, Onboarding::LoadingScreen* loading) 
     landing->_languageSelector = platform::Ref<Mindloft::UI::LanguageSelector>(selector);
     MakeButton(
         "Login", panel, {-130, -150}, {220, 60}, Keys::BUTTON_LOGIN,
-        [landing] { landing->UI_ButtonLogin_Click(); }, landing);
+        [landing] { landing->UI_ButtonLogin_Click(); }, landing, kButtonWords);
     MakeButton(
         "Register", panel, {130, -150}, {220, 60}, Keys::BUTTON_REGISTER,
-        [landing] { landing->UI_ButtonRegister_Click(); }, landing);
+        [landing] { landing->UI_ButtonRegister_Click(); }, landing, kButtonWords);
     return landing;
 }
 
@@ -175,7 +179,7 @@ LoginScreen* BuildLogin(Entity* parent, Onboarding::LoadingScreen* loading) {
     Entity* panel = Panel("Login", parent);
     auto* login = panel->AddComponent<LoginScreen>();
     login->_loadingScreen = platform::Ref<Onboarding::LoadingScreen>(loading);
-    KeyLabel("Title", panel, {0, 200}, {700, 60}, Keys::LABEL_LOGIN, 34);
+    KeyLabel("Title", panel, {0, 200}, {700, 60}, Keys::LABEL_LOGIN, Kit().Size(kHeadingWords));
     login->_inputUsername = platform::Ref<Mindloft::UI::InteractiveTextField>(
         Field("Email", panel, {0, 110}, Keys::INPUT_USERNAME_EMAIL, ContentType::EmailAddress));
     auto* password = Field("Password", panel, {0, 40}, Keys::INPUT_PASSWORD, ContentType::Password);
@@ -215,23 +219,24 @@ LoginScreen* BuildLogin(Entity* parent, Onboarding::LoadingScreen* loading) {
 
     MakeButton(
         "Back", panel, {-130, -150}, {220, 60}, Keys::BUTTON_BACK, [login] { login->UI_ButtonBack_Click(); },
-        login);
+        login, kButtonWords);
     MakeButton(
         "LoginButton", panel, {130, -150}, {220, 60}, Keys::BUTTON_LOGIN,
-        [login] { login->UI_ButtonLogin_Click(); }, login);
+        [login] { login->UI_ButtonLogin_Click(); }, login, kButtonWords);
     return login;
 }
 
 WelcomeScreen* BuildWelcome(Entity* parent) {
     Entity* panel = Panel("Welcome", parent);
     auto* welcome = panel->AddComponent<WelcomeScreen>();
-    welcome->_labelWelcome = platform::Ref<ui::Text>(Label("Message", panel, {0, 80}, {700, 120}, "", 32));
+    welcome->_labelWelcome =
+        platform::Ref<ui::Text>(Label("Message", panel, {0, 80}, {700, 120}, "", Kit().Size(kHeadingWords)));
     MakeButton(
         "Continue", panel, {130, -150}, {220, 60}, Keys::BUTTON_CONTINUE,
-        [welcome] { welcome->UI_ButtonPressed(0); }, welcome);
+        [welcome] { welcome->UI_ButtonPressed(0); }, welcome, kButtonWords);
     MakeButton(
         "Logout", panel, {-130, -150}, {220, 60}, Keys::BUTTON_LOGOUT,
-        [welcome] { welcome->UI_ButtonPressed(1); }, welcome);
+        [welcome] { welcome->UI_ButtonPressed(1); }, welcome, kButtonWords);
     return welcome;
 }
 
@@ -248,7 +253,8 @@ std::vector<platform::Ref<SelectableItem>> ChoiceRow(const std::string& name, En
         toggle->SetTargetGraphic(background);
         auto* item = choice->AddComponent<SelectableItem>();
         item->_toggle = platform::Ref<ui::Toggle>(toggle);
-        item->_label = platform::Ref<ui::Text>(Label("Label", choice, {0, 0}, {110, 60}, "", SmallWords()));
+        item->_label =
+            platform::Ref<ui::Text>(Label("Label", choice, {0, 0}, {110, 60}, "", Kit().Size(kButtonWords)));
         item->SetLabel(label(i));
         // The chosen answer is underlined.
         auto* mark = Element(Onboarding::UIManager::kCheckmarkName, choice, {0, -22}, {80, 8})
@@ -270,14 +276,15 @@ std::vector<platform::Ref<SelectableItem>> ChoiceRow(const std::string& name, En
 MoodScreen* BuildMood(Entity* parent) {
     Entity* panel = Panel("Mood", parent);
     auto* mood = panel->AddComponent<MoodScreen>();
-    KeyLabel("SleepQuestion", panel, {0, 190}, {700, 40}, Keys::LABEL_SLEEP, 26);
+    KeyLabel("SleepQuestion", panel, {0, 195}, {700, 60}, Keys::LABEL_SLEEP, Kit().Size(kHeadingWords));
     mood->_sleepButtons =
-        ChoiceRow("Sleep", panel, 130, kSleepChoices, [](int i) { return std::to_string(i + 5) + " h"; });
-    KeyLabel("MoodQuestion", panel, {0, 50}, {700, 40}, Keys::LABEL_MOOD, 26);
+        ChoiceRow("Sleep", panel, 120, kSleepChoices, [](int i) { return std::to_string(i + 5) + " h"; });
+    KeyLabel("MoodQuestion", panel, {0, 45}, {700, 60}, Keys::LABEL_MOOD, Kit().Size(kHeadingWords));
     const char* moods[kMoodChoices] = {":-((", ":-(", ":-|", ":-)", ":-))"};
-    mood->_moodButtons = ChoiceRow("Mood", panel, -10, kMoodChoices, [&moods](int i) { return moods[i]; });
+    mood->_moodButtons = ChoiceRow("Mood", panel, -30, kMoodChoices, [&moods](int i) { return moods[i]; });
     auto* submit = MakeButton(
-        "Submit", panel, {0, -150}, {260, 60}, Keys::BUTTON_CONTINUE, [mood] { mood->Submit(); }, mood);
+        "Submit", panel, {0, -150}, {260, 60}, Keys::BUTTON_CONTINUE, [mood] { mood->Submit(); }, mood,
+        kButtonWords);
     mood->_submitButton = platform::Ref<ui::Button>(submit->Component());
     return mood;
 }
@@ -293,7 +300,7 @@ Entity* RegistrationChoice() {
     toggle->SetColors(kit::ButtonColors());
     auto* item = root->AddComponent<SelectableItem>();
     item->_toggle = platform::Ref<ui::Toggle>(toggle);
-    ui::Text* label = Label("Label", root, {0, 0}, size - glm::vec2(16, 0), "", Kit().Size(kFormButtonWords));
+    ui::Text* label = Label("Label", root, {0, 0}, size - glm::vec2(16, 0), "", Kit().Size(kButtonWords));
     label->SetColor(kit::Style::ButtonText);
     label->SetRaycastTarget(false);
     item->_label = platform::Ref<ui::Text>(label);
@@ -323,7 +330,7 @@ SelectableItem* Checkbox(const std::string& name, Entity* parent, glm::vec2 at, 
     toggle->SetCheckGraphic(mark);
     auto* item = box->AddComponent<SelectableItem>();
     item->_toggle = platform::Ref<ui::Toggle>(toggle);
-    ui::Text* words = KeyLabel("Label", row, {40, 0}, {470, 56}, key, Kit().Size(kFormButtonWords));
+    ui::Text* words = KeyLabel("Label", row, {40, 0}, {470, 56}, key, Kit().Size(kButtonWords));
     words->SetAlignment(ui::TextAnchor::MiddleLeft);
     return item;
 }
@@ -336,7 +343,7 @@ Entity* TextPanel(const std::string& name, Entity* parent, const char* titleKey,
     ui::Text* body = Label("Text", panel, {0, 30}, {680, 240}, text, SmallWords());
     body->SetAlignment(ui::TextAnchor::UpperLeft);
     MakeButton("Close", panel, {0, -180}, {260, 60}, Keys::BUTTON_OK, std::move(onClose), owner,
-               kFormButtonWords);
+               kButtonWords);
     panel->SetActive(false);
     return panel;
 }
@@ -408,10 +415,10 @@ void BuildConfirmation(Entity* page, Entity* panel, RegistrationScreen* screen) 
     screen->newsletterCheckbox = platform::Ref<SelectableItem>(newsletter);
     MakeButton(
         "Terms", page, {-165, -95}, {300, 56}, Keys::BUTTON_TERMS, [screen] { screen->ShowUserAgreement(); },
-        screen, kFormButtonWords);
+        screen, kButtonWords);
     MakeButton(
         "Privacy", page, {165, -95}, {300, 56}, Keys::BUTTON_PRIVACY,
-        [screen] { screen->ShowPrivacyPolicy(); }, screen, kFormButtonWords);
+        [screen] { screen->ShowPrivacyPolicy(); }, screen, kButtonWords);
     screen->userAgreementPanel = platform::Ref<Entity>(TextPanel(
         "UserAgreement", panel, Keys::BUTTON_TERMS,
         "Tessel Training is a set of games for the mind. Your results are kept with your account so that "
@@ -505,7 +512,7 @@ RegistrationScreen* BuildRegistration(Entity* parent, Onboarding::LoadingScreen*
     const glm::vec2 buttonSize{220, 60};
     auto button = [&](const char* name, float x, const char* key, std::function<void()> onClick) {
         return Ref<ui::Button>(
-            MakeButton(name, panel, {x, -195}, buttonSize, key, std::move(onClick), screen, kFormButtonWords)
+            MakeButton(name, panel, {x, -195}, buttonSize, key, std::move(onClick), screen, kButtonWords)
                 ->Component());
     };
     screen->backHomeButton =

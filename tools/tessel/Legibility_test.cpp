@@ -469,12 +469,40 @@ TEST_F(TrainingSignInLegibilityTest, TheLandingScreenAndTheLoginFormWithItsError
     // The TV's panels of the home room stand behind the screens; its control panel's small words are
     // not the sign-in's.
     ExpectWordsStandOut("the landing screen", 2, "TrainingSignIn");
+    // The landing screen's languages and buttons read at body size, as the registration form's do.
+    ExpectAtLeast(kit::TextRole::Body, {"Landing/Login", "Landing/Register", "Landing/Languages"});
+    ExpectWordsFitTheirBoxes("Landing");
     Play(
         "training-sign-in show login\ntraining-sign-in press login\ntraining-sign-in type email "
         "trainee@tessel.example\ntraining-sign-in type password not-the-password\ntraining-sign-in enter\n"
         "wait 1\n");
     ExpectWordsStandOut("the login form with its error", 4, "TrainingSignIn");
     ExpectLargeEnough({"TrainingSignIn"});
+    ExpectAtLeast(kit::TextRole::Body, {"Login/Back", "Login/LoginButton"});
+    ExpectWordsFitTheirBoxes("Login/Back");
+    ExpectWordsFitTheirBoxes("Login/LoginButton");
+}
+
+// The daily question's answers and its button, the welcome's buttons and the dialog's buttons read at
+// body size, in English and in Chinese.
+TEST_F(TrainingSignInLegibilityTest, TheMoodQuestionTheWelcomeAndTheDialogsButtons) {
+    Play("training-rig spawn\nwait 0.2\ntraining-sign-in screens\ntraining auth\nwait 1\n");
+    for (const char* locale : {"en_US", "zh_CN"}) {
+        SCOPED_TRACE(locale);
+        Play(std::string("training-ui locale ") + locale + "\ntraining-sign-in show mood\nwait 0.5\n");
+        ExpectWordsStandOut("the mood question", 6, "Mood");
+        ExpectAtLeast(kit::TextRole::Body, {"Mood/Sleep", "Mood/Mood", "Mood/Submit"});
+        ExpectWordsFitTheirBoxes("Mood");
+        Play("training-sign-in show welcome\nwait 0.5\n");
+        ExpectAtLeast(kit::TextRole::Body, {"Welcome/Continue", "Welcome/Logout"});
+        ExpectWordsFitTheirBoxes("Welcome");
+        Play("training-sign-in dialog\nwait 0.5\n");
+        ExpectWordsStandOut("the dialog", 3, "Dialog");
+        ExpectAtLeast(kit::TextRole::Body, {"Box/Negative", "Box/Positive"});
+        ExpectWordsFitTheirBoxes("Dialog/Box");
+        ExpectLargeEnough({"TrainingSignIn"});
+        Play("training-sign-in press negative\nwait 0.5\n");
+    }
 }
 
 TEST_F(TrainingSignInLegibilityTest, TheKeyboardsKeysWithTheLettersTheSymbolsAndTheDigits) {
