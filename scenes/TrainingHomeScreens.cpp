@@ -64,6 +64,8 @@ constexpr glm::vec2 kTabAreaSize{800, 420};
 constexpr float kTabAreaY = -40;
 constexpr float kChartScale = 1.75f;
 constexpr float kPauseDistance = 1.8f;
+// The profile's rows and the score boxes' captions read at label size, as the in-room statistics' do.
+constexpr kit::TextRole kCaptionWords = kit::TextRole::Label;
 
 // A secondary skill: the words on the template's root, which the panel destroys when it clears.
 Entity* SkillLabel() {
@@ -93,7 +95,7 @@ TabBarButton* MakeTabButton(const std::string& name, Entity* bar, float x, const
     auto* tabButton = object->AddComponent<TabBarButton>();
     tabButton->_button = platform::Ref<ui::Button>(button);
     tabButton->_themedButton = platform::Ref<Mindloft::UI::ThemedButton>(themed);
-    ui::Text* label = KeyLabel("Label", object, {0, 0}, kTabButtonSize, key, SmallWords(), true);
+    ui::Text* label = KeyLabel("Label", object, {0, 0}, kTabButtonSize, key, Kit().Size(kButtonWords), true);
     label->SetRaycastTarget(false);
     tabButton->_labelButton = platform::Ref<ui::Text>(label);
     platform::Ref<TabBarButton> pressed(tabButton);
@@ -126,21 +128,24 @@ void HideLegend(Mindloft::Charts::UI::ChartBase& chart) {
 
 // A caption on the left and its value beside it.
 ui::Text* ProfileRow(const std::string& name, Entity* tab, float y, const char* key) {
-    ui::Text* caption = KeyLabel(name + "Caption", tab, {-315, y}, {150, 40}, key, SmallWords(), true);
+    ui::Text* caption =
+        KeyLabel(name + "Caption", tab, {-310, y}, {160, 40}, key, Kit().Size(kCaptionWords), true);
     caption->SetAlignment(ui::TextAnchor::MiddleLeft);
     caption->SetColor(kit::Style::SurfaceHint);
-    ui::Text* value = Label(name, tab, {-125, y}, {210, 40}, "", SmallWords());
+    ui::Text* value = Label(name, tab, {-100, y}, {240, 40}, "", Kit().Size(kCaptionWords));
     value->SetAlignment(ui::TextAnchor::MiddleLeft);
     return value;
 }
 
 ScoreBox* MakeScoreBox(const std::string& name, Entity* tab, float x, const char* key) {
-    Entity* object = Element(name, tab, {x, -140}, {122, 116});
+    // As wide as the row of three leaves them, for the workouts' caption.
+    Entity* object = Element(name, tab, {x, -140}, {126, 116});
     object->AddComponent<ui::Image>()->SetColor(kit::Style::PanelBackground);
     auto* box = object->AddComponent<ScoreBox>();
-    ui::Text* value = Label("Value", object, {0, 28}, {116, 50}, "0", Kit().Size(kit::TextRole::Title));
+    // The value above and its caption of up to two lines below share the box's height.
+    ui::Text* value = Label("Value", object, {0, 30}, {124, 54}, "0", Kit().Size(kit::TextRole::Title));
     value->SetColor(kit::Style::PanelText);
-    ui::Text* caption = KeyLabel("Name", object, {0, -24}, {116, 60}, key, SmallWords(), true);
+    ui::Text* caption = KeyLabel("Name", object, {0, -27}, {124, 60}, key, Kit().Size(kCaptionWords), true);
     caption->SetColor(kit::Style::PanelText);
     box->_labelValue = platform::Ref<ui::Text>(value);
     box->_labelName = platform::Ref<ui::Text>(caption);
@@ -180,11 +185,17 @@ Mindloft::UI::GenericButton* SymbolButton(const std::string& name, Entity* tab, 
     return button;
 }
 
+// A settings row's caption, left of its buttons; wide enough for the sound effects' two words.
+ui::Text* SettingsCaption(const std::string& name, Entity* tab, float y, const char* key) {
+    ui::Text* caption = KeyLabel(name, tab, {-260, y}, {240, 44}, key, Kit().Size(kButtonWords), true);
+    caption->SetAlignment(ui::TextAnchor::MiddleLeft);
+    return caption;
+}
+
 ui::Slider* VolumeRow(const std::string& name, Entity* tab, float y, const char* key, SettingsTab* settings,
                       void (SettingsTab::*minus)(), void (SettingsTab::*plus)(),
                       void (SettingsTab::*update)()) {
-    ui::Text* caption = KeyLabel(name + "Caption", tab, {-270, y}, {220, 44}, key, SmallWords(), true);
-    caption->SetAlignment(ui::TextAnchor::MiddleLeft);
+    SettingsCaption(name + "Caption", tab, y, key);
     SymbolButton(
         name + "Minus", tab, {-100, y}, "-", [settings, minus] { (settings->*minus)(); }, settings);
     ui::Slider* slider = Kit().Slider(name + "Slider", tab, {230, 28}, {80, y});
@@ -208,24 +219,22 @@ SettingsTab* BuildSettings(Entity* area, const SignInScreens& signIn) {
         VolumeRow("Sfx", tab, 60, Keys::LABEL_SFX, settings, &SettingsTab::UI_SFXButtonMinus_Click,
                   &SettingsTab::UI_SFXButtonPlus_Click, &SettingsTab::UI_UpdateSFXVolume));
 
-    ui::Text* caption =
-        KeyLabel("LanguageCaption", tab, {-270, -20}, {220, 44}, Keys::LABEL_LANGUAGE, SmallWords(), true);
-    caption->SetAlignment(ui::TextAnchor::MiddleLeft);
+    SettingsCaption("LanguageCaption", tab, -20, Keys::LABEL_LANGUAGE);
     SymbolButton(
         "LanguageBack", tab, {-100, -20}, "<", [settings] { settings->UI_LanguageButtonBack_Click(); },
         settings);
     settings->_labelLanguage =
-        platform::Ref<ui::Text>(Label("Language", tab, {80, -20}, {230, 44}, "", SmallWords()));
+        platform::Ref<ui::Text>(Label("Language", tab, {80, -20}, {230, 44}, "", Kit().Size(kButtonWords)));
     SymbolButton(
         "LanguageNext", tab, {260, -20}, ">", [settings] { settings->UI_LanguageButtonNext_Click(); },
         settings);
 
     MakeButton(
         "Logout", tab, {-130, -140}, {230, 62}, Keys::BUTTON_LOGOUT,
-        [settings] { settings->UI_ButtonLogout_Click(); }, settings);
+        [settings] { settings->UI_ButtonLogout_Click(); }, settings, kButtonWords);
     settings->_buttonQuit = platform::Ref<Mindloft::UI::GenericButton>(MakeButton(
         "Quit", tab, {130, -140}, {230, 62}, Keys::BUTTON_QUIT,
-        [settings] { settings->UI_ButtonQuit_Click(); }, settings));
+        [settings] { settings->UI_ButtonQuit_Click(); }, settings, kButtonWords));
     settings->EnableQuit(false);
     return settings;
 }
@@ -298,10 +307,10 @@ void PinToTopRight(Entity* element, glm::vec2 inset) {
 }
 
 // A button of a card's quick actions, with words.
-Mindloft::UI::GenericButton* QuickAction(const std::string& name, Entity* group, float y, const char* key,
-                                         GameButton* card, void (GameButton::*action)()) {
+Mindloft::UI::GenericButton* QuickAction(const std::string& name, Entity* group, float y, float height,
+                                         const char* key, GameButton* card, void (GameButton::*action)()) {
     Mindloft::UI::GenericButton* button = MakeButton(
-        name, group, {0, y}, {170, 54}, key, [card, action] { (card->*action)(); }, card);
+        name, group, {0, y}, {170, height}, key, [card, action] { (card->*action)(); }, card, kButtonWords);
     FollowParentWidth(button->entity(), 0);
     for (ui::Text* words : button->entity()->GetComponentsInChildren<ui::Text>(true)) {
         FollowParentWidth(words->entity(), kCardWordsMargin);
@@ -317,13 +326,14 @@ Entity* GameCard() {
     root->SetActive(false);
     auto* card = root->AddComponent<Card>();
     root->AddComponent<GameButtonConfig>();
-    Entity* group = FollowParentWidth(Element("QuickActions", root, {0, 0}, {170, 120}), 5);
+    // How to play takes two lines of the card's width.
+    Entity* group = FollowParentWidth(Element("QuickActions", root, {0, 0}, {170, 150}), 5);
     card->quickActionsGroup = platform::Ref<Entity>(group);
     card->_buttonStart = platform::Ref<Mindloft::UI::GenericButton>(
-        QuickAction("Play", group, 30, Keys::BUTTON_PLAY, card, &GameButton::LaunchGame));
+        QuickAction("Play", group, 48, 54, Keys::BUTTON_PLAY, card, &GameButton::LaunchGame));
     card->_buttonTutorial = platform::Ref<Mindloft::UI::GenericButton>(
-        QuickAction("Tutorial", group, -30, Keys::BUTTON_TUTORIAL, card, &GameButton::LaunchTutorial));
-    card->quickActionsShownAnchor = platform::Ref<Entity>(Element("ShownAnchor", root, {0, -190}, {1, 1}));
+        QuickAction("Tutorial", group, -35, 80, Keys::BUTTON_TUTORIAL, card, &GameButton::LaunchTutorial));
+    card->quickActionsShownAnchor = platform::Ref<Entity>(Element("ShownAnchor", root, {0, -205}, {1, 1}));
     card->quickActionsHiddenAnchor = platform::Ref<Entity>(Element("HiddenAnchor", root, {0, 0}, {1, 1}));
 
     Entity* faceObject = Element("Face", root, {0, 0}, kCardSize);
@@ -349,10 +359,11 @@ Entity* GameCard() {
         },
         card);
 
-    Mindloft::UI::TextureFitter* picture = Picture(faceObject, {0, 40}, {160, 140});
+    Mindloft::UI::TextureFitter* picture = Picture(faceObject, {0, 50}, {160, 120});
     FollowParentWidth(picture->entity(), kCardPictureMargin);
     card->_thumbnail = platform::Ref<Mindloft::UI::TextureFitter>(picture);
-    ui::Text* title = Label("Title", faceObject, {0, -75}, {170, 80}, "", SmallWords());
+    // Room for a name of three words on three lines, on a card of the library's narrowest.
+    ui::Text* title = Label("Title", faceObject, {0, -66}, {170, 112}, "", Kit().Size(kButtonWords));
     FollowParentWidth(title->entity(), kCardWordsMargin);
     title->SetColor(kit::Style::PanelText);
     title->SetRaycastTarget(false);
@@ -455,10 +466,10 @@ GameDetailScreen* BuildDetail(Entity* area, const SignInScreens& signIn) {
 
     MakeButton(
         "Back", object, {110, -172}, {170, 62}, Keys::BUTTON_BACK,
-        [detail] { detail->UI_ButtonBack_Click(); }, detail);
+        [detail] { detail->UI_ButtonBack_Click(); }, detail, kButtonWords);
     MakeButton(
         "Play", object, {300, -172}, {170, 62}, Keys::BUTTON_PLAY,
-        [detail] { detail->UI_ButtonStart_Click(); }, detail);
+        [detail] { detail->UI_ButtonStart_Click(); }, detail, kButtonWords);
     object->SetActive(false);
     return detail;
 }
@@ -484,19 +495,19 @@ GameStatsScreen* BuildResults(Entity* root) {
     results->_panelCognitiveSkills = platform::Ref<CognitiveSkillsPanel>(SkillsPanel(object, {-200, -175}));
     results->_chartLines = platform::Ref<Mindloft::Charts::UI::ChartLines>(SessionsChart(object, {200, 60}));
     using Action = GameStatsScreen::ActionType;
-    results->_buttonBack =
-        platform::Ref<ui::Button>(MakeButton(
-                                      "Back", object, {110, -190}, {170, 62}, Keys::BUTTON_BACK,
-                                      [results] { results->UI_Button_Click(Action::Back); }, results)
-                                      ->Component());
-    results->_buttonPlayAgain =
-        platform::Ref<ui::Button>(MakeButton(
-                                      "PlayAgain", object, {300, -190}, {170, 62}, Keys::BUTTON_PLAY_AGAIN,
-                                      [results] { results->UI_Button_Click(Action::PlayAgain); }, results)
-                                      ->Component());
+    results->_buttonBack = platform::Ref<ui::Button>(
+        MakeButton(
+            "Back", object, {95, -190}, {170, 62}, Keys::BUTTON_BACK,
+            [results] { results->UI_Button_Click(Action::Back); }, results, kButtonWords)
+            ->Component());
+    results->_buttonPlayAgain = platform::Ref<ui::Button>(
+        MakeButton(
+            "PlayAgain", object, {290, -190}, {200, 62}, Keys::BUTTON_PLAY_AGAIN,
+            [results] { results->UI_Button_Click(Action::PlayAgain); }, results, kButtonWords)
+            ->Component());
     results->_buttonNextGame = platform::Ref<Mindloft::UI::GenericButton>(MakeButton(
         "NextGame", object, {205, -190}, {260, 62}, nullptr,
-        [results] { results->UI_Button_Click(Action::NextGame); }, results));
+        [results] { results->UI_Button_Click(Action::NextGame); }, results, kButtonWords));
     return results;
 }
 
@@ -527,7 +538,7 @@ PauseMenu* BuildPause(Dialog* dialog) {
         const auto action = static_cast<ResumeActionType>(i);
         auto* button = MakeButton(
             buttons[i].first, container, {0, y}, {360, 66}, buttons[i].second,
-            [menu, action] { menu->ActionSelected(action); }, menu);
+            [menu, action] { menu->ActionSelected(action); }, menu, kButtonWords);
         menu->_buttons.emplace_back(button->Component());
         // How-to-play and its skip share a place: only one of them shows.
         y -= action == ResumeActionType::HowToPlay ? 0 : 86;

@@ -562,9 +562,23 @@ TEST_F(TrainingSignInLegibilityTest, TheHomeScreensProfileWithItsChartAndTheSett
          "training-rig spawn\nwait 0.2\ntraining auth\nwait 1\ntraining login\nwait 1\n"
          "training-home screens\ntraining-home tab profile\nwait 1\n");
     ExpectWordsStandOut("the profile", 10, "TrainingHome");
+    // The profile's rows and its score boxes' captions read at label size and keep to their boxes.
+    std::vector<std::string> profile = {"ProfileTab/Index", "ProfileTab/Played", "ProfileTab/Workouts"};
+    for (const char* row : {"Name", "Age", "Gender", "Education", "Profession"}) {
+        const std::string path = std::string("ProfileTab/") + row;
+        profile.insert(profile.end(), {path, path + "Caption"});
+    }
+    ExpectAtLeast(kit::TextRole::Label, profile);
+    for (const std::string& part : profile) {
+        ExpectWordsFitTheirBoxes(part);
+    }
     Play("training-home press options\nwait 1\n");
     ExpectWordsStandOut("the settings", 6, "TrainingHome");
     ExpectLargeEnough({"TrainingHome"});
+    // The settings' captions, their language and buttons, and the tab bar read at body size.
+    ExpectAtLeast(kit::TextRole::Body, {"SettingsTab", "TabBar"});
+    ExpectWordsFitTheirBoxes("SettingsTab");
+    ExpectWordsFitTheirBoxes("TabBar");
 }
 
 TEST_F(TrainingSignInLegibilityTest, TheGameCardsTheDetailsTheResultsAndThePauseMenu) {
@@ -572,12 +586,27 @@ TEST_F(TrainingSignInLegibilityTest, TheGameCardsTheDetailsTheResultsAndThePause
         "training-rig spawn\nwait 0.2\ntraining auth\nwait 1\ntraining login\nwait 1\n"
         "training-home screens\ntraining-home tab workout\nwait 1\n");
     ExpectWordsStandOut("the workout's cards", 3, "TrainingHome");
+    // The tab bar, the cards' names and their quick actions, and every button after them read at
+    // body size.
+    ExpectAtLeast(kit::TextRole::Body, {"TabBar", "WorkoutTab/Cards"});
+    ExpectWordsFitTheirBoxes("TabBar");
+    ExpectWordsFitTheirBoxes("WorkoutTab/Cards");
     Play("training-home tab games\nwait 1\ntraining-home card 1 detail\nwait 1\n");
     ExpectWordsStandOut("a game's details", 6, "GameDetail");
+    ExpectAtLeast(kit::TextRole::Body, {"GamesTab/Cards", "GameDetail/Back", "GameDetail/Play"});
+    ExpectWordsFitTheirBoxes("GamesTab/Cards");
+    ExpectWordsFitTheirBoxes("GameDetail/Back");
+    ExpectWordsFitTheirBoxes("GameDetail/Play");
     Play("training-home detail close\ntraining-home card 1 play\ntraining-home results 150 2\nwait 1\n");
     ExpectWordsStandOut("the results", 6, "TrainingResults");
+    ExpectAtLeast(kit::TextRole::Body,
+                  {"TrainingResults/Back", "TrainingResults/PlayAgain", "TrainingResults/NextGame"});
+    ExpectWordsFitTheirBoxes("TrainingResults/Back");
+    ExpectWordsFitTheirBoxes("TrainingResults/PlayAgain");
     Play("training-home action back\ntraining-home pause on\nwait 0.5\n");
     ExpectWordsStandOut("the pause menu", 4, "TrainingPause");
+    ExpectAtLeast(kit::TextRole::Body, {"TrainingPause/Buttons"});
+    ExpectWordsFitTheirBoxes("TrainingPause/Buttons");
     ExpectLargeEnough({"TrainingHome", "TrainingResults", "TrainingPause"});
 }
 
@@ -646,6 +675,8 @@ TEST_F(OfflineTrainingLegibilityTest, TheLibrarysCardsShareTheRowAndKeepTheirTit
     Play("scene Onboarding\nwait 2\n");
     ExpectWordsStandOut("the library", 5, "GamesTab");
     ExpectLargeEnough({"GamesTab"});
+    // Five cards share the row: their names, at body size, still keep their words whole.
+    ExpectAtLeast(kit::TextRole::Body, {"GamesTab/Cards"});
     ExpectWordsFitTheirBoxes("GamesTab");
 }
 
