@@ -57,7 +57,7 @@ private:
 // The colour toggles of the board's start screen, marked for the tour's reading distance and their
 // words sized for it.
 void SizeTheStartScreenForTheRoom(Entity& table) {
-    Entity* canvas = table.FindChild("StartCanvas");
+    Entity* canvas = CheckersTableTemplate::StartScreen(table);
     if (!canvas) {
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "app/seams/AppSeams.h"
 #include "games/checkers/GameController.h"
+#include "games/checkers/board/CheckersTableTemplate.h"
 #include "games/checkers/room/UiViewController.h"
 #include "home/tour/TourManager.h"
 #include "platform/core/Device.h"
@@ -47,7 +48,7 @@ TEST(HomeTour, TheToursBoardStandsOnTheTableAndItsNewGameIsRefusedSoItKeepsItsOp
     auto* game = board->GetComponentInChildren<Checkers::GameController>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->CoreInstance, nullptr) << "no game starts while the tour plays";
-    Entity* opening = board->FindChild("StartCanvas");
+    Entity* opening = CheckersTableTemplate::StartScreen(*board);
     ASSERT_NE(opening, nullptr);
     EXPECT_TRUE(opening->ActiveInHierarchy());
 

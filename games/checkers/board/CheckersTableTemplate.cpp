@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/ReadingDistance.h"
 #include "games/boardgames/BoardGameClips.h"
 #include "games/boardgames/TableCanvas.h"
 #include "games/checkers/Core.h"
@@ -17,7 +16,6 @@
 #include "games/checkers/board/ToggleEvent.h"
 #include "platform/core/Entity.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/pointerkit/KitRaycasters.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -27,7 +25,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scenes/SceneRegistry.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -46,6 +43,10 @@ constexpr glm::vec3 kPieceScale{0.8f, 0.2f, 0.8f};
 // The piles stand a little beyond the board's sides, each at its own colour's half.
 constexpr glm::vec3 kBlackPile{-0.26f, kBoardHeight, 0.1f};
 constexpr glm::vec3 kWhitePile{0.26f, kBoardHeight, -0.1f};
+// The start screen's canvas hangs from a mount that lifts it over the table top.
+constexpr const char* kStartScreenMount = "StartScreenMount";
+constexpr const char* kStartCanvas = "StartCanvas";
+constexpr glm::vec3 kStartScreenPlace{0.0f, 0.3f, 0.34f};
 // Tiles are flat quads: turned to face up.
 constexpr glm::vec3 kFaceUp{90.0f, 0.0f, 0.0f};
 
@@ -188,16 +189,13 @@ Checkers::ToggleEvent* BuildToggle(platform::Entity* canvas, platform::ui::Toggl
     return event;
 }
 
-// The start screen stands behind the board's far (Black) edge, facing the White seat.
+// The start screen floats over the table top behind the board's far (Black) edge, facing the White
+// seat. Its mount holds that place: a layout that puts the canvas at its anchor leaves the lift.
 void BuildStartScreen(platform::Entity* root, BoardController* board) {
-    platform::Entity* canvas = platform::Entity::Create("StartCanvas", root);
-    canvas->SetLocalPosition({0.0f, 0.3f, 0.34f});
+    platform::Entity* mount = platform::Entity::Create(kStartScreenMount, root);
+    mount->SetLocalPosition(kStartScreenPlace);
     // 1 canvas unit is 1 mm: the 400 x 150 mm panel is readable from the seats.
-    canvas->SetLocalScale(glm::vec3(0.001f));
-    AddRect(canvas, {0, 0}, {400, 150});
-    canvas->AddComponent<platform::ui::Canvas>();
-    canvas->AddComponent<platform::pointerkit::KitGraphicRaycaster>();
-    kit::MarkReadingDistance(*canvas, boardgames::kReadingDistance);
+    platform::Entity* canvas = boardgames::WorldCanvas(kStartCanvas, mount, {400, 150}, glm::vec3(0.0f));
     auto* group = canvas->AddComponent<platform::ui::ToggleGroup>();
     // A finished start turns every toggle off, so the group must allow none to be on.
     group->SetAllowSwitchOff(true);
@@ -236,6 +234,11 @@ void BuildCameraRig(platform::Entity* root) {
 
 void CheckersTableTemplate::Register() {
     platform::TemplateRegistry::Register(kName, [] { return Build(); });
+}
+
+platform::Entity* CheckersTableTemplate::StartScreen(const platform::Entity& table) {
+    platform::Entity* mount = table.FindChild(kStartScreenMount);
+    return mount ? mount->FindChild(kStartCanvas) : nullptr;
 }
 
 platform::Entity* CheckersTableTemplate::Build() {

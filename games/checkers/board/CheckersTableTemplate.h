@@ -16,6 +16,8 @@ struct CheckersTableTemplate {
     static void Register();
     // Builds one table (as the template registry does, with waking suspended by the caller).
     static platform::Entity* Build();
+    // The start screen's canvas on a built table, or null.
+    static platform::Entity* StartScreen(const platform::Entity& table);
 };
 
 }  // namespace tessel

@@ -69,7 +69,7 @@ Entity* BuildRoomTable() {
     root->SetName(CheckersRoomTemplate::kTemplate);
     root->AddComponent<platform::relay::NetworkView>();
     // The seat gives the colour here: the table's own colour choice stays hidden.
-    Entity* startScreen = root->FindChild("StartCanvas");
+    Entity* startScreen = CheckersTableTemplate::StartScreen(*root);
     if (startScreen) {
         startScreen->SetActive(false);
     }
