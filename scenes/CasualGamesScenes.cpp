@@ -39,7 +39,6 @@
 #include "platform/scenes/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Text.h"
@@ -134,14 +133,7 @@ void BuildThemePanel(platform::ui::Toggle* showToggle, ToGame* toGame) {
     panel->showToggle = showToggle;
     Entity* content = kKit.TitledPanel("Content", canvas, kCanvasSize, {0, 0}, "Themes")->entity();
     panel->content = content;
-    Entity* tiles = kKit.Element("Tiles", content, {820, 330}, {0, 10});
-    auto* row = tiles->AddComponent<platform::ui::HorizontalLayoutGroup>();
-    row->spacing = 50;
-    row->childAlignment = platform::ui::TextAnchor::MiddleCenter;
-    row->childControlWidth = false;
-    row->childControlHeight = false;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
+    Entity* tiles = kKit.Row("Tiles", content, {820, 330}, {0, 10}, 50);
     panel->themePreviewParent = tiles;
     panel->themePreviewPrefab = kThemePreviewTemplate;
     panel->playButton =

@@ -25,7 +25,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/TrainingArenaTemplates.h"
@@ -194,14 +193,7 @@ platform::ui::Image* Picture(Entity* parent, const std::string& name, glm::vec2 
 }
 
 Entity* BulletRow(Entity* parent, size_t count, std::vector<Ref<platform::ui::Image>>& bullets) {
-    Entity* row = kMenuKit.Element("Bullets", parent, {count * 40.0f, 30}, {0, -100});
-    auto* layout = row->AddComponent<platform::ui::HorizontalLayoutGroup>();
-    layout->spacing = 16;
-    layout->childAlignment = platform::ui::TextAnchor::MiddleCenter;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
+    Entity* row = kMenuKit.Row("Bullets", parent, {count * 40.0f, 30}, {0, -100}, 16);
     for (size_t i = 0; i < count; ++i) {
         auto* bullet = kMenuKit.Element("Bullet" + std::to_string(i), row, {24, 24})
                            ->AddComponent<platform::ui::Image>();

@@ -12,7 +12,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
 #include "rooms/experiences/TesselThirdPartyExperience.h"
 #include "scenes/OnboardingScene.h"
 #include "scenes/SampleGameScene.h"
@@ -113,14 +112,7 @@ ScreenTutorial* InRoomBuildTutorial(Entity* root) {
     auto* picture = Element("Picture", object, {0, 20}, {1, 1})->AddComponent<ui::Image>();
     picture->SetColor(platform::Color::Clear());
     screen->_imageStep = Ref<ui::Image>(picture);
-    Entity* bullets = Element("Bullets", object, {0, -80}, {200, 30});
-    auto* row = bullets->AddComponent<ui::HorizontalLayoutGroup>();
-    row->spacing = 16;
-    row->childAlignment = ui::TextAnchor::MiddleCenter;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
-    row->childControlWidth = false;
-    row->childControlHeight = false;
+    Entity* bullets = Kit().Row("Bullets", object, {200, 30}, {0, -80}, 16);
     screen->_stepBulletParent = Ref<Entity>(bullets);
     screen->_stepBulletPrefab = kInRoomStepBulletTemplate;
     screen->_buttonNext = Ref<ui::Button>(InRoomWordsButton(

@@ -401,15 +401,7 @@ Entity* WorkoutCard() {
 }
 
 Entity* CardRow(const std::string& name, Entity* tab, float y, glm::vec2 size) {
-    Entity* row = Element(name, tab, {0, y}, size);
-    auto* layout = row->AddComponent<ui::HorizontalLayoutGroup>();
-    layout->spacing = 20;
-    layout->childAlignment = ui::TextAnchor::MiddleCenter;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    return row;
+    return Kit().Row(name, tab, size, {0, y}, 20);
 }
 
 DailyWorkoutTab* BuildWorkout(Entity* area, const SignInScreens& signIn) {

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -34,6 +35,19 @@ Entity* Builder::Element(const std::string& name, Entity* parent, glm::vec2 size
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
     return object;
+}
+
+Entity* Builder::Row(const std::string& name, Entity* parent, glm::vec2 size, glm::vec2 position,
+                     float spacing) const {
+    Entity* row = Element(name, parent, size, position);
+    auto* layout = row->AddComponent<platform::ui::HorizontalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childAlignment = platform::ui::TextAnchor::MiddleCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    return row;
 }
 
 platform::ui::Image* Builder::Panel(const std::string& name, Entity* parent, glm::vec2 size,

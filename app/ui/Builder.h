@@ -40,6 +40,10 @@ public:
     // An interface element: a rect transform of `size` at `position` under `parent`.
     platform::Entity* Element(const std::string& name, platform::Entity* parent, glm::vec2 size,
                               glm::vec2 position = {0, 0}) const;
+    // An element that lays its children side by side, centred, `spacing` apart, each keeping its
+    // own size.
+    platform::Entity* Row(const std::string& name, platform::Entity* parent, glm::vec2 size,
+                          glm::vec2 position, float spacing) const;
     // A plain opaque rectangle in a tone's background, which the pointer passes through.
     platform::ui::Image* Panel(const std::string& name, platform::Entity* parent, glm::vec2 size,
                                glm::vec2 position = {0, 0}, Tone tone = Tone::Panel) const;
